@@ -1,0 +1,15 @@
+# Warnings are errors for the project's own code; third-party headers come in as system includes.
+function(brainspin_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+    -Wunused -Woverloaded-virtual -Wconversion -Wsign-conversion -Wnull-dereference
+    -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough -Werror)
+endfunction()
+
+# A Qt-free library of the game's rules: it links only the standard library and other Qt-free
+# libraries, so an include of a Qt header in it fails to compile.
+function(brainspin_core_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  brainspin_warnings(${name})
+endfunction()

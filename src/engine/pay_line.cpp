@@ -1,0 +1,23 @@
+#include "engine/pay_line.h"
+
+#include <algorithm>
+
+namespace brainspin {
+
+std::optional<int16_t> FindPayRow(const PayLine& line, GameMode mode) {
+  if (std::all_of(line.begin(), line.end(), [](int16_t s) { return s == kWild; })) return int16_t{0};
+  for (int16_t k = 1; k <= 6; ++k) {
+    if (std::all_of(line.begin(), line.end(), [k](int16_t s) { return s == k || s == kWild; })) return k;
+  }
+  if (line[0] == kWild && mode == GameMode::SlotOnly) return int16_t{7};
+  return std::nullopt;
+}
+
+PayLine ReadPayLine(const GameState& state) {
+  const auto stop = [&](int reel) { return static_cast<size_t>(state.reelStops[static_cast<size_t>(reel)]); };
+  const bool trivia = state.gameMode == GameMode::SlotAndTrivia;
+  return {state.reelStrip[stop(0)], state.reelStrip[stop(1)],
+          trivia ? state.categoryStrip[stop(2)] : state.reelStrip[stop(2)]};
+}
+
+}  // namespace brainspin

@@ -1,0 +1,74 @@
+#include "engine/reel_animator.h"
+
+#include "engine/reel_schedule.h"
+
+namespace brainspin {
+namespace {
+
+constexpr int kLeverX = 345;
+constexpr int kLeverTop = 128;
+constexpr int kLeverStep = 15;
+constexpr int kLeverWidth = 101;
+constexpr int kReelWidth = 64;
+constexpr int kReelHeight = 132;
+
+}  // namespace
+
+void ReelAnimator::AnimateSpin() {
+  Ports& ports = game_.ports;
+  PullLever();
+  if (game_.Closing()) return;
+
+  int frame = -1;
+  int64_t t = ports.clock->NowMs();
+  ports.sounds->PlayReelTick();
+  while (frame < kLastPlayedFrame) {
+    const int64_t now = ports.clock->NowMs();
+    if (now > t + game_.state.frameDelay) {
+      t = now;
+      ++frame;
+      DrawFrame(frame);
+    }
+    ports.pump->RunEventsOnce(t + game_.state.frameDelay + 1);
+    if (game_.Closing()) return;
+  }
+}
+
+void ReelAnimator::PullLever() {
+  Ports& ports = game_.ports;
+  int64_t t = ports.clock->NowMs();
+  for (int k = 1; k <= 8;) {
+    const int64_t now = ports.clock->NowMs();
+    if (now > t + game_.state.frameDelay) {
+      t = now;
+      canvas_.Copy(SpinPicture::LeverBlank, 0, kLeverWidth, 70, kLeverX, kLeverTop + kLeverStep * (k - 1));
+      canvas_.Copy(SpinPicture::Lever, 0, kLeverWidth, 70, kLeverX, kLeverTop + kLeverStep * k);
+      canvas_.Present();
+      ++k;
+      continue;
+    }
+    ports.pump->SleepUntil(t + game_.state.frameDelay + 1);
+    if (game_.Closing()) return;
+  }
+}
+
+void ReelAnimator::DrawFrame(int frame) {
+  const GameState& s = game_.state;
+  if (frame <= 8) {
+    canvas_.Copy(SpinPicture::Lever, 0, kLeverWidth, 90, kLeverX, kLeverTop + kLeverStep * (8 - frame));
+  }
+  const bool trivia = s.gameMode == GameMode::SlotAndTrivia;
+  for (int r = 0; r < kReelCount; ++r) {
+    const ReelFrame& entry = s.reelFrames[static_cast<size_t>(frame)][static_cast<size_t>(r)];
+    const SpinPicture strip = (trivia && r == 2) ? SpinPicture::ThirdWheel : SpinPicture::SlotWheel;
+    canvas_.Copy(strip, entry.offset, kReelWidth, kReelHeight, entry.x, entry.y);
+    canvas_.DrawPayline();
+    game_.ports.sounds->PlayReelTick();
+  }
+  if (frame == kReelStopFrame[0] || frame == kReelStopFrame[1] || frame == kReelStopFrame[2]) {
+    game_.ports.sounds->PlayReelStop();
+  }
+  canvas_.Present();
+}
+
+}  // namespace brainspin

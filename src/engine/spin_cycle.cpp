@@ -1,0 +1,145 @@
+#include "engine/spin_cycle.h"
+
+#include <limits>
+
+#include "engine/pay_line.h"
+#include "engine/reel_schedule.h"
+#include "state/money.h"
+#include "state/money_rules.h"
+
+namespace brainspin {
+namespace {
+
+void Refuse(Game& game, const char* title, const char* text) { game.ports.messages->ShowMessage(title, text); }
+
+// Step 1 of a spin: with nothing staked by Bet presses, the previous wager is staked again.
+bool StakeForSpin(Game& game) {
+  GameState& s = game.state;
+  if (s.wager > 0) return true;
+  if (s.lastWager <= 0) {
+    Refuse(game, kNoWagerPlaced, kPlaceABet);
+    return false;
+  }
+  if (s.lastWager > s.credits) {
+    Refuse(game, kInvalidWager, kLastWagerTooHigh);
+    return false;
+  }
+  s.wager = 0;
+  Stake(s, s.lastWager);
+  game.ports.display->DrawCounters();
+  return true;
+}
+
+// One spin from the lock to the settlement (or to the open question). False when the window closed.
+bool RunOneSpin(Game& game) {
+  GameState& s = game.state;
+  SetIdle(game, 0);
+  s.lastWager = s.wager;
+  game.ports.banner->StopBanner();
+  PrepareSpin(game);
+  game.ports.display->RefreshSpinsCaption();
+  game.ports.animation->AnimateSpin();
+  if (game.Closing()) return false;
+  if (s.gameMode == GameMode::SlotOnly) {
+    game.ports.display->DrawPayValues(0, 7, 0);
+  } else {
+    game.ports.display->DrawPayValues(1, 6, 0);
+  }
+  EvaluateSpin(game);
+  return !game.Closing();
+}
+
+}  // namespace
+
+void PlaceBet(Game& game) {
+  GameState& s = game.state;
+  if (s.spinReady != 1) return;
+  if (s.credits < s.betAmount) {
+    Refuse(game, kWagerNotAllowed, kNotEnoughCredits);
+    return;
+  }
+  if (StoreMoney(static_cast<double>(s.wager) + static_cast<double>(s.betAmount)) > s.maxWager) {
+    Refuse(game, kWagerNotAllowed, kMaximumWager);
+    return;
+  }
+  game.ports.sounds->PlayCoinSound();
+  Stake(s, s.betAmount);
+  game.ports.display->DrawCounters();
+  if (s.wager == s.maxWager) Spin(game);
+}
+
+void Spin(Game& game) {
+  GameState& s = game.state;
+  // A loop rather than a recursion: an Auto Play chain of any length keeps one frame on the stack.
+  for (;;) {
+    if (s.spinReady != 1) return;
+    if (!StakeForSpin(game)) return;
+    if (!RunOneSpin(game)) return;
+    if (s.spinCount == 3) {
+      s.quickHelp = false;
+      game.ports.menus->ShowQuickHelp(false);
+    }
+    if (s.autoSpin && s.winMultiplier == 0) continue;
+    if (s.bannerOn) game.ports.banner->EnableBannerTimer();
+    return;
+  }
+}
+
+void PrepareSpin(Game& game) {
+  GameState& s = game.state;
+  game.ports.random->Reseed();
+  if (s.spinCount < std::numeric_limits<int32_t>::max()) ++s.spinCount;
+  FillReelSchedule(s, *game.ports.random);
+}
+
+void EvaluateSpin(Game& game) {
+  GameState& s = game.state;
+  s.winMultiplier = 0;
+  if (const auto row = FindPayRow(ReadPayLine(s), s.gameMode)) {
+    s.winRow = *row;
+    s.winMultiplier = s.payTable[static_cast<size_t>(*row)];
+  }
+  if (s.winMultiplier == 0) {
+    game.ports.sounds->PlayLosingSound();
+    SetIdle(game, 1);
+    s.wager = 0;
+    return;
+  }
+  game.ports.display->DrawPayValues(s.winRow, s.winRow, s.wager);
+  if (s.winRow == 0) {
+    game.ports.round->FlashLamp();
+  } else {
+    game.ports.sounds->PlayRowSound(s.winRow);
+    if (game.Closing()) return;
+    if (s.gameMode == GameMode::SlotAndTrivia && game.ports.round->AskQuestion(static_cast<int16_t>(s.winRow - 1))) {
+      return;
+    }
+  }
+  SettleWin(game);
+}
+
+void SettleWin(Game& game) {
+  GameState& s = game.state;
+  if (s.winRow >= 1 && s.winRow <= 6) {
+    s.collected[static_cast<size_t>(s.winRow)] = 1;
+    game.ports.display->RepaintMachine();
+  }
+  SetIdle(game, 1);
+  s.credits = StoreMoney(static_cast<double>(s.credits) + s.winMultiplier * static_cast<double>(s.wager));
+  s.wager = 0;
+  if (AllCollected(s)) {
+    game.ports.round->FlashLamp();
+    PayBonusPool(s);
+  }
+  game.ports.display->DrawCounters();
+}
+
+void SetIdle(Game& game, int16_t idle) {
+  const bool ready = idle != 0;
+  game.ports.menus->SetMenusEnabled(ready);
+  game.state.spinReady = ready ? 1 : 0;
+}
+
+void ToggleAutoSpin(Game& game) { game.state.autoSpin = !game.state.autoSpin; }
+
+}  // namespace brainspin

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "state/game_state.h"
+#include "state/ports.h"
+
+namespace brainspin {
+
+// The running game: its state and the world it talks to.
+struct Game {
+  GameState state;
+  Ports ports;
+
+  bool Closing() const { return ports.pump != nullptr && ports.pump->Closing(); }
+};
+
+}  // namespace brainspin

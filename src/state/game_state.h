@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/mode_tables.h"
+
+namespace brainspin {
+
+enum class Difficulty : int16_t { Hard = 0, Easy = 1 };
+
+// Where a reel strip stands in one frame of the spin: the window position it is drawn at and the
+// offset into the strip picture at which its 132-pixel window starts.
+struct ReelFrame {
+  int16_t x = 0;
+  int16_t y = 0;
+  int16_t offset = 0;
+};
+
+constexpr int kFrameCount = 131;
+constexpr int kRestFrame = 130;
+using ReelSchedule = std::array<std::array<ReelFrame, kReelCount>, kFrameCount>;
+
+// The range of question numbers that belongs to one category of the loaded set.
+struct CategoryRange {
+  int16_t count = 0;
+  int16_t first = 0;
+};
+
+constexpr int kCategoryCount = 6;
+constexpr int kRowSoundCount = 7;
+
+// The one record of the running game. Money is single precision: every computation on it is done
+// in double and rounded when stored, so comparisons see exactly the stored values.
+struct GameState {
+  // Money and spin.
+  float credits = 0;
+  float wager = 0;
+  float lastWager = 0;
+  float betAmount = 1;
+  std::string betLabel = "$1";
+  int16_t betLabelColor = 14;
+  float maxWager = 0;
+  float bonusPool = 0;
+  std::array<int16_t, 7> collected{};  // flags 1 to 6; element 0 is unused
+  int32_t spinCount = 0;
+  int16_t spinReady = 1;
+  int16_t winMultiplier = 0;
+  int16_t winRow = 0;
+  bool autoSpin = false;
+
+  // Settings. The menu's check marks always agree with these.
+  int16_t frameDelay = 25;
+  int16_t soundOn = 1;
+  int16_t captionColor = 12;
+  GameMode gameMode = GameMode::SlotAndTrivia;
+  Difficulty difficulty = Difficulty::Easy;
+  bool bannerOn = true;
+  int16_t betItem = 2;     // mnuBet index: 0 "$5", 1 "$2", 2 "$1"
+  int16_t digitColor = 2;  // mnuDigits index, 2 "Green"
+  int16_t speedItem = 1;   // mnuSpeed index, 1 "Fast"
+  bool quickHelp = true;
+
+  // Reels: the tables of the current mode and the animation schedule of the last spin.
+  std::array<int16_t, kStopCount> reelStrip{};
+  std::array<int16_t, kStopCount> categoryStrip{};
+  std::array<int16_t, kPayRowCount> payTable{};
+  std::array<int16_t, kReelCount> reelStops{};
+  ReelSchedule reelFrames{};
+  int16_t reelLeft = 55;
+  int16_t reelTop = 83;
+
+  // The loaded game set. Text fields are the file's bytes (Windows-1252), at full width.
+  std::string setHeader;
+  std::string setFilePath;
+  std::string setStem;
+  std::string setBitmapPath;
+  std::string setBitmapPath2;
+  std::array<CategoryRange, kCategoryCount> categoryIndex{};
+  int32_t totalQuestions = 0;
+  std::vector<int16_t> questionUsed;
+  std::string currentQuestion;
+  std::array<std::string, kRowSoundCount + 1> soundName{};  // rows 1 to 7; element 0 is unused
+  std::vector<std::string> gameSetList;
+
+  // The banner.
+  std::string bannerText;
+  std::string bannerDialogText;
+  int16_t bannerRendered = 0;
+  int16_t bannerScrollX = 0;
+};
+
+}  // namespace brainspin

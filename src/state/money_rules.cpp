@@ -1,0 +1,53 @@
+#include "state/money_rules.h"
+
+#include <algorithm>
+
+#include "state/money.h"
+
+namespace brainspin {
+
+void SelectBetAmount(Game& game, int16_t index) {
+  if (index < 0 || index >= kBetChoiceCount) return;
+  GameState& s = game.state;
+  const BetChoice& choice = kBetChoices[index];
+  s.betItem = index;
+  s.betAmount = choice.amount;
+  s.betLabel = choice.caption;
+  s.betLabelColor = choice.labelColor;
+  game.ports.display->ClearAndDrawMachine();
+}
+
+void Borrow(Game& game, int16_t index) {
+  if (index < 0 || index >= kBorrowChoiceCount) return;
+  GameState& s = game.state;
+  s.credits = StoreMoney(static_cast<double>(s.credits) + kBorrowAmounts[index]);
+  game.ports.display->DrawCounters();
+}
+
+void ResetMoneyForNewGame(GameState& state) {
+  state.maxWager = 50;
+  state.bonusPool = 100;
+  std::fill(state.collected.begin(), state.collected.end(), int16_t{0});
+}
+
+void StartNewGameCredits(GameState& state) { state.credits = 500; }
+
+void Stake(GameState& state, float amount) {
+  const double staked = amount;
+  state.wager = StoreMoney(static_cast<double>(state.wager) + staked);
+  state.credits = StoreMoney(static_cast<double>(state.credits) - staked);
+  state.bonusPool = StoreMoney(static_cast<double>(state.bonusPool) + kBonusShare * staked);
+}
+
+bool AllCollected(const GameState& state) {
+  return std::all_of(state.collected.begin() + 1, state.collected.end(),
+                     [](int16_t flag) { return flag == 1; });
+}
+
+void PayBonusPool(GameState& state) {
+  state.credits = StoreMoney(static_cast<double>(state.credits) + static_cast<double>(state.bonusPool));
+  state.bonusPool = 100;
+  std::fill(state.collected.begin(), state.collected.end(), int16_t{0});
+}
+
+}  // namespace brainspin

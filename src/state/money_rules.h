@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "state/game.h"
+
+namespace brainspin {
+
+struct BetChoice {
+  const char* caption;
+  float amount;
+  int16_t labelColor;
+};
+constexpr BetChoice kBetChoices[] = {{"$5", 5, 9}, {"$2", 2, 12}, {"$1", 1, 14}};
+constexpr int kBetChoiceCount = 3;
+
+constexpr int kBorrowAmounts[] = {1000, 500, 250, 100, 50};
+constexpr int kBorrowChoiceCount = 5;
+
+// Options > Bet Amount: the amount one Bet press stakes. The window is cleared before the machine
+// is redrawn so that no trace of the old label is left. An index outside the menu changes nothing.
+void SelectBetAmount(Game& game, int16_t index);
+
+// Bank > Borrow: credits without limit, interest or repayment.
+void Borrow(Game& game, int16_t index);
+
+// A new game keeps the wager on the table, the last wager, the spin count and the bet amount.
+void ResetMoneyForNewGame(GameState& state);  // maxWager, bonusPool, collected
+void StartNewGameCredits(GameState& state);   // credits
+
+// Stakes `amount` out of the credits into the wager, feeding the bonus pool.
+void Stake(GameState& state, float amount);
+
+// All six symbols collected: the bonus pool is due.
+bool AllCollected(const GameState& state);
+// credits += bonusPool; the pool starts again at 100 and the collection is cleared.
+void PayBonusPool(GameState& state);
+
+}  // namespace brainspin

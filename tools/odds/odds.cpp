@@ -1,0 +1,81 @@
+#include "odds.h"
+
+#include <cstdio>
+
+#include "engine/pay_line.h"
+#include "engine/reel_schedule.h"
+#include "engine/system_random.h"
+
+namespace brainspin {
+namespace {
+
+GameState StateFor(GameMode mode) {
+  GameState state;
+  const ModeTables& tables = TablesFor(mode);
+  state.gameMode = mode;
+  state.reelStrip = tables.reelStrip;
+  if (tables.usesCategoryStrip) state.categoryStrip = tables.categoryStrip;
+  state.payTable = tables.payTable;
+  return state;
+}
+
+void Count(OddsReport& report, const GameState& state) {
+  ++report.spins;
+  if (const auto row = FindPayRow(ReadPayLine(state), state.gameMode)) {
+    ++report.rowHits[static_cast<size_t>(*row)];
+  }
+}
+
+void Finish(OddsReport& report, const GameState& state) {
+  double paid = 0;
+  for (size_t row = 0; row < kPayRowCount; ++row) paid += static_cast<double>(report.rowHits[row]) * state.payTable[row];
+  report.returnPerCredit = report.spins == 0 ? 0 : paid / static_cast<double>(report.spins);
+}
+
+}  // namespace
+
+OddsReport EnumerateOdds(GameMode mode) {
+  GameState state = StateFor(mode);
+  OddsReport report;
+  report.mode = mode;
+  for (int16_t a = 0; a < kStopCount; ++a) {
+    for (int16_t b = 0; b < kStopCount; ++b) {
+      for (int16_t c = 0; c < kStopCount; ++c) {
+        state.reelStops = {a, b, c};
+        Count(report, state);
+      }
+    }
+  }
+  Finish(report, state);
+  return report;
+}
+
+OddsReport SimulateOdds(GameMode mode, uint64_t spins, uint64_t seed) {
+  GameState state = StateFor(mode);
+  SeededRandom random(seed);
+  OddsReport report;
+  report.mode = mode;
+  for (uint64_t i = 0; i < spins; ++i) {
+    FillReelSchedule(state, random);
+    Count(report, state);
+  }
+  Finish(report, state);
+  return report;
+}
+
+const char* ModeLabel(GameMode mode) { return mode == GameMode::SlotOnly ? "slot-only" : "slot-and-trivia"; }
+
+std::string FormatOdds(const OddsReport& report, const std::string& label) {
+  std::string out;
+  char line[128];
+  std::snprintf(line, sizeof line, "%s return %.6f\n", label.c_str(), report.returnPerCredit);
+  out += line;
+  for (size_t row = 0; row < kPayRowCount; ++row) {
+    std::snprintf(line, sizeof line, "%s row %zu hits %llu/%llu\n", label.c_str(), row,
+                  static_cast<unsigned long long>(report.rowHits[row]), static_cast<unsigned long long>(report.spins));
+    out += line;
+  }
+  return out;
+}
+
+}  // namespace brainspin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "state/mode_tables.h"
+
+namespace brainspin {
+
+// How often each pay-table row comes up and what a spin returns per credit staked.
+struct OddsReport {
+  GameMode mode = GameMode::SlotOnly;
+  std::array<uint64_t, kPayRowCount> rowHits{};
+  uint64_t spins = 0;
+  double returnPerCredit = 0;  // before the bonus pool; every question right in Slot and Trivia
+};
+
+// Every one of the 28 x 28 x 28 rest-stop combinations, once.
+OddsReport EnumerateOdds(GameMode mode);
+
+// `spins` spins drawn through the game's own schedule, from a reproducible random sequence.
+OddsReport SimulateOdds(GameMode mode, uint64_t spins, uint64_t seed);
+
+// One figure per line: "slot-only return 0.892994", "slot-only row 0 hits 64/21952".
+std::string FormatOdds(const OddsReport& report, const std::string& label);
+
+const char* ModeLabel(GameMode mode);
+
+}  // namespace brainspin
