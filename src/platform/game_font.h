@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+
+#include "platform/surface.h"
+
+namespace brainspin {
+
+// The game's one face, shipped inside the program so that text renders the same everywhere.
+// Loaded on first use; sizes are points at 96 dots per inch.
+const QFont& GameFont(const FontSpec& spec);
+const QFontMetricsF& GameFontMetrics(const FontSpec& spec);
+
+// The width of `text` in pixels, as the game measures it before centring a caption.
+double TextWidth(const QString& text, const FontSpec& spec);
+
+}  // namespace brainspin

@@ -1,0 +1,91 @@
+#include "platform/surface.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/game_font.h"
+
+namespace brainspin {
+
+Surface::Surface(int width, int height, QRgb fill) : image_(width, height, QImage::Format_RGB32) {
+  image_.fill(fill);
+}
+
+Surface::Surface(const QImage& picture) : image_(picture.convertToFormat(QImage::Format_RGB32)) {}
+
+void Surface::Resize(int width, int height, QRgb fill) {
+  image_ = QImage(width, height, QImage::Format_RGB32);
+  image_.fill(fill);
+}
+
+void Surface::Fill(QRgb color) { image_.fill(color); }
+
+void Surface::FillRect(int x, int y, int w, int h, QRgb color) {
+  const QRect area = QRect(x, y, w, h).intersected(image_.rect());
+  for (int row = area.top(); row <= area.bottom(); ++row) {
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+    std::fill(line + area.left(), line + area.left() + area.width(), color);
+  }
+}
+
+void Surface::Blt(int x, int y, int w, int h, const Surface& source, int sx, int sy) {
+  // Clip against the source, then against this surface, moving both corners together.
+  if (sx < 0) { x -= sx; w += sx; sx = 0; }
+  if (sy < 0) { y -= sy; h += sy; sy = 0; }
+  if (x < 0) { sx -= x; w += x; x = 0; }
+  if (y < 0) { sy -= y; h += y; y = 0; }
+  w = std::min({w, source.width() - sx, width() - x});
+  h = std::min({h, source.height() - sy, height() - y});
+  if (w <= 0 || h <= 0) return;
+  const auto bytes = static_cast<size_t>(w) * sizeof(QRgb);
+  const bool sameImage = &source == this;
+  for (int row = 0; row < h; ++row) {
+    // Copying within one surface downwards must walk from the bottom so no row is read after
+    // being overwritten.
+    const int r = (sameImage && y > sy) ? h - 1 - row : row;
+    const auto* from = reinterpret_cast<const QRgb*>(source.image_.constScanLine(sy + r)) + sx;
+    auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y + r)) + x;
+    std::memmove(to, from, bytes);
+  }
+}
+
+void Surface::StretchBlt(int x, int y, int w, int h, const Surface& source, int sx, int sy, int sw, int sh) {
+  if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+  // Nearest-pixel sampling, as the classic scaled copy does: crisp, no blending.
+  for (int row = 0; row < h; ++row) {
+    const int ty = y + row;
+    const int fy = sy + row * sh / h;
+    if (ty < 0 || ty >= height() || fy < 0 || fy >= source.height()) continue;
+    const auto* from = reinterpret_cast<const QRgb*>(source.image_.constScanLine(fy));
+    auto* to = reinterpret_cast<QRgb*>(image_.scanLine(ty));
+    for (int col = 0; col < w; ++col) {
+      const int tx = x + col;
+      const int fx = sx + col * sw / w;
+      if (tx < 0 || tx >= width() || fx < 0 || fx >= source.width()) continue;
+      to[tx] = from[fx];
+    }
+  }
+}
+
+void Surface::Line(int x1, int y1, int x2, int y2, QRgb color, int penWidth) {
+  QPainter painter(&image_);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  QPen pen{QColor::fromRgb(color)};
+  pen.setWidth(std::max(1, penWidth));
+  pen.setCapStyle(Qt::SquareCap);
+  painter.setPen(pen);
+  painter.drawLine(x1, y1, x2, y2);
+}
+
+void Surface::Text(int x, int y, const QString& text, const FontSpec& font, QRgb color) {
+  if (text.isEmpty()) return;
+  QPainter painter(&image_);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  const QFont& qfont = GameFont(font);
+  painter.setFont(qfont);
+  painter.setPen(QColor::fromRgb(color));
+  painter.drawText(QPointF(x, y + GameFontMetrics(font).ascent()), text);
+}
+
+}  // namespace brainspin

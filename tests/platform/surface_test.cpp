@@ -1,0 +1,66 @@
+#include "platform/surface.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include "platform/game_font.h"
+#include "platform/palette.h"
+
+namespace brainspin {
+namespace {
+
+// A copy moves exactly the rectangle asked for, clipped at every edge, and nothing else.
+TEST(Surface, BltCopiesTheRectangleClipped) {
+  Surface source(8, 8, 0xFF000000);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) source.image().setPixel(x, y, qRgb(x * 10, y * 10, 7));
+  }
+  Surface target(10, 10, 0xFFFFFFFF);
+  target.Blt(-1, 7, 4, 4, source, 2, 3);
+  EXPECT_EQ(target.Pixel(0, 7), qRgb(30, 30, 7));   // source (3, 3): the first column was clipped
+  EXPECT_EQ(target.Pixel(2, 9), qRgb(50, 50, 7));   // source (5, 5)
+  EXPECT_EQ(target.Pixel(3, 7), 0xFFFFFFFFu);       // beyond the width of the copy
+  EXPECT_EQ(target.Pixel(0, 6), 0xFFFFFFFFu);       // above it
+}
+
+// A copy inside one surface that overlaps itself reads the original pixels.
+TEST(Surface, OverlappingCopyWithinOneSurface) {
+  Surface s(1, 6, 0xFF000000);
+  for (int y = 0; y < 6; ++y) s.image().setPixel(0, y, qRgb(y, 0, 0));
+  s.Blt(0, 1, 1, 5, s, 0, 0);
+  for (int y = 1; y < 6; ++y) EXPECT_EQ(qRed(s.Pixel(0, y)), y - 1);
+}
+
+// A half-size scaled copy samples every second pixel.
+TEST(Surface, StretchBltHalvesWithoutBlending) {
+  Surface source(4, 4, 0xFF000000);
+  source.image().setPixel(2, 2, qRgb(255, 0, 0));
+  Surface target(2, 2, 0xFFFFFFFF);
+  target.StretchBlt(0, 0, 2, 2, source, 0, 0, 4, 4);
+  EXPECT_EQ(target.Pixel(1, 1), qRgb(255, 0, 0));
+  EXPECT_EQ(target.Pixel(0, 0), qRgb(0, 0, 0));
+}
+
+// Text draws glyphs in the game's shipped face and leaves the background between them alone.
+TEST(Surface, TextUsesTheShippedFace) {
+  const FontSpec spec{10, true, false};
+  EXPECT_EQ(QFontInfo(GameFont(spec)).family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(GameFont(spec).pixelSize(), 13);
+  Surface s(60, 20, 0xFF808080);
+  s.Text(0, 0, QStringLiteral("Hi"), spec, PaletteColor(12));
+  int red = 0;
+  int grey = 0;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      if (s.Pixel(x, y) == PaletteColor(12)) ++red;
+      if (s.Pixel(x, y) == 0xFF808080) ++grey;
+    }
+  }
+  EXPECT_GT(red, 10);
+  EXPECT_GT(grey, 900);
+  EXPECT_GT(TextWidth(QStringLiteral("Hi"), spec), 10);
+}
+
+}  // namespace
+}  // namespace brainspin

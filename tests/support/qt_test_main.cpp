@@ -1,0 +1,13 @@
+// The main of every test that needs Qt: one application object for the whole run, on the stack,
+// so it outlives every test and is gone before static destructors run.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // Widget tests draw offscreen unless told otherwise (CTest also lists the cases this way).
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
