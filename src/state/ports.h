@@ -73,6 +73,15 @@ class BannerPort {
   virtual void EnableBannerTimer() = 0;
 };
 
+class ReelsPort {
+ public:
+  virtual ~ReelsPort() = default;
+  // LoadReelsSlotOnly or LoadReelsTrivia, whichever the game mode is: installs the mode's reel
+  // strips and pay table in the state and paints the strip pictures from the set's symbol sheets.
+  // Does not repaint the window.
+  virtual void LoadReels() = 0;
+};
+
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
@@ -110,6 +119,7 @@ struct Ports {
   RoundPort* round = nullptr;
   MenuPort* menus = nullptr;
   BannerPort* banner = nullptr;
+  ReelsPort* reels = nullptr;
   RandomSource* random = nullptr;
   Clock* clock = nullptr;
   EventPump* pump = nullptr;

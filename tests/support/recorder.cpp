@@ -16,6 +16,7 @@ void Recorder::Attach(Game& game) {
   p.round = this;
   p.menus = this;
   p.banner = this;
+  p.reels = this;
 }
 
 std::vector<std::string> Recorder::Only(const std::string& prefix) const {

@@ -16,7 +16,8 @@ class Recorder final : public MessagePort,
                        public SpinAnimationPort,
                        public RoundPort,
                        public MenuPort,
-                       public BannerPort {
+                       public BannerPort,
+                       public ReelsPort {
  public:
   std::vector<std::string> log;
   std::vector<std::string> messages;  // "title|text"
@@ -54,6 +55,7 @@ class Recorder final : public MessagePort,
   void ShowQuickHelp(bool shown) override { log.push_back(shown ? "quick help on" : "quick help off"); }
   void StopBanner() override { log.push_back("banner stop"); }
   void EnableBannerTimer() override { log.push_back("banner timer"); }
+  void LoadReels() override { log.push_back("load reels"); }
 };
 
 // Returns the same value every time, or a script of values and then the last one again.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brainspin {
+
+// The game's files hold one byte per character in the Windows-1252 code page.
+
+// Decodes Windows-1252 bytes to UTF-8. The five bytes the code page leaves undefined become
+// U+FFFD, so odd files still show something readable.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+// Encodes UTF-8 text to Windows-1252. A character the code page cannot hold (or a broken UTF-8
+// sequence) becomes `replacement`; `lossless` tells whether that happened.
+std::string Utf8ToCp1252(std::string_view text, char replacement = '?', bool* lossless = nullptr);
+
+// The first character Utf8ToCp1252 cannot hold, as UTF-8, or empty when there is none.
+std::string FirstUnencodable(std::string_view text);
+
+}  // namespace brainspin

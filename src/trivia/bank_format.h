@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "state/fixed_field.h"
+#include "state/game_state.h"
+
+// The question bank file ("*.QBK"): a 288-byte header followed by 193-byte question records, all
+// fixed-width Windows-1252 text padded with spaces.
+namespace brainspin::bank {
+
+constexpr size_t kHeaderSize = 288;
+constexpr FixedField kTitle{"title", 0, 40};
+constexpr std::array<FixedField, kCategoryCount> kCategoryName = {{
+    {"category name 1", 40, 30},
+    {"category name 2", 70, 30},
+    {"category name 3", 100, 30},
+    {"category name 4", 130, 30},
+    {"category name 5", 160, 30},
+    {"category name 6", 190, 30},
+}};
+constexpr std::array<FixedField, kCategoryCount> kCount = {{
+    {"count 1", 220, 3},
+    {"count 2", 223, 3},
+    {"count 3", 226, 3},
+    {"count 4", 229, 3},
+    {"count 5", 232, 3},
+    {"count 6", 235, 3},
+}};
+constexpr FixedField kReserved1{"reserved 1", 238, 5};
+constexpr FixedField kReserved2{"reserved 2", 243, 5};
+constexpr FixedField kReserved3{"reserved 3", 248, 40};
+constexpr int kMostQuestionsPerCategory = 999;
+
+constexpr size_t kQuestionSize = 193;
+constexpr FixedField kFlag{"flag", 0, 1};
+constexpr FixedField kQuestion{"question", 1, 72};
+constexpr FixedField kAnswerA{"answer A", 73, 30};
+constexpr FixedField kAnswerB{"answer B", 103, 30};
+constexpr FixedField kAnswerC{"answer C", 133, 30};
+constexpr FixedField kAnswerD{"answer D", 163, 30};
+constexpr std::array<FixedField, 4> kAnswers = {kAnswerA, kAnswerB, kAnswerC, kAnswerD};
+
+// Answer C of a true/false question, after trimming.
+inline constexpr const char* kTrueFalseMarker = "T/F";
+
+// Byte offset of question record q. 64 bits: the offset passes 32767 from question 169 on.
+constexpr int64_t QuestionOffset(int64_t q) { return static_cast<int64_t>(kHeaderSize) + static_cast<int64_t>(kQuestionSize) * q; }
+
+// The value of a count field: its leading number rounded to an integer; no digits count as 0.
+int CountValue(const std::string& header, int category);
+
+}  // namespace brainspin::bank
+
+namespace brainspin {
+
+// The 30-character name field of category c (0 to 5) of the loaded set; "" for any other c.
+std::string CategoryName(const GameState& state, int16_t category);
+
+// Reads question record q of the loaded bank into currentQuestion, opening the file afresh for
+// the one read. False (currentQuestion untouched) when the file or the record cannot be read.
+bool ReadQuestion(GameState& state, int32_t question);
+
+}  // namespace brainspin

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "state/cp1252.h"
+#include "state/fixed_field.h"
+#include "state/game_directory.h"
+
+namespace brainspin {
+namespace {
+
+// Windows-1252 round trip: the euro sign, curly quotes, accented letters; the undefined bytes
+// decode to U+FFFD; characters beyond the code page are replaced and reported.
+TEST(Cp1252, DecodesAndEncodes) {
+  const std::string bytes = "\x80 \x93" "caf\xE9" "\x94 \x81";
+  EXPECT_EQ(Cp1252ToUtf8(bytes), "\u20AC \u201C" "caf\u00E9" "\u201D \uFFFD");
+  bool lossless = false;
+  EXPECT_EQ(Utf8ToCp1252("\u20AC \u201C" "caf\u00E9" "\u201D", '?', &lossless), "\x80 \x93" "caf\xE9" "\x94");
+  EXPECT_TRUE(lossless);
+  EXPECT_EQ(Utf8ToCp1252("a\u4E2Db", '?', &lossless), "a?b");
+  EXPECT_FALSE(lossless);
+  EXPECT_EQ(FirstUnencodable("ok \u00E9 \u4E2D"), "\u4E2D");
+  EXPECT_EQ(FirstUnencodable("ok"), "");
+  EXPECT_EQ(Utf8ToCp1252("\xC3", '?', &lossless), "?");  // a cut-off sequence
+}
+
+// Fields are padded and cut to their width; a short record reads as spaces past its end.
+TEST(FixedField, ReadsAndWritesAtFullWidth) {
+  constexpr FixedField f{"f", 2, 4};
+  std::string record;
+  WriteField(record, f, "abcdef");
+  EXPECT_EQ(record, "  abcd");
+  WriteField(record, f, "x");
+  EXPECT_EQ(record, "  x   ");
+  EXPECT_EQ(ReadField("  xy", f), "xy  ");
+  EXPECT_EQ(ReadField("", f), "    ");
+}
+
+// The leading number of a field, as the game reads counts and saved values.
+TEST(FixedField, LeadingNumber) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"  7", 7.0}, {"500.00    ", 500.0}, {"-2.5x", -2.5}, {"12ab", 12.0}, {".5", 0.5},
+      {"   ", std::nullopt}, {"abc", std::nullopt}, {"-", std::nullopt}, {"", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    const auto value = LeadingNumber(text);
+    ASSERT_EQ(value.has_value(), expected.has_value());
+    if (value) {
+      EXPECT_DOUBLE_EQ(*value, *expected);
+    }
+  }
+}
+
+class GameDirectoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/brainspin-dir-XXXXXX";
+    dir_ = mkdtemp(name);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void Make(const std::string& name, const std::string& bytes) { std::ofstream(dir_ + "/" + name) << bytes; }
+  std::string dir_;
+};
+
+// Files are found whatever their letter case; new files keep the name given.
+TEST_F(GameDirectoryTest, FindsNamesInAnyCase) {
+  Make("General.qbk", "x");
+  Make("brnspin7.wav", "coin");
+  const GameDirectory dir(dir_);
+  EXPECT_EQ(dir.Find("GENERAL.QBK"), dir_ + "/General.qbk");
+  EXPECT_EQ(dir.ReadWholeFile("BRNSPIN7.WAV"), "coin");
+  EXPECT_EQ(dir.ReadWholeFile("missing.wav"), "");
+  EXPECT_EQ(dir.PathFor("GENERAL.SAV"), dir_ + "/GENERAL.SAV");
+  EXPECT_EQ(dir.ListEndingWith(".QBK"), std::vector<std::string>{"General.qbk"});
+  EXPECT_FALSE(dir.Find("../etc/passwd").has_value());
+}
+
+// An atomic replacement leaves exactly the new bytes; a failed one leaves the old file.
+TEST_F(GameDirectoryTest, AtomicWriteReplacesOrKeeps) {
+  const std::string path = dir_ + "/GAME.SAV";
+  Make("GAME.SAV", "old content that is long");
+  EXPECT_EQ(WriteFileAtomically(path, "new"), "");
+  EXPECT_EQ(ReadFileBytes(path), "new");
+  EXPECT_NE(WriteFileAtomically(dir_ + "/no/such/dir/GAME.SAV", "x"), "");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace brainspin
