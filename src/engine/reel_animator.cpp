@@ -29,7 +29,8 @@ void ReelAnimator::AnimateSpin() {
       ++frame;
       DrawFrame(frame);
     }
-    ports.pump->RunEventsOnce(t + game_.state.frameDelay + 1);
+    // After the last frame the events run once more without waiting: the spin goes on at once.
+    ports.pump->RunEventsOnce(frame < kLastPlayedFrame ? t + game_.state.frameDelay + 1 : now);
     if (game_.Closing()) return;
   }
 }
