@@ -39,8 +39,7 @@ float MoneyField(std::string_view record, SaveField field) {
 
 }  // namespace
 
-SavedGames::SavedGames(GameState& state, GameDirectory directory, SavedGameHandlers& handlers,
-                       MessagePort& messages)
+SavedGames::SavedGames(GameState& state, GameDirectory directory, SavedGameHandlers& handlers, MessagePort& messages)
     : state_(state), directory_(std::move(directory)), handlers_(handlers), messages_(messages) {}
 
 void SavedGames::OpenLoadSaveDialog(int16_t index, LoadSavePrompt& prompt) {
