@@ -1,0 +1,140 @@
+#include "app/load_save_dialog.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <utility>
+
+#include "platform/game_font.h"
+#include "platform/palette.h"
+
+namespace brainspin {
+namespace {
+
+constexpr int kBlue = 9;
+
+// Spaces only, as the game trims its names everywhere.
+QString TrimSpaces(const QString& text) {
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text[first] == u' ') ++first;
+  while (last > first && text[last - 1] == u' ') --last;
+  return text.mid(first, last - first);
+}
+
+// A player's name on a button: "&" is a letter of the name, not a mnemonic.
+QString PlainCaption(const std::string& name) {
+  QString caption = QString::fromStdString(name);
+  caption.replace(QStringLiteral("&"), QStringLiteral("&&"));
+  return caption;
+}
+
+}  // namespace
+
+void NameEdit::SelectName() { setSelection(0, static_cast<int>(TrimSpaces(text()).size())); }
+
+void NameEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  SelectName();
+}
+
+LoadSave::LoadSave(const QString& caption, const SlotNames& names, LoadSavePrompt::SaveAction writeSavedGame,
+                   QWidget* parent)
+    : QDialog(parent), names_(names), writeSavedGame_(std::move(writeSavedGame)) {
+  setObjectName(QStringLiteral("LoadSave"));
+  setWindowTitle(caption);
+  setFixedSize(312, 269);
+  setFont(GameFont(FontSpec{}));
+
+  label1_ = new QLabel(QStringLiteral("Name of Game:"), this);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setTextFormat(Qt::PlainText);
+  label1_->setGeometry(8, 8, 129, 25);
+  QPalette blue = label1_->palette();
+  blue.setColor(QPalette::WindowText, QColor(PaletteColor(kBlue)));
+  label1_->setPalette(blue);
+  label1_->hide();
+
+  text1_ = new NameEdit(this);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setGeometry(144, 8, 161, 25);
+  text1_->hide();
+
+  for (int i = 0; i < kSaveSlotCount; ++i) {
+    auto* button = new QPushButton(PlainCaption(names_[static_cast<size_t>(i)]), this);
+    button->setObjectName(QStringLiteral("Command1_%1").arg(i));
+    button->setGeometry(i < 5 ? 8 : 160, 48 + 32 * (i % 5), 145, 25);
+    connect(button, &QPushButton::clicked, this, [this, i] { SlotClicked(i); });
+    command1_[static_cast<size_t>(i)] = button;
+  }
+
+  frame1_ = new QGroupBox(this);
+  frame1_->setObjectName(QStringLiteral("Frame1"));
+  frame1_->setGeometry(8, 208, 297, 57);
+
+  command2_ = new QPushButton(QStringLiteral("&Cancel"), frame1_);
+  command2_->setObjectName(QStringLiteral("Command2"));
+  command2_->setGeometry(16, 16, 121, 33);
+  command2_->setDefault(true);
+  connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
+
+  command3_ = new QPushButton(QStringLiteral("&OK"), frame1_);
+  command3_->setObjectName(QStringLiteral("Command3"));
+  command3_->setGeometry(160, 16, 121, 33);
+  command3_->hide();
+  connect(command3_, &QPushButton::clicked, this, [this] { OkClicked(); });
+
+  saveChoice_ = -1;
+  loadChoice_ = -1;
+  CentreOnScreen();
+}
+
+bool LoadSave::SaveMode() const { return windowTitle() == QLatin1String(kSaveCaption); }
+
+void LoadSave::SlotClicked(int index) {
+  if (!SaveMode()) {
+    loadChoice_ = static_cast<int16_t>(index);
+    accept();
+    return;
+  }
+  saveChoice_ = static_cast<int16_t>(index);
+  label1_->show();
+  text1_->setText(QString::fromStdString(names_[static_cast<size_t>(index)]));
+  text1_->show();
+  command3_->show();
+  command2_->setDefault(false);
+  command3_->setDefault(true);
+  text1_->setFocus(Qt::OtherFocusReason);
+  // When the box already had the focus no focus event comes; the name is selected all the same.
+  text1_->SelectName();
+}
+
+void LoadSave::OkClicked() {
+  const QString name = TrimSpaces(text1_->text());
+  if (saveChoice_ >= 0 && !name.isEmpty() && writeSavedGame_) writeSavedGame_(saveChoice_, name.toStdString());
+  accept();
+}
+
+void LoadSave::CentreOnScreen() {
+  const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->geometry();
+  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+QtLoadSavePrompt::QtLoadSavePrompt(QWidget* parent, Show show) : parent_(parent), show_(std::move(show)) {}
+
+int16_t QtLoadSavePrompt::Run(const std::string& caption, const SlotNames& names, const SaveAction& writeSavedGame) {
+  LoadSave dialog(QString::fromStdString(caption), names, writeSavedGame, parent_);
+  if (show_) {
+    show_(dialog);
+  } else {
+    dialog.exec();
+  }
+  return dialog.loadChoice();
+}
+
+}  // namespace brainspin

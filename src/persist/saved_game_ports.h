@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "persist/saved_game_record.h"
+
+namespace brainspin {
+
+// The menu handlers a loaded game is restored through, the same ones the Options menu runs.
+// Each takes the index of its item; the loader calls them only with indexes of existing items.
+class SavedGameHandlers {
+ public:
+  virtual ~SavedGameHandlers() = default;
+  virtual void SelectBetAmount(int16_t index) = 0;   // mnuBet 0 "$5", 1 "$2", 2 "$1"
+  virtual void SetGameMode(int16_t index) = 0;       // mnuMode 0 "Slot Only", 1 "Slot and Trivia"
+  virtual void SetDifficulty(int16_t index) = 0;     // mnuDiff 0 "Hard", 1 "Easy"
+  virtual void SelectDigitColor(int16_t index) = 0;  // mnuDigits 0 "Blue" to 6 "Yellow"
+  virtual void SelectSpinSpeed(int16_t index) = 0;   // mnuSpeed 0 "Very Fast" to 3 "Slow"
+  // The whole machine redrawn from the state. SelectDigitColor does this itself; the loader asks
+  // for it only when a damaged slot gives no digit colour to select.
+  virtual void RedrawMachine() = 0;
+};
+
+constexpr const char* kLoadCaption = "Load a Game";
+constexpr const char* kSaveCaption = "Save a Game";
+
+using SlotNames = std::array<std::string, kSaveSlotCount>;
+
+// Shows the LoadSave dialog, modally, until it hides itself.
+class LoadSavePrompt {
+ public:
+  // What the dialog's OK runs in save mode: the slot and the name typed (UTF-8, trimmed).
+  using SaveAction = std::function<void(int16_t slot, const std::string& name)>;
+
+  virtual ~LoadSavePrompt() = default;
+  // `caption` is "Load a Game" or "Save a Game" and tells the dialog its mode; `names` are the ten
+  // slot names in UTF-8. Returns the slot chosen in load mode, or -1.
+  virtual int16_t Run(const std::string& caption, const SlotNames& names, const SaveAction& writeSavedGame) = 0;
+};
+
+}  // namespace brainspin

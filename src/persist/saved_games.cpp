@@ -1,0 +1,190 @@
+#include "persist/saved_games.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <utility>
+
+#include "state/cp1252.h"
+#include "state/money.h"
+#include "state/money_rules.h"
+
+namespace brainspin {
+namespace {
+
+constexpr const char* kMessageTitle = "Saved Games";
+
+// Item counts of the menu groups a slot stores.
+constexpr int kGameModeCount = 2;
+constexpr int kDifficultyCount = 2;
+constexpr int kDigitColorCount = 7;
+constexpr int kSpinSpeedCount = 4;
+
+bool InRange(int index, int count) { return index >= 0 && index < count; }
+
+// A number read from a file, rounded and held to the range of its type.
+long long Rounded(double value, long long lowest, long long highest) {
+  if (std::isnan(value)) return 0;
+  return std::llround(std::clamp(value, static_cast<double>(lowest), static_cast<double>(highest)));
+}
+
+int16_t ItemIndex(std::string_view record, SaveField field) {
+  return static_cast<int16_t>(Rounded(NumberField(record, field), INT16_MIN, INT16_MAX));
+}
+
+// Money and counts never go below zero in play; a damaged file does not bring them there.
+float MoneyField(std::string_view record, SaveField field) {
+  return StoreMoney(std::max(0.0, NumberField(record, field)));
+}
+
+}  // namespace
+
+SavedGames::SavedGames(GameState& state, GameDirectory directory, SavedGameHandlers& handlers, MessagePort& messages)
+    : state_(state), directory_(std::move(directory)), handlers_(handlers), messages_(messages) {}
+
+void SavedGames::OpenLoadSaveDialog(int16_t index, LoadSavePrompt& prompt) {
+  if (!EnsureSaveFile()) return;
+  const std::optional<SlotNames> names = ReadSlotNames();
+  if (!names) return;
+  loadChoice_ = -1;
+  const bool loading = index == 0;
+  const int16_t chosen = prompt.Run(loading ? kLoadCaption : kSaveCaption, *names,
+                                    [this](int16_t slot, const std::string& name) { WriteSavedGame(slot, name); });
+  if (!loading) return;
+  loadChoice_ = chosen;
+  if (loadChoice_ >= 0) LoadSavedGame(loadChoice_);
+}
+
+bool SavedGames::EnsureSaveFile() {
+  if (directory_.Exists(FileName())) return true;
+  std::string file;
+  file.reserve(kSaveFileSize);
+  for (int slot = 0; slot < kSaveSlotCount; ++slot) {
+    saveRecord_ = DefaultSavedGameRecord(slot);
+    file += saveRecord_ + "\r\n";
+  }
+  const std::string why = WriteFileAtomically(directory_.PathFor(FileName()), file);
+  if (why.empty()) return true;
+  Tell("The saved-game file could not be created, so games cannot be saved or loaded.\n\n" + why);
+  return false;
+}
+
+std::optional<SlotNames> SavedGames::ReadSlotNames() {
+  const std::optional<std::string> file = ReadSaveFile();
+  if (!file) return std::nullopt;
+  SlotNames names;
+  for (int slot = 0; slot < kSaveSlotCount; ++slot) {
+    saveRecord_ = SlotRecord(*file, slot);
+    names[static_cast<size_t>(slot)] = Cp1252ToUtf8(Trim(ReadField(saveRecord_, FieldOf(SaveField::Name))));
+  }
+  return names;
+}
+
+bool SavedGames::WriteSavedGame(int16_t slot, const std::string& name) {
+  if (!InRange(slot, kSaveSlotCount)) return false;
+  const std::string encoded = Trim(Utf8ToCp1252(name));
+  if (encoded.empty()) return false;
+  // A file that exists but cannot be read is left alone: writing it would lose its other slots.
+  const std::optional<std::string> file = ReadSaveFile();
+  if (!file) return false;
+  FillRecordFromGame(encoded);
+
+  // The new content is built whole, the other slots' bytes as they were; a short file is made
+  // full length with new slots where its own are missing.
+  std::string content;
+  if (file->size() >= kSaveFileSize) {
+    content = *file;
+  } else {
+    for (int s = 0; s < kSaveSlotCount; ++s) {
+      content += SlotRecord(*file, s);
+      const size_t lineEnd = SlotOffset(s) + kSavedGameRecordSize;
+      content += file->size() >= lineEnd + 2 ? file->substr(lineEnd, 2) : std::string("\r\n");
+    }
+  }
+  content.replace(SlotOffset(slot), kSavedGameRecordSize, saveRecord_);
+
+  const std::string why = WriteFileAtomically(directory_.PathFor(FileName()), content);
+  if (why.empty()) return true;
+  Tell("The game was not saved. Your saved games are as they were.\n\n" + why);
+  return false;
+}
+
+bool SavedGames::LoadSavedGame(int16_t slot) {
+  if (!InRange(slot, kSaveSlotCount)) return false;
+  const std::optional<std::string> file = ReadSaveFile();
+  if (!file) return false;
+  saveRecord_ = SlotRecord(*file, slot);
+  RestoreFromRecord();
+  return true;
+}
+
+std::optional<std::string> SavedGames::ReadSaveFile() {
+  const std::optional<std::string> path = directory_.Find(FileName());
+  if (!path) return std::string{};
+  std::optional<std::string> bytes = ReadFileBytes(*path);
+  if (!bytes) Tell("The saved-game file " + *path + " could not be read, so games cannot be saved or loaded.");
+  return bytes;
+}
+
+std::string SavedGames::SlotRecord(const std::string& file, int slot) {
+  const size_t offset = SlotOffset(slot);
+  if (file.size() < offset + kSavedGameRecordSize) return DefaultSavedGameRecord(slot);
+  return file.substr(offset, kSavedGameRecordSize);
+}
+
+void SavedGames::FillRecordFromGame(const std::string& name) {
+  const auto set = [this](SaveField field, std::string_view text) { WriteField(saveRecord_, FieldOf(field), text); };
+  const auto setItem = [&](SaveField field, int index, int count) {
+    // A group with no valid item checked keeps the field as the buffer holds it.
+    if (InRange(index, count)) set(field, FormatWholeField(index, 1));
+  };
+  const auto width = [](SaveField field) { return FieldOf(field).width; };
+
+  set(SaveField::Name, name);
+  set(SaveField::Credits, FormatMoneyField(static_cast<double>(state_.credits), width(SaveField::Credits)));
+  set(SaveField::BonusPool, FormatMoneyField(static_cast<double>(state_.bonusPool), width(SaveField::BonusPool)));
+  set(SaveField::SpinCount, FormatWholeField(state_.spinCount, width(SaveField::SpinCount)));
+  set(SaveField::LastWager, FormatWholeField(static_cast<double>(state_.lastWager), width(SaveField::LastWager)));
+  for (int flag = 1; flag <= 6; ++flag) {
+    set(CollectedField(flag), FormatWholeField(state_.collected[static_cast<size_t>(flag)], 1));
+  }
+  setItem(SaveField::BetItem, state_.betItem, kBetChoiceCount);
+  set(SaveField::GameMode, state_.gameMode == GameMode::SlotOnly ? "0" : "1");
+  set(SaveField::Difficulty, state_.difficulty == Difficulty::Hard ? "0" : "1");
+  setItem(SaveField::DigitColor, state_.digitColor, kDigitColorCount);
+  setItem(SaveField::SpinSpeed, state_.speedItem, kSpinSpeedCount);
+  set(SaveField::Reserved, "");
+}
+
+void SavedGames::RestoreFromRecord() {
+  const std::string& r = saveRecord_;
+  state_.credits = MoneyField(r, SaveField::Credits);
+  state_.bonusPool = MoneyField(r, SaveField::BonusPool);
+  state_.lastWager = MoneyField(r, SaveField::LastWager);
+  state_.spinCount = static_cast<int32_t>(Rounded(NumberField(r, SaveField::SpinCount), 0, INT32_MAX));
+  for (int flag = 1; flag <= 6; ++flag) {
+    // Only a 1 counts as collected; anything else a damaged file holds reads as not collected.
+    state_.collected[static_cast<size_t>(flag)] = ItemIndex(r, CollectedField(flag)) == 1 ? 1 : 0;
+  }
+
+  // The menu handlers are only defined for their own items: a damaged index leaves its setting.
+  const int16_t bet = ItemIndex(r, SaveField::BetItem);
+  if (InRange(bet, kBetChoiceCount)) handlers_.SelectBetAmount(bet);
+  const int16_t mode = ItemIndex(r, SaveField::GameMode);
+  if (InRange(mode, kGameModeCount)) handlers_.SetGameMode(mode);
+  const int16_t difficulty = ItemIndex(r, SaveField::Difficulty);
+  if (mode == 1 && InRange(difficulty, kDifficultyCount)) handlers_.SetDifficulty(difficulty);
+  const int16_t digits = ItemIndex(r, SaveField::DigitColor);
+  if (InRange(digits, kDigitColorCount)) {
+    handlers_.SelectDigitColor(digits);
+  } else {
+    // The digit colour handler is what redraws the whole machine with the restored figures.
+    handlers_.RedrawMachine();
+  }
+  const int16_t speed = ItemIndex(r, SaveField::SpinSpeed);
+  if (InRange(speed, kSpinSpeedCount)) handlers_.SelectSpinSpeed(speed);
+}
+
+void SavedGames::Tell(const std::string& text) { messages_.ShowMessage(kMessageTitle, text); }
+
+}  // namespace brainspin
