@@ -1,9 +1,9 @@
 #include "trivia/bank_check.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <filesystem>
 
 #include "state/game_directory.h"
 #include "trivia/bank_format.h"

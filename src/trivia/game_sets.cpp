@@ -41,9 +41,9 @@ std::string TitleCaption(const std::string& header, const std::string& path) {
 
 void ReportDamagedBank(Game& game, const std::string& path, const std::string& problem) {
   if (game.ports.messages == nullptr) return;
-  game.ports.messages->ShowMessage(kGameSetNotLoadedTitle, "The game set \"" + FileName(path) +
-                                                               "\" cannot be loaded: " + problem +
-                                                               ".\n\nThe current game goes on.");
+  game.ports.messages->ShowMessage(
+      kGameSetNotLoadedTitle,
+      "The game set \"" + FileName(path) + "\" cannot be loaded: " + problem + ".\n\nThe current game goes on.");
 }
 
 void ChooseRowSounds(GameState& s, const GameDirectory& dir) {

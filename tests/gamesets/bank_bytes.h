@@ -24,8 +24,9 @@ inline std::string BankHeader(const std::string& title, const std::array<std::st
 }
 
 // Flag (1), question (72), answers A to D (30 each).
-inline std::string BankRecord(const std::string& question, const std::string& a = "Right", const std::string& b = "Wrong B",
-                              const std::string& c = "Wrong C", const std::string& d = "Wrong D", char flag = ' ') {
+inline std::string BankRecord(const std::string& question, const std::string& a = "Right",
+                              const std::string& b = "Wrong B", const std::string& c = "Wrong C",
+                              const std::string& d = "Wrong D", char flag = ' ') {
   return std::string(1, flag) + Pad(question, 72) + Pad(a, 30) + Pad(b, 30) + Pad(c, 30) + Pad(d, 30);
 }
 

@@ -41,8 +41,8 @@ TEST(QbkBuild, WritesTheBank) {
   for (const char* name : {"One", "Two", "Three", "Four", "Five", "Six"}) expected += Pad(name, 30);
   expected += "  1  2  0  0  0  0" + std::string(50, ' ');
   expected += " " + Pad("The sky is blue.", 72) + Pad("True", 30) + Pad("", 30) + Pad("T/F", 30) + Pad("", 30);
-  expected += " " + Pad("Commas, and \"quotes\"?", 72) + Pad("Yes", 30) + Pad("No", 30) + Pad("Maybe", 30) +
-              Pad("Never", 30);
+  expected +=
+      " " + Pad("Commas, and \"quotes\"?", 72) + Pad("Yes", 30) + Pad("No", 30) + Pad("Maybe", 30) + Pad("Never", 30);
   expected += " " + Pad("Caf\xE9 costs \x80?", 72) + Pad("5", 30) + Pad("6", 30) + Pad("7", 30) + Pad("8", 30);
   EXPECT_EQ(Bytes(dir.path() + "/TESTSET.QBK"), expected);
 }
@@ -50,8 +50,8 @@ TEST(QbkBuild, WritesTheBank) {
 struct BuildErrorCase {
   const char* what;
   std::string setText;
-  std::string rows;       // questions.csv after its header
-  const char* expected;   // "file:line: words"
+  std::string rows;      // questions.csv after its header
+  const char* expected;  // "file:line: words"
 };
 
 std::string Long(size_t n) { return std::string(n, 'x'); }
@@ -62,26 +62,35 @@ TEST(QbkBuild, ReportsEachFaultWithItsLine) {
   std::string thousand;
   for (int q = 0; q < 1000; ++q) thousand += "3,Question " + std::to_string(q) + ",a,b,c,d\n";
   const BuildErrorCase cases[] = {
-      {"question of 73", kSetText, ok + "1," + Long(73) + ",a,b,c,d\n", "questions.csv:3: the question is 73 characters long; at most 72 fit"},
-      {"answer of 31", kSetText, "1,Q,a," + Long(31) + ",c,d\n", "questions.csv:2: wrong answer 1 is 31 characters long; at most 30 fit"},
-      {"title of 41", "title: " + Long(41) + "\n" + std::string(kSetText).substr(29), ok, "set.txt:1: the title is 41 characters long; at most 40 fit"},
+      {"question of 73", kSetText, ok + "1," + Long(73) + ",a,b,c,d\n",
+       "questions.csv:3: the question is 73 characters long; at most 72 fit"},
+      {"answer of 31", kSetText, "1,Q,a," + Long(31) + ",c,d\n",
+       "questions.csv:2: wrong answer 1 is 31 characters long; at most 30 fit"},
+      {"title of 41", "title: " + Long(41) + "\n" + std::string(kSetText).substr(29), ok,
+       "set.txt:1: the title is 41 characters long; at most 40 fit"},
       {"1000 in a category", kSetText, thousand, "questions.csv:1001: category 3 has more than 999 questions"},
-      {"outside Windows-1252", kSetText, ok + "1,Q \u4E2D,a,b,c,d\n", "questions.csv:3: the question holds the character '\u4E2D' (U+4E2D), which Windows-1252 cannot hold"},
-      {"not UTF-8", kSetText, "1,Q \xE9t\xE9,a,b,c,d\n", "questions.csv:2: the question holds a byte sequence that is not UTF-8"},
-      {"duplicate", kSetText, ok + "4,Other,a,b,c,d\n5,A fine question,a,b,c,d\n", "questions.csv:4: the same question as on line 2"},
-      {"true/false answer", kSetText, "1,Is it?,Yes,,,\n", "questions.csv:2: a true/false question (no wrong answers) needs the answer True or False, not \"Yes\""},
+      {"outside Windows-1252", kSetText, ok + "1,Q \u4E2D,a,b,c,d\n",
+       "questions.csv:3: the question holds the character '\u4E2D' (U+4E2D), which Windows-1252 cannot hold"},
+      {"not UTF-8", kSetText, "1,Q \xE9t\xE9,a,b,c,d\n",
+       "questions.csv:2: the question holds a byte sequence that is not UTF-8"},
+      {"duplicate", kSetText, ok + "4,Other,a,b,c,d\n5,A fine question,a,b,c,d\n",
+       "questions.csv:4: the same question as on line 2"},
+      {"true/false answer", kSetText, "1,Is it?,Yes,,,\n",
+       "questions.csv:2: a true/false question (no wrong answers) needs the answer True or False, not \"Yes\""},
       {"missing category", kSetText, ok + ",Q,a,b,c,d\n", "questions.csv:3: the category is missing"},
       {"unknown category", kSetText, "7,Q,a,b,c,d\n", "questions.csv:2: unknown category \"7\""},
       {"column count", kSetText, ok + ok + "1,Q,a,b,c\n", "questions.csv:4: the row has 5 fields; the header has 6"},
       {"unclosed quote", kSetText, ok + "1,\"Q,a,b,c,d\n" + ok, "questions.csv:3: a quoted field is not closed"},
-      {"quote in a bare field", kSetText, "1,Say \"hi\",a,b,c,d\n", "questions.csv:2: a quote inside an unquoted field"},
+      {"quote in a bare field", kSetText, "1,Say \"hi\",a,b,c,d\n",
+       "questions.csv:2: a quote inside an unquoted field"},
       {"text after a quote", kSetText, "1,\"Q\"x,a,b,c,d\n", "questions.csv:2: text follows the closing quote"},
       {"some wrong answers", kSetText, "1,Q,a,b,,d\n", "questions.csv:2: a question needs three wrong answers"},
       {"wrong answer T/F", kSetText, "1,Q,a,b,T/F,d\n", "questions.csv:2: a wrong answer cannot read T/F"},
       {"blank question", kSetText, "1,  ,a,b,c,d\n", "questions.csv:2: the question is blank"},
       {"missing key", "title: T\ncategory 1: A\n", ok, "set.txt: no \"category 2:\" line"},
       {"unknown key", std::string(kSetText) + "\ncolour: red\n", ok, "set.txt:10: unknown key \"colour\""},
-      {"key twice", std::string(kSetText) + "Title: Again\n", ok, "set.txt:9: \"title\" is given twice (first on line 2)"},
+      {"key twice", std::string(kSetText) + "Title: Again\n", ok,
+       "set.txt:9: \"title\" is given twice (first on line 2)"},
       {"no colon", std::string(kSetText) + "just words\n", ok, "set.txt:9: expected \"key: value\""},
   };
   for (const BuildErrorCase& c : cases) {
@@ -107,7 +116,8 @@ TEST(QbkBuild, RefusesLongNamesAndOtherHeaders) {
   } cases[] = {
       {std::string(kSetText) + "", "category,question,answer,wrong1,wrong2\n1,Q,a,b,c\n",
        "questions.csv:1: the first row must be exactly category,question,answer,wrong1,wrong2,wrong3"},
-      {"title: T\ncategory 1: " + Long(31) + "\ncategory 2: B\ncategory 3: C\ncategory 4: D\ncategory 5: E\ncategory 6: F\n",
+      {"title: T\ncategory 1: " + Long(31) +
+           "\ncategory 2: B\ncategory 3: C\ncategory 4: D\ncategory 5: E\ncategory 6: F\n",
        std::string(kCsvHeader) + "1,Q,a,b,c,d\n", "set.txt:2: the category 1 is 31 characters long; at most 30 fit"},
       {kSetText, "", "questions.csv: the file is empty"},
   };

@@ -58,8 +58,8 @@ TEST(QbkDump, BuildingTheDumpGivesTheSameBank) {
 // A dump never replaces sources unasked, and says where a rebuild would differ.
 TEST(QbkDump, KeepsSourcesAndWarnsOfLoss) {
   TempDir dir;
-  const std::string bank = dir.Write("UNDEFIN.QBK", BankHeader("Odd", {"  1", "", "", "", "", ""}) +
-                                                        BankRecord("Byte \x81 undefined"));
+  const std::string bank =
+      dir.Write("UNDEFIN.QBK", BankHeader("Odd", {"  1", "", "", "", "", ""}) + BankRecord("Byte \x81 undefined"));
   dir.Write("SRC/set.txt", "mine");
   auto run = Qbk({"dump", bank, "-o", dir.path() + "/SRC"});
   EXPECT_EQ(run.status, 1);

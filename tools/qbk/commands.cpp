@@ -104,8 +104,8 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
   const CompileResult result = CompileSource(files, dir);
   for (const Diagnostic& d : result.errors) err << FormatDiagnostic(d) << "\n";
   if (!result.errors.empty()) {
-    err << "qbk: " << result.errors.size() << (result.errors.size() == 1 ? " error" : " errors") << "; "
-        << o.output << " was not written\n";
+    err << "qbk: " << result.errors.size() << (result.errors.size() == 1 ? " error" : " errors") << "; " << o.output
+        << " was not written\n";
     return 1;
   }
   if (const std::string failure = brainspin::WriteFileAtomically(o.output, bank::EncodeBank(result.content));
@@ -146,7 +146,8 @@ std::string DescribeOffset(size_t offset, const bank::BankLayout& layout) {
   if (offset < bank::kHeaderSize) return "the header (byte " + std::to_string(offset) + ")";
   const auto q = static_cast<int32_t>((offset - bank::kHeaderSize) / bank::kQuestionSize);
   if (q >= layout.totalQuestions) return "the bytes after the last record";
-  return "question record " + std::to_string(q) + " (byte " + std::to_string((offset - bank::kHeaderSize) % bank::kQuestionSize) + " of it)";
+  return "question record " + std::to_string(q) + " (byte " +
+         std::to_string((offset - bank::kHeaderSize) % bank::kQuestionSize) + " of it)";
 }
 
 int Dump(const Options& o, std::ostream& out, std::ostream& err) {
@@ -167,7 +168,8 @@ int Dump(const Options& o, std::ostream& out, std::ostream& err) {
     }
   }
   const SourceFiles files = WriteSource(bank::DecodeBank(bytes, *layout));
-  for (const auto& [name, text] : {std::pair{kSetFile, &files.setText}, std::pair{kQuestionsFile, &files.questionsCsv}}) {
+  for (const auto& [name, text] :
+       {std::pair{kSetFile, &files.setText}, std::pair{kQuestionsFile, &files.questionsCsv}}) {
     if (const std::string failure = brainspin::WriteFileAtomically(dir + "/" + name, *text); !failure.empty()) {
       err << "qbk: " << failure << "\n";
       return 1;
@@ -202,7 +204,8 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
   out << path << "\n  title: \"" << Cp1252ToUtf8(brainspin::Trim(ReadField(layout->header, bank::kTitle))) << "\"\n";
   for (int16_t c = 0; c < brainspin::kCategoryCount; ++c) {
     const auto& range = layout->categoryIndex[static_cast<size_t>(c)];
-    out << "  category " << c + 1 << ": \"" << Cp1252ToUtf8(brainspin::Trim(ReadField(layout->header, bank::kCategoryName[static_cast<size_t>(c)])))
+    out << "  category " << c + 1 << ": \""
+        << Cp1252ToUtf8(brainspin::Trim(ReadField(layout->header, bank::kCategoryName[static_cast<size_t>(c)])))
         << "\", " << range.count << " questions\n";
   }
   out << "  " << layout->totalQuestions << " questions in all\n";

@@ -45,7 +45,8 @@ CsvResult ParseCsv(std::string_view text) {
         }
       } else {
         while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
-          if (text[i] == '"') return fail(line, "a quote inside an unquoted field (quote the field and double the quote)");
+          if (text[i] == '"')
+            return fail(line, "a quote inside an unquoted field (quote the field and double the quote)");
           field += text[i++];
         }
       }

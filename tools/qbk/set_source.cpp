@@ -120,7 +120,8 @@ void Compiler::ReadSetText(std::string_view text) {
       continue;
     }
     if (const auto before = seen.find(key); before != seen.end()) {
-      Error(setFile_, lineNumber, "\"" + key + "\" is given twice (first on line " + std::to_string(before->second) + ")");
+      Error(setFile_, lineNumber,
+            "\"" + key + "\" is given twice (first on line " + std::to_string(before->second) + ")");
       continue;
     }
     seen[key] = lineNumber;
@@ -158,8 +159,8 @@ void Compiler::ReadRow(const CsvRecord& row, bool hasFlag) {
   const int line = row.line;
   const size_t columns = kColumnCount + (hasFlag ? 1 : 0);
   if (row.fields.size() != columns) {
-    Error(csvFile_, line, "the row has " + std::to_string(row.fields.size()) + " fields; the header has " +
-                              std::to_string(columns));
+    Error(csvFile_, line,
+          "the row has " + std::to_string(row.fields.size()) + " fields; the header has " + std::to_string(columns));
     return;
   }
   const std::string category = TrimBlanks(row.fields[0]);
