@@ -80,7 +80,7 @@ struct GameState {
   std::string setBitmapPath2;
   std::array<CategoryRange, kCategoryCount> categoryIndex{};
   int32_t totalQuestions = 0;
-  std::vector<int16_t> questionUsed;
+  std::vector<int16_t> questionUsed = std::vector<int16_t>(1, 0);  // question numbers 0 to totalQuestions
   std::string currentQuestion;
   std::array<std::string, kRowSoundCount + 1> soundName{};  // rows 1 to 7; element 0 is unused
   std::vector<std::string> gameSetList;

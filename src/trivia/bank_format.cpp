@@ -21,7 +21,8 @@ std::string CategoryName(const GameState& state, int16_t category) {
 }
 
 bool ReadQuestion(GameState& state, int32_t question) {
-  if (question < 0 || state.setFilePath.empty()) return false;
+  // Only the records the header counts belong to the bank; bytes past them are never read.
+  if (question < 0 || question >= state.totalQuestions || state.setFilePath.empty()) return false;
   std::ifstream in(state.setFilePath, std::ios::binary);
   if (!in) return false;
   in.seekg(bank::QuestionOffset(question));

@@ -60,7 +60,8 @@ namespace brainspin {
 std::string CategoryName(const GameState& state, int16_t category);
 
 // Reads question record q of the loaded bank into currentQuestion, opening the file afresh for
-// the one read. False (currentQuestion untouched) when the file or the record cannot be read.
+// the one read. False (currentQuestion untouched) when q is not a question of the loaded set
+// (0 to totalQuestions - 1) or the record cannot be read.
 bool ReadQuestion(GameState& state, int32_t question);
 
 }  // namespace brainspin

@@ -1,0 +1,132 @@
+#include "trivia/bank_check.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "state/game_directory.h"
+#include "trivia/bank_format.h"
+
+namespace brainspin::bank {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits with an optional fraction, and nothing else.
+bool IsPlainNumber(std::string_view text) {
+  size_t i = 0;
+  size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  }
+  return digits > 0 && i == text.size();
+}
+
+std::string CountLabel(size_t c) { return "the count of category " + std::to_string(c + 1); }
+
+}  // namespace
+
+std::optional<int> StrictCountValue(std::string_view field) {
+  const std::string text = Trim(std::string(field));
+  if (text.empty()) return 0;
+  if (!IsPlainNumber(text)) return std::nullopt;
+  const auto value = LeadingNumber(text);
+  if (!value) return std::nullopt;
+  const double rounded = std::nearbyint(*value);
+  if (rounded > kMostQuestionsPerCategory) return std::nullopt;
+  return static_cast<int>(rounded);
+}
+
+HeaderCheck CheckHeader(std::string_view head, int64_t fileSize) {
+  HeaderCheck result;
+  if (fileSize < static_cast<int64_t>(kHeaderSize) || head.size() < kHeaderSize) {
+    result.problem = "the file is " + std::to_string(fileSize) + " bytes long, shorter than the " +
+                     std::to_string(kHeaderSize) + "-byte header of a question bank";
+    return result;
+  }
+  BankLayout layout;
+  layout.header = std::string(head.substr(0, kHeaderSize));
+  layout.fileSize = fileSize;
+  int32_t first = 0;
+  for (size_t c = 0; c < kCount.size(); ++c) {
+    const std::string field = ReadField(layout.header, kCount[c]);
+    const auto count = StrictCountValue(field);
+    if (!count) {
+      const std::string text = Trim(field);
+      const bool negative = !text.empty() && text[0] == '-' && IsPlainNumber(std::string_view(text).substr(1));
+      result.problem = CountLabel(c) + " reads \"" + field + "\", " +
+                       (negative ? "a negative number" : "which is not a number of questions from 0 to 999");
+      return result;
+    }
+    layout.categoryIndex[c].count = static_cast<int16_t>(*count);
+    layout.categoryIndex[c].first = static_cast<int16_t>(first);
+    first += *count;
+  }
+  layout.totalQuestions = first;
+  const int64_t needed = QuestionOffset(layout.totalQuestions);
+  if (fileSize < needed) {
+    const int64_t held = (fileSize - static_cast<int64_t>(kHeaderSize)) / static_cast<int64_t>(kQuestionSize);
+    result.problem = "the header counts " + std::to_string(layout.totalQuestions) +
+                     " questions but the file holds only " + std::to_string(held) + " complete question records";
+    return result;
+  }
+  result.layout = std::move(layout);
+  return result;
+}
+
+HeaderCheck ReadBankHeader(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!in || ec) {
+    HeaderCheck result;
+    result.problem = "the file cannot be read";
+    return result;
+  }
+  std::string head(kHeaderSize, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  return CheckHeader(head, static_cast<int64_t>(size));
+}
+
+int CategoryOfQuestion(const BankLayout& layout, int32_t question) {
+  for (int c = 0; c < kCategoryCount; ++c) {
+    const CategoryRange& r = layout.categoryIndex[static_cast<size_t>(c)];
+    if (question >= r.first && question < r.first + r.count) return c;
+  }
+  return -1;
+}
+
+std::vector<RecordProblem> CheckRecords(std::string_view bank, const BankLayout& layout) {
+  std::vector<RecordProblem> problems;
+  for (int32_t q = 0; q < layout.totalQuestions; ++q) {
+    const auto offset = static_cast<size_t>(QuestionOffset(q));
+    if (offset + kQuestionSize > bank.size()) {
+      problems.push_back({q, "the record lies beyond the end of the file"});
+      break;
+    }
+    const std::string_view record = bank.substr(offset, kQuestionSize);
+    const auto field = [&](const FixedField& f) { return Trim(ReadField(record, f)); };
+    const std::string question = field(kQuestion);
+    const std::string a = field(kAnswerA);
+    const std::string b = field(kAnswerB);
+    const std::string c = field(kAnswerC);
+    const std::string d = field(kAnswerD);
+    if (question.empty()) problems.push_back({q, "the question is blank"});
+    if (c == kTrueFalseMarker) {
+      if (a != "True" && a != "False") {
+        problems.push_back({q, "true/false question whose answer A reads \"" + a + "\" instead of True or False"});
+      }
+      if (!b.empty() || !d.empty()) problems.push_back({q, "true/false question with text in answer B or D"});
+    } else {
+      if (a.empty()) problems.push_back({q, "answer A is blank"});
+      if (b.empty() || c.empty() || d.empty()) problems.push_back({q, "a wrong answer is blank"});
+    }
+  }
+  return problems;
+}
+
+}  // namespace brainspin::bank

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/game_state.h"
+
+// Checks a question bank before the game trusts it: the header must be complete, its six counts
+// whole numbers the format can hold, and the file long enough for every record they announce.
+namespace brainspin::bank {
+
+// What a sound header says about the bank's questions.
+struct BankLayout {
+  std::string header;  // the 288 header bytes as read
+  std::array<CategoryRange, kCategoryCount> categoryIndex{};
+  int32_t totalQuestions = 0;
+  int64_t fileSize = 0;
+};
+
+// Either a layout or, when the bank is damaged, what is wrong with it in words for the player.
+struct HeaderCheck {
+  std::optional<BankLayout> layout;
+  std::string problem;
+};
+
+// The count field's value when its text, spaces trimmed, is empty (0) or a decimal number from 0
+// to 999; nullopt otherwise.
+std::optional<int> StrictCountValue(std::string_view field);
+
+// Checks the first bytes of a bank (at least its header) against the file's whole length.
+HeaderCheck CheckHeader(std::string_view head, int64_t fileSize);
+
+// Reads the header of the bank file at `path` and checks it against the file's length.
+HeaderCheck ReadBankHeader(const std::string& path);
+
+// One problem of a question record: its number over the whole bank and what is wrong.
+struct RecordProblem {
+  int32_t question = 0;
+  std::string problem;
+};
+
+// The records of a bank whose header passed CheckHeader: a blank question or answer A, a
+// multiple-choice question with a blank wrong answer, and a true/false marker that does not agree
+// with its record (answer A neither "True" nor "False", or answers B and D not blank).
+std::vector<RecordProblem> CheckRecords(std::string_view bank, const BankLayout& layout);
+
+// The category (0 to 5) that question q belongs to, or -1.
+int CategoryOfQuestion(const BankLayout& layout, int32_t question);
+
+}  // namespace brainspin::bank

@@ -1,0 +1,150 @@
+#include "trivia/game_sets.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "state/money_rules.h"
+#include "trivia/bank_check.h"
+#include "trivia/bank_format.h"
+#include "trivia/banner_text.h"
+
+namespace brainspin {
+namespace {
+
+constexpr size_t kTitleWidth = bank::kTitle.width;
+
+std::string FileName(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool LessNoCase(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(Lower(x)) < static_cast<unsigned char>(Lower(y));
+  });
+}
+
+// A list entry is the title field at full width followed directly by the bank's path.
+std::string EntryPath(const std::string& entry) { return entry.size() > kTitleWidth ? entry.substr(kTitleWidth) : ""; }
+
+std::string EntryCaption(const std::string& entry) {
+  const std::string title = Trim(entry.substr(0, std::min(entry.size(), kTitleWidth)));
+  return title.empty() ? FileName(EntryPath(entry)) : title;
+}
+
+std::string TitleCaption(const std::string& header, const std::string& path) {
+  const std::string title = Trim(ReadField(header, bank::kTitle));
+  return title.empty() ? FileName(path) : title;
+}
+
+void ReportDamagedBank(Game& game, const std::string& path, const std::string& problem) {
+  if (game.ports.messages == nullptr) return;
+  game.ports.messages->ShowMessage(
+      kGameSetNotLoadedTitle,
+      "The game set \"" + FileName(path) + "\" cannot be loaded: " + problem + ".\n\nThe current game goes on.");
+}
+
+void ChooseRowSounds(GameState& s, const GameDirectory& dir) {
+  static constexpr char kLetters[] = "ABCDEF";
+  for (size_t n = 1; n <= 6; ++n) {
+    const char letter = kLetters[n - 1];
+    const std::string own = s.setStem + letter;
+    s.soundName[n] = (!s.setStem.empty() && dir.Exists(own + ".WAV")) ? own : std::string("BRNSPIN") + letter;
+  }
+  s.soundName[7] = "BRNSPING";
+}
+
+// Installs a checked bank whose path is already in setFilePath.
+void ApplyGameSet(Game& game, const GameDirectory& dir, bank::BankLayout layout) {
+  GameState& s = game.state;
+  s.setHeader = std::move(layout.header);
+  s.setStem = GameSetStem(s.setFilePath);
+  s.bannerText = BuildBannerText(s, dir);
+  s.categoryIndex = layout.categoryIndex;
+  s.totalQuestions = layout.totalQuestions;
+  s.setBitmapPath = dir.PathFor(s.setStem + ".BMP");
+  const auto small = dir.Find(s.setStem + "B.BMP");
+  s.setBitmapPath2 = small.value_or(std::string{});
+  if (game.ports.reels != nullptr) game.ports.reels->LoadReels();
+  ChooseRowSounds(s, dir);
+  s.questionUsed.assign(static_cast<size_t>(s.totalQuestions) + 1, int16_t{0});
+  ResetMoneyForNewGame(s);
+  s.bannerRendered = 0;
+}
+
+}  // namespace
+
+std::string GameSetStem(const std::string& path) {
+  std::string name = FileName(path);
+  const size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos) name.resize(dot);
+  return name.size() > kStemLength ? name.substr(name.size() - kStemLength) : name;
+}
+
+std::vector<std::string> FindGameSets(GameState& state, const GameDirectory& dir) {
+  std::vector<std::string> list;
+  for (const std::string& name : dir.ListEndingWith(kBankExtension)) {
+    // A file called only ".QBK" has no stem to name its companion files by.
+    if (name.size() <= std::char_traits<char>::length(kBankExtension)) continue;
+    const std::string path = dir.path().empty() ? name : dir.path() + "/" + name;
+    std::string head(bank::kHeaderSize, ' ');
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+      in.read(head.data(), static_cast<std::streamsize>(head.size()));
+      head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    }
+    list.push_back(ReadField(head, bank::kTitle) + path);
+  }
+  std::stable_sort(list.begin(), list.end(), LessNoCase);
+  state.gameSetList = std::move(list);
+  return GameSetCaptions(state);
+}
+
+std::vector<std::string> GameSetCaptions(const GameState& state) {
+  if (state.gameSetList.empty()) return {kNoGameSetCaption};
+  std::vector<std::string> captions;
+  captions.reserve(state.gameSetList.size());
+  for (const std::string& entry : state.gameSetList) captions.push_back(EntryCaption(entry));
+  return captions;
+}
+
+std::string CurrentGameSetCaption(const GameState& state) {
+  if (state.setFilePath.empty()) return kNoGameSetCaption;
+  return TitleCaption(state.setHeader, state.setFilePath);
+}
+
+std::string ChooseGameSet(Game& game, const GameDirectory& dir, int index) {
+  const std::vector<std::string> captions = GameSetCaptions(game.state);
+  if (index < 0 || static_cast<size_t>(index) >= captions.size()) {
+    return kWindowCaptionPrefix + CurrentGameSetCaption(game.state);
+  }
+  const std::string& caption = captions[static_cast<size_t>(index)];
+  const auto& list = game.state.gameSetList;
+  const auto entry =
+      std::find_if(list.begin(), list.end(), [&](const std::string& e) { return EntryCaption(e) == caption; });
+  if (entry == list.end()) return kWindowCaptionPrefix + caption;
+  const std::string path = EntryPath(*entry);
+  bank::HeaderCheck check = bank::ReadBankHeader(path);
+  if (!check.layout) {
+    ReportDamagedBank(game, path, check.problem);
+    return kWindowCaptionPrefix + CurrentGameSetCaption(game.state);
+  }
+  game.state.setFilePath = path;
+  ApplyGameSet(game, dir, std::move(*check.layout));
+  StartNewGameCredits(game.state);
+  return kWindowCaptionPrefix + caption;
+}
+
+bool LoadGameSet(Game& game, const GameDirectory& dir) {
+  bank::HeaderCheck check = bank::ReadBankHeader(game.state.setFilePath);
+  if (!check.layout) {
+    ReportDamagedBank(game, game.state.setFilePath, check.problem);
+    return false;
+  }
+  ApplyGameSet(game, dir, std::move(*check.layout));
+  return true;
+}
+
+}  // namespace brainspin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "state/game.h"
+#include "state/game_directory.h"
+
+// Game sets: the question banks ("*.QBK") of the game directory and the companion files that share
+// a bank's stem (symbol sheets, per-set sounds, the saved games and the banner text).
+namespace brainspin {
+
+inline constexpr const char* kBankExtension = ".QBK";
+inline constexpr const char* kNoGameSetCaption = "<empty>";
+inline constexpr const char* kWindowCaptionPrefix = "Brainspin: ";
+inline constexpr const char* kGameSetNotLoadedTitle = "Game Set Not Loaded";
+inline constexpr size_t kStemLength = 7;
+
+// The stem of a bank path: the last seven characters of its file name before the extension, or the
+// whole name before the extension when it is shorter (the directory never lends characters).
+std::string GameSetStem(const std::string& path);
+
+// FindGameSets: reads the title of every bank of the directory into gameSetList (the 40-character
+// title field as read, then the full path; sorted without regard to letter case) and returns the
+// captions of the New Game submenu in that order: each title trimmed, or the file name when the
+// title is blank. No bank gives the single caption "<empty>". Captions are Windows-1252 bytes.
+std::vector<std::string> FindGameSets(GameState& state, const GameDirectory& dir);
+
+// The New Game captions of the sets in gameSetList, as FindGameSets returns them.
+std::vector<std::string> GameSetCaptions(const GameState& state);
+
+// ChooseGameSet: the player chose New Game entry `index`. Loads the first set of gameSetList whose
+// caption equals that entry's (so of two equal titles the path that sorts first) and starts a new
+// game with 500 credits. A damaged bank is reported through the message port and the current game
+// goes on unchanged. Returns the window caption: "Brainspin: " and the chosen entry's caption, or
+// the caption of the set still in play when the chosen bank could not be loaded.
+std::string ChooseGameSet(Game& game, const GameDirectory& dir, int index);
+
+// LoadGameSet: loads the bank at setFilePath: header, stem, banner text, category index, symbol
+// sheet paths, the reels of the current mode, the row sounds, a fresh questionUsed, and a new
+// game's wager limit, bonus pool and collection. False, with a message and nothing changed, when
+// the bank is damaged.
+bool LoadGameSet(Game& game, const GameDirectory& dir);
+
+// The caption of the set in play ("<empty>" when none is loaded).
+std::string CurrentGameSetCaption(const GameState& state);
+
+}  // namespace brainspin

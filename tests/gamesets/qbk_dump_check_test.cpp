@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "qbk_fixture.h"
+
+namespace brainspin {
+namespace {
+
+using testing::BankHeader;
+using testing::BankRecord;
+using testing::BankWithCounts;
+using testing::Bytes;
+using testing::Pad;
+using testing::Qbk;
+using testing::TempDir;
+
+struct RoundTripCase {
+  const char* what;
+  std::string bank;
+};
+
+std::string OddHeader(const std::string& title, const std::array<std::string, 6>& names, const std::string& counts,
+                      const std::string& reserved) {
+  std::string h = Pad(title, 40);
+  for (const auto& n : names) h += Pad(n, 30);
+  return h + counts + Pad(reserved, 50);
+}
+
+// Dumping a bank and building the dump gives the bank back byte for byte, odd ones included:
+// flag and reserved bytes, spaces at the start of texts, full-width fields, quotes and commas,
+// Windows-1252 letters, true/false questions and empty categories.
+TEST(QbkDump, BuildingTheDumpGivesTheSameBank) {
+  const std::string forty(40, 'T');
+  const RoundTripCase cases[] = {
+      {"plain", BankWithCounts("Plain", {2, 1, 0, 3, 0, 1})},
+      {"empty", BankWithCounts("", {0, 0, 0, 0, 0, 0})},
+      {"odd", OddHeader(forty, {"  Leading", "\"Quoted\"", "Comma, name", "", "Caf\xE9 \x80", std::string(30, 'n')},
+                        "  2  1  0  0  0  1", "12345RSRV2Reserved tail text") +
+                  BankRecord(std::string(72, 'q'), std::string(30, 'a'), "b", "c", "d", 'X') +
+                  BankRecord("Is water wet?", "True", "", "T/F", "", '*') +
+                  BankRecord("  Indented, \"quoted\" \x93text\x94", " x", "\"", ",", "a\"b", ',') +
+                  BankRecord("A last one", "False", "", "T/F", "", ' ')},
+  };
+  for (const RoundTripCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string bank = dir.Write("ORIGINL.QBK", c.bank);
+    const auto dump = Qbk({"dump", bank, "-o", dir.path() + "/SRC"});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    EXPECT_EQ(dump.err, "");
+    const auto build = Qbk({"build", dir.path() + "/SRC", "-o", dir.path() + "/REBUILT.QBK"});
+    ASSERT_EQ(build.status, 0) << build.err;
+    EXPECT_EQ(Bytes(dir.path() + "/REBUILT.QBK"), c.bank);
+  }
+}
+
+// A dump never replaces sources unasked, and says where a rebuild would differ.
+TEST(QbkDump, KeepsSourcesAndWarnsOfLoss) {
+  TempDir dir;
+  const std::string bank =
+      dir.Write("UNDEFIN.QBK", BankHeader("Odd", {"  1", "", "", "", "", ""}) + BankRecord("Byte \x81 undefined"));
+  dir.Write("SRC/set.txt", "mine");
+  auto run = Qbk({"dump", bank, "-o", dir.path() + "/SRC"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("exists; use --force"), std::string::npos) << run.err;
+  EXPECT_EQ(Bytes(dir.path() + "/SRC/set.txt"), "mine");
+  run = Qbk({"dump", bank, "-o", dir.path() + "/SRC", "--force"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.err.find("warning: " + dir.path() + "/SRC/questions.csv:2: the question holds the character"),
+            std::string::npos)
+      << run.err;
+  // Left-aligned counts read the same in the game but come back right-aligned.
+  const std::string left = dir.Write("LEFTCNT.QBK", BankHeader("Left", {"1  ", "", "", "", "", ""}) + BankRecord("Q"));
+  run = Qbk({"dump", left, "-o", dir.path() + "/LEFT"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.err.find("gives a different bank, from the header (byte 220)"), std::string::npos) << run.err;
+}
+
+struct CheckCase {
+  const char* what;
+  std::string bank;
+  int status;
+  const char* expected;
+};
+
+// check reads the bank as the game does: damaged headers, missing records and true/false markers
+// that disagree with their record make it fail; a sound bank lists its title and counts.
+TEST(QbkCheck, ReportsDamage) {
+  const std::string header = BankHeader("Checked", {"  1", "  1", "", "", "", ""});
+  const CheckCase cases[] = {
+      {"sound", header + BankRecord("Q1") + BankRecord("Q2", "True", "", "T/F", ""), 0,
+       "  category 2: \"Category 2\", 1 questions\n  category 3: \"Category 3\", 0 questions\n"},
+      {"short header", header.substr(0, 287), 1, "damaged: the file is 287 bytes long"},
+      {"not a number", BankHeader("Checked", {"one", "", "", "", "", ""}), 1, "the count of category 1 reads \"one\""},
+      {"counts beyond the file", header + BankRecord("Q1"), 1, "counts 2 questions but the file holds only 1"},
+      {"true/false answer", header + BankRecord("Q1") + BankRecord("Q2", "Maybe", "", "T/F", ""), 1,
+       "question 1 (category 2): true/false question whose answer A reads \"Maybe\""},
+      {"true/false with B", header + BankRecord("Q1", "False", "Oops", "T/F", "") + BankRecord("Q2"), 1,
+       "question 0 (category 1): true/false question with text in answer B or D"},
+      {"blank wrong answer", header + BankRecord("Q1", "a", "b", "", "d") + BankRecord("Q2"), 1,
+       "question 0 (category 1): a wrong answer is blank"},
+  };
+  for (const CheckCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string bank = dir.Write("CHECKED.QBK", c.bank);
+    const auto run = Qbk({"check", bank});
+    EXPECT_EQ(run.status, c.status) << run.out;
+    EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
+    if (c.status == 0) {
+      EXPECT_NE(run.out.find("title: \"Checked\""), std::string::npos) << run.out;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brainspin

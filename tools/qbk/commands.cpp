@@ -1,0 +1,258 @@
+#include "commands.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "set_source.h"
+#include "state/cp1252.h"
+#include "state/game_directory.h"
+#include "trivia/bank_check.h"
+#include "trivia/bank_content.h"
+#include "trivia/bank_format.h"
+#include "trivia/game_sets.h"
+
+namespace qbk {
+namespace {
+
+namespace bank = brainspin::bank;
+namespace fs = std::filesystem;
+using brainspin::Cp1252ToUtf8;
+
+constexpr const char* kUsage =
+    "Usage: qbk COMMAND ...\n"
+    "\n"
+    "Makes and checks Brainspin question banks (*.QBK).\n"
+    "\n"
+    "  qbk build SETDIR -o STEM.QBK   compile a set's source folder into a bank\n"
+    "  qbk dump STEM.QBK -o SETDIR    write a bank back out as source\n"
+    "  qbk check STEM.QBK             tell whether a bank is sound, and what it holds\n"
+    "\n"
+    "\"qbk COMMAND --help\" describes one command.\n";
+
+constexpr const char* kBuildHelp =
+    "Usage: qbk build SETDIR -o STEM.QBK\n"
+    "\n"
+    "Compiles SETDIR/set.txt (title and six category names) and SETDIR/questions.csv (one question\n"
+    "a row: category,question,answer,wrong1,wrong2,wrong3) into a question bank. Every fault is\n"
+    "reported with its file and line; when there is any, nothing is written and the exit status is 1.\n"
+    "The bank's companion files (STEM.BMP, STEM.SAV...) are found by the seven characters before\n"
+    "its extension, so name it with exactly seven.\n";
+
+constexpr const char* kDumpHelp =
+    "Usage: qbk dump STEM.QBK -o SETDIR [--force]\n"
+    "\n"
+    "Writes the bank's source into SETDIR (made when missing): set.txt and questions.csv. Building\n"
+    "that source gives the same bank byte for byte; when some part of the bank cannot come back that\n"
+    "way, the dump says which. --force replaces a set.txt or questions.csv already in SETDIR.\n";
+
+constexpr const char* kCheckHelp =
+    "Usage: qbk check STEM.QBK\n"
+    "\n"
+    "Reads the bank as the game does and reports whether it is sound: a complete header, counts\n"
+    "that are numbers of questions from 0 to 999, every counted record in the file, and records\n"
+    "whose true/false marker agrees with their answers. Prints the title, the categories and their\n"
+    "counts. Exit status 1 when the bank is damaged.\n";
+
+struct Options {
+  std::vector<std::string> positional;
+  std::string output;
+  bool force = false;
+  bool help = false;
+  std::string error;
+};
+
+Options ParseOptions(const std::vector<std::string>& args, bool allowForce) {
+  Options o;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "-o" && i + 1 < args.size()) {
+      o.output = args[++i];
+    } else if (a == "--force" && allowForce) {
+      o.force = true;
+    } else if (!a.empty() && a[0] == '-') {
+      o.error = "unknown option " + a;
+    } else {
+      o.positional.push_back(a);
+    }
+  }
+  return o;
+}
+
+std::string ReadText(const std::string& path, std::string& error) {
+  auto bytes = brainspin::ReadFileBytes(path);
+  if (!bytes) error = path + ": cannot be read";
+  return bytes.value_or(std::string{});
+}
+
+int Build(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.positional.size() != 1 || o.output.empty()) {
+    err << kBuildHelp;
+    return 2;
+  }
+  const std::string& dir = o.positional[0];
+  std::string error;
+  SourceFiles files;
+  files.setText = ReadText(dir + "/" + kSetFile, error);
+  if (error.empty()) files.questionsCsv = ReadText(dir + "/" + kQuestionsFile, error);
+  if (!error.empty()) {
+    err << "qbk: " << error << "\n";
+    return 1;
+  }
+  const CompileResult result = CompileSource(files, dir);
+  for (const Diagnostic& d : result.errors) err << FormatDiagnostic(d) << "\n";
+  if (!result.errors.empty()) {
+    err << "qbk: " << result.errors.size() << (result.errors.size() == 1 ? " error" : " errors") << "; " << o.output
+        << " was not written\n";
+    return 1;
+  }
+  if (const std::string failure = brainspin::WriteFileAtomically(o.output, bank::EncodeBank(result.content));
+      !failure.empty()) {
+    err << "qbk: " << failure << "\n";
+    return 1;
+  }
+  size_t total = 0;
+  for (const auto& c : result.content.questions) total += c.size();
+  out << o.output << ": \"" << Cp1252ToUtf8(result.content.title) << "\", " << total << " questions\n";
+  if (brainspin::GameSetStem(o.output).size() != brainspin::kStemLength ||
+      fs::path(o.output).stem().string().size() != brainspin::kStemLength) {
+    err << "qbk: warning: " << fs::path(o.output).filename().string()
+        << " does not have seven characters before its extension; the game looks for its companion files"
+           " by the last seven\n";
+  }
+  return 0;
+}
+
+// Reads a bank and checks its header; prints the problem and returns nullopt when it is damaged.
+std::optional<bank::BankLayout> OpenBank(const std::string& path, std::string& bytes, std::ostream& err) {
+  auto read = brainspin::ReadFileBytes(path);
+  if (!read) {
+    err << "qbk: " << path << ": cannot be read\n";
+    return std::nullopt;
+  }
+  bytes = std::move(*read);
+  bank::HeaderCheck check = bank::CheckHeader(bytes, static_cast<int64_t>(bytes.size()));
+  if (!check.layout) {
+    err << path << ": damaged: " << Cp1252ToUtf8(check.problem) << "\n";
+    return std::nullopt;
+  }
+  return std::move(check.layout);
+}
+
+// Where byte `offset` of a bank lies, in words.
+std::string DescribeOffset(size_t offset, const bank::BankLayout& layout) {
+  if (offset < bank::kHeaderSize) return "the header (byte " + std::to_string(offset) + ")";
+  const auto q = static_cast<int32_t>((offset - bank::kHeaderSize) / bank::kQuestionSize);
+  if (q >= layout.totalQuestions) return "the bytes after the last record";
+  return "question record " + std::to_string(q) + " (byte " +
+         std::to_string((offset - bank::kHeaderSize) % bank::kQuestionSize) + " of it)";
+}
+
+int Dump(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.positional.size() != 1 || o.output.empty()) {
+    err << kDumpHelp;
+    return 2;
+  }
+  std::string bytes;
+  const auto layout = OpenBank(o.positional[0], bytes, err);
+  if (!layout) return 1;
+  const std::string& dir = o.output;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  for (const char* name : {kSetFile, kQuestionsFile}) {
+    if (!o.force && fs::exists(dir + "/" + name)) {
+      err << "qbk: " << dir << "/" << name << " exists; use --force to replace it\n";
+      return 1;
+    }
+  }
+  const SourceFiles files = WriteSource(bank::DecodeBank(bytes, *layout));
+  for (const auto& [name, text] :
+       {std::pair{kSetFile, &files.setText}, std::pair{kQuestionsFile, &files.questionsCsv}}) {
+    if (const std::string failure = brainspin::WriteFileAtomically(dir + "/" + name, *text); !failure.empty()) {
+      err << "qbk: " << failure << "\n";
+      return 1;
+    }
+  }
+  out << "wrote " << dir << "/" << kSetFile << " and " << dir << "/" << kQuestionsFile << "\n";
+  // Building the dump must give the bank back; say where it would not.
+  const CompileResult rebuilt = CompileSource(files, dir);
+  for (const Diagnostic& d : rebuilt.errors) err << "qbk: warning: " << FormatDiagnostic(d) << "\n";
+  if (rebuilt.errors.empty()) {
+    const std::string again = bank::EncodeBank(rebuilt.content);
+    const size_t common = std::min(again.size(), bytes.size());
+    size_t at = 0;
+    while (at < common && again[at] == bytes[at]) ++at;
+    if (at < common || again.size() != bytes.size()) {
+      err << "qbk: warning: building this source gives a different bank, from " << DescribeOffset(at, *layout)
+          << " on\n";
+    }
+  }
+  return 0;
+}
+
+int Check(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.positional.size() != 1 || !o.output.empty()) {
+    err << kCheckHelp;
+    return 2;
+  }
+  const std::string& path = o.positional[0];
+  std::string bytes;
+  const auto layout = OpenBank(path, bytes, out);
+  if (!layout) return 1;
+  out << path << "\n  title: \"" << Cp1252ToUtf8(brainspin::Trim(ReadField(layout->header, bank::kTitle))) << "\"\n";
+  for (int16_t c = 0; c < brainspin::kCategoryCount; ++c) {
+    const auto& range = layout->categoryIndex[static_cast<size_t>(c)];
+    out << "  category " << c + 1 << ": \""
+        << Cp1252ToUtf8(brainspin::Trim(ReadField(layout->header, bank::kCategoryName[static_cast<size_t>(c)])))
+        << "\", " << range.count << " questions\n";
+  }
+  out << "  " << layout->totalQuestions << " questions in all\n";
+  const auto problems = bank::CheckRecords(bytes, *layout);
+  for (const auto& p : problems) {
+    const int c = bank::CategoryOfQuestion(*layout, p.question);
+    out << "  question " << p.question << " (category " << c + 1 << "): " << Cp1252ToUtf8(p.problem) << "\n";
+  }
+  const auto extra = static_cast<int64_t>(bytes.size()) - bank::QuestionOffset(layout->totalQuestions);
+  if (extra > 0) out << "  note: " << extra << " bytes after the last record, which the game never reads\n";
+  if (!problems.empty()) {
+    out << path << ": damaged: " << problems.size() << (problems.size() == 1 ? " record" : " records") << " in error\n";
+    return 1;
+  }
+  out << path << ": sound\n";
+  return 0;
+}
+
+}  // namespace
+
+int RunQbk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    if (args.size() >= 2) return RunQbk({args[1], "--help"}, out, err);
+    (args.empty() ? err : out) << kUsage;
+    return args.empty() ? 2 : 0;
+  }
+  struct Command {
+    const char* help;
+    int (*run)(const Options&, std::ostream&, std::ostream&);
+  };
+  static const std::map<std::string, Command> commands = {
+      {"build", {kBuildHelp, Build}}, {"dump", {kDumpHelp, Dump}}, {"check", {kCheckHelp, Check}}};
+  const auto command = commands.find(args[0]);
+  if (command == commands.end()) {
+    err << "qbk: unknown command \"" << args[0] << "\"\n" << kUsage;
+    return 2;
+  }
+  const Options o = ParseOptions(args, args[0] == "dump");
+  if (o.help) {
+    out << command->second.help;
+    return 0;
+  }
+  if (!o.error.empty()) {
+    err << "qbk: " << o.error << "\n" << command->second.help;
+    return 2;
+  }
+  return command->second.run(o, out, err);
+}
+
+}  // namespace qbk

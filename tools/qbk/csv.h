@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Comma-separated values as RFC 4180 has them: a field in double quotes may hold commas, line
+// breaks and quotes (doubled); records end in CRLF or LF.
+namespace qbk {
+
+struct CsvRecord {
+  int line = 0;  // the line the record starts on, from 1
+  std::vector<std::string> fields;
+};
+
+struct CsvResult {
+  std::vector<CsvRecord> records;
+  int errorLine = 0;  // 0 when the text parsed
+  std::string error;
+};
+
+// Blank lines between records are skipped.
+CsvResult ParseCsv(std::string_view text);
+
+// One field as it must be written: quoted when it holds a comma, a quote, a line break, or spaces
+// at either end.
+std::string CsvField(std::string_view text);
+
+}  // namespace qbk

@@ -1,0 +1,9 @@
+// qbk: builds, dumps and checks Brainspin question banks.
+#include <iostream>
+
+#include "commands.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return qbk::RunQbk(args, std::cout, std::cerr);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "trivia/bank_content.h"
+
+// The readable source of a game set: set.txt (title and category names) and questions.csv (one
+// question a row), both UTF-8. CompileSource turns them into a bank's content, checking everything
+// the bank format cannot hold; WriteSource writes a bank's content back as source.
+namespace qbk {
+
+inline constexpr const char* kSetFile = "set.txt";
+inline constexpr const char* kQuestionsFile = "questions.csv";
+
+struct SourceFiles {
+  std::string setText;       // set.txt
+  std::string questionsCsv;  // questions.csv
+};
+
+// One error of the source: the file it is in, its line (0 for the file as a whole) and the fault.
+struct Diagnostic {
+  std::string file;
+  int line = 0;
+  std::string message;
+};
+
+struct CompileResult {
+  brainspin::bank::BankContent content;
+  std::vector<Diagnostic> errors;  // the content is only good when this is empty
+};
+
+// `dir` names the files in the diagnostics ("sets/GENERAL/questions.csv").
+CompileResult CompileSource(const SourceFiles& files, const std::string& dir);
+
+SourceFiles WriteSource(const brainspin::bank::BankContent& content);
+
+// "file:line: message", or "file: message" for line 0.
+std::string FormatDiagnostic(const Diagnostic& d);
+
+}  // namespace qbk
