@@ -25,7 +25,8 @@ WavCheck Refuse(std::string problem) { return WavCheck{{}, std::move(problem)}; 
 std::string CheckFormat(const WavFormat& format, uint16_t tag, uint16_t blockAlign, uint32_t byteRate) {
   if (tag != kFormatPcm) return "not plain PCM (format tag " + std::to_string(tag) + ")";
   if (format.channels != 1 && format.channels != 2) return std::to_string(format.channels) + " channels";
-  if (format.bitsPerSample != 8 && format.bitsPerSample != 16) return std::to_string(format.bitsPerSample) + "-bit samples";
+  if (format.bitsPerSample != 8 && format.bitsPerSample != 16)
+    return std::to_string(format.bitsPerSample) + "-bit samples";
   if (std::find(kCommonRates.begin(), kCommonRates.end(), format.sampleRate) == kCommonRates.end()) {
     return "an unusual sample rate of " + std::to_string(format.sampleRate) + " Hz";
   }
@@ -39,7 +40,8 @@ std::string CheckFormat(const WavFormat& format, uint16_t tag, uint16_t blockAli
 WavCheck CheckWavImage(std::string_view image) {
   if (image.empty()) return Refuse("no data");
   if (image.size() > kMaxWavImageBytes) return Refuse("larger than the sounds the game plays");
-  if (image.size() < 12 || image.substr(0, 4) != "RIFF" || image.substr(8, 4) != "WAVE") return Refuse("not a RIFF WAVE image");
+  if (image.size() < 12 || image.substr(0, 4) != "RIFF" || image.substr(8, 4) != "WAVE")
+    return Refuse("not a RIFF WAVE image");
   // The RIFF length counts everything after its own field; it must not claim more than is there.
   const uint32_t riffLength = ReadU32(image, 4);
   if (riffLength < 4 || riffLength > image.size() - 8) return Refuse("a RIFF length that does not match the image");
@@ -63,14 +65,16 @@ WavCheck CheckWavImage(std::string_view image) {
       const uint32_t byteRate = ReadU32(chunk, 8);
       const uint16_t blockAlign = ReadU16(chunk, 12);
       format.bitsPerSample = ReadU16(chunk, 14);
-      if (std::string problem = CheckFormat(format, tag, blockAlign, byteRate); !problem.empty()) return Refuse(problem);
+      if (std::string problem = CheckFormat(format, tag, blockAlign, byteRate); !problem.empty())
+        return Refuse(problem);
       haveFormat = true;
     } else if (id == "data") {
       if (!haveFormat) return Refuse("sample data before the format chunk");
       const size_t frameBytes = format.BytesPerFrame();
       const size_t frames = chunk.size() / frameBytes;
       if (frames == 0) return Refuse("no samples");
-      if (frames > uint64_t{format.sampleRate} * kMaxWavMilliseconds / 1000) return Refuse("longer than the sounds the game plays");
+      if (frames > uint64_t{format.sampleRate} * kMaxWavMilliseconds / 1000)
+        return Refuse("longer than the sounds the game plays");
       return WavCheck{{format, chunk.substr(0, frames * frameBytes)}, {}};
     }
     // Chunks are padded to an even length; the pad may be missing after the last one.

@@ -14,9 +14,9 @@ constexpr uint32_t kMaxWavMilliseconds = 60'000;
 
 // The PCM layout of a WAV image's samples.
 struct WavFormat {
-  uint16_t channels = 0;        // 1 or 2
-  uint32_t sampleRate = 0;      // one of the common rates, 8000 to 48000 Hz
-  uint16_t bitsPerSample = 0;   // 8 (unsigned) or 16 (signed, little-endian)
+  uint16_t channels = 0;       // 1 or 2
+  uint32_t sampleRate = 0;     // one of the common rates, 8000 to 48000 Hz
+  uint16_t bitsPerSample = 0;  // 8 (unsigned) or 16 (signed, little-endian)
 
   uint32_t BytesPerFrame() const { return uint32_t{channels} * bitsPerSample / 8; }
 };

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace brainspin::testing {
 
@@ -20,8 +20,9 @@ inline void UseNoAudio() { setenv("SDL_AUDIODRIVER", "no-such-driver", 1); }
 class DiskCapture {
  public:
   DiskCapture() {
-    path_ = (std::filesystem::temp_directory_path() / ("brainspin-disk-" + std::to_string(getpid()) + "-" +
-                                                        std::to_string(counter_++) + ".raw")).string();
+    path_ = (std::filesystem::temp_directory_path() /
+             ("brainspin-disk-" + std::to_string(getpid()) + "-" + std::to_string(counter_++) + ".raw"))
+                .string();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
   }

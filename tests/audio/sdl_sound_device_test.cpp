@@ -1,8 +1,7 @@
 #include "platform/sdl_sound_device.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>

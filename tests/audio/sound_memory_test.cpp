@@ -1,8 +1,7 @@
 // Damaged sound files must not make the game ask for memory in proportion to what their length
 // fields claim. This binary watches every allocation SDL makes while they are played.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -62,7 +61,11 @@ TEST(SoundMemoryTest, DamagedImagesAllocateNothingLarge) {
       make([](WavFixture& f) { f.dataLength = 0xFFFFFFFFu; }),
       make([](WavFixture& f) { f.riffLength = 0xFFFFFFF0u; }),
       make([](WavFixture& f) { f.tag = 0x55; }),  // compressed
-      make([](WavFixture& f) { f.bits = 32; f.tag = 3; f.dataLength = 0x7FFFFFFFu; }),
+      make([](WavFixture& f) {
+        f.bits = 32;
+        f.tag = 3;
+        f.dataLength = 0x7FFFFFFFu;
+      }),
       make([](WavFixture& f) { f.rate = 0xFFFFFFFFu; }),
       make([](WavFixture& f) { f.channels = 0xFFFF; }),
       make([](WavFixture&) {}).substr(0, 50),

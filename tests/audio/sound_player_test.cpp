@@ -1,8 +1,7 @@
 #include "audio/sound_player.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -30,7 +29,8 @@ using testing::ScriptedRandom;
 class TempDir {
  public:
   TempDir() {
-    path_ = fs::temp_directory_path() / ("brainspin-sound-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+    path_ = fs::temp_directory_path() /
+            ("brainspin-sound-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
     fs::create_directories(path_);
   }
   ~TempDir() {
@@ -68,7 +68,8 @@ struct Fixture {
   explicit Fixture(bool withFiles = true) {
     if (withFiles) WriteGameSounds(dir);
     state.soundName = {"", "BRNSPINA", "  BRNSPINB ", "EXPLOREC", "BRNSPIND", "BRNSPINE", "BRNSPINF", "BRNSPING"};
-    player = std::make_unique<SoundPlayer>(state, GameDirectory(dir.path()), device, random, [this] { return minimised; });
+    player =
+        std::make_unique<SoundPlayer>(state, GameDirectory(dir.path()), device, random, [this] { return minimised; });
   }
 };
 
@@ -116,10 +117,12 @@ TEST(SoundPlayerTest, GateRefusesEverySoundWhenOffOrMinimised) {
     bool minimised;
     bool open;
   };
-  constexpr Gate kGates[] = {{1, false, true}, {0, false, false}, {1, true, false}, {0, true, false}, {2, false, false}};
+  constexpr Gate kGates[] = {
+      {1, false, true}, {0, false, false}, {1, true, false}, {0, true, false}, {2, false, false}};
   for (const Gate& gate : kGates) {
     for (const Operation& op : Operations()) {
-      SCOPED_TRACE(std::string(op.name) + " soundOn " + std::to_string(gate.soundOn) + (gate.minimised ? " minimised" : ""));
+      SCOPED_TRACE(std::string(op.name) + " soundOn " + std::to_string(gate.soundOn) +
+                   (gate.minimised ? " minimised" : ""));
       Fixture f;
       f.state.soundOn = gate.soundOn;
       f.minimised = gate.minimised;
@@ -145,8 +148,8 @@ TEST(SoundPlayerTest, LosingSoundReseedsEvenWhenSilent) {
 // The draw picks one of six files with equal shares of [0, 1).
 TEST(SoundPlayerTest, LosingSoundNameFollowsTheDraw) {
   const std::pair<double, const char*> cases[] = {
-      {0.0, "BRNSPIN0.WAV"},       {1.0 / 6 - 1e-9, "BRNSPIN0.WAV"}, {1.0 / 6 + 1e-9, "BRNSPIN1.WAV"},
-      {0.5, "BRNSPIN3.WAV"},       {0.999999, "BRNSPIN5.WAV"},       {1.0, "BRNSPIN5.WAV"},
+      {0.0, "BRNSPIN0.WAV"},  {1.0 / 6 - 1e-9, "BRNSPIN0.WAV"}, {1.0 / 6 + 1e-9, "BRNSPIN1.WAV"},
+      {0.5, "BRNSPIN3.WAV"},  {0.999999, "BRNSPIN5.WAV"},       {1.0, "BRNSPIN5.WAV"},
       {-0.1, "BRNSPIN0.WAV"},
   };
   for (const auto& [draw, name] : cases) EXPECT_EQ(LosingSoundName(draw), name) << draw;
@@ -182,9 +185,9 @@ TEST(SoundPlayerTest, InMemorySoundsAreReadOnceAndFilesEachTime) {
   f.player->PlayLampSound();
   f.player->PlayCoinSound();
   f.player->PlayRowSound(1);
-  const std::vector<std::string> expected{
-      "async file brnspin9.wav silent", "async file brnspin6.wav silent", "async file brnspin8.wav silent",
-      "async <none> default", "to-end new row sound default"};
+  const std::vector<std::string> expected{"async file brnspin9.wav silent", "async file brnspin6.wav silent",
+                                          "async file brnspin8.wav silent", "async <none> default",
+                                          "to-end new row sound default"};
   EXPECT_EQ(f.device.log, expected);
 }
 

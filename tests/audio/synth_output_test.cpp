@@ -20,11 +20,10 @@ struct Expected {
   double maxSeconds;
 };
 constexpr Expected kSounds[] = {
-    {"brnspin6.wav", 0.4}, {"brnspin7.wav", 1.0}, {"brnspin8.wav", 0.6}, {"brnspin9.wav", 0.05},
-    {"BRNSPIN0.WAV", 1.0}, {"BRNSPIN1.WAV", 1.0}, {"BRNSPIN2.WAV", 1.0}, {"BRNSPIN3.WAV", 1.0},
-    {"BRNSPIN4.WAV", 1.0}, {"BRNSPIN5.WAV", 1.0}, {"BRNSPINA.WAV", 2.0}, {"BRNSPINB.WAV", 2.0},
-    {"BRNSPINC.WAV", 2.0}, {"BRNSPIND.WAV", 2.0}, {"BRNSPINE.WAV", 2.0}, {"BRNSPINF.WAV", 2.0},
-    {"BRNSPING.WAV", 2.0}, {"EXPLOREC.WAV", 2.0},
+    {"brnspin6.wav", 0.4}, {"brnspin7.wav", 1.0}, {"brnspin8.wav", 0.6}, {"brnspin9.wav", 0.05}, {"BRNSPIN0.WAV", 1.0},
+    {"BRNSPIN1.WAV", 1.0}, {"BRNSPIN2.WAV", 1.0}, {"BRNSPIN3.WAV", 1.0}, {"BRNSPIN4.WAV", 1.0},  {"BRNSPIN5.WAV", 1.0},
+    {"BRNSPINA.WAV", 2.0}, {"BRNSPINB.WAV", 2.0}, {"BRNSPINC.WAV", 2.0}, {"BRNSPIND.WAV", 2.0},  {"BRNSPINE.WAV", 2.0},
+    {"BRNSPINF.WAV", 2.0}, {"BRNSPING.WAV", 2.0}, {"EXPLOREC.WAV", 2.0},
 };
 
 struct Measured {
@@ -129,7 +128,8 @@ TEST_F(SynthOutputTest, LoudnessIsMatched) {
 // rows last longer, and the build wrote exactly what the synthesiser makes, every time the same.
 TEST_F(SynthOutputTest, SoundsAreDistinctGradedAndReproducible) {
   for (auto a = measured_.begin(); a != measured_.end(); ++a) {
-    for (auto b = std::next(a); b != measured_.end(); ++b) EXPECT_NE(a->second.bytes, b->second.bytes) << a->first << " " << b->first;
+    for (auto b = std::next(a); b != measured_.end(); ++b)
+      EXPECT_NE(a->second.bytes, b->second.bytes) << a->first << " " << b->first;
   }
   const char* rows[] = {"BRNSPINA.WAV", "BRNSPINB.WAV", "BRNSPINC.WAV", "BRNSPIND.WAV", "BRNSPINE.WAV", "BRNSPINF.WAV"};
   for (size_t i = 1; i < 6; ++i) EXPECT_GT(measured_[rows[i - 1]].seconds, measured_[rows[i]].seconds) << rows[i];

@@ -13,13 +13,13 @@ struct WavFixture {
   uint16_t channels = 1;
   uint32_t rate = 44100;
   uint16_t bits = 16;
-  std::optional<uint16_t> blockAlign;     // the honest value unless set
-  std::optional<uint32_t> byteRate;       // the honest value unless set
-  std::optional<uint32_t> riffLength;     // the honest value unless set
-  std::optional<uint32_t> dataLength;     // the honest value unless set
-  std::string samples;                    // raw sample bytes
-  std::string chunksBeforeFormat;         // whole chunks placed before "fmt "
-  std::string chunksBeforeData;           // whole chunks placed between "fmt " and "data"
+  std::optional<uint16_t> blockAlign;  // the honest value unless set
+  std::optional<uint32_t> byteRate;    // the honest value unless set
+  std::optional<uint32_t> riffLength;  // the honest value unless set
+  std::optional<uint32_t> dataLength;  // the honest value unless set
+  std::string samples;                 // raw sample bytes
+  std::string chunksBeforeFormat;      // whole chunks placed before "fmt "
+  std::string chunksBeforeData;        // whole chunks placed between "fmt " and "data"
   bool formatChunk = true;
   bool dataChunk = true;
 

@@ -45,9 +45,8 @@ TEST(WavImageTest, AcceptsThePcmLayoutsTheGameShips) {
   WavFixture trailing = Mono16(10);
 
   const Accepted cases[] = {
-      {"16-bit mono 44100", Mono16(100), 100}, {"8-bit stereo 11025", stereo8, 30},
-      {"8-bit mono 22050", mono8, 60},         {"16-bit stereo 48000", stereo16, 25},
-      {"extra chunks", withList, 40},          {"half a frame", oddTail, 40},
+      {"16-bit mono 44100", Mono16(100), 100}, {"8-bit stereo 11025", stereo8, 30}, {"8-bit mono 22050", mono8, 60},
+      {"16-bit stereo 48000", stereo16, 25},   {"extra chunks", withList, 40},      {"half a frame", oddTail, 40},
   };
   for (const Accepted& c : cases) {
     SCOPED_TRACE(c.name);
@@ -58,7 +57,8 @@ TEST(WavImageTest, AcceptsThePcmLayoutsTheGameShips) {
     EXPECT_EQ(check.clip.format.channels, c.fixture.channels);
     EXPECT_EQ(check.clip.format.sampleRate, c.fixture.rate);
     EXPECT_EQ(check.clip.format.bitsPerSample, c.fixture.bits);
-    EXPECT_EQ(check.clip.samples, std::string_view(c.fixture.samples).substr(0, c.frames * check.clip.format.BytesPerFrame()));
+    EXPECT_EQ(check.clip.samples,
+              std::string_view(c.fixture.samples).substr(0, c.frames * check.clip.format.BytesPerFrame()));
   }
   // Bytes after the RIFF body (some tools append them) are not part of the sound.
   const std::string padded = trailing.Image() + std::string(7, '\x55');
@@ -95,7 +95,8 @@ TEST(WavImageTest, RefusesDamagedAndUnshippedImages) {
       {"truncated in the samples", good.substr(0, good.size() - 20)},
       {"truncated in the format chunk", good.substr(0, 30)},
       {"data length 0xFFFFFFFF", with([](WavFixture& f) { f.dataLength = 0xFFFFFFFFu; })},
-      {"data length one frame too many", with([](WavFixture& f) { f.dataLength = static_cast<uint32_t>(f.samples.size() + 2); })},
+      {"data length one frame too many",
+       with([](WavFixture& f) { f.dataLength = static_cast<uint32_t>(f.samples.size() + 2); })},
       {"RIFF length larger than the image", with([](WavFixture& f) { f.riffLength = 0x7FFFFFF0u; })},
       {"RIFF length cutting the data", with([](WavFixture& f) { f.riffLength = 60; })},
       {"RIFF length too small", with([](WavFixture& f) { f.riffLength = 2; })},
@@ -103,7 +104,10 @@ TEST(WavImageTest, RefusesDamagedAndUnshippedImages) {
          f.formatChunk = false;
          f.chunksBeforeData = "fmt \xFF\xFF\xFF\x7F";
        })},
-      {"float samples", with([](WavFixture& f) { f.tag = 3; f.bits = 32; })},
+      {"float samples", with([](WavFixture& f) {
+         f.tag = 3;
+         f.bits = 32;
+       })},
       {"extensible format", with([](WavFixture& f) { f.tag = 0xFFFE; })},
       {"24-bit samples", with([](WavFixture& f) { f.bits = 24; })},
       {"six channels", with([](WavFixture& f) { f.channels = 6; })},

@@ -65,7 +65,8 @@ Signal Render(const Tone& tone) {
       const double along = std::min(1.0, t / tone.held);
       frequency = tone.frequency * std::pow(tone.endFrequency / tone.frequency, along);
     }
-    if (tone.vibratoHz > 0) frequency *= std::pow(2.0, tone.vibratoCents / 1200 * std::sin(kTwoPi * tone.vibratoHz * t));
+    if (tone.vibratoHz > 0)
+      frequency *= std::pow(2.0, tone.vibratoCents / 1200 * std::sin(kTwoPi * tone.vibratoHz * t));
     double value = 0;
     for (size_t p = 0; p < tone.partials.size(); ++p) {
       const Partial& partial = tone.partials[p];
@@ -149,7 +150,8 @@ std::vector<Partial> MalletPartials() { return {{1, 1, 3}, {2, 0.35, 6}, {3, 0.1
 
 std::vector<Partial> BrassPartials(int harmonics) {
   std::vector<Partial> partials;
-  for (int k = 1; k <= harmonics; ++k) partials.push_back({static_cast<double>(k), 1.0 / (k * (1 + 0.15 * k)), 0.4 * k});
+  for (int k = 1; k <= harmonics; ++k)
+    partials.push_back({static_cast<double>(k), 1.0 / (k * (1 + 0.15 * k)), 0.4 * k});
   return partials;
 }
 

@@ -17,19 +17,25 @@ struct Fanfare {
 };
 
 Signal BrassNote(double note, double held, double release, double level = 1) {
-  const Tone tone{.frequency = Midi(note), .held = held, .envelope = {0.025, 0.08, 0.75, release},
-                  .partials = BrassPartials(10), .vibratoHz = 5, .vibratoCents = 8};
+  const Tone tone{.frequency = Midi(note),
+                  .held = held,
+                  .envelope = {0.025, 0.08, 0.75, release},
+                  .partials = BrassPartials(10),
+                  .vibratoHz = 5,
+                  .vibratoCents = 8};
   Signal out = Render(tone);
   Scale(out, level);
   return out;
 }
 
 Signal MalletNote(double note, double held, double release) {
-  return Render(Tone{.frequency = Midi(note), .held = held, .envelope = {0.002, 0.06, 0.7, release}, .partials = MalletPartials()});
+  return Render(Tone{
+      .frequency = Midi(note), .held = held, .envelope = {0.002, 0.06, 0.7, release}, .partials = MalletPartials()});
 }
 
 Signal BellNote(double note, double held, double release) {
-  return Render(Tone{.frequency = Midi(note), .held = held, .envelope = {0.002, 0.05, 0.9, release}, .partials = BellPartials()});
+  return Render(
+      Tone{.frequency = Midi(note), .held = held, .envelope = {0.002, 0.05, 0.9, release}, .partials = BellPartials()});
 }
 
 // Bell pings at seeded places and pitches over a stretch, thinning out towards its end.
@@ -70,23 +76,43 @@ Signal MakeFanfare(const Fanfare& f) {
 // Row 1, the richest prize of the rows with a sound: a five-note run into a seven-voice chord
 // with a shower of bells.
 Signal WinRow1() {
-  return MakeFanfare({.run = {60, 64, 67, 72, 76}, .step = 0.085, .chord = {48, 60, 64, 67, 72, 76, 79},
-                      .chordHeld = 1.05, .chordRelease = 0.25, .sparkles = 10, .seed = 11});
+  return MakeFanfare({.run = {60, 64, 67, 72, 76},
+                      .step = 0.085,
+                      .chord = {48, 60, 64, 67, 72, 76, 79},
+                      .chordHeld = 1.05,
+                      .chordRelease = 0.25,
+                      .sparkles = 10,
+                      .seed = 11});
 }
 
 Signal WinRow2() {
-  return MakeFanfare({.run = {62, 66, 69, 74}, .step = 0.09, .chord = {50, 62, 66, 69, 74, 78},
-                      .chordHeld = 0.85, .chordRelease = 0.2, .sparkles = 6, .seed = 12});
+  return MakeFanfare({.run = {62, 66, 69, 74},
+                      .step = 0.09,
+                      .chord = {50, 62, 66, 69, 74, 78},
+                      .chordHeld = 0.85,
+                      .chordRelease = 0.2,
+                      .sparkles = 6,
+                      .seed = 12});
 }
 
 Signal WinRow3() {
-  return MakeFanfare({.run = {65, 69, 72}, .step = 0.1, .chord = {53, 65, 69, 72, 77},
-                      .chordHeld = 0.65, .chordRelease = 0.2, .sparkles = 3, .seed = 13});
+  return MakeFanfare({.run = {65, 69, 72},
+                      .step = 0.1,
+                      .chord = {53, 65, 69, 72, 77},
+                      .chordHeld = 0.65,
+                      .chordRelease = 0.2,
+                      .sparkles = 3,
+                      .seed = 13});
 }
 
 Signal WinRow4() {
-  return MakeFanfare({.run = {67, 71}, .step = 0.11, .chord = {67, 71, 74, 79},
-                      .chordHeld = 0.5, .chordRelease = 0.18, .sparkles = 1, .seed = 14});
+  return MakeFanfare({.run = {67, 71},
+                      .step = 0.11,
+                      .chord = {67, 71, 74, 79},
+                      .chordHeld = 0.5,
+                      .chordRelease = 0.18,
+                      .sparkles = 1,
+                      .seed = 14});
 }
 
 // Row 5: one bright mallet chord with a bell on top.
@@ -123,8 +149,13 @@ Signal RightAnswer() {
 // the bright ding of an idea.
 Signal InventionZapDing() {
   Signal out;
-  const Tone zap{.frequency = 180, .endFrequency = 2600, .held = 0.3, .envelope = {0.005, 0.05, 0.8, 0.04},
-                 .partials = {{1, 1, 0}, {2, 0.4, 0}, {3, 0.25, 0}}, .vibratoHz = 38, .vibratoCents = 80};
+  const Tone zap{.frequency = 180,
+                 .endFrequency = 2600,
+                 .held = 0.3,
+                 .envelope = {0.005, 0.05, 0.8, 0.04},
+                 .partials = {{1, 1, 0}, {2, 0.4, 0}, {3, 0.25, 0}},
+                 .vibratoHz = 38,
+                 .vibratoCents = 80};
   MixAt(out, Render(zap), 0, 0.8);
   Signal crackle = Noise(0.3, 1717);
   HighPass(crackle, 3000);
