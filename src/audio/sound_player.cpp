@@ -1,0 +1,91 @@
+#include "audio/sound_player.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/wav_image.h"
+
+namespace brainspin {
+namespace {
+
+constexpr int kLosingSoundCount = 6;
+
+// A sound file's bytes, or "" when it is absent, unreadable or too large to be a sound: the caps
+// of the WAV check apply before the file is read, so an odd file never fills the memory.
+std::string ReadSoundFile(const GameDirectory& directory, const std::string& name) {
+  const auto path = directory.Find(name);
+  if (!path) return {};
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(*path, ec);
+  if (ec || size > kMaxWavImageBytes) return {};
+  return ReadFileBytes(*path).value_or(std::string{});
+}
+
+}  // namespace
+
+SoundImages SoundImages::Read(const GameDirectory& directory) {
+  return SoundImages{
+      ReadSoundFile(directory, "brnspin6.wav"),
+      ReadSoundFile(directory, "brnspin8.wav"),
+      ReadSoundFile(directory, "brnspin9.wav"),
+  };
+}
+
+std::string LosingSoundName(double draw) {
+  const int n = std::clamp(static_cast<int>(draw * kLosingSoundCount), 0, kLosingSoundCount - 1);
+  return "BRNSPIN" + std::to_string(n) + ".WAV";
+}
+
+SoundPlayer::SoundPlayer(const GameState& state, GameDirectory directory, SoundDevice& device, RandomSource& random,
+                         MinimisedCheck minimised)
+    : state_(state),
+      directory_(std::move(directory)),
+      device_(device),
+      random_(random),
+      minimised_(std::move(minimised)),
+      images_(SoundImages::Read(directory_)) {}
+
+bool SoundPlayer::GateOpen() const { return !(minimised_ && minimised_()) && state_.soundOn == 1; }
+
+std::string SoundPlayer::ReadSound(const std::string& name) const { return ReadSoundFile(directory_, name); }
+
+void SoundPlayer::PlayCoinSound() {
+  if (!GateOpen()) return;
+  device_.PlayAsync(ReadSound("brnspin7.wav"), Fallback::DefaultSound);
+}
+
+void SoundPlayer::PlayReelTick() {
+  if (!GateOpen()) return;
+  device_.PlayAsync(images_.reelTickWave, Fallback::Silent);
+}
+
+void SoundPlayer::PlayReelStop() {
+  if (!GateOpen()) return;
+  device_.PlayAsync(images_.reelStopWave, Fallback::Silent);
+}
+
+void SoundPlayer::PlayLampSound() {
+  if (!GateOpen()) return;
+  device_.PlayAsync(images_.lampWave, Fallback::Silent);
+}
+
+void SoundPlayer::PlayRowSound(int16_t row) {
+  if (!GateOpen()) return;
+  // A row outside the table names no file, so it sounds like a missing one: the default chime.
+  std::string image;
+  if (row >= 1 && row <= kRowSoundCount) {
+    const std::string& name = state_.soundName[static_cast<size_t>(row)];
+    if (!Trim(name).empty()) image = ReadSound(Trim(name) + ".WAV");
+  }
+  device_.PlayToEnd(image, Fallback::DefaultSound);
+}
+
+void SoundPlayer::PlayLosingSound() {
+  // The reseed comes first and always, also when the gate stays shut: the reel outcome shares the
+  // generator, so the following spins must see the same sequence of reseeds either way.
+  random_.Reseed();
+  if (!GateOpen()) return;
+  device_.PlayToEnd(ReadSound(LosingSoundName(random_.Next())), Fallback::DefaultSound);
+}
+
+}  // namespace brainspin

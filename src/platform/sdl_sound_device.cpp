@@ -1,0 +1,92 @@
+#include "platform/sdl_sound_device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/default_chime.h"
+#include "platform/sound_conversion.h"
+#include "platform/wav_image.h"
+
+namespace brainspin {
+namespace {
+
+// A wait is cut into slices this long, so closing the window is noticed quickly.
+constexpr uint32_t kWaitSliceMs = 15;
+constexpr double kBytesPerMs = SdlSoundDevice::kSampleRate * SdlSoundDevice::kChannels * sizeof(int16_t) / 1000.0;
+
+}  // namespace
+
+SdlSoundDevice::SdlSoundDevice(ClosingCheck closing, Sleeper sleeper)
+    : closing_(std::move(closing)), sleeper_(std::move(sleeper)) {
+  if (!sleeper_) sleeper_ = [](uint32_t ms) { SDL_Delay(ms); };
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    problem_ = SDL_GetError();
+    return;
+  }
+  subsystemUp_ = true;
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = kChannels;
+  want.samples = kBufferFrames;
+  // No changes allowed: SDL converts to whatever the hardware wants behind the device.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (device_ == 0) {
+    problem_ = SDL_GetError();
+    return;
+  }
+  chime_ = MakeDefaultChime(kSampleRate);
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlSoundDevice::~SdlSoundDevice() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+size_t SdlSoundDevice::QueuedBytes() const { return device_ == 0 ? 0 : SDL_GetQueuedAudioSize(device_); }
+
+void SdlSoundDevice::PlayAsync(std::string_view image, Fallback fallback) {
+  if (device_ == 0) return;
+  Start(image, fallback);
+}
+
+void SdlSoundDevice::PlayToEnd(std::string_view image, Fallback fallback) {
+  if (device_ == 0 || Closing()) return;
+  if (Start(image, fallback)) WaitForEnd();
+}
+
+bool SdlSoundDevice::Start(std::string_view image, Fallback fallback) {
+  const WavCheck check = CheckWavImage(image);
+  std::vector<int16_t> converted;
+  if (check.ok()) converted = ConvertClip(check.clip, kSampleRate, kChannels);
+  const std::vector<int16_t>* samples = &converted;
+  if (converted.empty()) {
+    if (fallback == Fallback::Silent) return false;
+    samples = &chime_;
+  }
+  // What the device has already taken still plays out; the buffers are small, so the cut is quick.
+  SDL_ClearQueuedAudio(device_);
+  const auto bytes = static_cast<Uint32>(samples->size() * sizeof(int16_t));
+  return SDL_QueueAudio(device_, samples->data(), bytes) == 0;
+}
+
+void SdlSoundDevice::WaitForEnd() {
+  while (!Closing()) {
+    const Uint32 queued = SDL_GetQueuedAudioSize(device_);
+    if (queued == 0) break;
+    const auto ms = static_cast<uint32_t>(std::ceil(queued / kBytesPerMs));
+    sleeper_(std::clamp<uint32_t>(ms, 1, kWaitSliceMs));
+  }
+  // An empty queue is not the end: the device still plays the last buffer it took.
+  auto remaining = static_cast<uint32_t>(std::ceil(kBufferFrames * 1000.0 / kSampleRate));
+  while (remaining > 0 && !Closing()) {
+    const uint32_t step = std::min(remaining, kWaitSliceMs);
+    sleeper_(step);
+    remaining -= step;
+  }
+}
+
+}  // namespace brainspin

@@ -1,0 +1,86 @@
+#include "platform/wav_image.h"
+
+#include <algorithm>
+#include <array>
+
+namespace brainspin {
+namespace {
+
+uint32_t ReadU32(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value |= uint32_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+  return value;
+}
+
+uint16_t ReadU16(std::string_view bytes, size_t at) {
+  return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                               (static_cast<unsigned char>(bytes[at + 1]) << 8));
+}
+
+constexpr std::array<uint32_t, 7> kCommonRates{8000, 11025, 16000, 22050, 32000, 44100, 48000};
+constexpr uint16_t kFormatPcm = 1;
+
+WavCheck Refuse(std::string problem) { return WavCheck{{}, std::move(problem)}; }
+
+std::string CheckFormat(const WavFormat& format, uint16_t tag, uint16_t blockAlign, uint32_t byteRate) {
+  if (tag != kFormatPcm) return "not plain PCM (format tag " + std::to_string(tag) + ")";
+  if (format.channels != 1 && format.channels != 2) return std::to_string(format.channels) + " channels";
+  if (format.bitsPerSample != 8 && format.bitsPerSample != 16)
+    return std::to_string(format.bitsPerSample) + "-bit samples";
+  if (std::find(kCommonRates.begin(), kCommonRates.end(), format.sampleRate) == kCommonRates.end()) {
+    return "an unusual sample rate of " + std::to_string(format.sampleRate) + " Hz";
+  }
+  if (blockAlign != format.BytesPerFrame()) return "a block size that does not fit the format";
+  if (byteRate != format.sampleRate * format.BytesPerFrame()) return "a byte rate that does not fit the format";
+  return {};
+}
+
+}  // namespace
+
+WavCheck CheckWavImage(std::string_view image) {
+  if (image.empty()) return Refuse("no data");
+  if (image.size() > kMaxWavImageBytes) return Refuse("larger than the sounds the game plays");
+  if (image.size() < 12 || image.substr(0, 4) != "RIFF" || image.substr(8, 4) != "WAVE")
+    return Refuse("not a RIFF WAVE image");
+  // The RIFF length counts everything after its own field; it must not claim more than is there.
+  const uint32_t riffLength = ReadU32(image, 4);
+  if (riffLength < 4 || riffLength > image.size() - 8) return Refuse("a RIFF length that does not match the image");
+  const std::string_view body = image.substr(0, size_t{riffLength} + 8);
+
+  bool haveFormat = false;
+  WavFormat format;
+  size_t at = 12;
+  while (body.size() - at >= 8) {
+    const std::string_view id = body.substr(at, 4);
+    const uint32_t length = ReadU32(body, at + 4);
+    at += 8;
+    if (length > body.size() - at) return Refuse("a '" + std::string(id) + "' chunk longer than the image");
+    const std::string_view chunk = body.substr(at, length);
+    if (id == "fmt ") {
+      if (haveFormat) return Refuse("two format chunks");
+      if (length < 16) return Refuse("a format chunk too short");
+      const uint16_t tag = ReadU16(chunk, 0);
+      format.channels = ReadU16(chunk, 2);
+      format.sampleRate = ReadU32(chunk, 4);
+      const uint32_t byteRate = ReadU32(chunk, 8);
+      const uint16_t blockAlign = ReadU16(chunk, 12);
+      format.bitsPerSample = ReadU16(chunk, 14);
+      if (std::string problem = CheckFormat(format, tag, blockAlign, byteRate); !problem.empty())
+        return Refuse(problem);
+      haveFormat = true;
+    } else if (id == "data") {
+      if (!haveFormat) return Refuse("sample data before the format chunk");
+      const size_t frameBytes = format.BytesPerFrame();
+      const size_t frames = chunk.size() / frameBytes;
+      if (frames == 0) return Refuse("no samples");
+      if (frames > uint64_t{format.sampleRate} * kMaxWavMilliseconds / 1000)
+        return Refuse("longer than the sounds the game plays");
+      return WavCheck{{format, chunk.substr(0, frames * frameBytes)}, {}};
+    }
+    // Chunks are padded to an even length; the pad may be missing after the last one.
+    at += std::min<size_t>(size_t{length} + (length & 1u), body.size() - at);
+  }
+  return Refuse(haveFormat ? "no sample data" : "no format chunk");
+}
+
+}  // namespace brainspin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace brainspin::testing {
+
+// Chooses SDL's audio driver for the devices a test opens next.
+inline void UseDummyAudio() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+// No usable driver: the machine without a sound card or server.
+inline void UseNoAudio() { setenv("SDL_AUDIODRIVER", "no-such-driver", 1); }
+
+// The disk driver writes every sample the device plays, in real time, to a file.
+class DiskCapture {
+ public:
+  DiskCapture() {
+    path_ = (std::filesystem::temp_directory_path() /
+             ("brainspin-disk-" + std::to_string(getpid()) + "-" + std::to_string(counter_++) + ".raw"))
+                .string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
+  }
+  ~DiskCapture() {
+    std::error_code ec;
+    std::filesystem::remove(path_, ec);
+  }
+  // The samples written so far; read once the device is closed, so nothing sits in a buffer.
+  std::vector<int16_t> Samples() const {
+    std::ifstream in(path_, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> out(bytes.size() / 2);
+    for (size_t i = 0; i < out.size(); ++i) {
+      out[i] = static_cast<int16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                    (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+    }
+    return out;
+  }
+
+ private:
+  static inline int counter_ = 0;
+  std::string path_;
+};
+
+}  // namespace brainspin::testing

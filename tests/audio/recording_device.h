@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sound_device.h"
+
+namespace brainspin::testing {
+
+// A sound device that plays nothing and notes each request as "async <image> silent",
+// "to-end <image> default"...: the image is the fixture file's text, "<none>" when empty.
+class RecordingDevice final : public SoundDevice {
+ public:
+  std::vector<std::string> log;
+
+  void PlayAsync(std::string_view image, Fallback fallback) override { Note("async", image, fallback); }
+  void PlayToEnd(std::string_view image, Fallback fallback) override { Note("to-end", image, fallback); }
+
+ private:
+  void Note(const char* how, std::string_view image, Fallback fallback) {
+    log.push_back(std::string(how) + " " + (image.empty() ? std::string("<none>") : std::string(image)) +
+                  (fallback == Fallback::Silent ? " silent" : " default"));
+  }
+};
+
+}  // namespace brainspin::testing

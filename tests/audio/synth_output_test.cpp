@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game_sounds.h"
+#include "platform/wav_image.h"
+#include "state/game_directory.h"
+
+namespace brainspin {
+namespace {
+
+// Every sound the game reads, with the longest it may last.
+struct Expected {
+  const char* name;
+  double maxSeconds;
+};
+constexpr Expected kSounds[] = {
+    {"brnspin6.wav", 0.4}, {"brnspin7.wav", 1.0}, {"brnspin8.wav", 0.6}, {"brnspin9.wav", 0.05}, {"BRNSPIN0.WAV", 1.0},
+    {"BRNSPIN1.WAV", 1.0}, {"BRNSPIN2.WAV", 1.0}, {"BRNSPIN3.WAV", 1.0}, {"BRNSPIN4.WAV", 1.0},  {"BRNSPIN5.WAV", 1.0},
+    {"BRNSPINA.WAV", 2.0}, {"BRNSPINB.WAV", 2.0}, {"BRNSPINC.WAV", 2.0}, {"BRNSPIND.WAV", 2.0},  {"BRNSPINE.WAV", 2.0},
+    {"BRNSPINF.WAV", 2.0}, {"BRNSPING.WAV", 2.0}, {"EXPLOREC.WAV", 2.0},
+};
+
+struct Measured {
+  std::string bytes;
+  double seconds = 0;
+  double peakDb = 0;
+  double loudnessDb = 0;
+  double startLevel = 0;  // largest sample of the first and last half millisecond, full scale 1
+  double endLevel = 0;
+};
+
+std::vector<double> Samples(const WavClip& clip) {
+  std::vector<double> out(clip.FrameCount());
+  for (size_t i = 0; i < out.size(); ++i) {
+    const auto lo = static_cast<unsigned char>(clip.samples[2 * i]);
+    const auto hi = static_cast<unsigned char>(clip.samples[2 * i + 1]);
+    out[i] = static_cast<int16_t>(lo | (hi << 8)) / 32768.0;
+  }
+  return out;
+}
+
+// The loudest 50 ms of a sound (all of it when shorter), as RMS in dBFS.
+double LoudestStretchDb(const std::vector<double>& x, size_t window) {
+  window = std::min(window, x.size());
+  double best = 0;
+  for (size_t start = 0; start + window <= x.size(); start += 64) {
+    double sum = 0;
+    for (size_t i = start; i < start + window; ++i) sum += x[i] * x[i];
+    best = std::max(best, sum / static_cast<double>(window));
+  }
+  return 10 * std::log10(best);
+}
+
+double MaxAbs(std::vector<double>::const_iterator from, std::vector<double>::const_iterator to) {
+  double m = 0;
+  for (auto it = from; it != to; ++it) m = std::max(m, std::abs(*it));
+  return m;
+}
+
+class SynthOutputTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // The build's game directory, unless the test runner names another.
+    const char* dir = std::getenv("BRAINSPIN_GAME_DIR");
+    const GameDirectory game(dir != nullptr ? dir : BRAINSPIN_BUILT_GAME_DIR);
+    for (const Expected& e : kSounds) {
+      Measured m;
+      m.bytes = game.ReadWholeFile(e.name);
+      const WavCheck check = CheckWavImage(m.bytes);
+      if (!check.ok()) continue;
+      const auto x = Samples(check.clip);
+      const size_t rate = check.clip.format.sampleRate;
+      const auto edge = static_cast<std::ptrdiff_t>(rate / 2000);
+      m.seconds = check.clip.Seconds();
+      m.peakDb = 20 * std::log10(MaxAbs(x.begin(), x.end()));
+      m.loudnessDb = LoudestStretchDb(x, rate / 20);
+      m.startLevel = MaxAbs(x.begin(), x.begin() + edge);
+      m.endLevel = MaxAbs(x.end() - edge, x.end());
+      measured_[e.name] = m;
+    }
+  }
+  static inline std::map<std::string, Measured> measured_;
+};
+
+// Every file is a 16-bit mono PCM image the game's own check accepts, short enough for its event.
+TEST_F(SynthOutputTest, EverySoundIsPlainPcmOfTheRightLength) {
+  for (const Expected& e : kSounds) {
+    SCOPED_TRACE(e.name);
+    ASSERT_TRUE(measured_.count(e.name)) << "missing or not playable";
+    const Measured& m = measured_.at(e.name);
+    const WavCheck check = CheckWavImage(m.bytes);
+    EXPECT_EQ(check.clip.format.channels, 1);
+    EXPECT_EQ(check.clip.format.bitsPerSample, 16);
+    EXPECT_TRUE(check.clip.format.sampleRate == 22050 || check.clip.format.sampleRate == 44100);
+    EXPECT_GT(m.seconds, 0.005);
+    EXPECT_LE(m.seconds, e.maxSeconds);
+  }
+}
+
+// No sound clips or clicks: peaks stay under -1 dBFS and both ends fade to near silence.
+TEST_F(SynthOutputTest, PeaksAreClearAndEndsAreQuiet) {
+  for (const auto& [name, m] : measured_) {
+    SCOPED_TRACE(name);
+    EXPECT_LT(m.peakDb, -1.0);
+    const double peak = std::pow(10.0, m.peakDb / 20);
+    EXPECT_LT(m.startLevel, 0.2 * peak);
+    EXPECT_LT(m.endLevel, 0.2 * peak);
+  }
+}
+
+// All sounds are about equally loud, so none jumps out over the others.
+TEST_F(SynthOutputTest, LoudnessIsMatched) {
+  std::vector<double> levels;
+  for (const auto& [name, m] : measured_) levels.push_back(m.loudnessDb);
+  ASSERT_FALSE(levels.empty());
+  std::sort(levels.begin(), levels.end());
+  const double median = levels[levels.size() / 2];
+  for (const auto& [name, m] : measured_) EXPECT_NEAR(m.loudnessDb, median, 1.5) << name;
+}
+
+// Each file is a sound of its own (six different losses, a distinct set sound), the bigger prize
+// rows last longer, and the build wrote exactly what the synthesiser makes, every time the same.
+TEST_F(SynthOutputTest, SoundsAreDistinctGradedAndReproducible) {
+  for (auto a = measured_.begin(); a != measured_.end(); ++a) {
+    for (auto b = std::next(a); b != measured_.end(); ++b)
+      EXPECT_NE(a->second.bytes, b->second.bytes) << a->first << " " << b->first;
+  }
+  const char* rows[] = {"BRNSPINA.WAV", "BRNSPINB.WAV", "BRNSPINC.WAV", "BRNSPIND.WAV", "BRNSPINE.WAV", "BRNSPINF.WAV"};
+  for (size_t i = 1; i < 6; ++i) EXPECT_GT(measured_[rows[i - 1]].seconds, measured_[rows[i]].seconds) << rows[i];
+  for (const auto& sound : synth::GameSounds()) {
+    SCOPED_TRACE(sound.fileName);
+    const std::string once = synth::MakeSoundFile(sound);
+    EXPECT_EQ(once, synth::MakeSoundFile(sound));
+    EXPECT_EQ(once, measured_[sound.fileName].bytes);
+  }
+}
+
+}  // namespace
+}  // namespace brainspin

@@ -1,0 +1,139 @@
+#include "platform/wav_image.h"
+
+#include <gtest/gtest.h>
+
+#include "wav_fixture.h"
+
+namespace brainspin {
+namespace {
+
+using testing::Chunk;
+using testing::Pcm16;
+using testing::WavFixture;
+
+WavFixture Mono16(size_t frames = 100) {
+  WavFixture f;
+  f.samples = Pcm16(testing::Ramp(frames));
+  return f;
+}
+
+struct Accepted {
+  const char* name;
+  WavFixture fixture;
+  uint32_t frames;
+};
+
+// Every layout the game ships, and the harmless variations of real files, is accepted with its
+// sample bytes found exactly.
+TEST(WavImageTest, AcceptsThePcmLayoutsTheGameShips) {
+  WavFixture stereo8;
+  stereo8.channels = 2;
+  stereo8.bits = 8;
+  stereo8.rate = 11025;
+  stereo8.samples = std::string(60, '\x90');
+  WavFixture mono8 = stereo8;
+  mono8.channels = 1;
+  mono8.rate = 22050;
+  WavFixture stereo16 = Mono16(50);
+  stereo16.channels = 2;
+  stereo16.rate = 48000;
+  WavFixture withList = Mono16(40);
+  withList.chunksBeforeData = Chunk("LIST", "odd");  // odd length, padded
+  withList.chunksBeforeFormat = Chunk("junk", "xx");
+  WavFixture oddTail = Mono16(40);
+  oddTail.samples += "\x01";  // half a frame at the end is dropped
+  WavFixture trailing = Mono16(10);
+
+  const Accepted cases[] = {
+      {"16-bit mono 44100", Mono16(100), 100}, {"8-bit stereo 11025", stereo8, 30}, {"8-bit mono 22050", mono8, 60},
+      {"16-bit stereo 48000", stereo16, 25},   {"extra chunks", withList, 40},      {"half a frame", oddTail, 40},
+  };
+  for (const Accepted& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string image = c.fixture.Image();
+    const WavCheck check = CheckWavImage(image);
+    ASSERT_TRUE(check.ok()) << check.problem;
+    EXPECT_EQ(check.clip.FrameCount(), c.frames);
+    EXPECT_EQ(check.clip.format.channels, c.fixture.channels);
+    EXPECT_EQ(check.clip.format.sampleRate, c.fixture.rate);
+    EXPECT_EQ(check.clip.format.bitsPerSample, c.fixture.bits);
+    EXPECT_EQ(check.clip.samples,
+              std::string_view(c.fixture.samples).substr(0, c.frames * check.clip.format.BytesPerFrame()));
+  }
+  // Bytes after the RIFF body (some tools append them) are not part of the sound.
+  const std::string padded = trailing.Image() + std::string(7, '\x55');
+  const WavCheck check = CheckWavImage(padded);
+  ASSERT_TRUE(check.ok()) << check.problem;
+  EXPECT_EQ(check.clip.FrameCount(), 10u);
+}
+
+struct Refused {
+  const char* name;
+  std::string image;
+};
+
+// Damaged, lying or unusual images are refused before any sample is touched.
+TEST(WavImageTest, RefusesDamagedAndUnshippedImages) {
+  const auto with = [](auto change) {
+    WavFixture f = Mono16();
+    change(f);
+    return f.Image();
+  };
+  const std::string good = Mono16().Image();
+  std::string wrongMagic = good;
+  wrongMagic[8] = 'X';
+  // A minute and a bit at the smallest rate: short in bytes, too long to be one of our sounds.
+  WavFixture tooLong;
+  tooLong.bits = 8;
+  tooLong.rate = 8000;
+  tooLong.samples = std::string(8000 * 61, '\x80');
+
+  const Refused cases[] = {
+      {"empty", ""},
+      {"too short for a header", good.substr(0, 11)},
+      {"not WAVE", wrongMagic},
+      {"truncated in the samples", good.substr(0, good.size() - 20)},
+      {"truncated in the format chunk", good.substr(0, 30)},
+      {"data length 0xFFFFFFFF", with([](WavFixture& f) { f.dataLength = 0xFFFFFFFFu; })},
+      {"data length one frame too many",
+       with([](WavFixture& f) { f.dataLength = static_cast<uint32_t>(f.samples.size() + 2); })},
+      {"RIFF length larger than the image", with([](WavFixture& f) { f.riffLength = 0x7FFFFFF0u; })},
+      {"RIFF length cutting the data", with([](WavFixture& f) { f.riffLength = 60; })},
+      {"RIFF length too small", with([](WavFixture& f) { f.riffLength = 2; })},
+      {"format chunk length huge", with([](WavFixture& f) {
+         f.formatChunk = false;
+         f.chunksBeforeData = "fmt \xFF\xFF\xFF\x7F";
+       })},
+      {"float samples", with([](WavFixture& f) {
+         f.tag = 3;
+         f.bits = 32;
+       })},
+      {"extensible format", with([](WavFixture& f) { f.tag = 0xFFFE; })},
+      {"24-bit samples", with([](WavFixture& f) { f.bits = 24; })},
+      {"six channels", with([](WavFixture& f) { f.channels = 6; })},
+      {"no channels", with([](WavFixture& f) { f.channels = 0; })},
+      {"odd rate", with([](WavFixture& f) { f.rate = 12345; })},
+      {"block size lying", with([](WavFixture& f) { f.blockAlign = 4; })},
+      {"byte rate lying", with([](WavFixture& f) { f.byteRate = 1; })},
+      {"no format chunk", with([](WavFixture& f) { f.formatChunk = false; })},
+      {"no data chunk", with([](WavFixture& f) { f.dataChunk = false; })},
+      {"no samples", with([](WavFixture& f) { f.samples.clear(); })},
+      {"data before format", with([](WavFixture& f) {
+         f.formatChunk = false;
+         f.chunksBeforeFormat = Chunk("data", f.samples);
+         f.dataChunk = false;
+         f.chunksBeforeData = Chunk("fmt ", std::string(16, '\0'));
+       })},
+      {"longer than a minute", tooLong.Image()},
+      {"larger than the size cap", good + std::string(kMaxWavImageBytes, '\0')},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WavCheck check = CheckWavImage(c.image);
+    EXPECT_FALSE(check.ok());
+    EXPECT_TRUE(check.clip.samples.empty());
+  }
+}
+
+}  // namespace
+}  // namespace brainspin

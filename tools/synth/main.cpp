@@ -1,0 +1,33 @@
+// brainspin-synth DIR: writes every sound of the game into DIR under the names the game reads.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "game_sounds.h"
+
+namespace {
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: brainspin-synth OUTPUT-DIRECTORY\n");
+    return 2;
+  }
+  const std::string dir = argv[1];
+  for (const auto& sound : brainspin::synth::GameSounds()) {
+    const std::string path = dir + "/" + sound.fileName;
+    if (!WriteFile(path, brainspin::synth::MakeSoundFile(sound))) {
+      std::fprintf(stderr, "brainspin-synth: cannot write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}

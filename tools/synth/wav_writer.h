@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brainspin::synth {
+
+// A complete RIFF WAV image of 16-bit mono PCM samples.
+std::string EncodeWav(const std::vector<int16_t>& samples, int sampleRate);
+
+}  // namespace brainspin::synth

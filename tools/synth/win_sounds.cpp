@@ -1,0 +1,169 @@
+#include <vector>
+
+#include "game_sounds.h"
+
+namespace brainspin::synth {
+namespace {
+
+// How grand a win sounds: a rising run of notes, then a held chord, with bell sparkles over it.
+struct Fanfare {
+  std::vector<double> run;    // MIDI notes played one after the other
+  double step = 0.09;         // seconds between the notes of the run
+  std::vector<double> chord;  // MIDI notes of the final chord
+  double chordHeld = 0.6;
+  double chordRelease = 0.2;
+  int sparkles = 0;
+  uint32_t seed = 1;
+};
+
+Signal BrassNote(double note, double held, double release, double level = 1) {
+  const Tone tone{.frequency = Midi(note),
+                  .held = held,
+                  .envelope = {0.025, 0.08, 0.75, release},
+                  .partials = BrassPartials(10),
+                  .vibratoHz = 5,
+                  .vibratoCents = 8};
+  Signal out = Render(tone);
+  Scale(out, level);
+  return out;
+}
+
+Signal MalletNote(double note, double held, double release) {
+  return Render(Tone{
+      .frequency = Midi(note), .held = held, .envelope = {0.002, 0.06, 0.7, release}, .partials = MalletPartials()});
+}
+
+Signal BellNote(double note, double held, double release) {
+  return Render(
+      Tone{.frequency = Midi(note), .held = held, .envelope = {0.002, 0.05, 0.9, release}, .partials = BellPartials()});
+}
+
+// Bell pings at seeded places and pitches over a stretch, thinning out towards its end.
+void AddSparkles(Signal& out, double from, double seconds, int count, uint32_t seed) {
+  constexpr double kPentatonic[] = {84, 86, 88, 91, 93, 96};
+  uint32_t state = seed * 2654435761u + 1;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return static_cast<double>(state % 10000) / 10000.0;
+  };
+  for (int i = 0; i < count; ++i) {
+    const double where = next();
+    const double at = from + seconds * where * where;
+    const auto pick = static_cast<size_t>(next() * 6) % 6;
+    MixAt(out, BellNote(kPentatonic[pick], 0.2, 0.1), at, 0.12);
+  }
+}
+
+Signal MakeFanfare(const Fanfare& f) {
+  Signal out;
+  double at = 0;
+  for (double note : f.run) {
+    MixAt(out, BrassNote(note, f.step * 0.9, 0.05, 0.8), at);
+    MixAt(out, MalletNote(note + 12, f.step, 0.08), at, 0.3);
+    at += f.step;
+  }
+  const double voices = static_cast<double>(f.chord.size());
+  for (double note : f.chord) MixAt(out, BrassNote(note, f.chordHeld, f.chordRelease, 1.6 / voices), at);
+  MixAt(out, BellNote(f.chord.back() + 12, f.chordHeld * 0.7, f.chordRelease), at, 0.25);
+  AddSparkles(out, at, f.chordHeld, f.sparkles, f.seed);
+  return out;
+}
+
+}  // namespace
+
+// Row 1, the richest prize of the rows with a sound: a five-note run into a seven-voice chord
+// with a shower of bells.
+Signal WinRow1() {
+  return MakeFanfare({.run = {60, 64, 67, 72, 76},
+                      .step = 0.085,
+                      .chord = {48, 60, 64, 67, 72, 76, 79},
+                      .chordHeld = 1.05,
+                      .chordRelease = 0.25,
+                      .sparkles = 10,
+                      .seed = 11});
+}
+
+Signal WinRow2() {
+  return MakeFanfare({.run = {62, 66, 69, 74},
+                      .step = 0.09,
+                      .chord = {50, 62, 66, 69, 74, 78},
+                      .chordHeld = 0.85,
+                      .chordRelease = 0.2,
+                      .sparkles = 6,
+                      .seed = 12});
+}
+
+Signal WinRow3() {
+  return MakeFanfare({.run = {65, 69, 72},
+                      .step = 0.1,
+                      .chord = {53, 65, 69, 72, 77},
+                      .chordHeld = 0.65,
+                      .chordRelease = 0.2,
+                      .sparkles = 3,
+                      .seed = 13});
+}
+
+Signal WinRow4() {
+  return MakeFanfare({.run = {67, 71},
+                      .step = 0.11,
+                      .chord = {67, 71, 74, 79},
+                      .chordHeld = 0.5,
+                      .chordRelease = 0.18,
+                      .sparkles = 1,
+                      .seed = 14});
+}
+
+// Row 5: one bright mallet chord with a bell on top.
+Signal WinRow5() {
+  Signal out;
+  for (double note : {69.0, 73.0, 76.0}) MixAt(out, MalletNote(note, 0.45, 0.2), 0, 0.5);
+  MixAt(out, BellNote(81, 0.4, 0.2), 0.01, 0.3);
+  return out;
+}
+
+// Row 6, the smallest: a two-note bell ding going up a fourth.
+Signal WinRow6() {
+  Signal out;
+  MixAt(out, BellNote(76, 0.3, 0.15), 0);
+  MixAt(out, BellNote(81, 0.3, 0.15), 0.12);
+  return out;
+}
+
+// The right answer: a short brass chord that resolves into a long one, "ta-da", with a splash.
+Signal RightAnswer() {
+  Signal out;
+  for (double note : {67.0, 71.0, 74.0}) MixAt(out, BrassNote(note, 0.12, 0.05, 0.5), 0);
+  for (double note : {60.0, 64.0, 67.0, 72.0}) MixAt(out, BrassNote(note, 0.72, 0.25, 0.4), 0.2);
+  MixAt(out, BellNote(84, 0.5, 0.2), 0.2, 0.25);
+  MixAt(out, BellNote(88, 0.45, 0.2), 0.23, 0.18);
+  Signal splash = Noise(0.6, 4242);
+  HighPass(splash, 5000);
+  ExpDecay(splash, 7);
+  MixAt(out, splash, 0.2, 0.12);
+  return out;
+}
+
+// The EXPLORE set's sound for its third row: an inventor's machine warbling up to a spark, then
+// the bright ding of an idea.
+Signal InventionZapDing() {
+  Signal out;
+  const Tone zap{.frequency = 180,
+                 .endFrequency = 2600,
+                 .held = 0.3,
+                 .envelope = {0.005, 0.05, 0.8, 0.04},
+                 .partials = {{1, 1, 0}, {2, 0.4, 0}, {3, 0.25, 0}},
+                 .vibratoHz = 38,
+                 .vibratoCents = 80};
+  MixAt(out, Render(zap), 0, 0.8);
+  Signal crackle = Noise(0.3, 1717);
+  HighPass(crackle, 3000);
+  Tremolo(crackle, 60, 0.8);
+  MixAt(out, crackle, 0.02, 0.15);
+  MixAt(out, BellNote(88, 0.7, 0.1), 0.36);
+  MixAt(out, BellNote(95, 0.6, 0.1), 0.38, 0.35);
+  return out;
+}
+
+}  // namespace brainspin::synth
