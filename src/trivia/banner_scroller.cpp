@@ -59,7 +59,8 @@ bool BannerScroller::RenderBanner() {
 void BannerScroller::BannerTick() {
   GameState& s = game_.state;
   bool fits = true;
-  if (s.bannerRendered == 0) {
+  // A scroller that has never drawn its picture draws it now, whatever the flag says.
+  if (s.bannerRendered == 0 || width_ == 0) {
     fits = RenderBanner();
     timer_.SetInterval(kBannerIntervalMs);
   }

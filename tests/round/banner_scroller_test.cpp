@@ -220,6 +220,15 @@ TEST_F(BannerTest, StartUp) {
   EXPECT_EQ(timer.log, (Log{"timer on", "interval 80"}));
 }
 
+// A picture never built is built at the first tick even when the flag already reads 1.
+TEST_F(BannerTest, FirstTickAlwaysHasAPicture) {
+  t.s.bannerText = "Hi";
+  t.s.bannerRendered = 1;
+  scroller_->BannerTick();
+  EXPECT_EQ(scroller_->pictureWidth(), 20 + 250);
+  EXPECT_EQ(canvas.log.front(), "resize 270");
+}
+
 // Line breaks are drawn as single spaces.
 TEST(BannerLine, LineBreaksBecomeSpaces) {
   EXPECT_EQ(BannerLine("a\r\nb\nc\rd\r"), "a b c d ");
