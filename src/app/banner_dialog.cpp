@@ -1,0 +1,91 @@
+#include "app/banner_dialog.h"
+
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/game_font.h"
+#include "state/cp1252.h"
+
+namespace brainspin {
+namespace {
+
+constexpr FontSpec kTextFont{12, false, false};
+constexpr FontSpec kButtonFont{12, true, false};
+
+// Line breaks are CR LF in the game's files and "\n" in the text box.
+std::string ToEditor(const std::string& bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r') {
+      out.push_back('\n');
+      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      out.push_back(bytes[i]);
+    }
+  }
+  return out;
+}
+
+std::string FromEditor(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '\n') out.push_back('\r');
+    out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace
+
+QPoint CentredOnScreen(const QSize& screen, const QSize& dialog) {
+  const auto half = [](int free) { return std::max(0, free / 2); };
+  return {half(screen.width() - dialog.width()), half(screen.height() - dialog.height())};
+}
+
+CustomBanner::CustomBanner(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("CustomBanner"));
+  setWindowTitle(QStringLiteral("Change the Banner Text"));
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  setFixedSize(491, 150);
+
+  text1_ = new QPlainTextEdit(this);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setGeometry(16, 8, 457, 97);
+  text1_->setFont(GameFont(kTextFont));
+  text1_->setTabChangesFocus(true);
+
+  command1_ = new QPushButton(QStringLiteral("&OK"), this);
+  command1_->setObjectName(QStringLiteral("Command1"));
+  command1_->setGeometry(96, 112, 297, 33);
+  command1_->setFont(GameFont(kButtonFont));
+  // Return in the text box starts a new line; it does not press OK.
+  command1_->setAutoDefault(false);
+  command1_->setDefault(false);
+  connect(command1_, &QPushButton::clicked, this, [this] {
+    entered_ = FromEditor(Utf8ToCp1252(text1_->toPlainText().toStdString(), '?'));
+    accept();
+  });
+}
+
+void CustomBanner::SetText(const std::string& text) {
+  text1_->setPlainText(QString::fromStdString(Cp1252ToUtf8(ToEditor(text))));
+}
+
+void CustomBanner::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* where = screen()) {
+    const QRect area = where->geometry();
+    move(area.topLeft() + CentredOnScreen(area.size(), frameGeometry().size()));
+  }
+}
+
+std::optional<std::string> BannerDialogRunner::RunBannerDialog(const std::string& text) {
+  CustomBanner dialog(parent_);
+  dialog.SetText(text);
+  dialog.exec();
+  return dialog.entered();
+}
+
+}  // namespace brainspin

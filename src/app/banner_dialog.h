@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <optional>
+#include <string>
+
+#include "trivia/banner_scroller.h"
+
+namespace brainspin {
+
+// Where a dialog opens centred on the screen: halves rounded down, never off the top or left.
+QPoint CentredOnScreen(const QSize& screen, const QSize& dialog);
+
+// CustomBanner: "Change the Banner Text", a text box and OK; no Cancel.
+class CustomBanner final : public QDialog {
+ public:
+  explicit CustomBanner(QWidget* parent = nullptr);
+
+  // The text to edit, as Windows-1252 bytes.
+  void SetText(const std::string& text);
+  // The text as Windows-1252 bytes once OK was pressed (a character the code page lacks becomes
+  // "?", a line break CR LF); nullopt when the dialog was closed any other way.
+  const std::optional<std::string>& entered() const { return entered_; }
+
+  QPlainTextEdit* Text1() const { return text1_; }
+  QPushButton* Command1() const { return command1_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QPlainTextEdit* text1_ = nullptr;
+  QPushButton* command1_ = nullptr;
+  std::optional<std::string> entered_;
+};
+
+// Runs CustomBanner modally, made when opened and gone when closed.
+class BannerDialogRunner final : public BannerDialogPort {
+ public:
+  explicit BannerDialogRunner(QWidget* parent) : parent_(parent) {}
+  std::optional<std::string> RunBannerDialog(const std::string& text) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace brainspin

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "trivia/question_round.h"
+
+namespace brainspin {
+
+// Frame1: the question panel laid over the lower cabinet at (32, 243), 297 x 185, hidden except
+// during a round. It shows what the round tells it and reports the player's clicks and keys.
+class QuestionPanel final : public QWidget, public QuestionPanelPort {
+ public:
+  explicit QuestionPanel(QWidget* parent = nullptr);
+
+  // What a click on an answer button (or keys 1 to 4) and on OK (or Return) run.
+  void SetHandlers(std::function<void(int16_t)> onAnswer, std::function<void()> onOk);
+
+  void ShowPanel(const QuestionPanelView& view) override;
+  void RepaintPanelNow() override;
+
+  // Keys 1 to 4 choose a live answer row; Return or Enter presses OK once it shows. True when the
+  // key was used. The main window calls this first for keys it receives while the panel is open.
+  bool HandleKey(int key);
+
+  QLabel* labQuestion() const { return labQuestion_; }
+  QPushButton* Command1(int index) const { return command1_.at(static_cast<size_t>(index)); }
+  QLabel* labAnswer(int index) const { return labAnswer_.at(static_cast<size_t>(index)); }
+  QPushButton* Command2() const { return command2_; }
+  QLabel* labMessage() const { return labMessage_; }
+  const QString& caption() const { return caption_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QLabel* labQuestion_ = nullptr;
+  std::array<QPushButton*, kAnswerRows> command1_{};
+  std::array<QLabel*, kAnswerRows> labAnswer_{};
+  QPushButton* command2_ = nullptr;
+  QLabel* labMessage_ = nullptr;
+  QString caption_;
+  QuestionPanelView view_;
+  std::function<void(int16_t)> onAnswer_;
+  std::function<void()> onOk_;
+};
+
+}  // namespace brainspin

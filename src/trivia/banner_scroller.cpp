@@ -1,0 +1,131 @@
+#include "trivia/banner_scroller.h"
+
+#include <algorithm>
+
+#include "trivia/banner_text.h"
+
+namespace brainspin {
+
+std::string BannerLine(const std::string& text) {
+  std::string line;
+  line.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // the LF makes the space
+    line.push_back(c == '\r' || c == '\n' ? ' ' : c);
+  }
+  return line;
+}
+
+void BannerScroller::StartBanner() {
+  if (game_.state.bannerOn) {
+    timer_.Enable();
+  } else {
+    timer_.SetInterval(kBannerIntervalMs);
+  }
+}
+
+bool BannerScroller::RenderBanner() {
+  GameState& s = game_.state;
+  std::string line = BannerLine(s.bannerText);
+  const int gap = canvas_.TextWidth(std::string(kBannerGapSpaces, ' '));
+  int width = canvas_.TextWidth(line) + gap;
+  const bool tooWide = width > kMostBannerWidth;
+  if (tooWide) {
+    // The longest start of the text whose picture still fits.
+    size_t fits = 0;
+    size_t over = line.size();
+    while (over - fits > 1) {
+      const size_t mid = fits + (over - fits) / 2;
+      if (canvas_.TextWidth(line.substr(0, mid)) + gap <= kMostBannerWidth) {
+        fits = mid;
+      } else {
+        over = mid;
+      }
+    }
+    line.resize(fits);
+    width = canvas_.TextWidth(line) + gap;
+  }
+  width_ = std::clamp(width, 0, kMostBannerWidth);
+  shownLength_ = static_cast<int>(line.size());
+  canvas_.ResizePicture(width_);
+  s.bannerRendered = 1;
+  for (int x = 0; x <= width_; x += kGreyTile) canvas_.TileGrey(x);
+  canvas_.DrawText(13, 3, line, kBannerShadowColor);
+  canvas_.DrawText(12, 2, line, kBannerTextColor);
+  return !tooWide;
+}
+
+void BannerScroller::BannerTick() {
+  GameState& s = game_.state;
+  bool fits = true;
+  // A scroller that has never drawn its picture draws it now, whatever the flag says.
+  if (s.bannerRendered == 0 || width_ == 0) {
+    fits = RenderBanner();
+    timer_.SetInterval(kBannerIntervalMs);
+  }
+  const int w = width_;
+  if (w > 0) {
+    // The position may lie beyond a picture rebuilt narrower, or be negative in a damaged state:
+    // bring it into 0 to w - 1 before any copy.
+    int pos = s.bannerScrollX + kBannerStepPx;
+    if (pos >= w || pos < 0) pos = ((pos % w) + w) % w;
+    s.bannerScrollX = static_cast<int16_t>(pos);
+    // One piece while the picture reaches past the strip's end, else two: its end, then its start.
+    // A picture narrower than the strip repeats as often as it takes to fill it.
+    int filled = 0;
+    int from = pos;
+    while (filled < kStripWidth) {
+      const int n = std::min(w - from, kStripWidth - filled);
+      canvas_.CopyToStrip(kStripX + filled, from, n);
+      filled += n;
+      from = 0;
+    }
+    canvas_.PresentStrip();
+  }
+  if (!fits) {
+    game_.ports.messages->ShowMessage(kBannerTitle, "The banner text is too long to scroll in full. Only its first " +
+                                                        std::to_string(shownLength_) + " characters are shown.");
+  }
+}
+
+void BannerScroller::StopBanner() {
+  timer_.Disable();
+  for (int i = 0; i < kBlankTiles; ++i) canvas_.BlankStrip(kBlankFirstX + kBlankTile * i);
+  canvas_.PresentStrip();
+}
+
+void BannerScroller::SetBannerOnOff(int16_t index) {
+  if (index == 0) {
+    game_.state.bannerOn = true;
+    timer_.Enable();
+  } else if (index == 1) {
+    game_.state.bannerOn = false;
+    StopBanner();
+  }
+}
+
+void BannerScroller::EditBannerText() {
+  GameState& s = game_.state;
+  const auto entered = dialog_.RunBannerDialog(s.bannerText);
+  // Closing the dialog without OK changes nothing: going on with an older accepted text (or an
+  // empty one) would overwrite the set's banner file with something the player did not ask for.
+  if (!entered) return;
+  const std::string oldText = s.bannerText;
+  const std::string oldDialogText = s.bannerDialogText;
+  s.bannerDialogText = Trim(*entered) + std::string(kBannerTrailingSpaces, ' ');
+  s.bannerText = s.bannerDialogText;
+  // With no set loaded there is no banner file: the text lasts until a set is chosen.
+  if (!s.setStem.empty()) {
+    const std::string error = WriteFileAtomically(dir_.PathFor(BannerFileName(s)), s.bannerText);
+    if (!error.empty()) {
+      s.bannerText = oldText;
+      s.bannerDialogText = oldDialogText;
+      game_.ports.messages->ShowMessage(kBannerTitle, error + "\nThe banner text was not changed.");
+      return;
+    }
+  }
+  s.bannerRendered = 0;
+}
+
+}  // namespace brainspin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "state/game_state.h"
+#include "state/ports.h"
+
+namespace brainspin {
+
+constexpr int kShufflePasses = 77;
+constexpr int kAttemptsBeforeReset = 499;
+
+// The answer order of a four-answer question: "0123" shuffled in 77 passes, each pass swapping
+// every position p (1 to 4) with a random position r (1 to 4). Character k (from 1) names the row
+// that shows answer k (A to D).
+std::string ShuffleAnswerOrder(RandomSource& random);
+
+// True when the category's range lies inside both the bank and questionUsed, with at least one
+// question: only then can a question of it be asked. The counts come from a file, so they are
+// checked rather than trusted.
+bool CategoryCanBeAsked(const GameState& state, int16_t category);
+
+// Draws a question of the category that has not been asked since the category was last reset and
+// marks it asked. After 499 draws that find asked questions, the category's flags (and no other
+// category's) are cleared, so the 500th draw always succeeds. nullopt when the category cannot be
+// asked.
+std::optional<int32_t> ChooseQuestion(GameState& state, int16_t category, RandomSource& random);
+
+}  // namespace brainspin

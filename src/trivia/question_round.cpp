@@ -1,0 +1,112 @@
+#include "trivia/question_round.h"
+
+#include "state/game_directory.h"
+#include "state/money.h"
+#include "state/money_rules.h"
+#include "trivia/bank_format.h"
+#include "trivia/credit_format.h"
+#include "trivia/question_choice.h"
+
+namespace brainspin {
+namespace {
+
+// The held win as the captions show it: the multiplier times the stake taken at the spin.
+std::string HeldWin(const GameState& s) {
+  return FormatCredits(static_cast<double>(s.winMultiplier) * static_cast<double>(s.lastWager));
+}
+
+bool IsTrueFalse(const std::string& record) {
+  return Trim(ReadField(record, bank::kAnswerC)) == bank::kTrueFalseMarker;
+}
+
+}  // namespace
+
+bool QuestionRound::AskQuestion(int16_t category) {
+  GameState& s = game_.state;
+  if (stage_ != RoundStage::Closed || !CategoryCanBeAsked(s, category)) return false;
+  RandomSource& random = *game_.ports.random;
+  random.Reseed();
+  answerOrder_ = ShuffleAnswerOrder(random);
+  const auto question = ChooseQuestion(s, category, random);
+  if (!question) return false;
+  if (!ReadQuestion(s, *question)) {
+    // Not shown, so not asked: the question stays available for a later win.
+    s.questionUsed[static_cast<size_t>(*question)] = 0;
+    return false;
+  }
+
+  QuestionPanelView view;
+  view.answerColor.fill(kAnswerPlain);
+  view.buttonShown.fill(true);
+  view.buttonEnabled.fill(true);
+  view.okShown = false;
+  view.background = kPanelAsking;
+  view.caption = "For " + HeldWin(s) + " credits...";
+  view.question = ReadField(s.currentQuestion, bank::kQuestion);
+  if (IsTrueFalse(s.currentQuestion)) {
+    view.buttonShown[2] = false;
+    view.buttonShown[3] = false;
+    view.answers = {"True", "False", "", ""};
+  } else {
+    for (size_t k = 0; k < bank::kAnswers.size(); ++k) {
+      const auto row = static_cast<size_t>(answerOrder_[k] - '0');
+      view.answers[row] = ReadField(s.currentQuestion, bank::kAnswers[k]);
+    }
+  }
+  view.message = Trim(CategoryName(s, category));
+  view.shown = true;
+  view_ = std::move(view);
+  stage_ = RoundStage::Asking;
+  panel_.ShowPanel(view_);
+  return true;
+}
+
+void QuestionRound::AnswerQuestion(int16_t index) {
+  if (stage_ != RoundStage::Asking || index < 0 || index >= kAnswerRows) return;
+  const auto row = static_cast<size_t>(index);
+  if (!view_.buttonShown[row] || !view_.buttonEnabled[row]) return;
+  view_.buttonEnabled.fill(false);
+  stage_ = RoundStage::Judged;
+  const std::string answerA = Trim(ReadField(game_.state.currentQuestion, bank::kAnswerA));
+  view_.answerColor[row] = kAnswerChosen;
+  Judge(Trim(view_.answers[row]) == answerA);
+}
+
+void QuestionRound::Judge(bool right) {
+  GameState& s = game_.state;
+  const bool categoryRow = s.winRow >= 1 && s.winRow <= kCategoryCount;
+  if (!right && s.difficulty == Difficulty::Hard && categoryRow) s.collected[static_cast<size_t>(s.winRow)] = 0;
+  view_.background = right ? kPanelRight : kPanelWrong;
+  view_.caption = (right ? "You won " : "You didn't win ") + HeldWin(s) + " credits!";
+  view_.okShown = true;
+  panel_.ShowPanel(view_);
+  panel_.RepaintPanelNow();
+  if (!right) {
+    game_.ports.sounds->PlayLosingSound();
+    s.wager = 0;
+    return;
+  }
+  game_.ports.sounds->PlayRowSound(7);
+  s.credits = StoreMoney(static_cast<double>(s.credits) + s.winMultiplier * static_cast<double>(s.wager));
+  s.wager = 0;
+  if (categoryRow) s.collected[static_cast<size_t>(s.winRow)] = 1;
+  if (AllCollected(s)) {
+    game_.ports.display->DrawCollection();
+    FlashLamp();
+    PayBonusPool(s);
+  }
+}
+
+void QuestionRound::CloseQuestionPanel() {
+  if (stage_ != RoundStage::Judged) return;
+  // The machine's unlock, as SetIdle(1) does it; the round sits beside the engine, not on it.
+  game_.ports.menus->SetMenusEnabled(true);
+  game_.state.spinReady = 1;
+  view_.shown = false;
+  stage_ = RoundStage::Closed;
+  panel_.ShowPanel(view_);
+}
+
+void QuestionRound::FlashLamp() { brainspin::FlashLamp(game_, lamp_); }
+
+}  // namespace brainspin

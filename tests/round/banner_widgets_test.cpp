@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "app/banner_canvas.h"
+#include "app/banner_dialog.h"
+#include "platform/palette.h"
+#include "support/recorder.h"
+
+namespace brainspin {
+namespace {
+
+class NoDialog final : public BannerDialogPort {
+ public:
+  std::optional<std::string> RunBannerDialog(const std::string&) override { return std::nullopt; }
+};
+
+// The screen, the Banner picture and the Grey tile, with a scroller drawing through the real canvas.
+struct BannerScreen {
+  BannerScreen() {
+    screen.FillRect(kBlankPatchX, kBlankPatchY, 10, 20, kPatch);
+    t.s.bannerText = "Brainspin & friends: spin the reels, answer the questions!";
+  }
+  static constexpr QRgb kPatch = 0xFF123456;
+  testing::TestGame t;
+  Surface screen{564, 527, 0xFF000000};
+  Surface picture;
+  Surface grey{10, 20, kCabinetGrey};
+  std::vector<QRect> presented;
+  SurfaceBannerCanvas canvas{screen, picture, grey, [this](const QRect& r) { presented.push_back(r); }};
+  QTimer timer1;
+  QtBannerTimer timer{timer1};
+  NoDialog dialog;
+  BannerScroller scroller{t.game, canvas, timer, dialog, GameDirectory("/nonexistent")};
+};
+
+// A tick draws the picture's columns into the strip at (32, 221), wrapping to its start; the
+// picture is grey with yellow text over a black shadow; Off blanks x 30 to 339 with the patch.
+TEST(BannerStrip, PixelsOnTheScreen) {
+  BannerScreen b;
+  EXPECT_FALSE(b.timer1.isActive());
+  EXPECT_EQ(b.timer1.interval(), 1500);
+  b.scroller.BannerTick();
+  EXPECT_EQ(b.timer1.interval(), 80);
+  const int w = b.picture.width();
+  ASSERT_EQ(w, b.scroller.pictureWidth());
+  ASSERT_EQ(b.picture.height(), 20);
+  ASSERT_GT(w, 300);
+  int yellow = 0, black = 0;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < w; ++x) {
+      yellow += b.picture.Pixel(x, y) == PaletteColor(14);
+      black += b.picture.Pixel(x, y) == PaletteColor(0);
+    }
+  }
+  EXPECT_GT(yellow, 20);
+  EXPECT_GT(black, 5);
+  EXPECT_EQ(b.picture.Pixel(w - 5, 10), kCabinetGrey);  // the gap after the text
+  EXPECT_EQ(b.picture.Pixel(5, 10), kCabinetGrey);      // before it
+
+  for (const int16_t start : {int16_t{0}, static_cast<int16_t>(w - 150)}) {
+    SCOPED_TRACE(start);
+    b.t.s.bannerScrollX = start;
+    b.scroller.BannerTick();
+    const int pos = b.t.s.bannerScrollX;
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 300; ++x) {
+        ASSERT_EQ(b.screen.Pixel(32 + x, 221 + y), b.picture.Pixel((pos + x) % w, y)) << x << "," << y;
+      }
+    }
+    EXPECT_EQ(b.screen.Pixel(31, 230), 0xFF000000u);  // nothing outside the strip
+    EXPECT_EQ(b.screen.Pixel(332, 230), 0xFF000000u);
+  }
+  EXPECT_EQ(b.presented.back(), QRect(30, 221, 310, 20));
+
+  b.timer1.start();
+  b.scroller.SetBannerOnOff(1);
+  EXPECT_FALSE(b.timer1.isActive());
+  for (int y = 221; y < 241; ++y) {
+    for (int x = 30; x < 340; ++x) ASSERT_EQ(b.screen.Pixel(x, y), BannerScreen::kPatch) << x << "," << y;
+  }
+  EXPECT_EQ(b.screen.Pixel(29, 230), 0xFF000000u);
+  EXPECT_EQ(b.screen.Pixel(340, 230), 0xFF000000u);
+  b.scroller.SetBannerOnOff(0);
+  EXPECT_TRUE(b.timer1.isActive());
+  EXPECT_EQ(b.timer1.interval(), 80);
+}
+
+// The dialog's layout: caption, client size, the text box and OK, no Cancel; centred on the screen.
+TEST(CustomBanner, Layout) {
+  CustomBanner dialog;
+  EXPECT_EQ(dialog.windowTitle(), "Change the Banner Text");
+  EXPECT_EQ(dialog.size(), QSize(491, 150));
+  EXPECT_EQ(dialog.Text1()->geometry(), QRect(16, 8, 457, 97));
+  EXPECT_EQ(dialog.Text1()->font().pixelSize(), 16);  // 12 points at 96 dpi
+  EXPECT_EQ(dialog.Command1()->geometry(), QRect(96, 112, 297, 33));
+  EXPECT_EQ(dialog.Command1()->text(), "&OK");
+  EXPECT_TRUE(dialog.Command1()->font().bold());
+  EXPECT_EQ(dialog.findChildren<QPushButton*>().size(), 1);
+
+  const struct {
+    QSize screen, dialog;
+    QPoint at;
+  } cases[] = {
+      {{800, 600}, {491, 150}, {154, 225}},
+      {{801, 601}, {492, 151}, {154, 225}},
+      {{1920, 1080}, {497, 176}, {711, 452}},
+      {{400, 100}, {491, 150}, {0, 0}},  // a screen smaller than the dialog keeps its title bar on it
+  };
+  for (const auto& c : cases) EXPECT_EQ(CentredOnScreen(c.screen, c.dialog), c.at);
+
+  dialog.show();
+  const QRect screen = dialog.screen()->geometry();
+  EXPECT_EQ(dialog.frameGeometry().topLeft(),
+            screen.topLeft() + CentredOnScreen(screen.size(), dialog.frameGeometry().size()));
+  dialog.close();
+}
+
+// OK hands back the text in Windows-1252 ("?" for what the code page lacks, CR LF line breaks);
+// the close box hands back nothing.
+TEST(CustomBanner, OkAndCloseBox) {
+  CustomBanner dialog;
+  dialog.SetText("Caf\xE9\r\nsecond");
+  EXPECT_EQ(dialog.Text1()->toPlainText(), QString::fromUtf8("Caf\u00E9\nsecond"));
+  dialog.Text1()->setPlainText(QString::fromUtf8("  Hello \u20AC \u4E2D\nthere  "));
+  dialog.show();
+  dialog.Command1()->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  ASSERT_TRUE(dialog.entered().has_value());
+  EXPECT_EQ(*dialog.entered(), "  Hello \x80 ?\r\nthere  ");
+  EXPECT_FALSE(dialog.isVisible());
+
+  CustomBanner closed;
+  closed.SetText("kept");
+  closed.show();
+  closed.close();
+  EXPECT_EQ(closed.result(), QDialog::Rejected);
+  EXPECT_FALSE(closed.entered().has_value());
+}
+
+// The runner shows the dialog modally and returns what it gave; run here with OK pressed as soon
+// as the dialog's own loop starts.
+TEST(CustomBanner, RunnerReturnsTheEnteredText) {
+  QWidget window;
+  BannerDialogRunner runner(&window);
+  // A safety net: any dialog still open after two seconds is closed, so the test cannot hang.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* d = dynamic_cast<CustomBanner*>(top)) d->reject();
+    }
+  });
+  for (const bool pressOk : {true, false}) {
+    SCOPED_TRACE(pressOk);
+    QTimer::singleShot(0, [pressOk] {
+      auto* dialog = dynamic_cast<CustomBanner*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      EXPECT_EQ(dialog->Text1()->toPlainText(), "Old");
+      if (pressOk) {
+        dialog->Text1()->setPlainText("New");
+        dialog->Command1()->click();
+      } else {
+        dialog->close();
+      }
+    });
+    guard.start(2000);
+    const auto result = runner.RunBannerDialog("Old");
+    guard.stop();
+    EXPECT_EQ(result, pressOk ? std::optional<std::string>("New") : std::nullopt);
+  }
+}
+
+}  // namespace
+}  // namespace brainspin

@@ -1,0 +1,49 @@
+#include "round_fakes.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "state/fixed_field.h"
+#include "trivia/bank_format.h"
+
+namespace brainspin::testing {
+
+TestBank::TestBank(const std::array<std::vector<TestQuestion>, kCategoryCount>& categories) {
+  char name[] = "/tmp/brainspin-round-XXXXXX";
+  dir_ = mkdtemp(name);
+  path_ = dir_ + "/TESTSET.QBK";
+  WriteField(header_, bank::kTitle, "Test Set");
+  std::string records;
+  for (size_t c = 0; c < categories.size(); ++c) {
+    WriteField(header_, bank::kCategoryName[c], "  Category " + std::to_string(c + 1));
+    WriteField(header_, bank::kCount[c], std::to_string(categories[c].size()));
+    index_[c] = {static_cast<int16_t>(categories[c].size()), static_cast<int16_t>(total_)};
+    for (const TestQuestion& q : categories[c]) {
+      std::string record;
+      WriteField(record, bank::kFlag, " ");
+      WriteField(record, bank::kQuestion, q.question);
+      WriteField(record, bank::kAnswerA, q.a);
+      WriteField(record, bank::kAnswerB, q.b);
+      WriteField(record, bank::kAnswerC, q.c);
+      WriteField(record, bank::kAnswerD, q.d);
+      records += record;
+      ++total_;
+    }
+  }
+  header_.resize(bank::kHeaderSize, ' ');
+  std::ofstream(path_, std::ios::binary) << header_ << records;
+}
+
+TestBank::~TestBank() { std::filesystem::remove_all(dir_); }
+
+void TestBank::Load(GameState& s) const {
+  s.setFilePath = path_;
+  s.setHeader = header_;
+  s.setStem = "TESTSET";
+  s.categoryIndex = index_;
+  s.totalQuestions = total_;
+  s.questionUsed.assign(static_cast<size_t>(total_), 0);
+}
+
+}  // namespace brainspin::testing
