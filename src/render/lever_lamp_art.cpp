@@ -99,8 +99,10 @@ QImage DrawLamp(int state) {
     glass.setColorAt(0.4, QColor(0xD8, 0x10, 0x10));
     glass.setColorAt(1, QColor(0x80, 0x00, 0x00));
   } else {
+    // Unlit: the glass is plain dark red, shaded only at its sides.
     glass.setColorAt(0, QColor(0x50, 0x00, 0x00));
-    glass.setColorAt(0.4, QColor(0x80, 0x00, 0x00));
+    glass.setColorAt(0.25, QColor(0x80, 0x00, 0x00));
+    glass.setColorAt(0.75, QColor(0x80, 0x00, 0x00));
     glass.setColorAt(1, QColor(0x40, 0x00, 0x00));
   }
   p.setPen(QPen(QColor(0x30, 0x00, 0x00), 1));
