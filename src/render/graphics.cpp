@@ -17,9 +17,7 @@ Graphics::Graphics()
       slotWheel_(64, kStripHeight, 0xFFFFFFFF),
       thirdWheel_(64, kStripHeight, 0xFFFFFFFF),
       cabinet_(DrawCabinet()),
-      title_(DrawTitlePicture()),
-      defaultLarge_(BuildSymbolSheet(SymbolSet::Default, kLargeCell)),
-      defaultSmall_(BuildSymbolSheet(SymbolSet::Default, kSmallCell)) {
+      title_(DrawTitlePicture()) {
   handle_[0] = Surface(DrawLever());
   handle_[1] = Surface(101, 72, kWindowBackground);
   for (int k = 0; k < kDigitColorCount; ++k) {
@@ -29,7 +27,6 @@ Graphics::Graphics()
   }
   for (int k = 0; k < 3; ++k) image2_[static_cast<size_t>(k)] = Surface(DrawLamp(k));
   UseDigitStrip(kStartStrip);
-  UseDefaultSheets();
 }
 
 void Graphics::UseDigitStrip(int index) {
@@ -38,10 +35,44 @@ void Graphics::UseDigitStrip(int index) {
   digitsDash_ = image1Dash_[static_cast<size_t>(index)];
 }
 
+const Surface& Graphics::Picture2() const {
+  EnsureSheets();
+  return picture2_;
+}
+
+const Surface& Graphics::Picture3() const {
+  EnsureSheets();
+  return picture3_;
+}
+
+bool Graphics::HasSmallSheet() const {
+  EnsureSheets();
+  return hasSmallSheet_;
+}
+
+void Graphics::UseSheets(Surface large, std::optional<Surface> small) {
+  picture2_ = std::move(large);
+  hasSmallSheet_ = small.has_value();
+  if (small) picture3_ = std::move(*small);
+  sheetsReady_ = true;
+}
+
 void Graphics::UseDefaultSheets() {
+  sheetsReady_ = false;
+  EnsureSheets();
+}
+
+void Graphics::EnsureSheets() const {
+  if (sheetsReady_) return;
+  // Drawing the default symbols takes a few milliseconds: only when a set does not replace them.
+  if (defaultLarge_.isNull()) {
+    defaultLarge_ = Surface(BuildSymbolSheet(SymbolSet::Default, kLargeCell));
+    defaultSmall_ = Surface(BuildSymbolSheet(SymbolSet::Default, kSmallCell));
+  }
   picture2_ = defaultLarge_;
   picture3_ = defaultSmall_;
-  hasSmallSheet = true;
+  hasSmallSheet_ = true;
+  sheetsReady_ = true;
 }
 
 }  // namespace brainspin

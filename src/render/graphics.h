@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/surface.h"
 #include "render/led_digits.h"
@@ -32,13 +33,14 @@ class Graphics {
   void UseDigitStrip(int index);
 
   // The symbol sheets in use: the large one (64-px cells) always, the small one (32-px cells)
-  // only while `hasSmallSheet`. They start as the game's own symbols.
-  Surface& Picture2() { return picture2_; }
-  Surface& Picture3() { return picture3_; }
-  const Surface& Picture2() const { return picture2_; }
-  const Surface& Picture3() const { return picture3_; }
-  bool hasSmallSheet = true;
-  // Puts the game's own symbols in place of both sheets.
+  // only while HasSmallSheet(). Until a set's sheets are installed they are the game's own
+  // symbols, drawn when first needed (a game set normally replaces them before that).
+  const Surface& Picture2() const;
+  const Surface& Picture3() const;
+  bool HasSmallSheet() const;
+  // A set's sheets; without a small one the icons are the large cells scaled to half.
+  void UseSheets(Surface large, std::optional<Surface> small);
+  // The game's own symbols in place of both sheets.
   void UseDefaultSheets();
 
  private:
@@ -54,10 +56,14 @@ class Graphics {
   std::array<Surface, 3> image2_;
   Surface cabinet_;
   Surface title_;
-  Surface picture2_;
-  Surface picture3_;
-  Surface defaultLarge_;
-  Surface defaultSmall_;
+  void EnsureSheets() const;
+
+  mutable bool sheetsReady_ = false;
+  mutable bool hasSmallSheet_ = true;
+  mutable Surface picture2_;
+  mutable Surface picture3_;
+  mutable Surface defaultLarge_;
+  mutable Surface defaultSmall_;
 };
 
 }  // namespace brainspin

@@ -22,7 +22,7 @@ PayRowPlace PayRowPlaceFor(GameMode mode, int row) {
 }
 
 void DrawSymbolIcon(Surface& screen, const Graphics& graphics, int symbol, int x, int y) {
-  if (graphics.hasSmallSheet) {
+  if (graphics.HasSmallSheet()) {
     screen.Blt(x, y, kSmallCell, kSmallCell, graphics.Picture3(), SheetCellX(symbol, kSmallCell),
                SheetCellY(symbol, kSmallCell));
   } else {

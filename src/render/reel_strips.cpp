@@ -65,17 +65,17 @@ void ReelLoader::LoadSheets() {
     Report(large, loaded.problem, "The reels show the game's own symbols instead.");
     return;
   }
-  graphics_.Picture2() = std::move(*loaded.sheet);
-  graphics_.hasSmallSheet = false;
+  std::optional<Surface> icons;
   const std::string small = Trim(state_.setBitmapPath2);
-  if (small.empty()) return;
-  SheetLoad icons = LoadSymbolSheet(small, kSmallCell);
-  if (!icons.sheet) {
-    Report(small, icons.problem, "The pay table shows the large symbols made smaller instead.");
-    return;
+  if (!small.empty()) {
+    SheetLoad loadedIcons = LoadSymbolSheet(small, kSmallCell);
+    if (loadedIcons.sheet) {
+      icons = std::move(loadedIcons.sheet);
+    } else {
+      Report(small, loadedIcons.problem, "The pay table shows the large symbols made smaller instead.");
+    }
   }
-  graphics_.Picture3() = std::move(*icons.sheet);
-  graphics_.hasSmallSheet = true;
+  graphics_.UseSheets(std::move(*loaded.sheet), std::move(icons));
 }
 
 void ReelLoader::Report(const std::string& path, const std::string& problem, const std::string& consequence) {

@@ -55,28 +55,28 @@ QImage DrawTitlePicture() {
   red.setColorAt(1, QColor(0x50, 0x00, 0x10));
   p.setBrush(red);
   p.drawRoundedRect(field, 10, 10);
-  p.save();
-  QPainterPath clip;
-  clip.addRoundedRect(field, 10, 10);
-  p.setClipPath(clip);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0xFF, 0xC0, 0x40, 40));
+  // Rays of a sunburst, clipped to a rectangle that lies wholly inside the field's rounded
+  // corners (a rectangular clip is far cheaper than a curved one).
+  QPainterPath rays;
   const QPointF sun(field.center().x(), field.center().y() - 6);
   for (int i = 0; i < 16; i += 2) {
-    QPainterPath ray;
-    ray.moveTo(sun);
+    QPolygonF ray;
+    ray << sun;
     for (int k : {i, i + 1}) {
       const double a = qDegreesToRadians(22.5 * k);
-      ray.lineTo(sun.x() + 160 * std::cos(a), sun.y() + 160 * std::sin(a));
+      ray << QPointF(sun.x() + 160 * std::cos(a), sun.y() + 160 * std::sin(a));
     }
-    ray.closeSubpath();
-    p.drawPath(ray);
+    rays.addPolygon(ray);
   }
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xFF, 0xC0, 0x40, 40));
+  p.save();
+  p.setClipRect(field.adjusted(4, 4, -4, -4));
+  p.drawPath(rays);
   p.restore();
   Bulbs(p, field.adjusted(5, 5, -5, -5), 12.5);
 
   // The name in gold with a dark edge and a drop shadow.
-  const art::Ink edge{2.2, false};
   const QRectF word(20, 24, 160, 44);
   QPainterPath name = art::TextPath(QStringLiteral("Brainspin"), word, true);
   p.setPen(Qt::NoPen);
@@ -87,13 +87,23 @@ QImage DrawTitlePicture() {
   gold.setColorAt(0.45, QColor(0xFF, 0xD0, 0x30));
   gold.setColorAt(0.55, QColor(0xE8, 0xA0, 0x00));
   gold.setColorAt(1, QColor(0xFF, 0xE0, 0x70));
-  art::Solid(p, name, gold, edge);
+  // The edge as the name filled dark around itself: stroking glyph outlines costs far more.
+  p.setBrush(QColor(0x30, 0x10, 0x00));
+  for (int i = 0; i < 8; ++i) {
+    const double a = qDegreesToRadians(45.0 * i);
+    p.drawPath(name.translated(1.3 * std::cos(a), 1.3 * std::sin(a)));
+  }
+  p.setBrush(gold);
+  p.drawPath(name);
   // A line under it and the two halves of the game.
   p.setPen(QPen(QColor(0xFF, 0xD0, 0x40), 1.5));
   p.drawLine(QPointF(30, 76), QPointF(170, 76));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xFF, 0xFF, 0xFF));
-  p.drawPath(art::TextPath(QStringLiteral("SLOTS  \u2605  TRIVIA"), QRectF(34, 82, 132, 12)));
+  p.drawPath(art::TextPath(QStringLiteral("SLOTS"), QRectF(44, 82, 48, 12)));
+  p.drawPath(art::TextPath(QStringLiteral("TRIVIA"), QRectF(108, 82, 52, 12)));
+  p.setBrush(QColor(0xFF, 0xD0, 0x40));
+  p.drawPath(art::Star(QPointF(100, 88), 6, 2.6, 5));
   // Three little reels: seven, star, seven.
   for (int i = 0; i < 3; ++i) {
     const QRectF cell(70 + 21 * i, 97, 18, 14);

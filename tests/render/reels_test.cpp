@@ -135,7 +135,7 @@ TEST(ReelStrips, BadSheetFallsBackWithOneMessage) {
     ASSERT_EQ(rig.recorder.messages.size(), 1u);
     EXPECT_NE(rig.recorder.messages[0].find(c.name), std::string::npos) << rig.recorder.messages[0];
     EXPECT_EQ(rig.graphics.SlotWheel().image(), defaultStrip.image());
-    EXPECT_TRUE(rig.graphics.hasSmallSheet);
+    EXPECT_TRUE(rig.graphics.HasSmallSheet());
   }
 }
 
@@ -148,7 +148,7 @@ TEST(ReelStrips, BadSmallSheetUsesScaledCells) {
   rig.reels.LoadReels();
   ASSERT_EQ(rig.recorder.messages.size(), 1u);
   EXPECT_NE(rig.recorder.messages[0].find("TESTSETB.BMP"), std::string::npos);
-  EXPECT_FALSE(rig.graphics.hasSmallSheet);
+  EXPECT_FALSE(rig.graphics.HasSmallSheet());
 }
 
 // Without a small sheet every icon is its large cell at half size, every second pixel; with one

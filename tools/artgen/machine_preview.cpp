@@ -23,8 +23,8 @@ QImage RenderMachinePreview(const PreviewOptions& options) {
                                                             static_cast<int16_t>(66 * (r + 3))};
   }
   if (options.set) {
-    graphics.Picture2() = Surface(BuildSymbolSheet(*options.set, kLargeCell));
-    graphics.Picture3() = Surface(BuildSymbolSheet(*options.set, kSmallCell));
+    graphics.UseSheets(Surface(BuildSymbolSheet(*options.set, kLargeCell)),
+                       Surface(BuildSymbolSheet(*options.set, kSmallCell)));
   }
   // Install the mode's tables and paint the strips from the sheets now in Graphics.
   const ModeTables& tables = TablesFor(options.mode);
