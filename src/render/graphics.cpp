@@ -1,0 +1,78 @@
+#include "render/graphics.h"
+
+#include "render/machine_art.h"
+#include "render/symbol_art.h"
+
+namespace brainspin {
+namespace {
+
+constexpr int kStripHeight = 1980;
+constexpr int kStartStrip = 2;  // green
+
+}  // namespace
+
+Graphics::Graphics()
+    : grey_(10, 20, kCabinetGrey),
+      banner_(65, 20, 0xFFFFFFFF),
+      slotWheel_(64, kStripHeight, 0xFFFFFFFF),
+      thirdWheel_(64, kStripHeight, 0xFFFFFFFF),
+      cabinet_(DrawCabinet()),
+      title_(DrawTitlePicture()) {
+  handle_[0] = Surface(DrawLever());
+  handle_[1] = Surface(101, 72, kWindowBackground);
+  for (int k = 0; k < kDigitColorCount; ++k) {
+    const DigitColors& colors = kDigitColors[static_cast<size_t>(k)];
+    image1_[static_cast<size_t>(k)] = BuildDigitStrip(colors.bright, colors.dark);
+    image1Dash_[static_cast<size_t>(k)] = BuildDashCell(colors.bright, colors.dark);
+  }
+  for (int k = 0; k < 3; ++k) image2_[static_cast<size_t>(k)] = Surface(DrawLamp(k));
+  UseDigitStrip(kStartStrip);
+}
+
+void Graphics::UseDigitStrip(int index) {
+  if (index < 0 || index >= kDigitColorCount) return;
+  digits_ = image1_[static_cast<size_t>(index)];
+  digitsDash_ = image1Dash_[static_cast<size_t>(index)];
+}
+
+const Surface& Graphics::Picture2() const {
+  EnsureSheets();
+  return picture2_;
+}
+
+const Surface& Graphics::Picture3() const {
+  EnsureSheets();
+  return picture3_;
+}
+
+bool Graphics::HasSmallSheet() const {
+  EnsureSheets();
+  return hasSmallSheet_;
+}
+
+void Graphics::UseSheets(Surface large, std::optional<Surface> small) {
+  picture2_ = std::move(large);
+  hasSmallSheet_ = small.has_value();
+  if (small) picture3_ = std::move(*small);
+  sheetsReady_ = true;
+}
+
+void Graphics::UseDefaultSheets() {
+  sheetsReady_ = false;
+  EnsureSheets();
+}
+
+void Graphics::EnsureSheets() const {
+  if (sheetsReady_) return;
+  // Drawing the default symbols takes a few milliseconds: only when a set does not replace them.
+  if (defaultLarge_.isNull()) {
+    defaultLarge_ = Surface(BuildSymbolSheet(SymbolSet::Default, kLargeCell));
+    defaultSmall_ = Surface(BuildSymbolSheet(SymbolSet::Default, kSmallCell));
+  }
+  picture2_ = defaultLarge_;
+  picture3_ = defaultSmall_;
+  hasSmallSheet_ = true;
+  sheetsReady_ = true;
+}
+
+}  // namespace brainspin

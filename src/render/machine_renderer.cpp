@@ -1,0 +1,171 @@
+#include "render/machine_renderer.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/game_font.h"
+#include "platform/palette.h"
+#include "render/led_counter.h"
+#include "render/machine_art.h"
+#include "render/pay_table.h"
+#include "render/symbol_art.h"
+
+namespace brainspin {
+namespace {
+
+struct CounterPlace {
+  int x;
+  int y;
+  int positions;
+};
+constexpr CounterPlace kCreditsCounter{89, 52, 5};
+constexpr CounterPlace kWagerCounter{265, 52, 2};
+constexpr CounterPlace kBonusCounter{450, 211, 4};
+
+constexpr int kShadowColor = 8;
+constexpr int kRedColor = 12;
+constexpr int kWhiteColor = 15;
+constexpr int kCollectedPen = 3;
+constexpr int kLeverX = 345;
+constexpr int kLeverY = 128;
+
+const FontSpec kBetLabelFont{18, true, false};
+const FontSpec kSmallCaptionFont{10, true, false};
+const FontSpec kLargeCaptionFont{24, true, false};
+const FontSpec kPoolCaptionFont{24, true, true};
+
+// The spins caption is centred on x 400. Its erase patch runs from just right of the dome to the
+// window's right edge, all plain background, so even a ten-digit count leaves nothing behind.
+constexpr QRect kSpinsPatch{337, 2, 227, 20};
+
+int CentredX(double centre, const QString& text, const FontSpec& font) {
+  return static_cast<int>(std::nearbyint(centre - TextWidth(text, font) / 2));
+}
+
+void DrawCounter(Surface& screen, const Graphics& graphics, const CounterPlace& place, float value) {
+  DrawLedCells(screen, place.x, place.y, CounterCells(value, place.positions), graphics.Digits(),
+               graphics.DigitsDash());
+}
+
+struct CollectionPlace {
+  int x;
+  int y;
+};
+CollectionPlace CollectionPlaceFor(int symbol) { return {symbol <= 3 ? 464 : 504, 240 + 40 * ((symbol - 1) % 3)}; }
+
+}  // namespace
+
+QString SpinsCaption(int32_t spinCount) {
+  const std::string digits = std::to_string(spinCount < 0 ? 0 : spinCount);
+  std::string grouped;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return QStringLiteral("Spins: ") + QString::fromStdString(grouped);
+}
+
+MachineRenderer::MachineRenderer(GameState& state, Surface& screen, Graphics& graphics,
+                                 std::function<void()> requestRepaint)
+    : state_(state), screen_(screen), graphics_(graphics), requestRepaint_(std::move(requestRepaint)) {}
+
+void MachineRenderer::DrawCounters() {
+  DrawCounter(screen_, graphics_, kCreditsCounter, state_.credits);
+  DrawCounter(screen_, graphics_, kWagerCounter, state_.wager);
+  DrawCounter(screen_, graphics_, kBonusCounter, state_.bonusPool);
+  if (state_.gameMode == GameMode::SlotOnly) {
+    DrawPayValues(0, 7, state_.wager);
+  } else {
+    DrawPayValues(1, 6, state_.wager);
+  }
+}
+
+void MachineRenderer::DrawPayValues(int16_t firstRow, int16_t lastRow, float wager) {
+  brainspin::DrawPayValues(screen_, graphics_, state_, firstRow, lastRow, wager);
+}
+
+void MachineRenderer::DrawPayTable() { brainspin::DrawPayTable(screen_, graphics_, state_); }
+
+void MachineRenderer::RefreshSpinsCaption() {
+  screen_.FillRect(kSpinsPatch.x(), kSpinsPatch.y(), kSpinsPatch.width(), kSpinsPatch.height(), kWindowBackground);
+  DrawSpinsCaption();
+}
+
+void MachineRenderer::DrawSpinsCaption() {
+  const QString caption = SpinsCaption(state_.spinCount);
+  ShadowText(CentredX(400, caption, kSmallCaptionFont), 2, 0, kWhiteColor, caption, kSmallCaptionFont);
+}
+
+void MachineRenderer::DrawCollection() {
+  penWidth_ = kCollectedPen;
+  for (int symbol = 1; symbol <= kCategoryCount; ++symbol) {
+    const auto [x, y] = CollectionPlaceFor(symbol);
+    // Grey lines first wipe the ends of an old cross that stick out past the icon.
+    screen_.Line(x, y, x + 32, y + 32, PaletteColor(kShadowColor), penWidth_);
+    screen_.Line(x + 32, y, x, y + 32, PaletteColor(kShadowColor), penWidth_);
+    DrawSymbolIcon(screen_, graphics_, symbol, x, y);
+    if (state_.collected[static_cast<size_t>(symbol)] == 1) {
+      screen_.Line(x, y, x + 32, y + 32, PaletteColor(kRedColor), penWidth_);
+      screen_.Line(x + 32, y, x, y + 32, PaletteColor(kRedColor), penWidth_);
+    }
+  }
+}
+
+void MachineRenderer::DrawPayline() {
+  const int y = state_.reelTop + 66;
+  screen_.Line(state_.reelLeft - 18, y, state_.reelLeft + 275, y, PaletteColor(kRedColor), penWidth_);
+}
+
+void MachineRenderer::ShadowText(int x, int y, int edgeColor, int faceColor, const QString& text,
+                                 const FontSpec& font) {
+  screen_.Text(x + 4, y + 4, text, font, PaletteColor(kShadowColor));
+  screen_.Text(x + 2, y + 2, text, font, PaletteColor(edgeColor));
+  screen_.Text(x + 1, y + 1, text, font, PaletteColor(faceColor));
+}
+
+void MachineRenderer::DrawMachine() {
+  const bool trivia = state_.gameMode == GameMode::SlotAndTrivia;
+  for (int reel = 0; reel < kReelCount; ++reel) {
+    const ReelFrame& rest = state_.reelFrames[kRestFrame][static_cast<size_t>(reel)];
+    const Surface& strip = trivia && reel == 2 ? graphics_.ThirdWheel() : graphics_.SlotWheel();
+    screen_.Blt(rest.x, rest.y, 64, 132, strip, 0, rest.offset);
+  }
+  DrawPayline();
+  DrawPayTable();
+  const QString bet = QString::fromStdString(state_.betLabel);
+  ShadowText(CentredX(300, bet, kBetLabelFont), 13, 0, state_.betLabelColor, bet, kBetLabelFont);
+  ShadowText(33, 52, 0, state_.captionColor, QStringLiteral("Credits:"), kSmallCaptionFont);
+  ShadowText(212, 52, 0, state_.captionColor, QStringLiteral("Wager:"), kSmallCaptionFont);
+  ShadowText(50, 242, 0, state_.captionColor, QStringLiteral("Payoffs:"), kLargeCaptionFont);
+  ShadowText(442, 145, 0, state_.captionColor, QStringLiteral("Bonus"), kPoolCaptionFont);
+  ShadowText(453, 175, 0, state_.captionColor, QStringLiteral("Pool"), kPoolCaptionFont);
+  DrawCollection();
+  DrawCounters();
+  screen_.Blt(kLeverX, kLeverY, 101, 226, graphics_.Handle(0), 0, 0);
+  DrawSpinsCaption();
+}
+
+void MachineRenderer::ClearToBackground() {
+  screen_.Fill(kWindowBackground);
+  screen_.Blt(0, 0, kCabinetWidth, kCabinetHeight, graphics_.Cabinet(), 0, 0);
+}
+
+void MachineRenderer::ClearAndDrawMachine() {
+  ClearToBackground();
+  DrawMachine();
+}
+
+void MachineRenderer::RepaintMachine() {
+  ClearAndDrawMachine();
+  if (requestRepaint_) requestRepaint_();
+}
+
+void MachineRenderer::SelectDigitColor(int16_t index) {
+  if (index < 0 || index >= kDigitColorCount) return;
+  graphics_.UseDigitStrip(index);
+  state_.digitColor = index;
+  state_.captionColor = kDigitColors[static_cast<size_t>(index)].captionColor;
+  DrawMachine();
+}
+
+}  // namespace brainspin

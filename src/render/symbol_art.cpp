@@ -1,0 +1,187 @@
+#include "render/symbol_art.h"
+
+#include <QFont>
+#include <QRadialGradient>
+#include <QtMath>
+#include <cctype>
+#include <string>
+
+#include "platform/game_font.h"
+#include "render/symbol_kit.h"
+
+namespace brainspin {
+namespace art {
+
+QPen OutlinePen(const Ink& ink, QColor color) {
+  QPen pen(color, ink.outline);
+  pen.setJoinStyle(Qt::RoundJoin);
+  pen.setCapStyle(Qt::RoundCap);
+  return pen;
+}
+
+QBrush Shaded(const QRectF& area, QColor light, QColor dark) {
+  QLinearGradient gradient(area.topLeft(), area.bottomRight());
+  gradient.setColorAt(0, light);
+  gradient.setColorAt(1, dark);
+  return gradient;
+}
+
+QBrush Glow(QPointF centre, double radius, QColor color) {
+  QRadialGradient gradient(centre, radius);
+  gradient.setColorAt(0, color);
+  QColor clear = color;
+  clear.setAlpha(0);
+  gradient.setColorAt(1, clear);
+  return gradient;
+}
+
+QPainterPath TextPath(const QString& text, const QRectF& box, bool italic) {
+  QFont font = GameFont(FontSpec{60, true, italic});
+  font.setPixelSize(100);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  QPainterPath path;
+  path.addText(0, 0, font, text);
+  const QRectF bounds = path.boundingRect();
+  const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
+  QTransform transform;
+  transform.translate(box.center().x(), box.center().y());
+  transform.scale(scale, scale);
+  transform.translate(-bounds.center().x(), -bounds.center().y());
+  return transform.map(path);
+}
+
+void Solid(QPainter& p, const QPainterPath& path, const QBrush& fill, const Ink& ink) {
+  p.setPen(OutlinePen(ink));
+  p.setBrush(fill);
+  p.drawPath(path);
+}
+
+void Shine(QPainter& p, QPointF centre, double rx, double ry, int alpha) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(Glow(centre, std::max(rx, ry), QColor(255, 255, 255, alpha)));
+  p.drawEllipse(centre, rx, ry);
+}
+
+QPainterPath Star(QPointF centre, double outer, double inner, int points, double turnDegrees) {
+  QPainterPath path;
+  for (int i = 0; i < points * 2; ++i) {
+    const double radius = i % 2 == 0 ? outer : inner;
+    const double angle = qDegreesToRadians(turnDegrees + 180.0 * i / points);
+    const QPointF point(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+    if (i == 0) {
+      path.moveTo(point);
+    } else {
+      path.lineTo(point);
+    }
+  }
+  path.closeSubpath();
+  return path;
+}
+
+// A question mark on a soft tile with a dashed frame: whatever stands here, it counts.
+void DrawAnySymbol(QPainter& p, const Ink& ink) {
+  const QRectF tile(8, 8, 84, 84);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Shaded(tile, QColor(0xE8, 0xEE, 0xFF), QColor(0xB8, 0xC4, 0xE8)));
+  p.drawRoundedRect(tile, 16, 16);
+  QPen dashed = OutlinePen(ink, QColor(0x40, 0x50, 0x90));
+  dashed.setDashPattern({2.0, 1.5});
+  dashed.setCapStyle(Qt::FlatCap);
+  p.setPen(dashed);
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(tile, 16, 16);
+  const QRectF mark = ink.small ? QRectF(24, 16, 52, 68) : QRectF(28, 16, 44, 54);
+  Solid(p, TextPath(QStringLiteral("?"), mark), Shaded(mark, QColor(0x50, 0x80, 0xFF), QColor(0x10, 0x20, 0xA0)), ink);
+  if (!ink.small) {
+    const QRectF word(24, 72, 52, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x20, 0x30, 0x80));
+    p.drawPath(TextPath(QStringLiteral("ANY"), word));
+  }
+}
+
+// A gold star on a purple disc: the wild of the game's own set.
+void DrawWildStar(QPainter& p, const Ink& ink) {
+  const QRectF disc(4, 4, 92, 92);
+  QRadialGradient back(QPointF(38, 34), 64);
+  back.setColorAt(0, QColor(0xB0, 0x50, 0xF0));
+  back.setColorAt(1, QColor(0x40, 0x08, 0x70));
+  p.setPen(OutlinePen(ink));
+  p.setBrush(back);
+  p.drawEllipse(disc);
+  const QPointF centre(50, ink.small ? 52 : 44);
+  const double outer = ink.small ? 40 : 34;
+  Solid(p, Star(centre, outer, outer * 0.45, 5),
+        Shaded(QRectF(10, 10, 80, 70), QColor(0xFF, 0xF4, 0x90), QColor(0xE0, 0x90, 0x00)), ink);
+  Shine(p, QPointF(centre.x() - 6, centre.y() - 10), 7, 5);
+  if (!ink.small) {
+    const QRectF word(22, 70, 56, 18);
+    p.setPen(OutlinePen(Ink{2.0, false}, QColor(0x30, 0x00, 0x50)));
+    p.setBrush(QColor(0xFF, 0xFF, 0xFF));
+    p.drawPath(TextPath(QStringLiteral("WILD"), word));
+  }
+}
+
+}  // namespace art
+
+std::optional<SymbolSet> SymbolSetNamed(std::string_view name) {
+  std::string upper(name);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (upper == "DEFAULT") return SymbolSet::Default;
+  if (upper == "GENERAL") return SymbolSet::General;
+  if (upper == "EXPLORE") return SymbolSet::Explore;
+  return std::nullopt;
+}
+
+const char* SheetStem(SymbolSet set) {
+  switch (set) {
+    case SymbolSet::General:
+      return "GENERAL";
+    case SymbolSet::Explore:
+      return "EXPLORE";
+    case SymbolSet::Default:
+      break;
+  }
+  return "DEFAULT";
+}
+
+void DrawSymbol(QPainter& painter, SymbolSet set, int symbol, int size) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.fillRect(QRectF(0, 0, size, size), Qt::white);
+  painter.scale(size / 100.0, size / 100.0);
+  const bool small = size <= 40;
+  const art::Ink ink{small ? 5.0 : 3.2, small};
+  if (symbol == 7) {
+    art::DrawAnySymbol(painter, ink);
+  } else if (symbol >= 0 && symbol < 7) {
+    switch (set) {
+      case SymbolSet::Default:
+        art::DrawDefaultSymbol(painter, symbol, ink);
+        break;
+      case SymbolSet::General:
+        art::DrawGeneralSymbol(painter, symbol, ink);
+        break;
+      case SymbolSet::Explore:
+        art::DrawExploreSymbol(painter, symbol, ink);
+        break;
+    }
+  }
+  painter.restore();
+}
+
+QImage BuildSymbolSheet(SymbolSet set, int cellSize) {
+  QImage sheet(cellSize * kSheetCells, cellSize * kSheetCells, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  QPainter painter(&sheet);
+  for (int symbol = 0; symbol < kSymbolPictureCount; ++symbol) {
+    painter.save();
+    painter.translate(cellSize * (symbol % kSheetCells), cellSize * (symbol / kSheetCells));
+    painter.setClipRect(0, 0, cellSize, cellSize);
+    DrawSymbol(painter, set, symbol, cellSize);
+    painter.restore();
+  }
+  return sheet;
+}
+
+}  // namespace brainspin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <optional>
+#include <string_view>
+
+namespace brainspin {
+
+// The symbol pictures the game draws itself: its default fruit-machine set and the icons of the
+// two bundled game sets. Symbol 0 is the wild, 1 to 6 the six symbols (a set's categories), 7 the
+// "any symbol" picture of the pay table.
+enum class SymbolSet { Default, General, Explore };
+
+constexpr int kSymbolPictureCount = 8;
+constexpr int kSheetCells = 3;  // a sheet is three cells by three
+constexpr int kLargeCell = 64;
+constexpr int kSmallCell = 32;
+
+// "default", "GENERAL" or "EXPLORE" (any case).
+std::optional<SymbolSet> SymbolSetNamed(std::string_view name);
+// The file-name stem of a set's sheets: "DEFAULT", "GENERAL", "EXPLORE".
+const char* SheetStem(SymbolSet set);
+
+// Draws symbol `symbol` filling the square (0, 0, size, size) of the painter, on white. Drawn at
+// the size asked for, with outlines and detail chosen so that it stays clear at 32 pixels.
+void DrawSymbol(QPainter& painter, SymbolSet set, int symbol, int size);
+
+// A 3 x 3 sheet of cells of `cellSize` (64 or 32), white, symbol s at (s mod 3, s div 3); RGB32.
+QImage BuildSymbolSheet(SymbolSet set, int cellSize);
+
+}  // namespace brainspin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/surface.h"
+
+namespace brainspin {
+
+// A symbol sheet read from a game set's file, or why it could not be used (a text for the player).
+struct SheetLoad {
+  std::optional<Surface> sheet;
+  std::string problem;
+};
+
+// Reads a Windows bitmap of three cells by three; a sheet smaller than that is refused. Larger
+// sheets are used from their top-left corner.
+SheetLoad LoadSymbolSheet(const std::string& path, int cellSize);
+
+// Where symbol s sits on a sheet of `cellSize` cells.
+inline int SheetCellX(int symbol, int cellSize) { return cellSize * (symbol % 3); }
+inline int SheetCellY(int symbol, int cellSize) { return cellSize * (symbol / 3); }
+
+}  // namespace brainspin

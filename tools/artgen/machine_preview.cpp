@@ -1,0 +1,47 @@
+#include "machine_preview.h"
+
+#include <QPainter>
+
+#include "render/graphics.h"
+#include "render/machine_renderer.h"
+#include "render/reel_strips.h"
+#include "state/game_state.h"
+
+namespace brainspin {
+
+QImage RenderMachinePreview(const PreviewOptions& options) {
+  Graphics graphics;
+  GameState state;
+  state.gameMode = options.mode;
+  state.credits = 500;
+  state.bonusPool = 100;
+  state.wager = 2;
+  state.spinCount = 1234;
+  if (options.collectedSome) state.collected = {0, 1, 0, 1, 0, 0, 0};
+  for (int r = 0; r < kReelCount; ++r) {
+    state.reelFrames[kRestFrame][static_cast<size_t>(r)] = {static_cast<int16_t>(55 + 95 * r), 83,
+                                                            static_cast<int16_t>(66 * (r + 3))};
+  }
+  if (options.set) {
+    graphics.UseSheets(Surface(BuildSymbolSheet(*options.set, kLargeCell)),
+                       Surface(BuildSymbolSheet(*options.set, kSmallCell)));
+  }
+  // Install the mode's tables and paint the strips from the sheets now in Graphics.
+  const ModeTables& tables = TablesFor(options.mode);
+  state.reelStrip = tables.reelStrip;
+  state.categoryStrip = tables.categoryStrip;
+  state.payTable = tables.payTable;
+  PaintReelStrip(graphics.SlotWheel(), graphics.Picture2(), state.reelStrip);
+  PaintReelStrip(graphics.ThirdWheel(), graphics.Picture2(), state.categoryStrip);
+
+  Surface screen(564, 527, 0xFF808080);
+  MachineRenderer renderer(state, screen, graphics, {});
+  renderer.ClearAndDrawMachine();
+  QImage shown = screen.image();
+  QPainter p(&shown);
+  p.drawImage(32, 4, graphics.Image2(0).image());
+  p.drawImage(360, 396, graphics.TitlePicture().image());
+  return shown;
+}
+
+}  // namespace brainspin

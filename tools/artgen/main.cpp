@@ -1,0 +1,102 @@
+// brainspin-artgen sheets SET OUTDIR   writes OUTDIR/<STEM>.BMP (192 x 192) and <STEM>B.BMP (96 x 96)
+// brainspin-artgen machine OUT.png [--slot-only] [--set SET]
+//                                      renders the machine at rest, as the window shows it
+// brainspin-artgen pictures OUTDIR     writes every built-in picture as PNG, for a close look
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "machine_preview.h"
+#include "render/graphics.h"
+#include "render/machine_art.h"
+#include "render/symbol_art.h"
+
+namespace {
+
+using brainspin::SymbolSet;
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: brainspin-artgen sheets default|GENERAL|EXPLORE OUTDIR\n"
+               "       brainspin-artgen machine OUT.png [--slot-only] [--set default|GENERAL|EXPLORE]\n"
+               "       brainspin-artgen pictures OUTDIR\n");
+  return 2;
+}
+
+bool Save(const QImage& image, const QString& path, const char* format) {
+  if (image.save(path, format)) return true;
+  std::fprintf(stderr, "brainspin-artgen: cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+int WriteSheets(const std::string& setName, const QString& outDir) {
+  const auto set = brainspin::SymbolSetNamed(setName);
+  if (!set) {
+    std::fprintf(stderr, "brainspin-artgen: unknown set \"%s\"\n", setName.c_str());
+    return Usage();
+  }
+  if (!QDir().mkpath(outDir)) {
+    std::fprintf(stderr, "brainspin-artgen: cannot create %s\n", qPrintable(outDir));
+    return 1;
+  }
+  const QString stem = QString::fromLatin1(brainspin::SheetStem(*set));
+  // RGB32 images are written as 24-bit Windows bitmaps.
+  const bool ok = Save(brainspin::BuildSymbolSheet(*set, brainspin::kLargeCell), outDir + "/" + stem + ".BMP", "BMP") &&
+                  Save(brainspin::BuildSymbolSheet(*set, brainspin::kSmallCell), outDir + "/" + stem + "B.BMP", "BMP");
+  return ok ? 0 : 1;
+}
+
+int WriteMachine(const QString& out, const std::vector<std::string>& options) {
+  brainspin::PreviewOptions preview;
+  for (size_t i = 0; i < options.size(); ++i) {
+    if (options[i] == "--slot-only") {
+      preview.mode = brainspin::GameMode::SlotOnly;
+    } else if (options[i] == "--set" && i + 1 < options.size()) {
+      preview.set = brainspin::SymbolSetNamed(options[++i]);
+      if (!preview.set) return Usage();
+    } else {
+      return Usage();
+    }
+  }
+  return Save(brainspin::RenderMachinePreview(preview), out, "PNG") ? 0 : 1;
+}
+
+int WritePictures(const QString& outDir) {
+  if (!QDir().mkpath(outDir)) return 1;
+  brainspin::Graphics graphics;
+  bool ok = Save(graphics.Cabinet().image(), outDir + "/cabinet.png", "PNG") &&
+            Save(graphics.Handle(0).image(), outDir + "/lever.png", "PNG") &&
+            Save(graphics.TitlePicture().image(), outDir + "/title.png", "PNG") &&
+            Save(brainspin::DrawProgramIcon(64), outDir + "/icon.png", "PNG");
+  for (int k = 0; k < 3; ++k)
+    ok = ok && Save(graphics.Image2(k).image(), outDir + QString("/lamp%1.png").arg(k), "PNG");
+  for (int k = 0; k < brainspin::kDigitColorCount; ++k) {
+    ok = ok && Save(graphics.Image1(k).image(), outDir + QString("/digits%1.png").arg(k), "PNG");
+  }
+  for (const SymbolSet set : {SymbolSet::Default, SymbolSet::General, SymbolSet::Explore}) {
+    const QString stem = QString::fromLatin1(brainspin::SheetStem(set));
+    ok = ok && Save(brainspin::BuildSymbolSheet(set, brainspin::kLargeCell), outDir + "/" + stem + ".png", "PNG") &&
+         Save(brainspin::BuildSymbolSheet(set, brainspin::kSmallCell), outDir + "/" + stem + "B.png", "PNG");
+    // Four times larger, pixel for pixel, to judge the small icons.
+    const QImage small = brainspin::BuildSymbolSheet(set, brainspin::kSmallCell);
+    ok = ok && Save(small.scaled(small.size() * 4), outDir + "/" + stem + "B-zoom.png", "PNG");
+  }
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 3 && args[0] == "sheets") return WriteSheets(args[1], QString::fromStdString(args[2]));
+  if (args.size() >= 2 && args[0] == "machine") {
+    return WriteMachine(QString::fromStdString(args[1]), std::vector<std::string>(args.begin() + 2, args.end()));
+  }
+  if (args.size() == 2 && args[0] == "pictures") return WritePictures(QString::fromStdString(args[1]));
+  return Usage();
+}
