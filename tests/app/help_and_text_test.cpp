@@ -62,9 +62,7 @@ TEST(Help, MissingManualGivesAMessage) {
 
 // The manual built beside the program covers the pay tables and the bank tool.
 TEST(Help, ShippedManualLoads) {
-  const QString gameDir = qEnvironmentVariable("BRAINSPIN_GAME_DIR");
-  if (gameDir.isEmpty()) GTEST_SKIP() << "BRAINSPIN_GAME_DIR not set";
-  const QString manual = gameDir + QStringLiteral("/BRAINSPN.html");
+  const QString manual = QStringLiteral(BRAINSPIN_GAME_DIR "/BRAINSPN.html");
   ASSERT_TRUE(QFile::exists(manual));
   AppFixture app(manual.toStdString());
   app.parts->help->Open();

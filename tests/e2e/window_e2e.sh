@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Drives the real program in a bare X server.
-#   window_e2e.sh quit  BRAINSPIN SEND_CLOSE  - bet, spin, then File > Quit by the keyboard
-#   window_e2e.sh close BRAINSPIN SEND_CLOSE  - bet, spin, close the window in the middle of the spin
+#   window_e2e.sh quit  BRAINSPIN SEND_CLOSE [GAME_DIR] - bet, spin, then File > Quit by the keyboard
+#   window_e2e.sh close BRAINSPIN SEND_CLOSE [GAME_DIR] - bet, spin, close the window mid-spin
+# The game sets found in GAME_DIR (the build's game directory) are copied into a fresh directory.
 # Passes when the window shows a 564 x 527 client area and the program ends with status 0.
 set -uo pipefail
 mode=${1:?mode}
 program=${2:?program}
 send_close=${3:?send_close}
+game_source=${4:-}
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -29,6 +31,10 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
 mkdir "$work/game"
+if [[ -n $game_source && -d $game_source ]]; then
+  find "$game_source" -maxdepth 1 -type f \( -iname '*.qbk' -o -iname '*.bmp' -o -iname '*.wav' \) \
+    -exec cp {} "$work/game/" \;
+fi
 "$program" --dir "$work/game" >"$work/app.log" 2>&1 &
 app_pid=$!
 
@@ -60,9 +66,17 @@ no_message_box() {
 xdotool windowfocus --sync "$window" || fail "cannot focus the window"
 baseline=$(top_windows)
 
-# Borrow $1000 (Bank > Borrow > $1000), stake $1 with B and spin with Return.
-xdotool key alt+b; settle; xdotool key Down; settle; xdotool key Right; settle; xdotool key Return; settle
-[[ $(top_windows) -eq $baseline ]] || fail "the Bank menu did not close"
+# Choose a menu item by the keyboard: Alt+mnemonic, then the keys given, one at a time.
+choose() {
+  local key
+  for key in "$@"; do xdotool key "$key"; settle 0.15; done
+  settle
+  [[ $(top_windows) -eq $baseline ]] || fail "the menu did not close after: $*"
+}
+# Slot Only, so that a win is paid at once without a question (Options > Game Mode > Slot Only),
+# then borrow $1000 (Bank > Borrow > $1000), stake $1 with B and spin with Return.
+choose alt+o Down Down Down Down Down Right Return
+choose alt+b Down Right Return
 xdotool key b; settle 0.2
 xdotool key Return; settle 0.5
 no_message_box
@@ -72,11 +86,15 @@ xdotool key alt+f; settle
 
 case $mode in
   quit)
-    # A spin at the start speed lasts under three seconds.
-    sleep 3
+    # A spin at the start speed lasts about three seconds; File opens again once it is over.
+    opened=""
+    for _ in $(seq 30); do
+      sleep 0.5
+      xdotool key alt+f; settle
+      if [[ $(top_windows) -gt $baseline ]]; then opened=yes; break; fi
+    done
+    [[ -n $opened ]] || fail "the File menu did not open after the spin"
     no_message_box
-    xdotool key alt+f; settle
-    [[ $(top_windows) -gt $baseline ]] || fail "the File menu did not open after the spin"
     xdotool key Up; settle 0.2; xdotool key Return
     ;;
   close)
