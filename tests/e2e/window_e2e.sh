@@ -19,7 +19,13 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  for log in app.log xvfb.log; do
+    [[ -s $work/$log ]] && { echo "--- $log" >&2; cat "$work/$log" >&2; }
+  done
+  exit 1
+}
 
 # Xvfb picks a free display itself and writes its number to fd 3.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
