@@ -1,11 +1,3 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/start_up.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Brainspin: <empty>");
-  window.resize(564, 527);
-  window.show();
-  return QApplication::exec();
-}
+int main(int argc, char** argv) { return brainspin::StartUp(argc, argv); }

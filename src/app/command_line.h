@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace brainspin {
+
+struct CommandLine {
+  enum class Action { Run, PrintAndExit, Fail };
+  Action action = Action::Run;
+  QString output;     // for PrintAndExit (stdout) and Fail (stderr)
+  QString directory;  // --dir, or empty for the program's own directory
+};
+
+// Reads the program's arguments (the first is the program itself): --dir PATH, --help, --version.
+// Works before any application object exists, so --help and --version need no display.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace brainspin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "state/game_directory.h"
+#include "state/game_state.h"
+
+namespace brainspin {
+
+// What the catalogue tells about one question bank of the game directory. Text is UTF-8.
+struct CatalogEntry {
+  std::string fileName;
+  std::string title;
+  std::array<std::string, kCategoryCount> categories;
+  std::array<int, kCategoryCount> counts{};
+  // Empty for a sound bank; otherwise what is wrong with it, for the player.
+  std::string problem;
+};
+
+// Every "*.QBK" file of the directory (any letter case), sorted by file name. A damaged bank is
+// listed with its problem, never skipped silently.
+std::vector<CatalogEntry> ListGameSets(const GameDirectory& directory);
+
+}  // namespace brainspin

@@ -1,0 +1,54 @@
+#include "app/help_viewer.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QUrl>
+
+namespace brainspin {
+
+HelpViewer::HelpViewer(std::string manualPath, MessagePort& messages)
+    : manualPath_(std::move(manualPath)), messages_(messages) {
+  qApp->installEventFilter(this);
+}
+
+HelpViewer::~HelpViewer() {
+  qApp->removeEventFilter(this);
+  delete window_.data();
+}
+
+void HelpViewer::Open() {
+  const QString path = QString::fromStdString(manualPath_);
+  if (!QFileInfo(path).isFile()) {
+    messages_.ShowMessage("Manual Not Found", "The manual could not be opened: " + manualPath_ +
+                                                  " is missing. Reinstall the game to get it back.");
+    return;
+  }
+  if (window_ == nullptr) {
+    window_ = new QTextBrowser;
+    window_->setObjectName(QStringLiteral("helpViewer"));
+    window_->setWindowTitle(QStringLiteral("Brainspin Manual"));
+    window_->setOpenExternalLinks(true);
+    window_->resize(680, 600);
+  }
+  window_->setSource(QUrl::fromLocalFile(path));
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+  ++opened_;
+}
+
+void HelpViewer::Close() {
+  if (window_ != nullptr) window_->close();
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+      (watched->isWidgetType() || watched->isWindowType())) {
+    Open();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace brainspin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTextBrowser>
+#include <string>
+
+#include "state/ports.h"
+
+namespace brainspin {
+
+// The program's own help viewer: one window, made on first use and reused, showing the manual.
+// F1 pressed in any window of the program opens it (an application-wide event filter), which is
+// also how Help > Manual reaches it.
+class HelpViewer final : public QObject {
+ public:
+  HelpViewer(std::string manualPath, MessagePort& messages);
+  ~HelpViewer() override;
+
+  // Shows the manual, or a message box when it is missing.
+  void Open();
+  // The viewer window, once it exists.
+  QTextBrowser* window() const { return window_; }
+  int timesOpened() const { return opened_; }
+  void Close();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::string manualPath_;
+  MessagePort& messages_;
+  QPointer<QTextBrowser> window_;
+  int opened_ = 0;
+};
+
+}  // namespace brainspin

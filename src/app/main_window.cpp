@@ -1,0 +1,159 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "app/hint_pictures.h"
+#include "app/plain_text.h"
+#include "engine/reel_schedule.h"
+#include "engine/spin_cycle.h"
+#include "state/game_directory.h"
+#include "state/money_rules.h"
+
+namespace brainspin {
+namespace {
+
+constexpr size_t kTitleWidth = 40;
+
+// Qt reads "[*]" in a window title as the unsaved-changes marker; doubled, it shows literally.
+QString WindowTitleText(const QString& text) {
+  QString title = text;
+  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  return title;
+}
+
+}  // namespace
+
+BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
+    : game_(game), dialogs_(dialogs), hooks_(std::move(hooks)) {
+  setObjectName(QStringLiteral("BrainSpn"));
+  view_ = new ScreenView(this);
+  view_->setObjectName(QStringLiteral("screen"));
+  // A window of its own in the window system, so outside tools can see the client area's size.
+  view_->setAttribute(Qt::WA_NativeWindow);
+  setCentralWidget(view_);
+  // The client area below the menu bar is exactly the screen; the window cannot be resized.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  imgSpin_ = new HintPicture(view_, QStringLiteral("imgSpin"), {372, 26}, DrawSpinHint());
+  imgBet_ = new HintPicture(view_, QStringLiteral("imgBet"), {112, 0}, DrawBetHint());
+  spinSpot_ = new HotSpot(view_, QStringLiteral("Label1(0)"), kSpinHotSpot, [this] { Spin(game_); });
+  betSpot_ = new HotSpot(view_, QStringLiteral("Label1(1)"), kBetHotSpot, [this] { PlaceBet(game_); });
+
+  // The keys of the machine go to the screen; after a menu command the keyboard comes back to it
+  // rather than staying with the menu bar.
+  view_->setFocusPolicy(Qt::StrongFocus);
+  view_->setFocus();
+  BuildMenuTree(*menuBar(), menus_, game_.state);
+  connect(menuBar(), &QMenuBar::triggered, view_, [this] { view_->setFocus(); });
+  gameEntryCaptions_ = {"<empty>"};
+  ConnectMenus();
+  imgSpin_->setVisible(game_.state.quickHelp);
+  imgBet_->setVisible(game_.state.quickHelp);
+}
+
+BrainSpn::~BrainSpn() = default;
+
+void BrainSpn::Load() {
+  GameState& s = game_.state;
+  hooks_.findGameSets();
+  FillGameSetEntries();
+  if (menus_.mnuGames.front()->isEnabled()) ChooseGameSet(0);
+  s.reelLeft = 55;
+  s.reelTop = 83;
+  s.betAmount = 1;
+  s.betLabel = "$1";
+  s.betLabelColor = 14;
+  s.captionColor = 12;
+  // The banner's own code sets the timer's 80 ms interval when it is left off.
+  if (s.bannerOn) game_.ports.banner->EnableBannerTimer();
+  SetRestingReels(s);
+  RepaintMachine();
+  CentreOnScreen();
+}
+
+void BrainSpn::CentreOnScreen() {
+  adjustSize();
+  const QScreen* where = QWidget::screen() != nullptr ? QWidget::screen() : QGuiApplication::primaryScreen();
+  if (where == nullptr) return;
+  const QRect area = where->geometry();
+  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void BrainSpn::RepaintMachine() {
+  view_->screen().Fill(0xFF808080);
+  if (display_ != nullptr) display_->DrawMachine();
+  view_->update();
+}
+
+void BrainSpn::PresentNow() {
+  if (closed_ || !view_->isVisible()) return;
+  view_->repaint();
+}
+
+void BrainSpn::SetMenusEnabled(bool enabled) {
+  // Auto Play stays open so that auto spin can be switched off in the middle of a spin.
+  for (QMenu* menu : {menus_.menu0, menus_.menu1, menus_.menu2, menus_.menu4}) SetMenuTreeEnabled(*menu, enabled);
+}
+
+void BrainSpn::ShowQuickHelp(bool shown) {
+  game_.state.quickHelp = shown;
+  menus_.mnuQuickHelp->setChecked(shown);
+  imgSpin_->setVisible(shown);
+  imgBet_->setVisible(shown);
+}
+
+void BrainSpn::FillGameSetEntries() {
+  const std::vector<std::string>& list = game_.state.gameSetList;
+  if (list.empty()) return;  // the single "<empty>" entry stays
+  gameEntryCaptions_.resize(list.size());
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i >= menus_.mnuGames.size()) {
+      QAction* entry = menus_.mnuNewGame->addAction(QString());
+      entry->setObjectName(QStringLiteral("mnuGames(%1)").arg(i));
+      const auto index = static_cast<int16_t>(i);
+      connect(entry, &QAction::triggered, this, [this, index] { ChooseGameSet(index); });
+      menus_.mnuGames.push_back(entry);
+    }
+    gameEntryCaptions_[i] = Trim(list[i].substr(0, kTitleWidth));
+    menus_.mnuGames[i]->setText(MenuCaption(GameText(gameEntryCaptions_[i])));
+    menus_.mnuGames[i]->setEnabled(true);
+  }
+}
+
+void BrainSpn::SetCaption(const std::string& cp1252Caption) {
+  setWindowTitle(WindowTitleText(QStringLiteral("Brainspin: ") + GameText(cp1252Caption)));
+}
+
+void BrainSpn::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      event->accept();  // consumed: nothing else acts on it
+      Spin(game_);
+      return;
+    case Qt::Key_B:
+    case Qt::Key_Super_R:
+      PlaceBet(game_);
+      event->ignore();  // left for whoever else wants it
+      return;
+    default:
+      QMainWindow::keyPressEvent(event);
+  }
+}
+
+void BrainSpn::closeEvent(QCloseEvent* event) {
+  // Nothing is asked and nothing is saved. A spin running below this event sees the window closing
+  // and unwinds; the objects stay alive until the program ends.
+  if (!closed_) {
+    closed_ = true;
+    if (onClosed_) onClosed_();
+  }
+  event->accept();
+}
+
+}  // namespace brainspin

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_dialogs.h"
+#include "app/menu_tree.h"
+#include "app/screen_view.h"
+#include "state/game.h"
+
+namespace brainspin {
+
+class HintPicture;
+class HotSpot;
+
+// What the window asks of the areas that own game sets, the banner dialog and saved games.
+struct WindowHooks {
+  std::function<void()> findGameSets;                                 // fills gameSetList
+  std::function<void(const std::string& caption)> loadChosenGameSet;  // Windows-1252 caption
+  std::function<void()> editBannerText;
+  std::function<void(int16_t index)> openLoadSave;
+};
+
+// The main window BrainSpn: the screen surface with its hot spots and hint pictures below the
+// menu bar. It implements the menu side of the machine's lock and of Quick Help, and holds the
+// handlers of every menu item.
+class BrainSpn final : public QMainWindow, public MenuPort {
+ public:
+  static constexpr QRect kSpinHotSpot{384, 128, 65, 65};  // Label1(0), over the lever knob
+  static constexpr QRect kBetHotSpot{270, 0, 65, 49};     // Label1(1), over the bet label
+
+  BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks);
+  ~BrainSpn() override;
+
+  Surface& screenSurface() { return view_->screen(); }
+  ScreenView& view() { return *view_; }
+  MainMenus& menus() { return menus_; }
+  HintPicture& imgSpin() { return *imgSpin_; }
+  HintPicture& imgBet() { return *imgBet_; }
+  const std::vector<std::string>& gameEntryCaptions() const { return gameEntryCaptions_; }
+
+  // The renderer the window asks for the machine; set before Load.
+  void SetDisplay(DisplayPort* display) { display_ = display; }
+  // Runs once when the window closes, before the close is accepted.
+  void SetOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
+  bool closed() const { return closed_; }
+
+  // Runs once, after the window is made and before it is shown.
+  void Load();
+  // A repaint request: the screen cleared to its background, then the whole machine drawn.
+  void RepaintMachine();
+  // Shows what is on the screen surface now, without waiting for the event loop.
+  void PresentNow();
+
+  // MenuPort.
+  void SetMenusEnabled(bool enabled) override;
+  void ShowQuickHelp(bool shown) override;
+
+  // Menu handlers; also called directly, by the keyboard and by the saved-game loader.
+  void ChooseGameSet(int16_t index);
+  void OpenLoadSaveDialog(int16_t index);
+  void Quit();
+  void SelectBetAmount(int16_t index);
+  void SelectDigitColor(int16_t index);
+  void SetBannerOnOff(int16_t index);
+  void SelectSpinSpeed(int16_t index);
+  void SetGameMode(int16_t index);
+  void SetDifficulty(int16_t index);
+  void SelectSound(int16_t index);
+  void EditBannerText();
+  void UpdateOptionsMenu();
+  void Borrow(int16_t index);
+  void ToggleAutoSpin();
+  void ShowAbout();
+  void ToggleQuickHelp();
+  void OpenManual();
+  void ShowCatalog();
+
+  // The game set entries of File > New Game from gameSetList (after FindGameSets).
+  void FillGameSetEntries();
+  // "Brainspin: " and the chosen set's caption.
+  void SetCaption(const std::string& cp1252Caption);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ConnectMenus();
+  void CentreOnScreen();
+
+  Game& game_;
+  AppDialogs& dialogs_;
+  WindowHooks hooks_;
+  DisplayPort* display_ = nullptr;
+  std::function<void()> onClosed_;
+  bool closed_ = false;
+
+  ScreenView* view_ = nullptr;
+  HotSpot* spinSpot_ = nullptr;
+  HotSpot* betSpot_ = nullptr;
+  HintPicture* imgSpin_ = nullptr;
+  HintPicture* imgBet_ = nullptr;
+  MainMenus menus_;
+  std::vector<std::string> gameEntryCaptions_;  // the entries' captions as the set files spell them
+};
+
+}  // namespace brainspin

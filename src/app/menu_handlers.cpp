@@ -1,0 +1,154 @@
+// The handlers of the main window's menu items. Each group's handler sets the group's check marks
+// itself from the settings field it changes, so marks and fields never disagree.
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include "app/main_window.h"
+#include "engine/spin_cycle.h"
+#include "state/money_rules.h"
+
+namespace brainspin {
+namespace {
+
+struct SpeedChoice {
+  int16_t frameDelay;
+};
+constexpr SpeedChoice kSpeeds[] = {{10}, {25}, {40}, {60}};  // Very Fast, Fast, Medium, Slow
+
+// The caption colour that goes with each LED colour, so captions stay readable beside the digits.
+constexpr int16_t kCaptionColors[] = {12, 9, 12, 15, 10, 9, 12};  // Blue to Yellow
+
+template <size_t N>
+bool InRange(int16_t index, const std::array<QAction*, N>&) {
+  return index >= 0 && static_cast<size_t>(index) < N;
+}
+
+template <size_t N, typename Handler>
+void ConnectGroup(BrainSpn& window, const std::array<QAction*, N>& group, Handler handler) {
+  for (size_t i = 0; i < N; ++i) {
+    const auto index = static_cast<int16_t>(i);
+    QObject::connect(group[i], &QAction::triggered, &window, [&window, handler, index] { (window.*handler)(index); });
+  }
+}
+
+template <typename Handler>
+void ConnectItem(BrainSpn& window, QAction* item, Handler handler) {
+  QObject::connect(item, &QAction::triggered, &window, [&window, handler] { (window.*handler)(); });
+}
+
+}  // namespace
+
+void BrainSpn::ConnectMenus() {
+  MainMenus& m = menus_;
+  ConnectGroup(*this, m.mnuLoadSave, &BrainSpn::OpenLoadSaveDialog);
+  ConnectItem(*this, m.mnuQuit, &BrainSpn::Quit);
+  QObject::connect(m.mnuGames.front(), &QAction::triggered, this, [this] { ChooseGameSet(0); });
+  ConnectGroup(*this, m.mnuBet, &BrainSpn::SelectBetAmount);
+  ConnectGroup(*this, m.mnuDigits, &BrainSpn::SelectDigitColor);
+  ConnectGroup(*this, m.mnuBanner, &BrainSpn::SetBannerOnOff);
+  ConnectGroup(*this, m.mnuSpeed, &BrainSpn::SelectSpinSpeed);
+  ConnectGroup(*this, m.mnuMode, &BrainSpn::SetGameMode);
+  ConnectGroup(*this, m.mnuDiff, &BrainSpn::SetDifficulty);
+  ConnectGroup(*this, m.mnuSound, &BrainSpn::SelectSound);
+  ConnectItem(*this, m.mnuBannerText, &BrainSpn::EditBannerText);
+  QObject::connect(m.menu1, &QMenu::aboutToShow, this, [this] { UpdateOptionsMenu(); });
+  ConnectGroup(*this, m.mnuBorrow, &BrainSpn::Borrow);
+  ConnectItem(*this, m.mnuAuto, &BrainSpn::ToggleAutoSpin);
+  ConnectItem(*this, m.mnuAbout, &BrainSpn::ShowAbout);
+  ConnectItem(*this, m.mnuQuickHelp, &BrainSpn::ToggleQuickHelp);
+  ConnectItem(*this, m.mnuHelp, &BrainSpn::OpenManual);
+  ConnectItem(*this, m.mnuCatalog, &BrainSpn::ShowCatalog);
+}
+
+void BrainSpn::ChooseGameSet(int16_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= gameEntryCaptions_.size()) return;
+  const std::string caption = gameEntryCaptions_[static_cast<size_t>(index)];
+  SetCaption(caption);
+  hooks_.loadChosenGameSet(caption);
+}
+
+void BrainSpn::OpenLoadSaveDialog(int16_t index) {
+  if (index < 0 || index > 1) return;
+  hooks_.openLoadSave(index);
+}
+
+void BrainSpn::Quit() { close(); }
+
+void BrainSpn::SelectBetAmount(int16_t index) {
+  brainspin::SelectBetAmount(game_, index);
+  CheckOnly(menus_.mnuBet, game_.state.betItem);
+}
+
+void BrainSpn::SelectDigitColor(int16_t index) {
+  if (!InRange(index, menus_.mnuDigits)) return;
+  GameState& s = game_.state;
+  s.digitColor = index;
+  s.captionColor = kCaptionColors[index];
+  CheckOnly(menus_.mnuDigits, index);
+  // The renderer picks the LED strip of digitColor as it draws the machine.
+  if (display_ != nullptr) display_->DrawMachine();
+  view_->update();
+}
+
+void BrainSpn::SetBannerOnOff(int16_t index) {
+  if (!InRange(index, menus_.mnuBanner)) return;
+  game_.state.bannerOn = index == 0;
+  if (game_.state.bannerOn) {
+    game_.ports.banner->EnableBannerTimer();
+  } else {
+    game_.ports.banner->StopBanner();
+  }
+  CheckOnly(menus_.mnuBanner, index);
+}
+
+void BrainSpn::SelectSpinSpeed(int16_t index) {
+  if (!InRange(index, menus_.mnuSpeed)) return;
+  game_.state.speedItem = index;
+  game_.state.frameDelay = kSpeeds[index].frameDelay;
+  CheckOnly(menus_.mnuSpeed, index);
+}
+
+void BrainSpn::SetGameMode(int16_t index) {
+  if (!InRange(index, menus_.mnuMode)) return;
+  game_.state.gameMode = index == 0 ? GameMode::SlotOnly : GameMode::SlotAndTrivia;
+  CheckOnly(menus_.mnuMode, index);
+  game_.ports.reels->LoadReels();
+  if (display_ != nullptr) display_->RepaintMachine();
+}
+
+void BrainSpn::SetDifficulty(int16_t index) {
+  if (!InRange(index, menus_.mnuDiff)) return;
+  game_.state.difficulty = index == 0 ? Difficulty::Hard : Difficulty::Easy;
+  CheckOnly(menus_.mnuDiff, index);
+}
+
+void BrainSpn::SelectSound(int16_t index) {
+  game_.state.soundOn = index == 0 ? 1 : 0;
+  CheckOnly(menus_.mnuSound, index == 0 ? 0 : 1);
+}
+
+void BrainSpn::EditBannerText() { hooks_.editBannerText(); }
+
+void BrainSpn::UpdateOptionsMenu() {
+  menus_.mnuDiffMenu->menuAction()->setEnabled(game_.state.gameMode == GameMode::SlotAndTrivia);
+}
+
+void BrainSpn::Borrow(int16_t index) { brainspin::Borrow(game_, index); }
+
+void BrainSpn::ToggleAutoSpin() {
+  brainspin::ToggleAutoSpin(game_);
+  menus_.mnuAuto->setChecked(game_.state.autoSpin);
+}
+
+void BrainSpn::ShowAbout() { dialogs_.ShowAbout(); }
+
+void BrainSpn::ToggleQuickHelp() { ShowQuickHelp(!game_.state.quickHelp); }
+
+void BrainSpn::OpenManual() {
+  // The same road as the player's own F1, and the menu does not wait for the manual to open.
+  QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+}
+
+void BrainSpn::ShowCatalog() { dialogs_.ShowCatalog(); }
+
+}  // namespace brainspin

@@ -1,0 +1,118 @@
+#include "app/menu_tree.h"
+
+#include <QMenuBar>
+
+namespace brainspin {
+namespace {
+
+QAction* Item(QMenu& menu, const char* caption, const QString& name, bool checkable = false) {
+  QAction* action = menu.addAction(QString::fromUtf8(caption));
+  action->setObjectName(name);
+  action->setCheckable(checkable);
+  return action;
+}
+
+template <size_t N>
+void Group(QMenu& menu, std::array<QAction*, N>& group, const std::array<const char*, N>& captions, const char* name,
+           bool checkable) {
+  for (size_t i = 0; i < N; ++i) {
+    group[i] = Item(menu, captions[i], QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), checkable);
+  }
+}
+
+QMenu* Submenu(QMenu& parent, const char* caption, const char* name) {
+  QMenu* menu = parent.addMenu(QString::fromUtf8(caption));
+  menu->setObjectName(QLatin1String(name));
+  return menu;
+}
+
+QMenu* TopMenu(QMenuBar& bar, const char* caption, const char* name) {
+  QMenu* menu = bar.addMenu(QString::fromUtf8(caption));
+  menu->setObjectName(QLatin1String(name));
+  return menu;
+}
+
+void BuildFile(QMenuBar& bar, MainMenus& m) {
+  m.menu0 = TopMenu(bar, "&File", "menu0");
+  m.mnuNewGame = Submenu(*m.menu0, "New Game", "mnuNewGame");
+  m.mnuGames.push_back(Item(*m.mnuNewGame, "<empty>", QStringLiteral("mnuGames(0)")));
+  m.menu0->addSeparator();
+  // The Load caption carries a trailing space, as the game has always shown it.
+  Group<2>(*m.menu0, m.mnuLoadSave, {"Load ", "Save"}, "mnuLoadSave", false);
+  m.menu0->addSeparator();
+  m.mnuQuit = Item(*m.menu0, "Quit", QStringLiteral("mnuQuit"));
+}
+
+void BuildOptions(QMenuBar& bar, MainMenus& m) {
+  m.menu1 = TopMenu(bar, "&Options", "menu1");
+  m.mnuWager = Submenu(*m.menu1, "Bet Amount", "mnuWager");
+  Group<3>(*m.mnuWager, m.mnuBet, {"$5", "$2", "$1"}, "mnuBet", true);
+  m.mnuDig = Submenu(*m.menu1, "Digit Colors", "mnuDig");
+  Group<7>(*m.mnuDig, m.mnuDigits, {"Blue", "Cyan", "Green", "Purple", "Red", "White", "Yellow"}, "mnuDigits", true);
+  m.bannerMenu = Submenu(*m.menu1, "Banner", "bannerMenu");
+  Group<2>(*m.bannerMenu, m.mnuBanner, {"On", "Off"}, "mnuBanner", true);
+  m.speedMenu = Submenu(*m.menu1, "Spin Speed", "speedMenu");
+  Group<4>(*m.speedMenu, m.mnuSpeed, {"Very Fast", "Fast", "Medium", "Slow"}, "mnuSpeed", true);
+  m.mnuGameModeMenu = Submenu(*m.menu1, "Game Mode", "mnuGameModeMenu");
+  Group<2>(*m.mnuGameModeMenu, m.mnuMode, {"Slot Only", "Slot and Trivia"}, "mnuMode", true);
+  m.mnuGameModeMenu->addSeparator();
+  // Difficulty only matters with questions, so it lives inside Game Mode.
+  m.mnuDiffMenu = Submenu(*m.mnuGameModeMenu, "Difficulty Level", "mnuDiffMenu");
+  Group<2>(*m.mnuDiffMenu, m.mnuDiff, {"Hard", "Easy"}, "mnuDiff", true);
+  m.soundMenu = Submenu(*m.menu1, "Sound", "soundMenu");
+  Group<2>(*m.soundMenu, m.mnuSound, {"On", "Off"}, "mnuSound", true);
+  m.mnuBannerText = Item(*m.menu1, "Banner Text", QStringLiteral("mnuBannerText"));
+}
+
+void BuildBankAndHelp(QMenuBar& bar, MainMenus& m) {
+  m.menu2 = TopMenu(bar, "&Bank", "menu2");
+  m.mnuBorrowMain = Submenu(*m.menu2, "Borrow", "mnuBorrowMain");
+  Group<5>(*m.mnuBorrowMain, m.mnuBorrow, {"$1000", "$500", "$250", "$100", "$50"}, "mnuBorrow", false);
+
+  m.menu3 = TopMenu(bar, "Auto Play", "menu3");
+  m.mnuAuto = Item(*m.menu3, "Auto Spin", QStringLiteral("mnuAuto"), true);
+
+  m.menu4 = TopMenu(bar, "&Help", "menu4");
+  m.mnuAbout = Item(*m.menu4, "About", QStringLiteral("mnuAbout"));
+  m.menu4->addSeparator();
+  m.mnuQuickHelp = Item(*m.menu4, "Quick Help", QStringLiteral("mnuQuickHelp"), true);
+  m.menu4->addSeparator();
+  m.mnuHelp = Item(*m.menu4, "Manual", QStringLiteral("mnuHelp"));
+  m.menu4->addSeparator();
+  m.mnuCatalog = Item(*m.menu4, "Catalog", QStringLiteral("mnuCatalog"));
+}
+
+}  // namespace
+
+void BuildMenuTree(QMenuBar& bar, MainMenus& menus, const GameState& settings) {
+  BuildFile(bar, menus);
+  BuildOptions(bar, menus);
+  BuildBankAndHelp(bar, menus);
+  ShowSettings(menus, settings);
+}
+
+void ShowSettings(MainMenus& menus, const GameState& s) {
+  CheckOnly(menus.mnuBet, s.betItem);
+  CheckOnly(menus.mnuDigits, s.digitColor);
+  CheckOnly(menus.mnuBanner, s.bannerOn ? 0 : 1);
+  CheckOnly(menus.mnuSpeed, s.speedItem);
+  CheckOnly(menus.mnuMode, static_cast<int>(s.gameMode));
+  CheckOnly(menus.mnuDiff, static_cast<int>(s.difficulty));
+  CheckOnly(menus.mnuSound, s.soundOn == 1 ? 0 : 1);
+  menus.mnuQuickHelp->setChecked(s.quickHelp);
+  menus.mnuAuto->setChecked(s.autoSpin);
+}
+
+void SetMenuTreeEnabled(QMenu& menu, bool enabled) {
+  menu.menuAction()->setEnabled(enabled);
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator()) continue;
+    if (QMenu* sub = action->menu()) {
+      SetMenuTreeEnabled(*sub, enabled);
+    } else {
+      action->setEnabled(enabled);
+    }
+  }
+}
+
+}  // namespace brainspin

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <array>
+#include <vector>
+
+#include "state/game_state.h"
+
+class QMenuBar;
+
+namespace brainspin {
+
+// The main window's menu tree, by the names the game gives its items. Groups are arrays indexed
+// from 0 in menu order; their items are checkable but not exclusive, so choosing the checked item
+// runs its handler again and the handler sets the group's marks itself.
+struct MainMenus {
+  QMenu* menu0 = nullptr;  // &File
+  QMenu* mnuNewGame = nullptr;
+  std::vector<QAction*> mnuGames;
+  std::array<QAction*, 2> mnuLoadSave{};
+  QAction* mnuQuit = nullptr;
+
+  QMenu* menu1 = nullptr;  // &Options
+  QMenu* mnuWager = nullptr;
+  std::array<QAction*, 3> mnuBet{};
+  QMenu* mnuDig = nullptr;
+  std::array<QAction*, 7> mnuDigits{};
+  QMenu* bannerMenu = nullptr;
+  std::array<QAction*, 2> mnuBanner{};
+  QMenu* speedMenu = nullptr;
+  std::array<QAction*, 4> mnuSpeed{};
+  QMenu* mnuGameModeMenu = nullptr;
+  std::array<QAction*, 2> mnuMode{};
+  QMenu* mnuDiffMenu = nullptr;
+  std::array<QAction*, 2> mnuDiff{};
+  QMenu* soundMenu = nullptr;
+  std::array<QAction*, 2> mnuSound{};
+  QAction* mnuBannerText = nullptr;
+
+  QMenu* menu2 = nullptr;  // &Bank
+  QMenu* mnuBorrowMain = nullptr;
+  std::array<QAction*, 5> mnuBorrow{};
+
+  QMenu* menu3 = nullptr;  // Auto Play
+  QAction* mnuAuto = nullptr;
+
+  QMenu* menu4 = nullptr;  // &Help
+  QAction* mnuAbout = nullptr;
+  QAction* mnuQuickHelp = nullptr;
+  QAction* mnuHelp = nullptr;
+  QAction* mnuCatalog = nullptr;
+};
+
+// Builds the whole tree into `bar`, with the check marks of `settings`.
+void BuildMenuTree(QMenuBar& bar, MainMenus& menus, const GameState& settings);
+
+// Every check mark from the settings fields, so the two always agree.
+void ShowSettings(MainMenus& menus, const GameState& settings);
+
+// Leaves exactly item `index` of a group checked.
+template <size_t N>
+void CheckOnly(const std::array<QAction*, N>& group, int index) {
+  for (size_t i = 0; i < N; ++i) group[i]->setChecked(static_cast<int>(i) == index);
+}
+
+// Enables or disables a menu, its entry in the parent and everything inside it, so that no
+// shortcut reaches a disabled command.
+void SetMenuTreeEnabled(QMenu& menu, bool enabled);
+
+}  // namespace brainspin

@@ -1,0 +1,119 @@
+#include "app/modal_windows.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/game_set_catalog.h"
+#include "app/plain_text.h"
+
+namespace brainspin {
+namespace {
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* PlainLabel(QWidget* parent, const QString& text, bool wrap = false) {
+  auto* label = new QLabel(parent);
+  SetPlainText(*label, text);
+  label->setWordWrap(wrap);
+  return label;
+}
+
+void AddOkButton(QDialog& dialog, QVBoxLayout& layout) {
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  layout.addWidget(buttons);
+}
+
+QTreeWidgetItem* SetItem(const CatalogEntry& entry) {
+  auto* item = new QTreeWidgetItem;
+  const QString title = entry.title.empty() ? QStringLiteral("(no title)") : Utf8(entry.title);
+  item->setText(0, title + QStringLiteral("  [") + Utf8(entry.fileName) + QLatin1Char(']'));
+  if (!entry.problem.empty()) {
+    item->setText(1, QStringLiteral("damaged"));
+    auto* note = new QTreeWidgetItem(item);
+    note->setText(0, Utf8(entry.problem));
+  }
+  if (!entry.title.empty()) {
+    int total = 0;
+    for (size_t c = 0; c < entry.categories.size(); ++c) {
+      auto* category = new QTreeWidgetItem(item);
+      category->setText(0, Utf8(entry.categories[c]));
+      category->setText(1, QString::number(entry.counts[c]));
+      total += entry.counts[c];
+    }
+    if (entry.problem.empty()) item->setText(1, QString::number(total));
+  }
+  return item;
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(QWidget* parent, const ProgramInfo& info, const QIcon& icon) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("About ") + Utf8(info.programTitle));
+  setWindowIcon(icon);
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  auto* picture = new QLabel(this);
+  picture->setObjectName(QStringLiteral("aboutIcon"));
+  picture->setPixmap(icon.pixmap(64, 64));
+  top->addWidget(picture, 0, Qt::AlignTop);
+  auto* name = PlainLabel(this, Utf8(info.programTitle + " " + info.programVersion));
+  name->setObjectName(QStringLiteral("aboutName"));
+  QFont big = name->font();
+  big.setPointSizeF(big.pointSizeF() * 1.6);
+  big.setBold(true);
+  name->setFont(big);
+  top->addWidget(name, 1);
+  layout->addLayout(top);
+  auto* blurb = PlainLabel(this, Utf8(info.programBlurb), true);
+  blurb->setObjectName(QStringLiteral("aboutBlurb"));
+  blurb->setMinimumWidth(360);
+  layout->addWidget(blurb);
+  AddOkButton(*this, *layout);
+}
+
+CatalogWindow::CatalogWindow(QWidget* parent, const GameDirectory& directory) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Catalog"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(PlainLabel(this, QStringLiteral("Game sets in ") + Utf8(directory.path()), true));
+  const std::vector<CatalogEntry> sets = ListGameSets(directory);
+  if (sets.empty()) {
+    auto* none = PlainLabel(this, QStringLiteral("No game sets found."));
+    none->setObjectName(QStringLiteral("catalogEmpty"));
+    layout->addWidget(none);
+  } else {
+    auto* tree = new QTreeWidget(this);
+    tree->setObjectName(QStringLiteral("catalogTree"));
+    tree->setColumnCount(2);
+    tree->setHeaderLabels({QStringLiteral("Game set and categories"), QStringLiteral("Questions")});
+    for (const CatalogEntry& entry : sets) tree->addTopLevelItem(SetItem(entry));
+    tree->expandAll();
+    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree->setMinimumSize(460, 300);
+    layout->addWidget(tree);
+  }
+  AddOkButton(*this, *layout);
+}
+
+void ModalWindows::ShowAbout() {
+  AboutWindow window(parent_, info_, parent_ != nullptr ? parent_->windowIcon() : QIcon());
+  window.exec();
+}
+
+void ModalWindows::ShowCatalog() {
+  CatalogWindow window(parent_, directory_);
+  window.exec();
+}
+
+void MessageBoxPort::ShowMessage(const std::string& title, const std::string& text) {
+  QMessageBox box(QMessageBox::Warning, Utf8(title), Utf8(text), QMessageBox::Ok, parent_);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+}  // namespace brainspin

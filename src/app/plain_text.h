@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+class QLabel;
+
+namespace brainspin {
+
+// Text that comes from outside the program (set titles, category names, questions, slot names)
+// is shown exactly as written: never as markup, never with an "&" taken for a mnemonic.
+
+// Bytes of a game file (Windows-1252) as display text.
+QString GameText(std::string_view cp1252);
+
+// A caption for a menu item or button that shows `text` literally: each "&" doubled.
+QString MenuCaption(const QString& text);
+
+// Puts `text` on the label as plain text, whatever it looks like.
+void SetPlainText(QLabel& label, const QString& text);
+
+}  // namespace brainspin

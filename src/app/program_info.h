@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace brainspin {
+
+// The values the start-up routine fixes before any window exists.
+struct ProgramInfo {
+  std::string crLf = "\r\n";
+  std::string programTitle = "Brainspin";
+  std::string programVersion = "v1.2";
+  std::string programBlurb;
+  std::string helpFile;  // full path of the manual
+};
+
+// The manual's file name in the game directory.
+inline constexpr const char* kManualName = "BRAINSPN.html";
+
+// What the About window says about the game.
+inline constexpr const char* kProgramBlurb =
+    "Brainspin is a three-reel slot machine with a quiz inside. Stake your credits, pull the "
+    "lever and line up the symbols; in Slot and Trivia mode every symbol is a question "
+    "category, and a win is only paid when you answer its question. Collect all six symbols "
+    "to take the bonus pool, which grows with every coin you stake.";
+
+}  // namespace brainspin

@@ -1,0 +1,53 @@
+#include "app/screen_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace brainspin {
+
+ScreenView::ScreenView(QWidget* parent) : QWidget(parent), screen_(kWidth, kHeight, 0xFF808080) {
+  setFixedSize(kWidth, kHeight);
+  // Every pixel comes from the surface; nothing needs erasing first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int ScreenView::PresentScale(double devicePixelRatio) {
+  const int scale = static_cast<int>(std::floor(devicePixelRatio));
+  return scale < 1 ? 1 : scale;
+}
+
+void ScreenView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const int scale = PresentScale(devicePixelRatioF());
+  const QRect dirty = event->rect();
+  if (scale == 1) {
+    painter.drawImage(dirty.topLeft(), screen_.image(), dirty);
+    return;
+  }
+  // Each surface pixel becomes a scale x scale block of device pixels.
+  QImage enlarged =
+      screen_.image().copy(dirty).scaled(dirty.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  enlarged.setDevicePixelRatio(scale);
+  painter.drawImage(dirty.topLeft(), enlarged);
+}
+
+HotSpot::HotSpot(QWidget* parent, const QString& name, const QRect& area, std::function<void()> onClick)
+    : QWidget(parent), onClick_(std::move(onClick)) {
+  setObjectName(name);
+  setGeometry(area);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void HotSpot::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  onClick_();
+}
+
+}  // namespace brainspin

@@ -1,0 +1,74 @@
+#include "app/start_up.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "app/command_line.h"
+#include "app/program_parts.h"
+
+namespace brainspin {
+namespace {
+
+QStringList Arguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+
+}  // namespace
+
+int StartUp(int argc, char** argv) {
+  const CommandLine command = ParseCommandLine(Arguments(argc, argv));
+  if (command.action == CommandLine::Action::PrintAndExit) {
+    Print(stdout, command.output);
+    return 0;
+  }
+  if (command.action == CommandLine::Action::Fail) {
+    Print(stderr, command.output);
+    return 2;
+  }
+
+  // Only the screen becomes a native window, not the menu bar beside it.
+  QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Brainspin"));
+  QApplication::setApplicationVersion(QStringLiteral("v1.2"));
+  // The main window's close box ends the program; the help viewer does not keep it alive.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  QString folder = command.directory.isEmpty() ? QCoreApplication::applicationDirPath() : command.directory;
+  if (!QFileInfo(folder).isDir()) {
+    Print(stderr, QStringLiteral("Brainspin: no game directory at ") + folder + QLatin1Char('\n'));
+    return 2;
+  }
+  folder = QDir(folder).absolutePath();
+  GameDirectory directory(folder.toStdString());
+
+  ProgramInfo info;
+  info.crLf = "\r\n";
+  info.programTitle = "Brainspin";
+  info.programVersion = "v1.2";
+  info.programBlurb = kProgramBlurb;
+  info.helpFile = directory.PathFor(kManualName);
+
+  ProgramParts parts(std::move(info), std::move(directory));
+  GameState& s = parts.game.state;
+  s.soundOn = 1;
+  s.frameDelay = 25;
+  s.wager = 0;
+  s.lastWager = 0;
+  s.spinReady = 1;
+  // Hook: the sound player reads the reel stop, reel tick and lamp sounds into memory here.
+  // Hook: the picture holder prepares the green LED digit strip and the unlit lamp here.
+
+  parts.window->Load();
+  parts.window->show();
+  QApplication::exec();
+  return 0;
+}
+
+}  // namespace brainspin

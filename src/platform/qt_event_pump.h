@@ -1,0 +1,25 @@
+#pragma once
+
+#include "state/ports.h"
+
+namespace brainspin {
+
+// How a handler that holds the thread lets the window live: pending events run, and the thread
+// sleeps until the next event or the deadline, whichever comes first. Once the window is closing
+// every wait returns at once, so a running spin unwinds quickly.
+class QtEventPump final : public EventPump {
+ public:
+  explicit QtEventPump(Clock& clock) : clock_(clock) {}
+
+  void RunEventsOnce(int64_t deadlineMs) override;
+  void SleepUntil(int64_t deadlineMs) override;
+  bool Closing() const override { return closing_; }
+
+  void SetClosing() { closing_ = true; }
+
+ private:
+  Clock& clock_;
+  bool closing_ = false;
+};
+
+}  // namespace brainspin

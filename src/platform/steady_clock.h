@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+#include "state/ports.h"
+
+namespace brainspin {
+
+// The game's millisecond clock: monotonic, 64 bits, counted from the moment it was made.
+class SteadyClock final : public Clock {
+ public:
+  SteadyClock() { timer_.start(); }
+  int64_t NowMs() override { return timer_.elapsed(); }
+
+ private:
+  QElapsedTimer timer_;
+};
+
+}  // namespace brainspin

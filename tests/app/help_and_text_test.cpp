@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QTreeWidget>
+#include <fstream>
+
+#include "app/command_line.h"
+#include "app/game_set_catalog.h"
+#include "app/hint_pictures.h"
+#include "app/modal_windows.h"
+#include "app/plain_text.h"
+#include "app_fixture.h"
+#include "state/fixed_field.h"
+#include "trivia/bank_format.h"
+
+namespace brainspin::testing {
+namespace {
+
+void WriteFile(const QString& path, const std::string& bytes) {
+  std::ofstream out(path.toStdString(), std::ios::binary);
+  out << bytes;
+}
+
+// F1 anywhere and Help > Manual open the manual in one reused viewer.
+TEST(Help, F1AndManualShareOneViewer) {
+  QTemporaryDir dir;
+  const QString manual = dir.filePath(QStringLiteral("BRAINSPN.html"));
+  WriteFile(manual, "<html><body><h1>Brainspin</h1><p>How to play</p></body></html>");
+  AppFixture app(manual.toStdString());
+  HelpViewer& help = *app.parts->help;
+  app.window().show();
+
+  QTest::keyClick(&app.window().view(), Qt::Key_F1);
+  ASSERT_EQ(help.timesOpened(), 1);
+  QTextBrowser* viewer = help.window();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(viewer->isVisible());
+  EXPECT_TRUE(viewer->toPlainText().contains(QStringLiteral("How to play")));
+
+  app.menus().mnuHelp->trigger();
+  EXPECT_EQ(help.timesOpened(), 1) << "the menu posts F1 and does not wait for it";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(help.timesOpened(), 2);
+  EXPECT_EQ(help.window(), viewer);
+
+  QTest::keyClick(viewer, Qt::Key_F1);  // F1 in the viewer itself
+  EXPECT_EQ(help.timesOpened(), 3);
+  EXPECT_TRUE(app.recorder.messages.empty());
+}
+
+// A missing manual is reported in a message box and opens nothing.
+TEST(Help, MissingManualGivesAMessage) {
+  AppFixture app("/nonexistent/BRAINSPN.html");
+  app.window().show();
+  QTest::keyClick(&app.window().view(), Qt::Key_F1);
+  ASSERT_EQ(app.recorder.messages.size(), 1u);
+  EXPECT_EQ(app.recorder.messages[0].rfind("Manual Not Found|", 0), 0u);
+  EXPECT_EQ(app.parts->help->window(), nullptr);
+}
+
+// The manual built beside the program covers the pay tables and the bank tool.
+TEST(Help, ShippedManualLoads) {
+  const QString manual = QStringLiteral(BRAINSPIN_GAME_DIR "/BRAINSPN.html");
+  ASSERT_TRUE(QFile::exists(manual));
+  AppFixture app(manual.toStdString());
+  app.parts->help->Open();
+  ASSERT_NE(app.parts->help->window(), nullptr);
+  const QString text = app.parts->help->window()->toPlainText();
+  for (const char* phrase : {"Slot Only", "Slot and Trivia", "Bonus", "qbk build", "questions.csv", "STEM.QBK"}) {
+    EXPECT_TRUE(text.contains(QString::fromLatin1(phrase))) << phrase;
+  }
+}
+
+// Outside text shows exactly as written: "&" is no mnemonic and markup is no markup.
+TEST(PlainText, OutsideTextShowsLiterally) {
+  const struct {
+    const char* text;
+    const char* caption;
+  } cases[] = {{"Q&A Night", "Q&&A Night"}, {"&&", "&&&&"}, {"No ampersand", "No ampersand"}, {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(MenuCaption(QString::fromLatin1(c.text)).toStdString(), c.caption);
+
+  QLabel label;
+  SetPlainText(label, QStringLiteral("<b>Rock & Roll</b>"));
+  EXPECT_EQ(label.textFormat(), Qt::PlainText);
+  EXPECT_EQ(GameText("Caf\xe9").toStdString(), "Caf\xc3\xa9");
+}
+
+// Game set titles become New Game entries that show "&" literally, and choosing one names the
+// window after it.
+TEST(PlainText, GameSetEntriesAndCaption) {
+  AppFixture app;
+  GameState& s = app.state();
+  auto entry = [](const std::string& title) { return title + std::string(40 - title.size(), ' ') + "/sets/X.QBK"; };
+  s.gameSetList = {entry("  Rock & Roll"), entry("Science [*]")};
+  app.window().FillGameSetEntries();
+  ASSERT_EQ(app.menus().mnuGames.size(), 2u);
+  EXPECT_EQ(app.menus().mnuGames[0]->text().toStdString(), "Rock && Roll");
+  EXPECT_EQ(app.menus().mnuGames[1]->text().toStdString(), "Science [*]");
+  app.menus().mnuGames[1]->trigger();
+  app.window().show();
+  ASSERT_NE(app.window().windowHandle(), nullptr);
+  EXPECT_EQ(app.window().windowHandle()->title().toStdString(), "Brainspin: Science [*]");
+  app.menus().mnuGames[0]->trigger();
+  EXPECT_EQ(app.window().windowHandle()->title().toStdString(), "Brainspin: Rock & Roll");
+}
+
+std::string BankBytes(const std::string& title, const std::array<int, 6>& counts, int records) {
+  std::string bytes(bank::kHeaderSize, ' ');
+  WriteField(bytes, bank::kTitle, title);
+  for (size_t c = 0; c < 6; ++c) {
+    WriteField(bytes, bank::kCategoryName[c], "Cat " + std::to_string(c + 1));
+    WriteField(bytes, bank::kCount[c], std::to_string(counts[c]));
+  }
+  bytes += std::string(bank::kQuestionSize * static_cast<size_t>(records), ' ');
+  return bytes;
+}
+
+// The catalogue lists every bank of the directory, any letter case, with its categories; damaged
+// ones carry a note.
+TEST(Catalog, ListsBanksAndTheirProblems) {
+  QTemporaryDir dir;
+  WriteFile(dir.filePath("b_good.qbk"), BankBytes("Good Set", {1, 2, 0, 0, 0, 1}, 4));
+  WriteFile(dir.filePath("a_short.QBK"), "too short");
+  WriteFile(dir.filePath("c_truncated.Qbk"), BankBytes("Cut", {5, 5, 5, 5, 5, 5}, 3));
+  WriteFile(dir.filePath("d_overfull.QBK"), BankBytes("Big", {1000, 0, 0, 0, 0, 0}, 0));
+  WriteFile(dir.filePath("notes.txt"), "not a bank");
+  const auto sets = ListGameSets(GameDirectory(dir.path().toStdString()));
+  ASSERT_EQ(sets.size(), 4u);
+  const struct {
+    const char* file;
+    const char* title;
+    bool damaged;
+  } expected[] = {{"a_short.QBK", "", true},
+                  {"b_good.qbk", "Good Set", false},
+                  {"c_truncated.Qbk", "Cut", true},
+                  {"d_overfull.QBK", "Big", true}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(sets[i].fileName, expected[i].file);
+    EXPECT_EQ(sets[i].title, expected[i].title);
+    EXPECT_EQ(!sets[i].problem.empty(), expected[i].damaged) << sets[i].fileName << ": " << sets[i].problem;
+  }
+  EXPECT_EQ(sets[1].categories[5], "Cat 6");
+  EXPECT_EQ(sets[1].counts, (std::array<int, 6>{1, 2, 0, 0, 0, 1}));
+
+  CatalogWindow window(nullptr, GameDirectory(dir.path().toStdString()));
+  auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("catalogTree"));
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->topLevelItemCount(), 4);
+  EXPECT_EQ(tree->topLevelItem(1)->child(5)->text(0).toStdString(), "Cat 6");
+}
+
+TEST(Catalog, SaysWhenThereAreNoSets) {
+  QTemporaryDir dir;
+  CatalogWindow window(nullptr, GameDirectory(dir.path().toStdString()));
+  auto* none = window.findChild<QLabel*>(QStringLiteral("catalogEmpty"));
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->text().toStdString(), "No game sets found.");
+}
+
+// About names the program and its version and tells what the game is.
+TEST(About, ShowsNameVersionBlurbAndIcon) {
+  ProgramInfo info;
+  info.programBlurb = kProgramBlurb;
+  AboutWindow window(nullptr, info, QIcon(QPixmap::fromImage(QImage(16, 16, QImage::Format_RGB32))));
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("aboutName"))->text().toStdString(), "Brainspin v1.2");
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("aboutBlurb"))->text().toStdString(), kProgramBlurb);
+  EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("aboutIcon"))->pixmap().isNull());
+}
+
+TEST(CommandLine, Options) {
+  const struct {
+    QStringList arguments;
+    CommandLine::Action action;
+    const char* directory;
+    const char* output;  // a part of the output
+  } cases[] = {
+      {{"brainspin"}, CommandLine::Action::Run, "", ""},
+      {{"brainspin", "--dir", "/games"}, CommandLine::Action::Run, "/games", ""},
+      {{"brainspin", "--version"}, CommandLine::Action::PrintAndExit, "", "Brainspin v1.2"},
+      {{"brainspin", "--help"}, CommandLine::Action::PrintAndExit, "", "--dir <path>"},
+      {{"brainspin", "--dir"}, CommandLine::Action::Fail, "", "dir"},
+      {{"brainspin", "--bogus"}, CommandLine::Action::Fail, "", "bogus"},
+      {{"brainspin", "extra"}, CommandLine::Action::Fail, "", "extra"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.action, c.action) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(line.directory.toStdString(), c.directory);
+    EXPECT_TRUE(line.output.contains(QString::fromLatin1(c.output))) << line.output.toStdString();
+  }
+}
+
+int CountPixels(const QImage& image, QRect area, QRgb colour) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) n += image.pixel(x, y) == colour ? 1 : 0;
+  }
+  return n;
+}
+
+// The hints hold their words in their colour above or beside a white arrow that ends at the edge
+// facing the hot spot.
+TEST(HintPictures, WordsAndArrows) {
+  const QImage spin = DrawSpinHint();
+  const QImage bet = DrawBetHint();
+  EXPECT_EQ(spin.size(), QSize(81, 102));
+  EXPECT_EQ(bet.size(), QSize(159, 39));
+  EXPECT_GT(CountPixels(spin, {0, 0, 81, 45}, 0xFFFF0000), 40);  // red words on top
+  EXPECT_EQ(CountPixels(spin, {0, 50, 81, 52}, 0xFFFF0000), 0);
+  EXPECT_GT(CountPixels(spin, {0, 50, 81, 52}, 0xFFFFFFFF), 300);  // the arrow below
+  EXPECT_EQ(spin.pixel(40, 92), 0xFFFFFFFFu);                      // its tip near the bottom
+  EXPECT_EQ(spin.pixel(2, 100), 0xFF808080u);
+  EXPECT_GT(CountPixels(bet, {0, 0, 116, 39}, 0xFF0000FF), 40);    // blue words on the left
+  EXPECT_GT(CountPixels(bet, {118, 0, 41, 39}, 0xFFFFFFFF), 200);  // the arrow on the right
+  EXPECT_EQ(bet.pixel(153, 19), 0xFFFFFFFFu);
+  EXPECT_EQ(bet.pixel(157, 2), 0xFF808080u);
+}
+
+}  // namespace
+}  // namespace brainspin::testing

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+
+#include "app/hint_pictures.h"
+#include "app_fixture.h"
+
+namespace brainspin::testing {
+namespace {
+
+// Every item of the tree as "path", with " [x]" / " [ ]" for checkable items and " (off)" when
+// disabled; separators read "—".
+void Walk(const QList<QAction*>& actions, const QString& prefix, std::vector<std::string>& out) {
+  for (QAction* action : actions) {
+    if (action->isSeparator()) {
+      out.push_back((prefix + QStringLiteral("—")).toStdString());
+      continue;
+    }
+    QString line = prefix + action->text();
+    if (action->isCheckable()) line += action->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
+    if (!action->isEnabled()) line += QStringLiteral(" (off)");
+    out.push_back(line.toStdString());
+    if (action->menu() != nullptr) Walk(action->menu()->actions(), prefix + action->text() + QLatin1Char('>'), out);
+  }
+}
+
+std::vector<std::string> Tree(BrainSpn& window) {
+  std::vector<std::string> out;
+  Walk(window.menuBar()->actions(), QString(), out);
+  return out;
+}
+
+const std::vector<std::string> kTreeAtStart = {
+    "&File",
+    "&File>New Game",
+    "&File>New Game><empty>",
+    "&File>—",
+    "&File>Load ",
+    "&File>Save",
+    "&File>—",
+    "&File>Quit",
+    "&Options",
+    "&Options>Bet Amount",
+    "&Options>Bet Amount>$5 [ ]",
+    "&Options>Bet Amount>$2 [ ]",
+    "&Options>Bet Amount>$1 [x]",
+    "&Options>Digit Colors",
+    "&Options>Digit Colors>Blue [ ]",
+    "&Options>Digit Colors>Cyan [ ]",
+    "&Options>Digit Colors>Green [x]",
+    "&Options>Digit Colors>Purple [ ]",
+    "&Options>Digit Colors>Red [ ]",
+    "&Options>Digit Colors>White [ ]",
+    "&Options>Digit Colors>Yellow [ ]",
+    "&Options>Banner",
+    "&Options>Banner>On [x]",
+    "&Options>Banner>Off [ ]",
+    "&Options>Spin Speed",
+    "&Options>Spin Speed>Very Fast [ ]",
+    "&Options>Spin Speed>Fast [x]",
+    "&Options>Spin Speed>Medium [ ]",
+    "&Options>Spin Speed>Slow [ ]",
+    "&Options>Game Mode",
+    "&Options>Game Mode>Slot Only [ ]",
+    "&Options>Game Mode>Slot and Trivia [x]",
+    "&Options>Game Mode>—",
+    "&Options>Game Mode>Difficulty Level",
+    "&Options>Game Mode>Difficulty Level>Hard [ ]",
+    "&Options>Game Mode>Difficulty Level>Easy [x]",
+    "&Options>Sound",
+    "&Options>Sound>On [x]",
+    "&Options>Sound>Off [ ]",
+    "&Options>Banner Text",
+    "&Bank",
+    "&Bank>Borrow",
+    "&Bank>Borrow>$1000",
+    "&Bank>Borrow>$500",
+    "&Bank>Borrow>$250",
+    "&Bank>Borrow>$100",
+    "&Bank>Borrow>$50",
+    "Auto Play",
+    "Auto Play>Auto Spin [ ]",
+    "&Help",
+    "&Help>About",
+    "&Help>—",
+    "&Help>Quick Help [x]",
+    "&Help>—",
+    "&Help>Manual",
+    "&Help>—",
+    "&Help>Catalog",
+};
+
+// The whole tree at start: captions, separators, check marks and enabled states.
+TEST(MenuTree, MatchesTheDesignAtStart) {
+  AppFixture app;
+  EXPECT_EQ(Tree(app.window()), kTreeAtStart);
+}
+
+// The named arrays point at the items in menu order.
+TEST(MenuTree, ControlArraysNameTheirItems) {
+  AppFixture app;
+  const MainMenus& m = app.menus();
+  const struct {
+    QAction* action;
+    const char* caption;
+  } cases[] = {
+      {m.mnuGames[0], "<empty>"},
+      {m.mnuLoadSave[0], "Load "},
+      {m.mnuLoadSave[1], "Save"},
+      {m.mnuQuit, "Quit"},
+      {m.mnuBet[0], "$5"},
+      {m.mnuBet[2], "$1"},
+      {m.mnuDigits[0], "Blue"},
+      {m.mnuDigits[6], "Yellow"},
+      {m.mnuBanner[1], "Off"},
+      {m.mnuSpeed[0], "Very Fast"},
+      {m.mnuSpeed[3], "Slow"},
+      {m.mnuMode[0], "Slot Only"},
+      {m.mnuDiff[0], "Hard"},
+      {m.mnuSound[1], "Off"},
+      {m.mnuBannerText, "Banner Text"},
+      {m.mnuBorrow[0], "$1000"},
+      {m.mnuBorrow[4], "$50"},
+      {m.mnuAuto, "Auto Spin"},
+      {m.mnuAbout, "About"},
+      {m.mnuQuickHelp, "Quick Help"},
+      {m.mnuHelp, "Manual"},
+      {m.mnuCatalog, "Catalog"},
+      {m.mnuNewGame->menuAction(), "New Game"},
+      {m.mnuWager->menuAction(), "Bet Amount"},
+      {m.mnuDig->menuAction(), "Digit Colors"},
+      {m.mnuGameModeMenu->menuAction(), "Game Mode"},
+      {m.mnuDiffMenu->menuAction(), "Difficulty Level"},
+      {m.mnuBorrowMain->menuAction(), "Borrow"},
+      {m.menu0->menuAction(), "&File"},
+      {m.menu3->menuAction(), "Auto Play"},
+      {m.menu4->menuAction(), "&Help"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.action->text().toStdString(), c.caption);
+}
+
+template <size_t N>
+std::vector<int> Checked(const std::array<QAction*, N>& group) {
+  std::vector<int> on;
+  for (size_t i = 0; i < N; ++i) {
+    if (group[i]->isChecked()) on.push_back(static_cast<int>(i));
+  }
+  return on;
+}
+
+// Choosing items by the menu leaves exactly the last one checked, also when it was checked
+// already, and its field set.
+TEST(MenuTree, GroupsBehaveAsRadioButtons) {
+  AppFixture app;
+  MainMenus& m = app.menus();
+  GameState& s = app.state();
+  const struct {
+    std::vector<int> choices;
+    int16_t frameDelay;
+  } speeds[] = {{{3, 0}, 10}, {{1}, 25}, {{1, 1}, 25}, {{2}, 40}, {{0, 3}, 60}};
+  for (const auto& c : speeds) {
+    for (int i : c.choices) m.mnuSpeed[static_cast<size_t>(i)]->trigger();
+    EXPECT_EQ(Checked(m.mnuSpeed), std::vector<int>{c.choices.back()});
+    EXPECT_EQ(s.speedItem, c.choices.back());
+    EXPECT_EQ(s.frameDelay, c.frameDelay);
+  }
+
+  const struct {
+    QAction* item;
+    std::function<std::vector<int>()> marks;
+    std::function<bool()> field;
+  } picks[] = {
+      {m.mnuSound[1], [&] { return Checked(m.mnuSound); }, [&] { return s.soundOn == 0; }},
+      {m.mnuSound[0], [&] { return Checked(m.mnuSound); }, [&] { return s.soundOn == 1; }},
+      {m.mnuSound[0], [&] { return Checked(m.mnuSound); }, [&] { return s.soundOn == 1; }},
+      {m.mnuBanner[1], [&] { return Checked(m.mnuBanner); }, [&] { return !s.bannerOn; }},
+      {m.mnuBanner[0], [&] { return Checked(m.mnuBanner); }, [&] { return s.bannerOn; }},
+      {m.mnuDiff[0], [&] { return Checked(m.mnuDiff); }, [&] { return s.difficulty == Difficulty::Hard; }},
+      {m.mnuDiff[1], [&] { return Checked(m.mnuDiff); }, [&] { return s.difficulty == Difficulty::Easy; }},
+      {m.mnuMode[0], [&] { return Checked(m.mnuMode); }, [&] { return s.gameMode == GameMode::SlotOnly; }},
+      {m.mnuMode[0], [&] { return Checked(m.mnuMode); }, [&] { return s.gameMode == GameMode::SlotOnly; }},
+      {m.mnuBet[0], [&] { return Checked(m.mnuBet); }, [&] { return s.betItem == 0 && s.betAmount == 5; }},
+      {m.mnuBet[1], [&] { return Checked(m.mnuBet); }, [&] { return s.betItem == 1 && s.betAmount == 2; }},
+  };
+  for (const auto& c : picks) {
+    c.item->trigger();
+    ASSERT_EQ(c.marks().size(), 1u) << c.item->text().toStdString();
+    EXPECT_TRUE(c.item->isChecked()) << c.item->text().toStdString();
+    EXPECT_TRUE(c.field()) << c.item->text().toStdString();
+  }
+}
+
+// Each digit colour moves the mark, sets the caption colour that goes with it and redraws.
+TEST(MenuTree, DigitColorsSetTheCaptionColour) {
+  AppFixture app;
+  const int16_t captionColor[] = {12, 9, 12, 15, 10, 9, 12};
+  for (int16_t i = 6; i >= 0; --i) {
+    const int draws = app.parts->display->machineDraws();
+    app.menus().mnuDigits[static_cast<size_t>(i)]->trigger();
+    EXPECT_EQ(Checked(app.menus().mnuDigits), std::vector<int>{i});
+    EXPECT_EQ(app.state().digitColor, i);
+    EXPECT_EQ(app.state().captionColor, captionColor[i]);
+    EXPECT_EQ(app.parts->display->machineDraws(), draws + 1);
+  }
+}
+
+// Quick Help and Auto Spin toggle their mark and their field together.
+TEST(MenuTree, TogglesFlipMarkAndField) {
+  AppFixture app;
+  MainMenus& m = app.menus();
+  for (bool expected : {false, true, false}) {
+    m.mnuQuickHelp->trigger();
+    EXPECT_EQ(m.mnuQuickHelp->isChecked(), expected);
+    EXPECT_EQ(app.state().quickHelp, expected);
+    EXPECT_EQ(app.window().imgSpin().isVisibleTo(&app.window()), expected);
+    EXPECT_EQ(app.window().imgBet().isVisibleTo(&app.window()), expected);
+  }
+  for (bool expected : {true, false}) {
+    m.mnuAuto->trigger();
+    EXPECT_EQ(m.mnuAuto->isChecked(), expected);
+    EXPECT_EQ(app.state().autoSpin, expected);
+  }
+}
+
+// Opening Options enables Difficulty Level only in Slot and Trivia mode; the mode change alone
+// does not touch it.
+TEST(MenuTree, OptionsMenuFollowsTheGameMode) {
+  AppFixture app;
+  MainMenus& m = app.menus();
+  QAction* difficulty = m.mnuDiffMenu->menuAction();
+  m.mnuMode[0]->trigger();
+  EXPECT_TRUE(difficulty->isEnabled());
+  emit m.menu1->aboutToShow();
+  EXPECT_FALSE(difficulty->isEnabled());
+  m.mnuMode[1]->trigger();
+  EXPECT_FALSE(difficulty->isEnabled());
+  emit m.menu1->aboutToShow();
+  EXPECT_TRUE(difficulty->isEnabled());
+}
+
+// Bank > Borrow adds its amount to the credits.
+TEST(MenuTree, BorrowAddsCredits) {
+  AppFixture app;
+  const float start = app.state().credits;
+  const int amounts[] = {1000, 500, 250, 100, 50};
+  float expected = start;
+  for (size_t i = 0; i < 5; ++i) {
+    app.menus().mnuBorrow[i]->trigger();
+    expected += static_cast<float>(amounts[i]);
+    EXPECT_EQ(app.state().credits, expected);
+  }
+}
+
+// Help > About and Help > Catalog open their windows.
+TEST(MenuTree, AboutAndCatalogOpenTheirWindows) {
+  AppFixture app;
+  app.menus().mnuAbout->trigger();
+  app.menus().mnuCatalog->trigger();
+  EXPECT_EQ(app.dialogs.shown, (std::vector<std::string>{"about", "catalog"}));
+}
+
+}  // namespace
+}  // namespace brainspin::testing

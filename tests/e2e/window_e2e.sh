@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Drives the real program in a bare X server.
+#   window_e2e.sh quit  BRAINSPIN SEND_CLOSE [GAME_DIR] - bet, spin, then File > Quit by the keyboard
+#   window_e2e.sh close BRAINSPIN SEND_CLOSE [GAME_DIR] - bet, spin, close the window mid-spin
+# The game sets found in GAME_DIR (the build's game directory) are copied into a fresh directory.
+# Passes when the window shows a 564 x 527 client area and the program ends with status 0.
+set -uo pipefail
+mode=${1:?mode}
+program=${2:?program}
+send_close=${3:?send_close}
+game_source=${4:-}
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  for log in app.log xvfb.log; do
+    [[ -s $work/$log ]] && { echo "--- $log" >&2; cat "$work/$log" >&2; }
+  done
+  exit 1
+}
+
+# Xvfb picks a free display itself and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+mkdir "$work/game"
+if [[ -n $game_source && -d $game_source ]]; then
+  find "$game_source" -maxdepth 1 -type f \( -iname '*.qbk' -o -iname '*.bmp' -o -iname '*.wav' \) \
+    -exec cp {} "$work/game/" \;
+fi
+"$program" --dir "$work/game" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=""
+for _ in $(seq 200); do
+  window=$(xdotool search --onlyvisible --name '^Brainspin: ' 2>/dev/null | head -n1)
+  [[ -n $window ]] && break
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before showing its window"
+  sleep 0.05
+done
+[[ -n $window ]] || fail "no window titled 'Brainspin: ...' appeared"
+
+# Without a window manager the top-level window is exactly menu bar + client area; the client
+# area is the screen's own child window, directly below the menu bar.
+read -r top_w top_h < <(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+child=$(xwininfo -id "$window" -children | awk '$1 ~ /^0x/ && $0 ~ /564x527\+0\+/ {print $0}')
+[[ -n $child ]] || fail "no 564x527 client area inside the window: $(xwininfo -id "$window" -children)"
+menu_h=$(sed -E 's/.*564x527\+0\+([0-9]+).*/\1/' <<<"$child")
+[[ $top_w -eq 564 && $top_h -eq $((527 + menu_h)) ]] || fail "window ${top_w}x${top_h}, menu bar $menu_h"
+
+top_windows() { xwininfo -root -children | grep -c '^ *0x'; }
+settle() { sleep "${1:-0.3}"; }
+no_message_box() {
+  for title in 'Wager Not Allowed' 'No Wager Placed' 'Invalid Wager'; do
+    [[ -z $(xdotool search --onlyvisible --name "$title" 2>/dev/null) ]] || fail "message box '$title' appeared"
+  done
+}
+
+xdotool windowfocus --sync "$window" || fail "cannot focus the window"
+baseline=$(top_windows)
+
+# Choose a menu item by the keyboard: Alt+mnemonic, then the keys given, one at a time.
+choose() {
+  local key
+  for key in "$@"; do xdotool key "$key"; settle 0.15; done
+  settle
+  [[ $(top_windows) -eq $baseline ]] || fail "the menu did not close after: $*"
+}
+# Slot Only, so that a win is paid at once without a question (Options > Game Mode > Slot Only),
+# then borrow $1000 (Bank > Borrow > $1000), stake $1 with B and spin with Return.
+choose alt+o Down Down Down Down Down Right Return
+choose alt+b Down Right Return
+xdotool key b; settle 0.2
+xdotool key Return; settle 0.5
+no_message_box
+# The machine is busy: File is locked, so Alt+F opens nothing.
+xdotool key alt+f; settle
+[[ $(top_windows) -eq $baseline ]] || fail "the File menu opened during the spin"
+
+case $mode in
+  quit)
+    # A spin at the start speed lasts about three seconds; File opens again once it is over.
+    opened=""
+    for _ in $(seq 30); do
+      sleep 0.5
+      xdotool key alt+f; settle
+      if [[ $(top_windows) -gt $baseline ]]; then opened=yes; break; fi
+    done
+    [[ -n $opened ]] || fail "the File menu did not open after the spin"
+    no_message_box
+    xdotool key Up; settle 0.2; xdotool key Return
+    ;;
+  close)
+    "$send_close" "$window" || fail "could not send the close request"
+    ;;
+  *) fail "unknown mode $mode" ;;
+esac
+
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end"
+wait "$app_pid"
+status=$?
+app_pid=""
+[[ $status -eq 0 ]] || { cat "$work/app.log" >&2; fail "the program ended with status $status"; }
+echo "PASS: $mode"
