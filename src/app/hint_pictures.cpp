@@ -69,17 +69,4 @@ QImage DrawBetHint() {
   return hint.image();
 }
 
-HintPicture::HintPicture(QWidget* parent, const QString& name, const QPoint& at, QImage picture)
-    : QWidget(parent), picture_(std::move(picture)) {
-  setObjectName(name);
-  setGeometry(QRect(at, picture_.size()));
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void HintPicture::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.drawImage(0, 0, picture_);
-}
-
 }  // namespace brainspin

@@ -8,16 +8,14 @@
 #include <QScreen>
 
 #include "app/hint_pictures.h"
+#include "app/picture_box.h"
 #include "app/plain_text.h"
 #include "engine/reel_schedule.h"
 #include "engine/spin_cycle.h"
-#include "state/game_directory.h"
 #include "state/money_rules.h"
 
 namespace brainspin {
 namespace {
-
-constexpr size_t kTitleWidth = 40;
 
 // Qt reads "[*]" in a window title as the unsaved-changes marker; doubled, it shows literally.
 QString WindowTitleText(const QString& text) {
@@ -39,8 +37,10 @@ BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
   // The client area below the menu bar is exactly the screen; the window cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  imgSpin_ = new HintPicture(view_, QStringLiteral("imgSpin"), {372, 26}, DrawSpinHint());
-  imgBet_ = new HintPicture(view_, QStringLiteral("imgBet"), {112, 0}, DrawBetHint());
+  image1_ = new PictureBox(view_, QStringLiteral("Image1"), {32, 4}, QImage());
+  title_ = new PictureBox(view_, QStringLiteral("title"), {360, 396}, QImage());
+  imgSpin_ = new PictureBox(view_, QStringLiteral("imgSpin"), {372, 26}, DrawSpinHint());
+  imgBet_ = new PictureBox(view_, QStringLiteral("imgBet"), {112, 0}, DrawBetHint());
   spinSpot_ = new HotSpot(view_, QStringLiteral("Label1(0)"), kSpinHotSpot, [this] { Spin(game_); });
   betSpot_ = new HotSpot(view_, QStringLiteral("Label1(1)"), kBetHotSpot, [this] { PlaceBet(game_); });
 
@@ -60,8 +60,7 @@ BrainSpn::~BrainSpn() = default;
 
 void BrainSpn::Load() {
   GameState& s = game_.state;
-  hooks_.findGameSets();
-  FillGameSetEntries();
+  if (hooks_.findGameSets) FillGameSetEntries(hooks_.findGameSets());
   if (menus_.mnuGames.front()->isEnabled()) ChooseGameSet(0);
   s.reelLeft = 55;
   s.reelTop = 83;
@@ -69,8 +68,8 @@ void BrainSpn::Load() {
   s.betLabel = "$1";
   s.betLabelColor = 14;
   s.captionColor = 12;
-  // The banner's own code sets the timer's 80 ms interval when it is left off.
-  if (s.bannerOn) game_.ports.banner->EnableBannerTimer();
+  // The timer runs when the banner is on; otherwise it only gets its working interval.
+  if (hooks_.startBanner) hooks_.startBanner();
   SetRestingReels(s);
   RepaintMachine();
   CentreOnScreen();
@@ -85,8 +84,11 @@ void BrainSpn::CentreOnScreen() {
 }
 
 void BrainSpn::RepaintMachine() {
-  view_->screen().Fill(0xFF808080);
-  if (display_ != nullptr) display_->DrawMachine();
+  if (display_ != nullptr) {
+    display_->ClearAndDrawMachine();
+  } else {
+    view_->screen().Fill(0xFF808080);
+  }
   view_->update();
 }
 
@@ -107,11 +109,10 @@ void BrainSpn::ShowQuickHelp(bool shown) {
   imgBet_->setVisible(shown);
 }
 
-void BrainSpn::FillGameSetEntries() {
-  const std::vector<std::string>& list = game_.state.gameSetList;
-  if (list.empty()) return;  // the single "<empty>" entry stays
-  gameEntryCaptions_.resize(list.size());
-  for (size_t i = 0; i < list.size(); ++i) {
+void BrainSpn::FillGameSetEntries(const std::vector<std::string>& captions) {
+  if (captions.empty()) return;  // the single "<empty>" entry stays
+  gameEntryCaptions_ = captions;
+  for (size_t i = 0; i < captions.size(); ++i) {
     if (i >= menus_.mnuGames.size()) {
       QAction* entry = menus_.mnuNewGame->addAction(QString());
       entry->setObjectName(QStringLiteral("mnuGames(%1)").arg(i));
@@ -119,8 +120,7 @@ void BrainSpn::FillGameSetEntries() {
       connect(entry, &QAction::triggered, this, [this, index] { ChooseGameSet(index); });
       menus_.mnuGames.push_back(entry);
     }
-    gameEntryCaptions_[i] = Trim(list[i].substr(0, kTitleWidth));
-    menus_.mnuGames[i]->setText(MenuCaption(GameText(gameEntryCaptions_[i])));
+    menus_.mnuGames[i]->setText(MenuCaption(GameText(captions[i])));
     menus_.mnuGames[i]->setEnabled(true);
   }
 }
@@ -130,6 +130,10 @@ void BrainSpn::SetCaption(const std::string& cp1252Caption) {
 }
 
 void BrainSpn::keyPressEvent(QKeyEvent* event) {
+  if (hooks_.panelKey && hooks_.panelKey(event->key())) {
+    event->accept();
+    return;
+  }
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -12,15 +12,24 @@
 
 namespace brainspin {
 
-class HintPicture;
+class PictureBox;
 class HotSpot;
+class PictureBox;
 
-// What the window asks of the areas that own game sets, the banner dialog and saved games.
+// What the window asks of the parts of the game that own game sets, the banner, the LED digits,
+// the question panel and saved games. Every hook may be left empty.
 struct WindowHooks {
-  std::function<void()> findGameSets;                                 // fills gameSetList
-  std::function<void(const std::string& caption)> loadChosenGameSet;  // Windows-1252 caption
+  // FindGameSets: the New Game captions (Windows-1252), after filling gameSetList.
+  std::function<std::vector<std::string>()> findGameSets;
+  // ChooseGameSet: loads New Game entry `index`; returns the window caption's set name.
+  std::function<std::string(int16_t index)> chooseGameSet;
+  std::function<void()> startBanner;
+  std::function<void(int16_t index)> setBannerOnOff;
   std::function<void()> editBannerText;
+  std::function<void(int16_t index)> selectDigitColor;
   std::function<void(int16_t index)> openLoadSave;
+  // Keys the question panel takes while it is open; true when the key was used.
+  std::function<bool(int key)> panelKey;
 };
 
 // The main window BrainSpn: the screen surface with its hot spots and hint pictures below the
@@ -37,8 +46,11 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   Surface& screenSurface() { return view_->screen(); }
   ScreenView& view() { return *view_; }
   MainMenus& menus() { return menus_; }
-  HintPicture& imgSpin() { return *imgSpin_; }
-  HintPicture& imgBet() { return *imgBet_; }
+  PictureBox& imgSpin() { return *imgSpin_; }
+  PictureBox& imgBet() { return *imgBet_; }
+  // Image1, the lamp at (32, 4), and the title picture at (360, 396).
+  PictureBox& image1() { return *image1_; }
+  PictureBox& titlePicture() { return *title_; }
   const std::vector<std::string>& gameEntryCaptions() const { return gameEntryCaptions_; }
 
   // The renderer the window asks for the machine; set before Load.
@@ -78,8 +90,8 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   void OpenManual();
   void ShowCatalog();
 
-  // The game set entries of File > New Game from gameSetList (after FindGameSets).
-  void FillGameSetEntries();
+  // The game set entries of File > New Game, one per caption (Windows-1252).
+  void FillGameSetEntries(const std::vector<std::string>& captions);
   // "Brainspin: " and the chosen set's caption.
   void SetCaption(const std::string& cp1252Caption);
 
@@ -101,8 +113,10 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   ScreenView* view_ = nullptr;
   HotSpot* spinSpot_ = nullptr;
   HotSpot* betSpot_ = nullptr;
-  HintPicture* imgSpin_ = nullptr;
-  HintPicture* imgBet_ = nullptr;
+  PictureBox* imgSpin_ = nullptr;
+  PictureBox* imgBet_ = nullptr;
+  PictureBox* image1_ = nullptr;
+  PictureBox* title_ = nullptr;
   MainMenus menus_;
   std::vector<std::string> gameEntryCaptions_;  // the entries' captions as the set files spell them
 };

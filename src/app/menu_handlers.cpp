@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "engine/spin_cycle.h"
 #include "state/money_rules.h"
+#include "trivia/game_mode.h"
 
 namespace brainspin {
 namespace {
@@ -14,9 +15,6 @@ struct SpeedChoice {
   int16_t frameDelay;
 };
 constexpr SpeedChoice kSpeeds[] = {{10}, {25}, {40}, {60}};  // Very Fast, Fast, Medium, Slow
-
-// The caption colour that goes with each LED colour, so captions stay readable beside the digits.
-constexpr int16_t kCaptionColors[] = {12, 9, 12, 15, 10, 9, 12};  // Blue to Yellow
 
 template <size_t N>
 bool InRange(int16_t index, const std::array<QAction*, N>&) {
@@ -62,14 +60,13 @@ void BrainSpn::ConnectMenus() {
 
 void BrainSpn::ChooseGameSet(int16_t index) {
   if (index < 0 || static_cast<size_t>(index) >= gameEntryCaptions_.size()) return;
-  const std::string caption = gameEntryCaptions_[static_cast<size_t>(index)];
-  SetCaption(caption);
-  hooks_.loadChosenGameSet(caption);
+  SetCaption(hooks_.chooseGameSet ? hooks_.chooseGameSet(index) : gameEntryCaptions_[static_cast<size_t>(index)]);
+  RepaintMachine();
 }
 
 void BrainSpn::OpenLoadSaveDialog(int16_t index) {
   if (index < 0 || index > 1) return;
-  hooks_.openLoadSave(index);
+  if (hooks_.openLoadSave) hooks_.openLoadSave(index);
 }
 
 void BrainSpn::Quit() { close(); }
@@ -81,23 +78,15 @@ void BrainSpn::SelectBetAmount(int16_t index) {
 
 void BrainSpn::SelectDigitColor(int16_t index) {
   if (!InRange(index, menus_.mnuDigits)) return;
-  GameState& s = game_.state;
-  s.digitColor = index;
-  s.captionColor = kCaptionColors[index];
   CheckOnly(menus_.mnuDigits, index);
-  // The renderer picks the LED strip of digitColor as it draws the machine.
-  if (display_ != nullptr) display_->DrawMachine();
+  // The LED strip, the caption colour and a redraw of the whole machine.
+  if (hooks_.selectDigitColor) hooks_.selectDigitColor(index);
   view_->update();
 }
 
 void BrainSpn::SetBannerOnOff(int16_t index) {
   if (!InRange(index, menus_.mnuBanner)) return;
-  game_.state.bannerOn = index == 0;
-  if (game_.state.bannerOn) {
-    game_.ports.banner->EnableBannerTimer();
-  } else {
-    game_.ports.banner->StopBanner();
-  }
+  if (hooks_.setBannerOnOff) hooks_.setBannerOnOff(index);
   CheckOnly(menus_.mnuBanner, index);
 }
 
@@ -110,16 +99,15 @@ void BrainSpn::SelectSpinSpeed(int16_t index) {
 
 void BrainSpn::SetGameMode(int16_t index) {
   if (!InRange(index, menus_.mnuMode)) return;
-  game_.state.gameMode = index == 0 ? GameMode::SlotOnly : GameMode::SlotAndTrivia;
   CheckOnly(menus_.mnuMode, index);
-  game_.ports.reels->LoadReels();
-  if (display_ != nullptr) display_->RepaintMachine();
+  brainspin::SetGameMode(game_, index);
+  view_->update();
 }
 
 void BrainSpn::SetDifficulty(int16_t index) {
   if (!InRange(index, menus_.mnuDiff)) return;
-  game_.state.difficulty = index == 0 ? Difficulty::Hard : Difficulty::Easy;
   CheckOnly(menus_.mnuDiff, index);
+  brainspin::SetDifficulty(game_, index);
 }
 
 void BrainSpn::SelectSound(int16_t index) {
@@ -127,10 +115,12 @@ void BrainSpn::SelectSound(int16_t index) {
   CheckOnly(menus_.mnuSound, index == 0 ? 0 : 1);
 }
 
-void BrainSpn::EditBannerText() { hooks_.editBannerText(); }
+void BrainSpn::EditBannerText() {
+  if (hooks_.editBannerText) hooks_.editBannerText();
+}
 
 void BrainSpn::UpdateOptionsMenu() {
-  menus_.mnuDiffMenu->menuAction()->setEnabled(game_.state.gameMode == GameMode::SlotAndTrivia);
+  menus_.mnuDiffMenu->menuAction()->setEnabled(DifficultyMenuEnabled(game_.state));
 }
 
 void BrainSpn::Borrow(int16_t index) { brainspin::Borrow(game_, index); }

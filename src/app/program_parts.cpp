@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 
-#include "app/program_icon.h"
+#include "app/picture_box.h"
+#include "render/app_pictures.h"
+#include "state/money_rules.h"
+#include "trivia/game_sets.h"
 
 namespace brainspin {
 
@@ -11,39 +14,95 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   Ports& ports = game.ports;
   ports.messages = overrides.messages != nullptr ? overrides.messages : &messageBox;
   ports.sounds = &sound;
-  ports.round = &round;
-  ports.banner = &banner;
-  ports.reels = &reels;
+  reels = std::make_unique<ReelLoader>(game.state, graphics, ports.messages);
+  ports.reels = reels.get();
   ports.random = &random;
   ports.clock = overrides.clock != nullptr ? overrides.clock : &clock;
   ports.pump = overrides.pump != nullptr ? overrides.pump : &pump;
 
   AppDialogs& dialogs = overrides.dialogs != nullptr ? *overrides.dialogs : modalWindows;
-  window = std::make_unique<BrainSpn>(game, dialogs, PlaceholderHooks(game));
-  window->setWindowIcon(ProgramIcon());
-  modalWindows.SetParent(window.get());
-  messageBox.SetParent(window.get());
-  ports.menus = window.get();
-
+  window = std::make_unique<BrainSpn>(game, dialogs, MakeHooks(overrides));
   BrainSpn* w = window.get();
-  display = std::make_unique<PlaceholderDisplay>(w->screenSurface(), [w] { w->RepaintMachine(); });
-  window->SetDisplay(display.get());
+  w->setWindowIcon(ProgramIcon());
+  modalWindows.SetParent(w);
+  messageBox.SetParent(w);
+  ports.menus = w;
+
+  display = std::make_unique<MachineRenderer>(game.state, w->screenSurface(), graphics, [w] { w->view().update(); });
+  w->SetDisplay(display.get());
   ports.display = display.get();
-  canvas = std::make_unique<PlaceholderSpinCanvas>([w] { w->PresentNow(); });
+  canvas = std::make_unique<ScreenSpinCanvas>(w->screenSurface(), graphics, *display, [w] { w->PresentNow(); });
   animator = std::make_unique<ReelAnimator>(game, *canvas);
   ports.animation = animator.get();
 
+  lamp = std::make_unique<WindowLamp>(*w, graphics);
+  frame1 = new QuestionPanel(&w->view());
+  round = std::make_unique<QuestionRound>(game, *frame1, *lamp);
+  frame1->SetHandlers([this](int16_t i) { round->AnswerQuestion(i); }, [this] { round->CloseQuestionPanel(); });
+  ports.round = round.get();
+
+  bannerTimer = std::make_unique<QtBannerTimer>(timer1);
+  bannerCanvas = std::make_unique<SurfaceBannerCanvas>(w->screenSurface(), graphics.Banner(), graphics.Grey(),
+                                                       [w](const QRect& strip) { w->view().update(strip); });
+  bannerDialogRunner = std::make_unique<BannerDialogRunner>(w);
+  BannerDialogPort& bannerDialog =
+      overrides.bannerDialog != nullptr ? *overrides.bannerDialog : *bannerDialogRunner;
+  banner = std::make_unique<BannerScroller>(game, *bannerCanvas, *bannerTimer, bannerDialog, directory);
+  QObject::connect(&timer1, &QTimer::timeout, w, [this] { banner->BannerTick(); });
+  ports.banner = banner.get();
+
+  saveHandlers = std::make_unique<WindowSaveHandlers>(*w, *display);
+  saves = std::make_unique<SavedGames>(game.state, directory, *saveHandlers, *ports.messages);
+  loadSavePrompt = std::make_unique<QtLoadSavePrompt>(w);
+
+  w->image1().ShowPictureNow(LampPicture(graphics, 0));
+  w->titlePicture().ShowPictureNow(TitlePicture(graphics));
+
   help = std::make_unique<HelpViewer>(info.helpFile, *ports.messages);
-  window->SetOnClosed([this] {
+  w->SetOnClosed([this] {
     pump.SetClosing();
+    timer1.stop();
     help->Close();
     // Ends the program's event loop once the handler that is running (perhaps a spin) unwinds.
     QCoreApplication::quit();
   });
 }
 
+WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
+  WindowHooks hooks;
+  hooks.findGameSets = [this] { return FindGameSets(game.state, directory); };
+  hooks.chooseGameSet = [this](int16_t index) {
+    if (game.state.gameSetList.empty()) {
+      ChooseNoSet();
+      return std::string("<empty>");
+    }
+    const std::string caption = ChooseGameSet(game, directory, index);
+    const std::string prefix = kWindowCaptionPrefix;
+    return caption.rfind(prefix, 0) == 0 ? caption.substr(prefix.size()) : caption;
+  };
+  hooks.startBanner = [this] { banner->StartBanner(); };
+  hooks.setBannerOnOff = [this](int16_t index) { banner->SetBannerOnOff(index); };
+  hooks.editBannerText = [this] { banner->EditBannerText(); };
+  hooks.selectDigitColor = [this](int16_t index) { display->SelectDigitColor(index); };
+  LoadSavePrompt* prompt = overrides.loadSavePrompt;
+  hooks.openLoadSave = [this, prompt](int16_t index) {
+    saves->OpenLoadSaveDialog(index, prompt != nullptr ? *prompt : *loadSavePrompt);
+  };
+  hooks.panelKey = [this](int key) { return frame1->isVisible() && frame1->HandleKey(key); };
+  return hooks;
+}
+
+// Without any game set the machine still plays with its own symbols: a new game's money and the
+// reels of the mode, so that a bet is not refused against a limit of nothing.
+void ProgramParts::ChooseNoSet() {
+  reels->LoadReels();
+  ResetMoneyForNewGame(game.state);
+  StartNewGameCredits(game.state);
+}
+
 ProgramParts::~ProgramParts() {
   // The help viewer's filter goes first; the window outlives everything that points at it.
+  timer1.stop();
   help.reset();
   game.ports = Ports{};
 }

@@ -1,20 +1,33 @@
 #pragma once
 
+#include <QTimer>
 #include <memory>
 
 #include "app/app_dialogs.h"
+#include "app/banner_canvas.h"
+#include "app/banner_dialog.h"
 #include "app/help_viewer.h"
+#include "app/load_save_dialog.h"
 #include "app/main_window.h"
 #include "app/modal_windows.h"
-#include "app/placeholder_display.h"
-#include "app/placeholder_ports.h"
 #include "app/program_info.h"
+#include "app/question_panel.h"
+#include "app/window_ports.h"
+#include "audio/sound_player.h"
 #include "engine/reel_animator.h"
 #include "engine/system_random.h"
+#include "persist/saved_games.h"
 #include "platform/qt_event_pump.h"
+#include "platform/sdl_sound_device.h"
 #include "platform/steady_clock.h"
+#include "render/graphics.h"
+#include "render/machine_renderer.h"
+#include "render/reel_strips.h"
+#include "render/screen_spin_canvas.h"
 #include "state/game.h"
 #include "state/game_directory.h"
+#include "trivia/banner_scroller.h"
+#include "trivia/question_round.h"
 
 namespace brainspin {
 
@@ -24,6 +37,8 @@ struct PartsOverrides {
   AppDialogs* dialogs = nullptr;
   Clock* clock = nullptr;
   EventPump* pump = nullptr;
+  BannerDialogPort* bannerDialog = nullptr;
+  LoadSavePrompt* loadSavePrompt = nullptr;
 };
 
 // The running program: the game, every port it talks through and the main window, wired together.
@@ -41,16 +56,33 @@ class ProgramParts {
   QtEventPump pump{clock};
   SystemRandom random;
   MessageBoxPort messageBox;
-  PlaceholderSound sound;
-  PlaceholderRound round;
-  PlaceholderBanner banner;
-  PlaceholderReels reels{game.state};
+  SdlSoundDevice soundDevice{[this] { return game.Closing(); }};
+  // Reads the reel stop, reel tick and lamp sounds into memory as it is made.
+  SoundPlayer sound{game.state, directory, soundDevice, random, [this] { return window && window->isMinimized(); }};
+  // The hidden picture holder, with the green LED strip in use.
+  Graphics graphics;
+  std::unique_ptr<ReelLoader> reels;
   ModalWindows modalWindows{nullptr, info, directory};
   std::unique_ptr<BrainSpn> window;
-  std::unique_ptr<PlaceholderDisplay> display;
-  std::unique_ptr<PlaceholderSpinCanvas> canvas;
+  std::unique_ptr<MachineRenderer> display;
+  std::unique_ptr<ScreenSpinCanvas> canvas;
   std::unique_ptr<ReelAnimator> animator;
+  std::unique_ptr<WindowLamp> lamp;
+  QuestionPanel* frame1 = nullptr;  // a child of the window
+  std::unique_ptr<QuestionRound> round;
+  QTimer timer1;
+  std::unique_ptr<QtBannerTimer> bannerTimer;
+  std::unique_ptr<SurfaceBannerCanvas> bannerCanvas;
+  std::unique_ptr<BannerDialogRunner> bannerDialogRunner;
+  std::unique_ptr<BannerScroller> banner;
+  std::unique_ptr<WindowSaveHandlers> saveHandlers;
+  std::unique_ptr<SavedGames> saves;
+  std::unique_ptr<QtLoadSavePrompt> loadSavePrompt;
   std::unique_ptr<HelpViewer> help;
+
+ private:
+  WindowHooks MakeHooks(const PartsOverrides& overrides);
+  void ChooseNoSet();
 };
 
 }  // namespace brainspin

@@ -62,8 +62,8 @@ int StartUp(int argc, char** argv) {
   s.wager = 0;
   s.lastWager = 0;
   s.spinReady = 1;
-  // Hook: the sound player reads the reel stop, reel tick and lamp sounds into memory here.
-  // Hook: the picture holder prepares the green LED digit strip and the unlit lamp here.
+  // The parts have read the reel stop, reel tick and lamp sounds into memory, prepared the green
+  // LED strip and shown the unlit lamp.
 
   parts.window->Load();
   parts.window->show();

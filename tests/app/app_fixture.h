@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/picture_box.h"
 #include "app/program_parts.h"
 #include "support/recorder.h"
 

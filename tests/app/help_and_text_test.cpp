@@ -14,6 +14,7 @@
 #include "app_fixture.h"
 #include "state/fixed_field.h"
 #include "trivia/bank_format.h"
+#include "trivia/game_sets.h"
 
 namespace brainspin::testing {
 namespace {
@@ -87,25 +88,6 @@ TEST(PlainText, OutsideTextShowsLiterally) {
   EXPECT_EQ(GameText("Caf\xe9").toStdString(), "Caf\xc3\xa9");
 }
 
-// Game set titles become New Game entries that show "&" literally, and choosing one names the
-// window after it.
-TEST(PlainText, GameSetEntriesAndCaption) {
-  AppFixture app;
-  GameState& s = app.state();
-  auto entry = [](const std::string& title) { return title + std::string(40 - title.size(), ' ') + "/sets/X.QBK"; };
-  s.gameSetList = {entry("  Rock & Roll"), entry("Science [*]")};
-  app.window().FillGameSetEntries();
-  ASSERT_EQ(app.menus().mnuGames.size(), 2u);
-  EXPECT_EQ(app.menus().mnuGames[0]->text().toStdString(), "Rock && Roll");
-  EXPECT_EQ(app.menus().mnuGames[1]->text().toStdString(), "Science [*]");
-  app.menus().mnuGames[1]->trigger();
-  app.window().show();
-  ASSERT_NE(app.window().windowHandle(), nullptr);
-  EXPECT_EQ(app.window().windowHandle()->title().toStdString(), "Brainspin: Science [*]");
-  app.menus().mnuGames[0]->trigger();
-  EXPECT_EQ(app.window().windowHandle()->title().toStdString(), "Brainspin: Rock & Roll");
-}
-
 std::string BankBytes(const std::string& title, const std::array<int, 6>& counts, int records) {
   std::string bytes(bank::kHeaderSize, ' ');
   WriteField(bytes, bank::kTitle, title);
@@ -115,6 +97,26 @@ std::string BankBytes(const std::string& title, const std::array<int, 6>& counts
   }
   bytes += std::string(bank::kQuestionSize * static_cast<size_t>(records), ' ');
   return bytes;
+}
+
+// Game set titles become New Game entries that show "&" literally, and choosing one names the
+// window after it.
+TEST(PlainText, GameSetEntriesAndCaption) {
+  AppFixture app;
+  WriteFile(app.dir.filePath("ROCKSET.QBK"), BankBytes("  Rock & Roll", {1, 0, 0, 0, 0, 0}, 1));
+  WriteFile(app.dir.filePath("SCIENCE.QBK"), BankBytes("Science [*]", {1, 0, 0, 0, 0, 0}, 1));
+  app.window().FillGameSetEntries(FindGameSets(app.state(), app.parts->directory));
+  ASSERT_EQ(app.menus().mnuGames.size(), 2u);
+  EXPECT_EQ(app.menus().mnuGames[0]->text().toStdString(), "Rock && Roll");
+  EXPECT_EQ(app.menus().mnuGames[1]->text().toStdString(), "Science [*]");
+  app.menus().mnuGames[1]->trigger();
+  app.window().show();
+  ASSERT_NE(app.window().windowHandle(), nullptr);
+  EXPECT_EQ(app.window().windowHandle()->title().toStdString(), "Brainspin: Science [*]");
+  EXPECT_EQ(app.state().setStem, "SCIENCE");
+  app.menus().mnuGames[0]->trigger();
+  EXPECT_EQ(app.window().windowHandle()->title().toStdString(), "Brainspin: Rock & Roll");
+  EXPECT_EQ(app.state().setStem, "ROCKSET");
 }
 
 // The catalogue lists every bank of the directory, any letter case, with its categories; damaged

@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 
+#include "platform/palette.h"
 #include "app/hint_pictures.h"
 #include "app_fixture.h"
 
@@ -194,13 +195,22 @@ TEST(MenuTree, GroupsBehaveAsRadioButtons) {
 TEST(MenuTree, DigitColorsSetTheCaptionColour) {
   AppFixture app;
   const int16_t captionColor[] = {12, 9, 12, 15, 10, 9, 12};
+  // The "Credits:" caption on the screen shows in the caption colour once the machine is redrawn.
+  const auto captionShows = [&](int16_t color) {
+    const Surface& screen = app.window().screenSurface();
+    for (int y = 53; y < 70; ++y) {
+      for (int x = 34; x < 85; ++x) {
+        if (screen.Pixel(x, y) == PaletteColor(color)) return true;
+      }
+    }
+    return false;
+  };
   for (int16_t i = 6; i >= 0; --i) {
-    const int draws = app.parts->display->machineDraws();
     app.menus().mnuDigits[static_cast<size_t>(i)]->trigger();
     EXPECT_EQ(Checked(app.menus().mnuDigits), std::vector<int>{i});
     EXPECT_EQ(app.state().digitColor, i);
     EXPECT_EQ(app.state().captionColor, captionColor[i]);
-    EXPECT_EQ(app.parts->display->machineDraws(), draws + 1);
+    EXPECT_TRUE(captionShows(captionColor[i])) << i;
   }
 }
 

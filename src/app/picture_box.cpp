@@ -1,0 +1,26 @@
+#include "app/picture_box.h"
+
+#include <QPainter>
+
+namespace brainspin {
+
+PictureBox::PictureBox(QWidget* parent, const QString& name, const QPoint& at, QImage picture)
+    : QWidget(parent), picture_(std::move(picture)) {
+  setObjectName(name);
+  setGeometry(QRect(at, picture_.size()));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PictureBox::ShowPictureNow(QImage picture) {
+  picture_ = std::move(picture);
+  resize(picture_.size());
+  if (isVisible()) repaint();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, picture_);
+}
+
+}  // namespace brainspin

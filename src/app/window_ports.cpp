@@ -1,0 +1,10 @@
+#include "app/window_ports.h"
+
+#include "app/picture_box.h"
+#include "render/app_pictures.h"
+
+namespace brainspin {
+
+void WindowLamp::ShowLamp(int16_t picture) { window_.image1().ShowPictureNow(LampPicture(graphics_, picture)); }
+
+}  // namespace brainspin
