@@ -14,11 +14,21 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
   return static_cast<bool>(out);
 }
 
+constexpr const char* kUsage =
+    "Usage: brainspin-synth OUTPUT-DIRECTORY\n"
+    "\n"
+    "Writes every sound of the game (reel tick and stop, coin, lamp chime, the six losing sounds,\n"
+    "the row sounds, the right-answer fanfare and the bundled sets' own sounds) into the directory.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: brainspin-synth OUTPUT-DIRECTORY\n");
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (argc != 2 || argv[1][0] == '-') {
+    std::fputs(kUsage, stderr);
     return 2;
   }
   const std::string dir = argv[1];
