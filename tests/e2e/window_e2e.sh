@@ -71,18 +71,38 @@ no_message_box() {
 
 xdotool windowfocus --sync "$window" || fail "cannot focus the window"
 baseline=$(top_windows)
+settle 1  # let the program finish its start (slower under the sanitizers)
 
-# Choose a menu item by the keyboard: Alt+mnemonic, then the keys given, one at a time.
+# Waits until the number of top-level windows is $1 (menus and submenus are windows of their own).
+wait_windows() {
+  for _ in $(seq 100); do
+    [[ $(top_windows) -eq $1 ]] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+# Choose a menu item by the keyboard: Alt+mnemonic, then the keys given, one at a time. Each key
+# that opens a menu or submenu waits for it to show, so no key reaches a menu not yet open.
 choose() {
-  local key
-  for key in "$@"; do xdotool key "$key"; settle 0.15; done
-  settle
-  [[ $(top_windows) -eq $baseline ]] || fail "the menu did not close after: $*"
+  local key open=$baseline
+  for key in "$@"; do
+    xdotool key "$key"
+    case $key in
+      alt+* | Right)
+        open=$((open + 1))
+        wait_windows "$open" || fail "no menu opened at '$key' of: $*"
+        settle 0.3  # the menu takes the keyboard once it is shown
+        ;;
+      *) settle 0.1 ;;
+    esac
+  done
+  wait_windows "$baseline" || fail "the menu did not close after: $*"
 }
 # Slot Only, so that a win is paid at once without a question (Options > Game Mode > Slot Only),
-# then borrow $1000 (Bank > Borrow > $1000), stake $1 with B and spin with Return.
-choose alt+o Down Down Down Down Down Right Return
-choose alt+b Down Right Return
+# then borrow $1000 (Bank > Borrow > $1000), stake $1 with B and spin with Return. A menu opened by
+# its mnemonic shows its first item highlighted, and so does a submenu opened with Right.
+choose alt+o Down Down Down Down Right Return
+choose alt+b Right Return
 xdotool key b; settle 0.2
 xdotool key Return; settle 0.5
 no_message_box
