@@ -10,7 +10,10 @@
 namespace brainspin {
 
 ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory, PartsOverrides overrides)
-    : info(std::move(programInfo)), directory(std::move(gameDirectory)) {
+    : info(std::move(programInfo)),
+      directory(std::move(gameDirectory)),
+      sound(game.state, directory, overrides.soundDevice != nullptr ? *overrides.soundDevice : soundDevice, random,
+            [this] { return window && window->isMinimized(); }) {
   Ports& ports = game.ports;
   ports.messages = overrides.messages != nullptr ? overrides.messages : &messageBox;
   ports.sounds = &sound;
@@ -45,8 +48,7 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   bannerCanvas = std::make_unique<SurfaceBannerCanvas>(w->screenSurface(), graphics.Banner(), graphics.Grey(),
                                                        [w](const QRect& strip) { w->view().update(strip); });
   bannerDialogRunner = std::make_unique<BannerDialogRunner>(w);
-  BannerDialogPort& bannerDialog =
-      overrides.bannerDialog != nullptr ? *overrides.bannerDialog : *bannerDialogRunner;
+  BannerDialogPort& bannerDialog = overrides.bannerDialog != nullptr ? *overrides.bannerDialog : *bannerDialogRunner;
   banner = std::make_unique<BannerScroller>(game, *bannerCanvas, *bannerTimer, bannerDialog, directory);
   QObject::connect(&timer1, &QTimer::timeout, w, [this] { banner->BannerTick(); });
   ports.banner = banner.get();
