@@ -40,9 +40,7 @@ struct BannerApp {
   QTimer& timer() { return app.parts->timer1; }
   // One timeout of Timer1, through its own signal and connection.
   void Tick() { ASSERT_TRUE(QMetaObject::invokeMethod(&timer(), "timeout", Qt::DirectConnection)); }
-  int YellowInStrip() {
-    return CountPixels(app.window().screenSurface().image(), kStrip, PaletteColor(kYellow));
-  }
+  int YellowInStrip() { return CountPixels(app.window().screenSurface().image(), kStrip, PaletteColor(kYellow)); }
 
   AppFixture app;
 };

@@ -37,8 +37,8 @@ struct RoundApp {
     const auto third = std::find(s.categoryStrip.begin(), s.categoryStrip.end(), k) - s.categoryStrip.begin();
     ASSERT_LT(wild, kStopCount);
     ASSERT_LT(third, kStopCount);
-    const auto stops = std::array<int16_t, 3>{static_cast<int16_t>(wild), static_cast<int16_t>(wild),
-                                              static_cast<int16_t>(third)};
+    const auto stops =
+        std::array<int16_t, 3>{static_cast<int16_t>(wild), static_cast<int16_t>(wild), static_cast<int16_t>(third)};
     app.pump.onWait = [this, stops] { app.state().reelStops = stops; };
   }
 

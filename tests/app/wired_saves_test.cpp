@@ -108,8 +108,10 @@ TEST(WiredSaves, SaveThenLoadRestoresTheGame) {
     const char* group;
     int checked;
     int expected;
-  } marks[] = {{"Bet Amount", Checked(m.mnuBet), 0},     {"Game Mode", Checked(m.mnuMode), 1},
-               {"Difficulty", Checked(m.mnuDiff), 0},    {"Digit Colors", Checked(m.mnuDigits), 6},
+  } marks[] = {{"Bet Amount", Checked(m.mnuBet), 0},
+               {"Game Mode", Checked(m.mnuMode), 1},
+               {"Difficulty", Checked(m.mnuDiff), 0},
+               {"Digit Colors", Checked(m.mnuDigits), 6},
                {"Spin Speed", Checked(m.mnuSpeed), 3}};
   for (const auto& mark : marks) EXPECT_EQ(mark.checked, mark.expected) << mark.group;
   EXPECT_EQ(s.betAmount, 5.0f);
