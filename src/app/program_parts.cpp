@@ -79,6 +79,10 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
       return std::string("<empty>");
     }
     const std::string caption = ChooseGameSet(game, directory, index);
+    // A damaged bank at start-up leaves no game in play at all: the machine then starts as with no
+    // set, rather than with no money and reel tables of nothing but wilds.
+    if (game.state.setFilePath.empty() && !gameStarted_) ChooseNoSet();
+    gameStarted_ = true;
     const std::string prefix = kWindowCaptionPrefix;
     return caption.rfind(prefix, 0) == 0 ? caption.substr(prefix.size()) : caption;
   };
@@ -97,6 +101,7 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
 // Without any game set the machine still plays with its own symbols: a new game's money and the
 // reels of the mode, so that a bet is not refused against a limit of nothing.
 void ProgramParts::ChooseNoSet() {
+  gameStarted_ = true;
   reels->LoadReels();
   ResetMoneyForNewGame(game.state);
   StartNewGameCredits(game.state);

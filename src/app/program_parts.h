@@ -84,6 +84,8 @@ class ProgramParts {
  private:
   WindowHooks MakeHooks(const PartsOverrides& overrides);
   void ChooseNoSet();
+
+  bool gameStarted_ = false;  // a new game has been started, with a set or without one
 };
 
 }  // namespace brainspin

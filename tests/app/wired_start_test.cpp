@@ -194,5 +194,31 @@ TEST(WiredStartUp, DamagedBankLeavesTheGameInPlay) {
   }
 }
 
+// When the only bank is damaged, start-up says so and the machine plays as with no set at all:
+// a new game's money and the game's own symbols, never the empty reel tables of no mode.
+TEST(WiredStartUp, DamagedOnlyBankStartsWithoutASet) {
+  AppFixture app(AppOptions::WithFiles([](QTemporaryDir& dir) {
+    WriteGameSet(dir, "BROKENS", BankWithCounts("Broken", {9, 0, 0, 0, 0, 0}).substr(0, 300));
+  }));
+  BrainSpn& w = app.window();
+  const GameState& s = app.state();
+  ASSERT_EQ(app.recorder.messages.size(), 1u);
+  EXPECT_NE(app.recorder.messages[0].find("BROKENS.QBK"), std::string::npos);
+  EXPECT_EQ(w.windowTitle().toStdString(), "Brainspin: <empty>");
+  EXPECT_TRUE(s.setFilePath.empty());
+  EXPECT_EQ(s.credits, 500.0f);
+  EXPECT_EQ(s.maxWager, 50.0f);
+  EXPECT_NE(s.reelStrip, decltype(s.reelStrip){}) << "the reels of the mode are installed";
+  ExpectCountersShowState(app);
+
+  // Choosing the damaged entry again changes nothing of the game in play.
+  w.show();
+  QTest::keyClick(&w.view(), Qt::Key_B);
+  app.menus().mnuGames[0]->trigger();
+  EXPECT_EQ(app.recorder.messages.size(), 2u);
+  EXPECT_EQ(s.credits, 499.0f);
+  EXPECT_EQ(s.wager, 1.0f);
+}
+
 }  // namespace
 }  // namespace brainspin::testing
