@@ -9,6 +9,7 @@
 #include "app_fixture.h"
 #include "game_files.h"
 #include "gamesets/bank_bytes.h"
+#include "render/app_pictures.h"
 #include "state/mode_tables.h"
 
 namespace brainspin::testing {
@@ -164,6 +165,25 @@ TEST(WiredRound, TrueFalseShowsTwoRows) {
   t.Press(Qt::Key_Return);
   EXPECT_FALSE(t.panel().isVisible());
   EXPECT_EQ(t.app.state().spinReady, 1);
+}
+
+// The last symbol collected by a right answer pays the bonus pool after the lamp flash, which ends
+// on the unlit lamp.
+TEST(WiredRound, LastSymbolPaysTheBonusPool) {
+  RoundApp t;
+  GameState& s = t.app.state();
+  for (size_t k = 2; k <= 6; ++k) s.collected[k] = 1;
+  t.WinOnRow(1);
+  t.Spin();
+  ASSERT_TRUE(t.panel().isVisible());
+  const float pool = s.bonusPool;
+  const int64_t before = t.app.pump.now;
+  t.Press(static_cast<Qt::Key>(Qt::Key_1 + t.RowOf("Mars")));
+  EXPECT_EQ(s.credits, 499.0f + s.payTable[1] + pool);
+  EXPECT_EQ(s.bonusPool, 100.0f);
+  EXPECT_EQ(s.collected, decltype(s.collected){});
+  EXPECT_GT(t.app.pump.now, before) << "the lamp flashed";
+  EXPECT_EQ(t.app.window().image1().picture(), LampPicture(t.app.parts->graphics, 0));
 }
 
 // A category without questions pays the win at once, with no panel.
