@@ -10,7 +10,10 @@
 namespace brainspin {
 
 ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory, PartsOverrides overrides)
-    : info(std::move(programInfo)), directory(std::move(gameDirectory)) {
+    : info(std::move(programInfo)),
+      directory(std::move(gameDirectory)),
+      sound(game.state, directory, overrides.soundDevice != nullptr ? *overrides.soundDevice : soundDevice, random,
+            [this] { return window && window->isMinimized(); }) {
   Ports& ports = game.ports;
   ports.messages = overrides.messages != nullptr ? overrides.messages : &messageBox;
   ports.sounds = &sound;
@@ -45,8 +48,7 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   bannerCanvas = std::make_unique<SurfaceBannerCanvas>(w->screenSurface(), graphics.Banner(), graphics.Grey(),
                                                        [w](const QRect& strip) { w->view().update(strip); });
   bannerDialogRunner = std::make_unique<BannerDialogRunner>(w);
-  BannerDialogPort& bannerDialog =
-      overrides.bannerDialog != nullptr ? *overrides.bannerDialog : *bannerDialogRunner;
+  BannerDialogPort& bannerDialog = overrides.bannerDialog != nullptr ? *overrides.bannerDialog : *bannerDialogRunner;
   banner = std::make_unique<BannerScroller>(game, *bannerCanvas, *bannerTimer, bannerDialog, directory);
   QObject::connect(&timer1, &QTimer::timeout, w, [this] { banner->BannerTick(); });
   ports.banner = banner.get();
@@ -77,6 +79,10 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
       return std::string("<empty>");
     }
     const std::string caption = ChooseGameSet(game, directory, index);
+    // A damaged bank at start-up leaves no game in play at all: the machine then starts as with no
+    // set, rather than with no money and reel tables of nothing but wilds.
+    if (game.state.setFilePath.empty() && !gameStarted_) ChooseNoSet();
+    gameStarted_ = true;
     const std::string prefix = kWindowCaptionPrefix;
     return caption.rfind(prefix, 0) == 0 ? caption.substr(prefix.size()) : caption;
   };
@@ -95,6 +101,7 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
 // Without any game set the machine still plays with its own symbols: a new game's money and the
 // reels of the mode, so that a bet is not refused against a limit of nothing.
 void ProgramParts::ChooseNoSet() {
+  gameStarted_ = true;
   reels->LoadReels();
   ResetMoneyForNewGame(game.state);
   StartNewGameCredits(game.state);

@@ -39,6 +39,7 @@ struct PartsOverrides {
   EventPump* pump = nullptr;
   BannerDialogPort* bannerDialog = nullptr;
   LoadSavePrompt* loadSavePrompt = nullptr;
+  SoundDevice* soundDevice = nullptr;
 };
 
 // The running program: the game, every port it talks through and the main window, wired together.
@@ -58,7 +59,7 @@ class ProgramParts {
   MessageBoxPort messageBox;
   SdlSoundDevice soundDevice{[this] { return game.Closing(); }};
   // Reads the reel stop, reel tick and lamp sounds into memory as it is made.
-  SoundPlayer sound{game.state, directory, soundDevice, random, [this] { return window && window->isMinimized(); }};
+  SoundPlayer sound;
   // The hidden picture holder, with the green LED strip in use.
   Graphics graphics;
   std::unique_ptr<ReelLoader> reels;
@@ -83,6 +84,8 @@ class ProgramParts {
  private:
   WindowHooks MakeHooks(const PartsOverrides& overrides);
   void ChooseNoSet();
+
+  bool gameStarted_ = false;  // a new game has been started, with a set or without one
 };
 
 }  // namespace brainspin

@@ -38,6 +38,18 @@ class JumpingPump final : public Clock, public EventPump {
   bool Closing() const override { return closing(); }
 };
 
+// Notes every sound the game starts, by its length in bytes ("async 1234", "to-end 0").
+class RecordingSoundDevice final : public SoundDevice {
+ public:
+  std::vector<std::string> played;
+  void PlayAsync(std::string_view image, Fallback) override {
+    played.push_back("async " + std::to_string(image.size()));
+  }
+  void PlayToEnd(std::string_view image, Fallback) override {
+    played.push_back("to-end " + std::to_string(image.size()));
+  }
+};
+
 class FakeDialogs final : public AppDialogs {
  public:
   std::vector<std::string> shown;
@@ -45,14 +57,39 @@ class FakeDialogs final : public AppDialogs {
   void ShowCatalog() override { shown.push_back("catalog"); }
 };
 
-// The program as StartUp builds it, with the message box, the modal windows and time replaced.
+// What a test gives the program beyond the fixture's own fakes.
+struct AppOptions {
+  std::string manualPath;
+  // Fills the game directory before the program is built.
+  std::function<void(QTemporaryDir& dir)> fillDirectory;
+  BannerDialogPort* bannerDialog = nullptr;
+  LoadSavePrompt* loadSavePrompt = nullptr;
+
+  static AppOptions WithManual(std::string path) {
+    AppOptions options;
+    options.manualPath = std::move(path);
+    return options;
+  }
+  static AppOptions WithFiles(std::function<void(QTemporaryDir& dir)> fill) {
+    AppOptions options;
+    options.fillDirectory = std::move(fill);
+    return options;
+  }
+};
+
+// The program as StartUp builds it, with the message box, the modal windows, the sound device and
+// time replaced.
 struct AppFixture {
-  explicit AppFixture(std::string manualPath = {}) {
+  explicit AppFixture(std::string manualPath = {}) : AppFixture(AppOptions::WithManual(std::move(manualPath))) {}
+  explicit AppFixture(const AppOptions& options) {
+    if (options.fillDirectory) options.fillDirectory(dir);
     ProgramInfo info;
     info.programBlurb = kProgramBlurb;
-    info.helpFile = manualPath.empty() ? dir.filePath(QStringLiteral("BRAINSPN.html")).toStdString() : manualPath;
-    parts = std::make_unique<ProgramParts>(info, GameDirectory(dir.path().toStdString()),
-                                           PartsOverrides{&recorder, &dialogs, &pump, &pump});
+    info.helpFile =
+        options.manualPath.empty() ? dir.filePath(QStringLiteral("BRAINSPN.html")).toStdString() : options.manualPath;
+    parts = std::make_unique<ProgramParts>(
+        info, GameDirectory(dir.path().toStdString()),
+        PartsOverrides{&recorder, &dialogs, &pump, &pump, options.bannerDialog, options.loadSavePrompt, &sounds});
     pump.closing = [this] { return parts->window->closed(); };
     parts->window->Load();
   }
@@ -65,6 +102,7 @@ struct AppFixture {
   QTemporaryDir dir;
   Recorder recorder;
   FakeDialogs dialogs;
+  RecordingSoundDevice sounds;
   JumpingPump pump;
   std::unique_ptr<ProgramParts> parts;
 };

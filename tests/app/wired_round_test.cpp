@@ -1,0 +1,204 @@
+// The trivia round of the wired program: a win on the reels opens the question panel over the
+// window, the keys answer it and OK settles the spin.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <set>
+
+#include "app_fixture.h"
+#include "game_files.h"
+#include "gamesets/bank_bytes.h"
+#include "render/app_pictures.h"
+#include "state/mode_tables.h"
+
+namespace brainspin::testing {
+namespace {
+
+// Category 1 a multiple-choice question with markup and "&" in it, 2 a true/false question, 3
+// empty, 4 to 6 one question each.
+std::string RoundBank() {
+  return BankHeader("Round Set", {"  1", "  1", "  0", "  1", "  1", "  1"}) +
+         BankRecord("Is <b>Mars</b> red & dusty?", "Mars", "Venus", "Jupiter", "Saturn") +
+         BankRecord("Paris is in France.", "True", "", "T/F", "") + BankRecord("Question four") +
+         BankRecord("Question five") + BankRecord("Question six");
+}
+
+struct RoundApp {
+  RoundApp() : app(AppOptions::WithFiles([](QTemporaryDir& dir) { WriteGameSet(dir, "ROUNDSE", RoundBank()); })) {
+    app.window().show();
+    app.window().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+  }
+
+  // The reels will rest on wild, wild and symbol k of reel 2: a win on row k, category k - 1.
+  void WinOnRow(int16_t k) {
+    const GameState& s = app.state();
+    const auto wild = std::find(s.reelStrip.begin(), s.reelStrip.end(), kWild) - s.reelStrip.begin();
+    const auto third = std::find(s.categoryStrip.begin(), s.categoryStrip.end(), k) - s.categoryStrip.begin();
+    ASSERT_LT(wild, kStopCount);
+    ASSERT_LT(third, kStopCount);
+    const auto stops =
+        std::array<int16_t, 3>{static_cast<int16_t>(wild), static_cast<int16_t>(wild), static_cast<int16_t>(third)};
+    app.pump.onWait = [this, stops] { app.state().reelStops = stops; };
+  }
+
+  // A key as the player presses it: to the widget that has the keyboard focus.
+  void Press(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_EQ(focus->window(), &app.window());
+    QTest::keyClick(focus, key);
+  }
+
+  void Spin() {
+    Press(Qt::Key_B);
+    Press(Qt::Key_Return);
+  }
+
+  QuestionPanel& panel() { return *app.parts->frame1; }
+  std::string Answer(int row) { return panel().labAnswer(row)->text().trimmed().toStdString(); }
+  int RowOf(const std::string& answer) {
+    for (int row = 0; row < kAnswerRows; ++row) {
+      if (Answer(row) == answer) return row;
+    }
+    return -1;
+  }
+  bool MenusLocked() {
+    const MainMenus& m = app.menus();
+    for (QMenu* menu : {m.menu0, m.menu1, m.menu2, m.menu4}) {
+      for (QAction* action : menu->actions()) {
+        if (!action->isSeparator() && action->isEnabled()) return false;
+      }
+      if (menu->menuAction()->isEnabled()) return false;
+    }
+    return m.mnuAuto->isEnabled();
+  }
+  bool MenusOpen() {
+    const MainMenus& m = app.menus();
+    for (QMenu* menu : {m.menu0, m.menu1, m.menu2, m.menu4}) {
+      if (!menu->menuAction()->isEnabled() || !menu->actions().front()->isEnabled()) return false;
+    }
+    return true;
+  }
+
+  AppFixture app;
+};
+
+// Right or wrong, answered by the number keys; Return presses OK and the machine is free again.
+TEST(WiredRound, MultipleChoiceAnsweredByTheKeys) {
+  const struct {
+    bool right;
+    const char* caption;
+  } cases[] = {{true, "You won "}, {false, "You didn't win "}};
+  for (const auto& c : cases) {
+    RoundApp t;
+    GameState& s = t.app.state();
+    t.WinOnRow(1);
+    t.Spin();
+    const float multiplier = s.payTable[1];
+    ASSERT_GT(multiplier, 0.0f);
+    ASSERT_TRUE(t.panel().isVisible());
+    EXPECT_EQ(s.spinReady, 0);
+    EXPECT_EQ(s.wager, 1.0f);
+    EXPECT_EQ(s.credits, 499.0f);
+    EXPECT_EQ(t.panel().labQuestion()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(t.panel().labQuestion()->text().trimmed().toStdString(), "Is <b>Mars</b> red & dusty?");
+    std::set<std::string> answers;
+    for (int row = 0; row < kAnswerRows; ++row) {
+      EXPECT_TRUE(t.panel().Command1(row)->isVisible());
+      answers.insert(t.Answer(row));
+    }
+    EXPECT_EQ(answers, (std::set<std::string>{"Mars", "Venus", "Jupiter", "Saturn"}));
+    EXPECT_EQ(t.panel().caption().toStdString(), "For " + std::to_string(static_cast<int>(multiplier)) + " credits...");
+    EXPECT_TRUE(t.MenusLocked());
+
+    // Neither a bet nor a spin while the question waits.
+    t.Press(Qt::Key_B);
+    t.Press(Qt::Key_Return);
+    EXPECT_EQ(s.spinCount, 1);
+    EXPECT_EQ(s.wager, 1.0f);
+    EXPECT_EQ(s.credits, 499.0f);
+    EXPECT_TRUE(t.panel().isVisible());
+    EXPECT_EQ(t.app.parts->round->stage(), RoundStage::Asking);
+
+    const int right = t.RowOf("Mars");
+    ASSERT_GE(right, 0);
+    const int chosen = c.right ? right : (right + 1) % kAnswerRows;
+    t.Press(static_cast<Qt::Key>(Qt::Key_1 + chosen));
+    EXPECT_EQ(t.panel().caption().toStdString().rfind(c.caption, 0), 0u) << t.panel().caption().toStdString();
+    EXPECT_TRUE(t.panel().Command2()->isVisible());
+    EXPECT_EQ(s.credits, c.right ? 499.0f + multiplier : 499.0f);
+    EXPECT_EQ(s.collected[1], c.right ? 1 : 0);
+    EXPECT_EQ(s.spinReady, 0);
+    EXPECT_TRUE(t.MenusLocked());
+
+    t.Press(Qt::Key_Return);
+    EXPECT_FALSE(t.panel().isVisible());
+    EXPECT_EQ(s.spinReady, 1);
+    EXPECT_TRUE(t.MenusOpen());
+    EXPECT_EQ(s.spinCount, 1);
+    EXPECT_EQ(s.wager, 0.0f);
+
+    // The keyboard is the machine's again: B stakes and Return spins.
+    t.app.pump.onWait = nullptr;
+    t.Spin();
+    EXPECT_EQ(s.spinCount, 2);
+    EXPECT_TRUE(t.app.recorder.messages.empty());
+  }
+}
+
+// A true/false question shows two rows only.
+TEST(WiredRound, TrueFalseShowsTwoRows) {
+  RoundApp t;
+  t.WinOnRow(2);
+  t.Spin();
+  ASSERT_TRUE(t.panel().isVisible());
+  EXPECT_EQ(t.panel().labQuestion()->text().trimmed().toStdString(), "Paris is in France.");
+  EXPECT_EQ(t.Answer(0), "True");
+  EXPECT_EQ(t.Answer(1), "False");
+  for (int row = 0; row < kAnswerRows; ++row) EXPECT_EQ(t.panel().Command1(row)->isVisible(), row < 2) << row;
+  t.Press(Qt::Key_3);  // no third row to choose
+  EXPECT_EQ(t.app.parts->round->stage(), RoundStage::Asking);
+  t.Press(Qt::Key_1);
+  EXPECT_EQ(t.panel().caption().toStdString().rfind("You won ", 0), 0u);
+  t.Press(Qt::Key_Return);
+  EXPECT_FALSE(t.panel().isVisible());
+  EXPECT_EQ(t.app.state().spinReady, 1);
+}
+
+// The last symbol collected by a right answer pays the bonus pool after the lamp flash, which ends
+// on the unlit lamp.
+TEST(WiredRound, LastSymbolPaysTheBonusPool) {
+  RoundApp t;
+  GameState& s = t.app.state();
+  for (size_t k = 2; k <= 6; ++k) s.collected[k] = 1;
+  t.WinOnRow(1);
+  t.Spin();
+  ASSERT_TRUE(t.panel().isVisible());
+  const float pool = s.bonusPool;
+  const int64_t before = t.app.pump.now;
+  t.Press(static_cast<Qt::Key>(Qt::Key_1 + t.RowOf("Mars")));
+  EXPECT_EQ(s.credits, 499.0f + s.payTable[1] + pool);
+  EXPECT_EQ(s.bonusPool, 100.0f);
+  EXPECT_EQ(s.collected, decltype(s.collected){});
+  EXPECT_GT(t.app.pump.now, before) << "the lamp flashed";
+  EXPECT_EQ(t.app.window().image1().picture(), LampPicture(t.app.parts->graphics, 0));
+}
+
+// A category without questions pays the win at once, with no panel.
+TEST(WiredRound, EmptyCategoryPaysAtOnce) {
+  RoundApp t;
+  GameState& s = t.app.state();
+  t.WinOnRow(3);
+  t.Spin();
+  EXPECT_FALSE(t.panel().isVisible());
+  EXPECT_EQ(s.spinReady, 1);
+  EXPECT_EQ(s.credits, 499.0f + s.payTable[3]);
+  EXPECT_EQ(s.wager, 0.0f);
+  EXPECT_EQ(s.collected[3], 1);
+  EXPECT_TRUE(t.MenusOpen());
+}
+
+}  // namespace
+}  // namespace brainspin::testing

@@ -1,0 +1,80 @@
+// The sound gate and closing of the wired program.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app_fixture.h"
+#include "engine/spin_cycle.h"
+#include "game_files.h"
+
+namespace brainspin::testing {
+namespace {
+
+// A bet's coin sound plays only while the window is not minimised and Sound is On.
+TEST(WiredSound, GateFollowsTheWindowAndTheMenu) {
+  const struct {
+    bool minimised;
+    int soundItem;
+    bool plays;
+  } cases[] = {{false, 0, true}, {true, 0, false}, {false, 1, false}, {true, 1, false}};
+  for (const auto& c : cases) {
+    AppFixture app;
+    app.menus().mnuSound[static_cast<size_t>(c.soundItem)]->trigger();
+    if (c.minimised) {
+      app.window().showMinimized();
+      ASSERT_TRUE(app.window().isMinimized());
+    } else {
+      app.window().show();
+    }
+    PlaceBet(app.game());
+    EXPECT_EQ(app.state().wager, 1.0f);
+    EXPECT_EQ(app.sounds.played.size(), c.plays ? 1u : 0u) << c.minimised << " " << c.soundItem;
+  }
+}
+
+// Closing the window in the middle of the reel loop, or while a question waits, ends the spin
+// without settling it; the program's parts are then taken down cleanly.
+TEST(WiredClose, ClosingMidSpinOrMidQuestion) {
+  const struct {
+    const char* when;
+    bool midSpin;
+  } cases[] = {{"mid-spin", true}, {"mid-question", false}};
+  for (const auto& c : cases) {
+    AppFixture app(AppOptions::WithFiles([](QTemporaryDir& dir) { CopyBundledFiles(dir); }));
+    BrainSpn& w = app.window();
+    GameState& s = app.state();
+    w.show();
+    if (c.midSpin) {
+      app.pump.onWait = [&] {
+        if (app.pump.waits == 5) w.close();
+      };
+    } else {
+      // Rest on wild, wild and a category symbol, so the spin ends with a question open.
+      const auto wild = std::find(s.reelStrip.begin(), s.reelStrip.end(), 0) - s.reelStrip.begin();
+      const auto third = std::find(s.categoryStrip.begin(), s.categoryStrip.end(), 1) - s.categoryStrip.begin();
+      ASSERT_LT(third, kStopCount);
+      app.pump.onWait = [&s, wild, third] {
+        s.reelStops = {static_cast<int16_t>(wild), static_cast<int16_t>(wild), static_cast<int16_t>(third)};
+      };
+    }
+    QTest::keyClick(&w.view(), Qt::Key_B);
+    QTest::keyClick(&w.view(), Qt::Key_Return);
+    if (!c.midSpin) {
+      ASSERT_TRUE(app.parts->frame1->isVisible()) << c.when;
+      w.close();
+    }
+    EXPECT_TRUE(w.closed()) << c.when;
+    EXPECT_FALSE(app.parts->timer1.isActive()) << c.when;
+    EXPECT_EQ(s.spinReady, 0) << c.when;
+    EXPECT_EQ(s.credits, 499.0f) << c.when;
+    EXPECT_EQ(s.wager, 1.0f) << c.when << ": nothing settled";
+    EXPECT_LE(app.pump.waitsAfterClose, 1) << c.when;
+    // Events still pending for the window (its hiding, the quit request) run before the parts go.
+    QCoreApplication::processEvents();
+    app.parts.reset();
+    EXPECT_TRUE(app.recorder.messages.empty()) << c.when;
+  }
+}
+
+}  // namespace
+}  // namespace brainspin::testing
