@@ -79,9 +79,10 @@ choose() {
   settle
   [[ $(top_windows) -eq $baseline ]] || fail "the menu did not close after: $*"
 }
-# Slot Only, so that a win is paid at once without a question (Options > Game Mode > Slot Only),
+# Slot Only, so that a win is paid at once without a question (Options > Game Mode > Slot Only;
+# Options opens with its first item selected and Game Mode is the fifth),
 # then borrow $1000 (Bank > Borrow > $1000), stake $1 with B and spin with Return.
-choose alt+o Down Down Down Down Down Right Return
+choose alt+o Down Down Down Down Right Return
 choose alt+b Down Right Return
 xdotool key b; settle 0.2
 xdotool key Return; settle 0.5
