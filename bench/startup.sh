@@ -22,7 +22,10 @@ mkdir "$work/game"
 times=()
 rss=()
 for i in $(seq "$runs"); do
-  line=$("$probe" 'Brainspin: ' 500 "$program" --dir "$work/game" 2>/dev/null)
+  line=$("$probe" 'Brainspin: ' 500 "$program" --dir "$work/game" 2>"$work/probe.err")
+  if grep -q '^startup_probe:' "$work/probe.err"; then
+    grep '^startup_probe:' "$work/probe.err" | sed "s/^/run $i: /"
+  fi
   t=${line#mapped_ms=}; t=${t%% *}
   r=${line#*rss_kb=}
   echo "run $i: mapped after $t ms, resident $((r / 1024)) MB"

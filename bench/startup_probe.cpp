@@ -1,7 +1,7 @@
 // Starts a program and reports how long it takes until a top-level window whose name starts with
 // a prefix is mapped, and the program's resident memory a moment later. For bench/startup.sh.
 //   startup_probe PREFIX SETTLE_MS PROGRAM [ARGS...]
-// Prints "mapped_ms=N rss_kb=N" and ends the program.
+// Prints "mapped_ms=N rss_kb=N" and ends the program (SIGTERM, then SIGKILL if it does not end).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -70,7 +70,17 @@ int main(int argc, char** argv) {
   std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
   const long rss = ResidentKb(child);
   kill(child, SIGTERM);
-  waitpid(child, nullptr, 0);
+  // A program that catches SIGTERM and goes on is ended by force after 2 s, and that is reported.
+  bool ended = false;
+  for (int i = 0; i < 40 && !ended; ++i) {
+    ended = waitpid(child, nullptr, WNOHANG) == child;
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (!ended) {
+    std::fprintf(stderr, "startup_probe: the program went on after SIGTERM; ended with SIGKILL\n");
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
   XCloseDisplay(display);
   std::printf("mapped_ms=%ld rss_kb=%ld\n", mappedMs, rss);
   return 0;

@@ -10,6 +10,7 @@
 #include "app/hint_pictures.h"
 #include "app/picture_box.h"
 #include "app/plain_text.h"
+#include "app/spin_timing.h"
 #include "engine/reel_schedule.h"
 #include "engine/spin_cycle.h"
 #include "state/money_rules.h"
@@ -41,7 +42,8 @@ BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
   title_ = new PictureBox(view_, QStringLiteral("title"), {360, 396}, QImage());
   imgSpin_ = new PictureBox(view_, QStringLiteral("imgSpin"), {372, 26}, DrawSpinHint());
   imgBet_ = new PictureBox(view_, QStringLiteral("imgBet"), {112, 0}, DrawBetHint());
-  spinSpot_ = new HotSpot(view_, QStringLiteral("Label1(0)"), kSpinHotSpot, [this] { Spin(game_); });
+  spinSpot_ =
+      new HotSpot(view_, QStringLiteral("Label1(0)"), kSpinHotSpot, [this] { RunTimedSpin([this] { Spin(game_); }); });
   betSpot_ = new HotSpot(view_, QStringLiteral("Label1(1)"), kBetHotSpot, [this] { PlaceBet(game_); });
 
   // The keys of the machine go to the screen; after a menu command the keyboard comes back to it
@@ -138,7 +140,7 @@ void BrainSpn::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       event->accept();  // consumed: nothing else acts on it
-      Spin(game_);
+      RunTimedSpin([this] { Spin(game_); });
       return;
     case Qt::Key_B:
     case Qt::Key_Super_R:

@@ -14,7 +14,8 @@ work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
 cleanup() {
-  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+  # The program catches SIGTERM; on a failure it is ended by force (it also ends with its X server).
+  [[ -n $app_pid ]] && kill -KILL "$app_pid" 2>/dev/null
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Banner benchmark: the real program idle in a bare X server with the banner scrolling (its first
+# tick comes 1.5 s after start, then one every 80 ms). Over SECONDS of wall time it reads the
+# process's CPU time (utime + stime of /proc/PID/stat, in clock ticks) and prints CPU / wall.
+# Goal: <= 0.5 % of one core. Then the same with the banner switched off, for comparison.
+# SDL_AUDIODRIVER defaults to dummy (an open sound device, as on a player's machine); set it empty
+# to run without any sound device.
+#   bench/banner_cpu.sh [BUILD_DIR] [SECONDS]      (default build/dev, 10 s)
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-$root/build/dev}
+seconds=${2:-10}
+program=$build/game/brainspin
+[[ -x $program ]] || { echo "build first: scripts/build.sh dev" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb=""
+app=""
+trap '[[ -n $app ]] && kill -KILL $app 2>/dev/null; [[ -n $xvfb ]] && kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+die() {
+  echo "banner_cpu: $*" >&2
+  exit 1
+}
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+[[ -s $work/display ]] || die "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
+[[ -n $SDL_AUDIODRIVER ]] || unset SDL_AUDIODRIVER
+mkdir "$work/game"
+find "$build/game" -maxdepth 1 -type f \( -iname '*.qbk' -o -iname '*.bmp' -o -iname '*.wav' \) \
+  -exec cp {} "$work/game/" \;
+"$program" --dir "$work/game" >"$work/app.log" 2>&1 &
+app=$!
+window=""
+for _ in $(seq 200); do
+  window=$(xdotool search --onlyvisible --name '^Brainspin: ' 2>/dev/null | head -n1) && [[ -n $window ]] && break
+  sleep 0.05
+done
+[[ -n $window ]] || die "the game's window did not appear"
+sleep 2  # past the first tick (1.5 s): the banner scrolls from here on
+
+tick=$(getconf CLK_TCK)
+# utime + stime: fields 14 and 15 of /proc/PID/stat, counted after the ")" closing the name.
+cpu_ticks() { sed 's/.*) //' "/proc/$app/stat" | awk '{print $12 + $13}'; }
+# The same from the scheduler, in nanoseconds, summed over the threads (a finer clock).
+cpu_ns() { cat /proc/"$app"/task/*/schedstat 2>/dev/null | awk '{s += $1} END{printf "%.0f\n", s}'; }
+now_ns() { date +%s%N; }
+
+# One measurement over the span: "WALL_NS TICKS SCHED_NS".
+measure() {
+  local t0 c0 n0 t1 c1 n1
+  t0=$(now_ns)
+  c0=$(cpu_ticks)
+  n0=$(cpu_ns)
+  sleep "$seconds"
+  c1=$(cpu_ticks)
+  n1=$(cpu_ns)
+  t1=$(now_ns)
+  kill -0 "$app" 2>/dev/null || die "the program ended during the measurement"
+  echo "$((t1 - t0)) $((c1 - c0)) $((n1 - n0))"
+}
+read -r wall_on ticks_on ns_on < <(measure)
+# For comparison the same program idle with the banner off (Options > Banner > Off, by the
+# keyboard: Options opens on its first item, Banner is the third): what the scrolling itself costs.
+xdotool windowfocus --sync "$window"
+for key in alt+o Down Down Right Down Return; do
+  xdotool key "$key"
+  sleep 0.15
+done
+sleep 1
+read -r wall_off ticks_off ns_off < <(measure)
+
+awk -v c="$ticks_on" -v tick="$tick" -v n="$ns_on" -v wall="$wall_on" \
+  -v c0="$ticks_off" -v n0="$ns_off" -v wall0="$wall_off" 'BEGIN {
+  share = c / tick / (wall / 1e9) * 100
+  printf "banner scrolling, idle for %.2f s: CPU %d ticks of 1/%d s = %.3f s, %.3f %% of one core (goal <= 0.5 %%): %s\n",
+    wall / 1e9, c, tick, c / tick, share, (share <= 0.5 ? "PASS" : "MISS")
+  printf "  scheduler time of its threads: %.1f ms, %.3f %% of one core\n", n / 1e6, n / wall * 100
+  printf "banner off, idle for %.2f s: CPU %d ticks = %.3f %% of one core; scheduler time %.1f ms = %.3f %%\n",
+    wall0 / 1e9, c0, c0 / tick / (wall0 / 1e9) * 100, n0 / 1e6, n0 / wall0 * 100
+  printf "the scrolling itself (on - off, scheduler time): %.3f %% of one core\n", n / wall * 100 - n0 / wall0 * 100
+}'

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Spin benchmark: real spins of the real program in a bare X server, at each of the four speeds.
+# For every spin the program's timing report (category brainspin.timing) gives its wall time and
+# the process's CPU time during it. Slot Only (wins are paid at once, no question) and Sound Off
+# (the losing and row sounds would otherwise add their own length), Auto Play off.
+# Per speed it prints the spin's duration divided by the animation's least length,
+# 102 x (frameDelay + 1) ms (goal <= 1.02), and CPU time / wall time (goal <= 0.05).
+#   bench/spin_timing.sh [BUILD_DIR] [SPINS]      (default build/dev, 5 spins per speed)
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-$root/build/dev}
+spins=${2:-5}
+program=$build/game/brainspin
+[[ -x $program ]] || { echo "build first: scripts/build.sh dev" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb=""
+app=""
+trap '[[ -n $app ]] && kill -KILL $app 2>/dev/null; [[ -n $xvfb ]] && kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+die() {
+  echo "spin_timing: $*" >&2
+  [[ -s $work/app.log ]] && { echo "--- program log" >&2; cat "$work/app.log" >&2; }
+  exit 1
+}
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+[[ -s $work/display ]] || die "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
+export QT_LOGGING_RULES="brainspin.timing.info=true"
+mkdir "$work/game"
+find "$build/game" -maxdepth 1 -type f \( -iname '*.qbk' -o -iname '*.bmp' -o -iname '*.wav' \) \
+  -exec cp {} "$work/game/" \;
+"$program" --dir "$work/game" >"$work/app.log" 2>&1 &
+app=$!
+window=""
+for _ in $(seq 200); do
+  window=$(xdotool search --onlyvisible --name '^Brainspin: ' 2>/dev/null | head -n1) && [[ -n $window ]] && break
+  sleep 0.05
+done
+[[ -n $window ]] || die "the game's window did not appear"
+xdotool windowfocus --sync "$window"
+
+keys() {
+  local key
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.15
+  done
+  sleep 0.3
+}
+reports() { grep -c '^brainspin\.timing: spin ' "$work/app.log" || true; }
+wait_report() {
+  local before=$1 end=$((SECONDS + 60))
+  while [[ $(reports) -le $before ]]; do
+    [[ $SECONDS -lt $end ]] || die "no spin report within 60 s"
+    kill -0 "$app" 2>/dev/null || die "the program ended"
+    sleep 0.05
+  done
+}
+
+# Options opens on its first item: Game Mode is the fifth, Sound the sixth, Spin Speed the fourth.
+keys alt+o Down Down Down Down Right Return       # Game Mode > Slot Only
+keys alt+o Down Down Down Down Down Right Down Return  # Sound > Off
+keys b                                            # stake $1; later Returns re-stake it
+
+names=("Very Fast" "Fast" "Medium" "Slow")
+delays=(10 25 40 60)
+printf '%-10s %5s %6s %10s %10s %10s %10s %8s %10s %8s\n' speed delay spins "least ms" "mean ms" \
+  "mean ratio" "max ratio" "ratio" "cpu/wall" "cpu"
+for i in 0 1 2 3; do
+  down=()
+  for _ in $(seq "$i"); do down+=(Down); done
+  keys alt+o Down Down Down Right "${down[@]}" Return
+  least=$((102 * (delays[i] + 1)))
+  walls=()
+  cpus=()
+  flashes=0
+  while [[ ${#walls[@]} -lt $spins ]]; do
+    before=$(reports)
+    xdotool key Return
+    wait_report "$before"
+    read -r ms cpu < <(grep '^brainspin\.timing: spin ' "$work/app.log" | tail -n1 | awk '{print $3, $6}')
+    sleep 0.2
+    (( ms >= least )) || die "a spin at ${names[i]} took $ms ms, less than $least: was the spin refused or the speed not chosen?"
+    # The top prize and a full collection flash the lamp for 60 x 46 ms: not the animation's time.
+    if (( ms > least + 2000 )); then
+      flashes=$((flashes + 1))
+      continue
+    fi
+    walls+=("$ms")
+    cpus+=("$cpu")
+  done
+  printf '%s\n' "${walls[@]}" >"$work/walls"
+  printf '%s\n' "${cpus[@]}" >"$work/cpus"
+  paste "$work/walls" "$work/cpus" | awk -v least="$least" -v name="${names[i]}" -v delay="${delays[i]}" \
+    -v flashes="$flashes" '
+    { wall += $1; cpu += $2; r = $1 / least; if (r > max) max = r; n++ }
+    END {
+      mean = wall / n / least; share = cpu / wall
+      printf "%-10s %5d %6d %10d %10.1f %10.4f %10.4f %8s %10.4f %8s\n", name, delay, n, least, wall / n, mean, max,
+        (mean <= 1.02 ? "PASS" : "MISS"), share, (share <= 0.05 ? "PASS" : "MISS")
+      if (flashes > 0) printf "%-10s (%d spin(s) with the lamp flash left out)\n", "", flashes
+    }'
+done
+echo "ratio: mean spin duration / (102 x (frameDelay + 1)) ms, goal <= 1.02; cpu: process CPU / wall during spins, goal <= 0.05"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+namespace brainspin {
+
+// Runs a spin the player started and, when the logging category "brainspin.timing" is enabled
+// (QT_LOGGING_RULES="brainspin.timing.info=true"), reports its wall time and the process's CPU time
+// spent during it: "spin 1123 ms cpu 31 ms". Off by default; the spin itself is unchanged.
+void RunTimedSpin(const std::function<void()>& spin);
+
+}  // namespace brainspin
