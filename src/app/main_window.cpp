@@ -94,9 +94,9 @@ void BrainSpn::RepaintMachine() {
   view_->update();
 }
 
-void BrainSpn::PresentNow() {
+void BrainSpn::PresentNow(const QRect& area) {
   if (closed_ || !view_->isVisible()) return;
-  view_->repaint();
+  view_->repaint(area);
 }
 
 void BrainSpn::SetMenusEnabled(bool enabled) {

@@ -63,8 +63,8 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   void Load();
   // A repaint request: the screen cleared to its background, then the whole machine drawn.
   void RepaintMachine();
-  // Shows what is on the screen surface now, without waiting for the event loop.
-  void PresentNow();
+  // Shows this part of the screen surface now, without waiting for the event loop.
+  void PresentNow(const QRect& area);
 
   // MenuPort.
   void SetMenusEnabled(bool enabled) override;

@@ -31,10 +31,13 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   messageBox.SetParent(w);
   ports.menus = w;
 
-  display = std::make_unique<MachineRenderer>(game.state, w->screenSurface(), graphics, [w] { w->view().update(); });
+  const auto show = [w] { w->view().update(); };
+  renderer = std::make_unique<MachineRenderer>(game.state, w->screenSurface(), graphics, show);
+  display = std::make_unique<ShownDisplay>(*renderer, show);
   w->SetDisplay(display.get());
   ports.display = display.get();
-  canvas = std::make_unique<ScreenSpinCanvas>(w->screenSurface(), graphics, *display, [w] { w->PresentNow(); });
+  canvas = std::make_unique<ScreenSpinCanvas>(w->screenSurface(), graphics, *renderer,
+                                              [w](const QRect& area) { w->PresentNow(area); });
   animator = std::make_unique<ReelAnimator>(game, *canvas);
   ports.animation = animator.get();
 
@@ -53,7 +56,7 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   QObject::connect(&timer1, &QTimer::timeout, w, [this] { banner->BannerTick(); });
   ports.banner = banner.get();
 
-  saveHandlers = std::make_unique<WindowSaveHandlers>(*w, *display);
+  saveHandlers = std::make_unique<WindowSaveHandlers>(*w);
   saves = std::make_unique<SavedGames>(game.state, directory, *saveHandlers, *ports.messages);
   loadSavePrompt = std::make_unique<QtLoadSavePrompt>(w);
 
@@ -89,7 +92,7 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
   hooks.startBanner = [this] { banner->StartBanner(); };
   hooks.setBannerOnOff = [this](int16_t index) { banner->SetBannerOnOff(index); };
   hooks.editBannerText = [this] { banner->EditBannerText(); };
-  hooks.selectDigitColor = [this](int16_t index) { display->SelectDigitColor(index); };
+  hooks.selectDigitColor = [this](int16_t index) { renderer->SelectDigitColor(index); };
   LoadSavePrompt* prompt = overrides.loadSavePrompt;
   hooks.openLoadSave = [this, prompt](int16_t index) {
     saves->OpenLoadSaveDialog(index, prompt != nullptr ? *prompt : *loadSavePrompt);

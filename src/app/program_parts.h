@@ -65,7 +65,8 @@ class ProgramParts {
   std::unique_ptr<ReelLoader> reels;
   ModalWindows modalWindows{nullptr, info, directory};
   std::unique_ptr<BrainSpn> window;
-  std::unique_ptr<MachineRenderer> display;
+  std::unique_ptr<MachineRenderer> renderer;
+  std::unique_ptr<ShownDisplay> display;
   std::unique_ptr<ScreenSpinCanvas> canvas;
   std::unique_ptr<ReelAnimator> animator;
   std::unique_ptr<WindowLamp> lamp;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/main_window.h"
 #include "persist/saved_game_ports.h"
 #include "render/graphics.h"
@@ -19,11 +21,36 @@ class WindowLamp final : public LampPort {
   const Graphics& graphics_;
 };
 
+// The drawing requests of the rules, followed by showing the window's screen at the next paint:
+// a counter or caption drawn outside the spin's own frames still reaches the player.
+class ShownDisplay final : public DisplayPort {
+ public:
+  ShownDisplay(DisplayPort& drawing, std::function<void()> show) : drawing_(drawing), show_(std::move(show)) {}
+  void DrawCounters() override { Then(&DisplayPort::DrawCounters); }
+  void DrawPayValues(int16_t firstRow, int16_t lastRow, float wager) override {
+    drawing_.DrawPayValues(firstRow, lastRow, wager);
+    show_();
+  }
+  void RefreshSpinsCaption() override { Then(&DisplayPort::RefreshSpinsCaption); }
+  void DrawCollection() override { Then(&DisplayPort::DrawCollection); }
+  void DrawMachine() override { Then(&DisplayPort::DrawMachine); }
+  void ClearAndDrawMachine() override { Then(&DisplayPort::ClearAndDrawMachine); }
+  void RepaintMachine() override { Then(&DisplayPort::RepaintMachine); }
+
+ private:
+  void Then(void (DisplayPort::*draw)()) {
+    (drawing_.*draw)();
+    show_();
+  }
+  DisplayPort& drawing_;
+  std::function<void()> show_;
+};
+
 // A saved game restores its settings through the window's own menu handlers, so the check marks,
 // the reels and the picture follow at once.
 class WindowSaveHandlers final : public SavedGameHandlers {
  public:
-  WindowSaveHandlers(BrainSpn& window, DisplayPort& display) : window_(window), display_(display) {}
+  explicit WindowSaveHandlers(BrainSpn& window) : window_(window) {}
   void SelectBetAmount(int16_t index) override { window_.SelectBetAmount(index); }
   void SetGameMode(int16_t index) override { window_.SetGameMode(index); }
   void SetDifficulty(int16_t index) override { window_.SetDifficulty(index); }
@@ -33,7 +60,6 @@ class WindowSaveHandlers final : public SavedGameHandlers {
 
  private:
   BrainSpn& window_;
-  DisplayPort& display_;
 };
 
 }  // namespace brainspin

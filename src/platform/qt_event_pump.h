@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/steady_clock.h"
 #include "state/ports.h"
 
 namespace brainspin {
@@ -9,7 +10,7 @@ namespace brainspin {
 // every wait returns at once, so a running spin unwinds quickly.
 class QtEventPump final : public EventPump {
  public:
-  explicit QtEventPump(Clock& clock) : clock_(clock) {}
+  explicit QtEventPump(SteadyClock& clock) : clock_(clock) {}
 
   void RunEventsOnce(int64_t deadlineMs) override;
   void SleepUntil(int64_t deadlineMs) override;
@@ -18,7 +19,7 @@ class QtEventPump final : public EventPump {
   void SetClosing() { closing_ = true; }
 
  private:
-  Clock& clock_;
+  SteadyClock& clock_;
   bool closing_ = false;
 };
 

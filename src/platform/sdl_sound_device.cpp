@@ -21,6 +21,9 @@ constexpr double kBytesPerMs = SdlSoundDevice::kSampleRate * SdlSoundDevice::kCh
 SdlSoundDevice::SdlSoundDevice(ClosingCheck closing, Sleeper sleeper)
     : closing_(std::move(closing)), sleeper_(std::move(sleeper)) {
   if (!sleeper_) sleeper_ = [](uint32_t ms) { SDL_Delay(ms); };
+  // SDL would otherwise take over SIGINT and SIGTERM, and the game would no longer end on Ctrl+C
+  // or kill: the signals would become quit events that nobody reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     problem_ = SDL_GetError();
     return;

@@ -11,6 +11,8 @@ class SteadyClock final : public Clock {
  public:
   SteadyClock() { timer_.start(); }
   int64_t NowMs() override { return timer_.elapsed(); }
+  // The same clock in nanoseconds, for waits that must end within the millisecond.
+  int64_t NowNs() const { return timer_.nsecsElapsed(); }
 
  private:
   QElapsedTimer timer_;

@@ -18,11 +18,20 @@ void ScreenSpinCanvas::Copy(SpinPicture picture, int sourceY, int w, int h, int 
       source = &graphics_.ThirdWheel();
       break;
   }
-  if (source != nullptr) screen_.Blt(x, y, w, h, *source, 0, sourceY);
+  if (source == nullptr) return;
+  screen_.Blt(x, y, w, h, *source, 0, sourceY);
+  dirty_ |= QRect(x, y, w, h);
+}
+
+void ScreenSpinCanvas::DrawPayline() {
+  renderer_.DrawPayline();
+  // The line runs from (37, 149) to (330, 149); a pen of up to 3 px reaches a pixel either side.
+  dirty_ |= QRect(34, 146, 300, 7);
 }
 
 void ScreenSpinCanvas::Present() {
-  if (present_) present_();
+  if (present_ && !dirty_.isEmpty()) present_(dirty_);
+  dirty_ = QRect();
 }
 
 }  // namespace brainspin

@@ -218,11 +218,12 @@ TEST(Machine, RepaintRedrawsFromTheBackground) {
   EXPECT_TRUE(SameArea(rig.screen, reference.screen, QRect(0, 152, 564, 375)));
 }
 
-// The spin canvas copies from the lever and strip pictures and draws the renderer's pay line.
+// The spin canvas copies from the lever and strip pictures, draws the renderer's pay line, and
+// shows again just the part of the window it drew on.
 TEST(Machine, SpinCanvasCopiesThePictures) {
   RenderRig rig(GameMode::SlotAndTrivia);
-  int presents = 0;
-  ScreenSpinCanvas canvas(rig.screen, rig.graphics, rig.renderer, [&presents] { ++presents; });
+  std::vector<QRect> presents;
+  ScreenSpinCanvas canvas(rig.screen, rig.graphics, rig.renderer, [&presents](const QRect& r) { presents.push_back(r); });
   canvas.Copy(SpinPicture::ThirdWheel, 100, 64, 132, 245, 83);
   canvas.Copy(SpinPicture::Lever, 0, 101, 70, 345, 143);
   EXPECT_EQ(rig.screen.image().copy(245, 83, 64, 132), rig.graphics.ThirdWheel().image().copy(0, 100, 64, 132));
@@ -232,7 +233,13 @@ TEST(Machine, SpinCanvasCopiesThePictures) {
   canvas.DrawPayline();
   EXPECT_EQ(rig.screen.Pixel(200, 149), kRed);
   canvas.Present();
-  EXPECT_EQ(presents, 1);
+  ASSERT_EQ(presents.size(), 1u);
+  EXPECT_TRUE(presents[0].contains(QRect(245, 83, 64, 132)));
+  EXPECT_TRUE(presents[0].contains(QRect(345, 143, 101, 70)));
+  EXPECT_TRUE(presents[0].contains(QRect(37, 148, 294, 3)));
+  EXPECT_FALSE(presents[0].contains(QPoint(500, 300)));  // the bonus pool was not touched
+  canvas.Present();
+  EXPECT_EQ(presents.size(), 1u);  // nothing new drawn, nothing shown
 }
 
 }  // namespace
