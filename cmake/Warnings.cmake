@@ -3,7 +3,9 @@ function(brainspin_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
     -Wunused -Woverloaded-virtual -Wconversion -Wsign-conversion
-    -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough -Werror)
+    -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough -Werror
+    # g++ 12 at -O3 reports overlaps inside std::string that cannot happen (GCC bug 105329).
+    -Wno-restrict)
 endfunction()
 
 # A Qt-free library of the game's rules: it links only the standard library and other Qt-free
