@@ -13,32 +13,22 @@ seconds=${2:-10}
 program=$build/game/brainspin
 [[ -x $program ]] || { echo "build first: scripts/build.sh dev" >&2; exit 1; }
 
+source "$root/scripts/x_session.sh"
 work=$(mktemp -d)
-xvfb=""
+x_pid=""
 app=""
-trap '[[ -n $app ]] && kill -KILL $app 2>/dev/null; [[ -n $xvfb ]] && kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap '[[ -n $app ]] && kill -KILL $app 2>/dev/null; [[ -n $x_pid ]] && kill $x_pid 2>/dev/null; rm -rf "$work"' EXIT
 die() {
   echo "banner_cpu: $*" >&2
   exit 1
 }
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || die "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+x_start "$work" || die "Xvfb did not start"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
 [[ -n $SDL_AUDIODRIVER ]] || unset SDL_AUDIODRIVER
-mkdir "$work/game"
-find "$build/game" -maxdepth 1 -type f \( -iname '*.qbk' -o -iname '*.bmp' -o -iname '*.wav' \) \
-  -exec cp {} "$work/game/" \;
+game_files "$build/game" "$work/game"
 "$program" --dir "$work/game" >"$work/app.log" 2>&1 &
 app=$!
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name '^Brainspin: ' 2>/dev/null | head -n1) && [[ -n $window ]] && break
-  sleep 0.05
-done
-[[ -n $window ]] || die "the game's window did not appear"
+window=$(game_window "$app") || die "the game's window did not appear"
 sleep 2  # past the first tick (1.5 s): the banner scrolls from here on
 
 tick=$(getconf CLK_TCK)

@@ -12,13 +12,14 @@ send_close=${3:?send_close}
 grab=${4:?grab_window}
 game_source=${5:?game directory}
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x_session.sh"
 work=$(mktemp -d)
-xvfb_pid=""
+x_pid=""
 app_pid=""
 cleanup() {
-  # The program catches SIGTERM; on a failure it is ended by force (it also ends with its X server).
+  # On a failure the program is ended by force (it also ends with its X server).
   [[ -n $app_pid ]] && kill -KILL "$app_pid" 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+  [[ -n $x_pid ]] && kill "$x_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -31,16 +32,7 @@ fail() {
 }
 note() { echo "$*"; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-# The server answers before the program is started.
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$work
+x_start "$work" || fail "Xvfb did not start"
 # Sounds play to their end through SDL's dummy driver, as they would on a sound card. Run with
 # SDL_AUDIODRIVER set empty to let SDL look for a real device instead (none here: silent game).
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
@@ -48,21 +40,12 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
 # Each spin the player starts ends with a line "brainspin.timing: spin N ms cpu M ms".
 export QT_LOGGING_RULES="brainspin.timing.info=true"
 
-mkdir "$work/game"
-find "$game_source" -maxdepth 1 -type f \( -iname '*.qbk' -o -iname '*.bmp' -o -iname '*.wav' \) \
-  -exec cp {} "$work/game/" \;
+game_files "$game_source" "$work/game"
 compgen -G "$work/game/*.[qQ][bB][kK]" >/dev/null || fail "no question bank in $game_source"
 "$program" --dir "$work/game" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name '^Brainspin: ' 2>/dev/null | head -n1)
-  [[ -n $window ]] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before showing its window"
-  sleep 0.05
-done
-[[ -n $window ]] || fail "no window titled 'Brainspin: ...' appeared"
+window=$(game_window "$app_pid") || fail "no window titled 'Brainspin: ...' appeared"
 # The client area (564 x 527, below the menu bar) is a native child window: its pixels are read
 # in the game's own coordinates.
 screen=$(xwininfo -id "$window" -children | awk '$1 ~ /^0x/ && /564x527\+0\+/ {print $1}')

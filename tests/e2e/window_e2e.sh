@@ -10,13 +10,14 @@ program=${2:?program}
 send_close=${3:?send_close}
 game_source=${4:-}
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x_session.sh"
 work=$(mktemp -d)
-xvfb_pid=""
+x_pid=""
 app_pid=""
 cleanup() {
   # The program catches SIGTERM; on a failure it is ended by force (it also ends with its X server).
   [[ -n $app_pid ]] && kill -KILL "$app_pid" 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+  [[ -n $x_pid ]] && kill "$x_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -28,33 +29,14 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-# The server answers before the program is started.
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+x_start "$work" || fail "Xvfb did not start"
 
 mkdir "$work/game"
-if [[ -n $game_source && -d $game_source ]]; then
-  find "$game_source" -maxdepth 1 -type f \( -iname '*.qbk' -o -iname '*.bmp' -o -iname '*.wav' \) \
-    -exec cp {} "$work/game/" \;
-fi
+[[ -n $game_source && -d $game_source ]] && game_files "$game_source" "$work/game"
 "$program" --dir "$work/game" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name '^Brainspin: ' 2>/dev/null | head -n1)
-  [[ -n $window ]] && break
-  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before showing its window"
-  sleep 0.05
-done
-[[ -n $window ]] || fail "no window titled 'Brainspin: ...' appeared"
+window=$(game_window "$app_pid") || fail "no window titled 'Brainspin: ...' appeared"
 
 # Without a window manager the top-level window is exactly menu bar + client area; the client
 # area is the screen's own child window, directly below the menu bar.

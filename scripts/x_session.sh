@@ -1,0 +1,43 @@
+# The real game in a bare X server of its own, for the end-to-end tests, the benchmarks and the
+# screenshot. Source this file; it only defines functions.
+
+# x_start WORK [SCREEN]: starts Xvfb on a free display (its number in WORK/display, its log in
+# WORK/xvfb.log; its process id in x_pid), exports DISPLAY and what the game needs there, and
+# returns once the server answers. Fails when no server comes up.
+x_start() {
+  local work=$1 screen=${2:-1280x1024x24} _
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  x_pid=$!
+  for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+  [[ -s $work/display ]] || return 1
+  export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+  unset WAYLAND_DISPLAY
+  for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# game_files SOURCE DEST: a fresh game directory DEST with the banks, sheets and sounds of SOURCE.
+game_files() {
+  mkdir -p "$2"
+  find "$1" -maxdepth 1 -type f \( -iname '*.qbk' -o -iname '*.bmp' -o -iname '*.wav' \) \
+    -exec cp {} "$2/" \;
+}
+
+# game_window PID: waits up to 10 s for the window titled "Brainspin: ..." of the program PID and
+# prints its id. Fails when the program ends first or no such window shows.
+game_window() {
+  local pid=$1 window _
+  for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --name '^Brainspin: ' 2>/dev/null | head -n1)
+    if [[ -n $window ]]; then
+      echo "$window"
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
