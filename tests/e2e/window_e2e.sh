@@ -15,7 +15,7 @@ work=$(mktemp -d)
 x_pid=""
 app_pid=""
 cleanup() {
-  # The program catches SIGTERM; on a failure it is ended by force (it also ends with its X server).
+  # On a failure the program is ended by force (it also ends with its X server).
   [[ -n $app_pid ]] && kill -KILL "$app_pid" 2>/dev/null
   [[ -n $x_pid ]] && kill "$x_pid" 2>/dev/null
   rm -rf "$work"
