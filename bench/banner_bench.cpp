@@ -3,7 +3,6 @@
 // apart. Drawing the screen to the window is the window's and not counted here.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 
 #include "app/banner_canvas.h"
 #include "support/recorder.h"
@@ -70,13 +69,3 @@ void BM_BannerStop(benchmark::State& state) {
 BENCHMARK(BM_BannerStop);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Fonts need a GUI application; no window is shown.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -14,10 +14,7 @@ program=$build/game/brainspin
 [[ -x $program ]] || { echo "build first: scripts/build.sh dev" >&2; exit 1; }
 
 source "$root/scripts/x_session.sh"
-work=$(mktemp -d)
-x_pid=""
-app=""
-trap '[[ -n $app ]] && kill -KILL $app 2>/dev/null; [[ -n $x_pid ]] && kill $x_pid 2>/dev/null; rm -rf "$work"' EXIT
+x_session_begin
 die() {
   echo "banner_cpu: $*" >&2
   exit 1
@@ -27,15 +24,15 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
 [[ -n $SDL_AUDIODRIVER ]] || unset SDL_AUDIODRIVER
 game_files "$build/game" "$work/game"
 "$program" --dir "$work/game" >"$work/app.log" 2>&1 &
-app=$!
-window=$(game_window "$app") || die "the game's window did not appear"
+app_pid=$!
+window=$(game_window "$app_pid") || die "the game's window did not appear"
 sleep 2  # past the first tick (1.5 s): the banner scrolls from here on
 
 tick=$(getconf CLK_TCK)
 # utime + stime: fields 14 and 15 of /proc/PID/stat, counted after the ")" closing the name.
-cpu_ticks() { sed 's/.*) //' "/proc/$app/stat" | awk '{print $12 + $13}'; }
+cpu_ticks() { sed 's/.*) //' "/proc/$app_pid/stat" | awk '{print $12 + $13}'; }
 # The same from the scheduler, in nanoseconds, summed over the threads (a finer clock).
-cpu_ns() { cat /proc/"$app"/task/*/schedstat 2>/dev/null | awk '{s += $1} END{printf "%.0f\n", s}'; }
+cpu_ns() { cat /proc/"$app_pid"/task/*/schedstat 2>/dev/null | awk '{s += $1} END{printf "%.0f\n", s}'; }
 now_ns() { date +%s%N; }
 
 # One measurement over the span: "WALL_NS TICKS SCHED_NS".
@@ -48,7 +45,7 @@ measure() {
   c1=$(cpu_ticks)
   n1=$(cpu_ns)
   t1=$(now_ns)
-  kill -0 "$app" 2>/dev/null || die "the program ended during the measurement"
+  kill -0 "$app_pid" 2>/dev/null || die "the program ended during the measurement"
   echo "$((t1 - t0)) $((c1 - c0)) $((n1 - n0))"
 }
 read -r wall_on ticks_on ns_on < <(measure)

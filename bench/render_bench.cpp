@@ -2,7 +2,6 @@
 // copies and three pay lines) at most 50 us; building every built-in picture at start-up a few ms.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 
 #include "render/graphics.h"
 #include "render/machine_art.h"
@@ -97,12 +96,3 @@ void BM_LoadReels(benchmark::State& bench) {
 BENCHMARK(BM_LoadReels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -14,10 +14,7 @@ program=$build/game/brainspin
 [[ -x $program ]] || { echo "build first: scripts/build.sh dev" >&2; exit 1; }
 
 source "$root/scripts/x_session.sh"
-work=$(mktemp -d)
-x_pid=""
-app=""
-trap '[[ -n $app ]] && kill -KILL $app 2>/dev/null; [[ -n $x_pid ]] && kill $x_pid 2>/dev/null; rm -rf "$work"' EXIT
+x_session_begin
 die() {
   echo "spin_timing: $*" >&2
   [[ -s $work/app.log ]] && { echo "--- program log" >&2; cat "$work/app.log" >&2; }
@@ -28,8 +25,8 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
 export QT_LOGGING_RULES="brainspin.timing.info=true"
 game_files "$build/game" "$work/game"
 "$program" --dir "$work/game" >"$work/app.log" 2>&1 &
-app=$!
-window=$(game_window "$app") || die "the game's window did not appear"
+app_pid=$!
+window=$(game_window "$app_pid") || die "the game's window did not appear"
 xdotool windowfocus --sync "$window"
 
 keys() {
@@ -45,7 +42,7 @@ wait_report() {
   local before=$1 end=$((SECONDS + 60))
   while [[ $(reports) -le $before ]]; do
     [[ $SECONDS -lt $end ]] || die "no spin report within 60 s"
-    kill -0 "$app" 2>/dev/null || die "the program ended"
+    kill -0 "$app_pid" 2>/dev/null || die "the program ended"
     sleep 0.05
   done
 }

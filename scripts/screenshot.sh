@@ -9,15 +9,12 @@ game=build/dev/game/brainspin
 grab=build/dev/bin/grab_window
 
 source scripts/x_session.sh
-work=$(mktemp -d)
-x_pid=""
-app=""
-trap '[[ -n $app ]] && kill $app 2>/dev/null; [[ -n $x_pid ]] && kill $x_pid 2>/dev/null; rm -rf "$work"' EXIT
+x_session_begin
 x_start "$work" 800x600x24 || { echo "screenshot: Xvfb did not start" >&2; exit 1; }
 export SDL_AUDIODRIVER=dummy
 "$game" >/dev/null 2>&1 &
-app=$!
-window=$(game_window "$app") || { echo "screenshot: the game's window did not appear" >&2; exit 1; }
+app_pid=$!
+window=$(game_window "$app_pid") || { echo "screenshot: the game's window did not appear" >&2; exit 1; }
 sleep 2  # the banner's first tick comes after 1.5 s
 "$grab" "$window" "$out"
 echo "wrote $out"

@@ -1,6 +1,21 @@
 # The real game in a bare X server of its own, for the end-to-end tests, the benchmarks and the
 # screenshot. Source this file; it only defines functions.
 
+# x_session_begin: a fresh work directory in $work, and a trap that on exit ends the program whose
+# process id is in $app_pid (by force: this is a failure or the end of a measurement), ends the X
+# server and removes the directory.
+x_session_begin() {
+  work=$(mktemp -d)
+  x_pid=""
+  app_pid=""
+  trap x_session_end EXIT
+}
+x_session_end() {
+  [[ -n ${app_pid:-} ]] && kill -KILL "$app_pid" 2>/dev/null
+  [[ -n ${x_pid:-} ]] && kill "$x_pid" 2>/dev/null
+  rm -rf "$work"
+}
+
 # x_start WORK [SCREEN]: starts Xvfb on a free display (its number in WORK/display, its log in
 # WORK/xvfb.log; its process id in x_pid), exports DISPLAY and what the game needs there, and
 # returns once the server answers. Fails when no server comes up.

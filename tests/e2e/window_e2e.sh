@@ -11,16 +11,7 @@ send_close=${3:?send_close}
 game_source=${4:-}
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x_session.sh"
-work=$(mktemp -d)
-x_pid=""
-app_pid=""
-cleanup() {
-  # On a failure the program is ended by force (it also ends with its X server).
-  [[ -n $app_pid ]] && kill -KILL "$app_pid" 2>/dev/null
-  [[ -n $x_pid ]] && kill "$x_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+x_session_begin
 fail() {
   echo "FAIL: $*" >&2
   for log in app.log xvfb.log; do
