@@ -7,11 +7,13 @@
 x_session_begin() {
   work=$(mktemp -d)
   x_pid=""
+  wm_pid=""
   app_pid=""
   trap x_session_end EXIT
 }
 x_session_end() {
   [[ -n ${app_pid:-} ]] && kill -KILL "$app_pid" 2>/dev/null
+  [[ -n ${wm_pid:-} ]] && kill "$wm_pid" 2>/dev/null
   [[ -n ${x_pid:-} ]] && kill "$x_pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -29,6 +31,21 @@ x_start() {
   unset WAYLAND_DISPLAY
   for _ in $(seq 100); do
     xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# x_window_manager WORK: starts openbox in the X server x_start opened (its log in WORK/wm.log,
+# its process id in wm_pid), as a player's desktop has one: it gives the focus to the window
+# that opens and frames it. Returns once the manager has announced itself on the root window.
+x_window_manager() {
+  local work=$1 _
+  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm_pid" 2>/dev/null || return 1
     sleep 0.05
   done
   return 1

@@ -18,6 +18,9 @@
 namespace brainspin {
 namespace {
 
+// The right-hand Windows key's X11 key symbol (XK_Super_R); the left one is 0xffeb.
+constexpr quint32 kRightWindowsKeySym = 0xffec;
+
 // Qt reads "[*]" in a window title as the unsaved-changes marker; doubled, it shows literally.
 QString WindowTitleText(const QString& text) {
   QString title = text;
@@ -52,6 +55,9 @@ BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
   view_->setFocus();
   BuildMenuTree(*menuBar(), menus_, game_.state);
   connect(menuBar(), &QMenuBar::triggered, view_, [this] { view_->setFocus(); });
+  // Alt and a mnemonic leave the menu bar holding the keyboard even on a locked title; the keys of
+  // an open question must still reach the panel then.
+  menuBar()->installEventFilter(this);
   gameEntryCaptions_ = {"<empty>"};
   ConnectMenus();
   imgSpin_->setVisible(game_.state.quickHelp);
@@ -147,9 +153,34 @@ void BrainSpn::keyPressEvent(QKeyEvent* event) {
       PlaceBet(game_);
       event->ignore();  // left for whoever else wants it
       return;
+    case Qt::Key_Meta:
+      // X11 delivers both Windows keys as Meta; only the right-hand one bets.
+      if (event->nativeVirtualKey() == kRightWindowsKeySym) {
+        PlaceBet(game_);
+        event->ignore();
+        return;
+      }
+      QMainWindow::keyPressEvent(event);
+      return;
     default:
       QMainWindow::keyPressEvent(event);
   }
+}
+
+bool BrainSpn::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == menuBar() && event->type() == QEvent::KeyPress) {
+    const QAction* active = menuBar()->activeAction();
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((active == nullptr || !active->isEnabled()) && hooks_.panelTakesKey && hooks_.panelTakesKey(key)) {
+      // The menu bar lets go of the keyboard first, as Escape makes it; then the panel acts.
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(menuBar(), &escape);
+      view_->setFocus();
+      hooks_.panelKey(key);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void BrainSpn::closeEvent(QCloseEvent* event) {

@@ -30,6 +30,8 @@ struct WindowHooks {
   std::function<void(int16_t index)> openLoadSave;
   // Keys the question panel takes while it is open; true when the key was used.
   std::function<bool(int key)> panelKey;
+  // Whether panelKey would use the key now.
+  std::function<bool(int key)> panelTakesKey;
 };
 
 // The main window BrainSpn: the screen surface with its hot spots and hint pictures below the
@@ -98,6 +100,7 @@ class BrainSpn final : public QMainWindow, public MenuPort {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ConnectMenus();

@@ -1,5 +1,6 @@
 #include "app/menu_tree.h"
 
+#include <QActionGroup>
 #include <QMenuBar>
 
 namespace brainspin {
@@ -12,11 +13,16 @@ QAction* Item(QMenu& menu, const char* caption, const QString& name, bool checka
   return action;
 }
 
+// A row of items named NAME(0), NAME(1), ... A group of choices is one exclusive action group, so
+// its items show as radio items; choosing the checked one still triggers it.
 template <size_t N>
 void Group(QMenu& menu, std::array<QAction*, N>& group, const std::array<const char*, N>& captions, const char* name,
-           bool checkable) {
+           bool choices) {
+  QActionGroup* exclusive = choices ? new QActionGroup(&menu) : nullptr;
+  if (exclusive != nullptr) exclusive->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   for (size_t i = 0; i < N; ++i) {
-    group[i] = Item(menu, captions[i], QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), checkable);
+    group[i] = Item(menu, captions[i], QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), choices);
+    if (exclusive != nullptr) exclusive->addAction(group[i]);
   }
 }
 

@@ -12,8 +12,9 @@ class QMenuBar;
 namespace brainspin {
 
 // The main window's menu tree, by the names the game gives its items. Groups are arrays indexed
-// from 0 in menu order; their items are checkable but not exclusive, so choosing the checked item
-// runs its handler again and the handler sets the group's marks itself.
+// from 0 in menu order. A group of choices is an exclusive action group (radio items); choosing
+// its checked item still runs its handler, and each handler sets the group's marks from the field
+// it changes.
 struct MainMenus {
   QMenu* menu0 = nullptr;  // &File
   QMenu* mnuNewGame = nullptr;

@@ -98,6 +98,7 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
     saves->OpenLoadSaveDialog(index, prompt != nullptr ? *prompt : *loadSavePrompt);
   };
   hooks.panelKey = [this](int key) { return frame1->isVisible() && frame1->HandleKey(key); };
+  hooks.panelTakesKey = [this](int key) { return frame1->isVisible() && frame1->TakesKey(key); };
   return hooks;
 }
 

@@ -55,7 +55,7 @@ class ProgramParts {
 
   SteadyClock clock;
   QtEventPump pump{clock};
-  SystemRandom random;
+  SystemRandom random{TestSeedFromEnvironment()};
   MessageBoxPort messageBox;
   SdlSoundDevice soundDevice{[this] { return game.Closing(); }};
   // Reads the reel stop, reel tick and lamp sounds into memory as it is made.

@@ -112,19 +112,23 @@ void QuestionPanel::ShowPanel(const QuestionPanelView& view) {
 
 void QuestionPanel::RepaintPanelNow() { repaint(); }
 
-bool QuestionPanel::HandleKey(int key) {
-  if (!view_.shown) return false;
+bool QuestionPanel::TakesKey(int key) const {
+  if (!view_.shown || isHidden()) return false;
   if (key >= Qt::Key_1 && key < Qt::Key_1 + kAnswerRows) {
     const auto row = static_cast<size_t>(key - Qt::Key_1);
-    if (!view_.buttonShown[row] || !view_.buttonEnabled[row]) return false;
-    command1_[row]->click();
-    return true;
+    return view_.buttonShown[row] && view_.buttonEnabled[row];
   }
-  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && view_.okShown) {
+  return (key == Qt::Key_Return || key == Qt::Key_Enter) && view_.okShown;
+}
+
+bool QuestionPanel::HandleKey(int key) {
+  if (!TakesKey(key)) return false;
+  if (key >= Qt::Key_1 && key < Qt::Key_1 + kAnswerRows) {
+    command1_[static_cast<size_t>(key - Qt::Key_1)]->click();
+  } else {
     command2_->click();
-    return true;
   }
-  return false;
+  return true;
 }
 
 void QuestionPanel::paintEvent(QPaintEvent* /*event*/) {

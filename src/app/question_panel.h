@@ -25,6 +25,8 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
   // Keys 1 to 4 choose a live answer row; Return or Enter presses OK once it shows. True when the
   // key was used. The main window calls this first for keys it receives while the panel is open.
   bool HandleKey(int key);
+  // Whether HandleKey would use the key now.
+  bool TakesKey(int key) const;
 
   QLabel* labQuestion() const { return labQuestion_; }
   QPushButton* Command1(int index) const { return command1_.at(static_cast<size_t>(index)); }

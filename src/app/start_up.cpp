@@ -19,6 +19,17 @@ QStringList Arguments(int argc, char** argv) {
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
+// Why the game cannot play from `folder`, or an empty text when it can.
+QString GameDirectoryProblem(const QString& folder) {
+  const QFileInfo info(folder);
+  if (!info.exists()) return QStringLiteral("Brainspin: no game directory at ") + folder + QLatin1Char('\n');
+  if (!info.isDir()) return QStringLiteral("Brainspin: ") + folder + QStringLiteral(" is not a directory\n");
+  if (!info.isReadable() || !info.isExecutable()) {
+    return QStringLiteral("Brainspin: the game directory ") + folder + QStringLiteral(" cannot be read\n");
+  }
+  return {};
+}
+
 }  // namespace
 
 int StartUp(int argc, char** argv) {
@@ -32,6 +43,15 @@ int StartUp(int argc, char** argv) {
     return 2;
   }
 
+  // A directory given on the command line is checked before any display is needed.
+  if (!command.directory.isEmpty()) {
+    const QString problem = GameDirectoryProblem(command.directory);
+    if (!problem.isEmpty()) {
+      Print(stderr, problem);
+      return 2;
+    }
+  }
+
   // Only the screen becomes a native window, not the menu bar beside it.
   QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   QApplication app(argc, argv);
@@ -41,8 +61,8 @@ int StartUp(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   QString folder = command.directory.isEmpty() ? QCoreApplication::applicationDirPath() : command.directory;
-  if (!QFileInfo(folder).isDir()) {
-    Print(stderr, QStringLiteral("Brainspin: no game directory at ") + folder + QLatin1Char('\n'));
+  if (const QString problem = GameDirectoryProblem(folder); !problem.isEmpty()) {
+    Print(stderr, problem);
     return 2;
   }
   folder = QDir(folder).absolutePath();

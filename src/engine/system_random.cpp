@@ -1,6 +1,9 @@
 #include "engine/system_random.h"
 
+#include <charconv>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 
 namespace brainspin {
@@ -37,17 +40,35 @@ uint64_t Xoshiro256::NextBits() {
   return result;
 }
 
-SystemRandom::SystemRandom() {
+SystemRandom::SystemRandom() : SystemRandom(std::nullopt) {}
+
+SystemRandom::SystemRandom(std::optional<uint64_t> fixedSeed) {
+  if (fixedSeed) {
+    fixed_ = true;
+    gen_.Seed(*fixedSeed);
+    return;
+  }
   std::random_device device;
   entropy_ = (static_cast<uint64_t>(device()) << 32) ^ device();
   Reseed();
 }
 
 void SystemRandom::Reseed() {
+  if (fixed_) return;
   uint64_t mix = entropy_ ^ HighResolutionNow();
   const uint64_t previous = gen_.Mix();
   entropy_ = SplitMix(mix) ^ previous;
   gen_.Seed(entropy_);
+}
+
+std::optional<uint64_t> TestSeedFromEnvironment() {
+  const char* text = std::getenv(kTestSeedVariable);
+  if (text == nullptr || *text == '\0') return std::nullopt;
+  uint64_t seed = 0;
+  const char* end = text + std::strlen(text);
+  const auto [stop, error] = std::from_chars(text, end, seed);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return seed;
 }
 
 }  // namespace brainspin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "state/ports.h"
 
@@ -23,16 +24,27 @@ class Xoshiro256 {
 // The game's random source. Every reseed mixes the high-resolution clock into entropy drawn from
 // the system once at start, together with the generator's own state, so two reseeds never give
 // the same sequence, however close together they come.
+//
+// For tests only, a fixed seed makes the whole run repeatable: the reseeds then leave the
+// sequence alone, as SeededRandom does.
 class SystemRandom final : public RandomSource {
  public:
   SystemRandom();
+  explicit SystemRandom(std::optional<uint64_t> fixedSeed);
   void Reseed() override;
   double Next() override { return gen_.NextUnit(); }
 
  private:
-  uint64_t entropy_;
+  bool fixed_ = false;
+  uint64_t entropy_ = 0;
   Xoshiro256 gen_;
 };
+
+// The environment variable that fixes the seed of a test run.
+inline constexpr const char* kTestSeedVariable = "BRAINSPIN_TEST_SEED";
+
+// The seed that variable holds: a whole decimal number; nullopt when it is unset or not a number.
+std::optional<uint64_t> TestSeedFromEnvironment();
 
 // A reproducible source: reseeds do not change the sequence. For tools and simulations.
 class SeededRandom final : public RandomSource {

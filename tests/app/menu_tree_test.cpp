@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QActionGroup>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "platform/palette.h"
 #include "app/hint_pictures.h"
@@ -189,6 +191,36 @@ TEST(MenuTree, GroupsBehaveAsRadioButtons) {
     EXPECT_TRUE(c.item->isChecked()) << c.item->text().toStdString();
     EXPECT_TRUE(c.field()) << c.item->text().toStdString();
   }
+
+}
+
+// Every group of choices is one exclusive action group holding exactly its items, so the menus
+// draw them as radio items; the single toggles and the plain commands belong to no group.
+TEST(MenuTree, GroupsOfChoicesAreRadioItems) {
+  AppFixture app;
+  MainMenus& m = app.menus();
+  const auto oneGroup = [](const auto& items) {
+    QActionGroup* group = items[0]->actionGroup();
+    if (group == nullptr || !group->isExclusive()) return false;
+    const QList<QAction*> held = group->actions();
+    if (held.size() != static_cast<qsizetype>(items.size())) return false;
+    return std::all_of(items.begin(), items.end(), [&](QAction* a) { return held.contains(a); });
+  };
+  EXPECT_TRUE(oneGroup(m.mnuBet));
+  EXPECT_TRUE(oneGroup(m.mnuDigits));
+  EXPECT_TRUE(oneGroup(m.mnuBanner));
+  EXPECT_TRUE(oneGroup(m.mnuSpeed));
+  EXPECT_TRUE(oneGroup(m.mnuMode));
+  EXPECT_TRUE(oneGroup(m.mnuDiff));
+  EXPECT_TRUE(oneGroup(m.mnuSound));
+  for (QAction* single : {m.mnuQuickHelp, m.mnuAuto, m.mnuLoadSave[0], m.mnuBorrow[0]}) {
+    EXPECT_EQ(single->actionGroup(), nullptr) << single->text().toStdString();
+  }
+  // The checked item, chosen again, still runs its handler: the digit colour redraws the machine.
+  app.state().captionColor = 0;
+  m.mnuDigits[2]->trigger();
+  EXPECT_TRUE(m.mnuDigits[2]->isChecked());
+  EXPECT_EQ(app.state().captionColor, 12);
 }
 
 // Each digit colour moves the mark, sets the caption colour that goes with it and redraws.

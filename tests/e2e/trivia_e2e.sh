@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays the real program in a bare X server until a spin wins a question, then answers it.
+# Plays the real program in an X server with a window manager; a fixed seed makes its first spin
+# win a question, which is then answered.
 #   trivia_e2e.sh quit  BRAINSPIN SEND_CLOSE GRAB_WINDOW GAME_DIR - answer, OK, spin again, File > Quit
 #   trivia_e2e.sh close BRAINSPIN SEND_CLOSE GRAB_WINDOW GAME_DIR - close the window while the question is open
 # The bundled game sets in GAME_DIR are copied into a fresh directory. Everything is done with the
@@ -12,47 +13,18 @@ send_close=${3:?send_close}
 grab=${4:?grab_window}
 game_source=${5:?game directory}
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x_session.sh"
-x_session_begin
-fail() {
-  echo "FAIL: $*" >&2
-  for log in app.log xvfb.log; do
-    [[ -s $work/$log ]] && { echo "--- $log" >&2; cat "$work/$log" >&2; }
-  done
-  exit 1
-}
-note() { echo "$*"; }
-
-x_start "$work" || fail "Xvfb did not start"
-# Sounds play to their end through SDL's dummy driver, as they would on a sound card. Run with
-# SDL_AUDIODRIVER set empty to let SDL look for a real device instead (none here: silent game).
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
-[[ -n $SDL_AUDIODRIVER ]] || unset SDL_AUDIODRIVER
-# Each spin the player starts ends with a line "brainspin.timing: spin N ms cpu M ms".
-export QT_LOGGING_RULES="brainspin.timing.info=true"
-
-game_files "$game_source" "$work/game"
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+e2e_begin
+# With this seed the first spin of the run wins row 1 in Slot and Trivia mode.
+export BRAINSPIN_TEST_SEED=13
+e2e_start_game
 compgen -G "$work/game/*.[qQ][bB][kK]" >/dev/null || fail "no question bank in $game_source"
-"$program" --dir "$work/game" >"$work/app.log" 2>&1 &
-app_pid=$!
 
-window=$(game_window "$app_pid") || fail "no window titled 'Brainspin: ...' appeared"
 # The client area (564 x 527, below the menu bar) is a native child window: its pixels are read
 # in the game's own coordinates.
 screen=$(xwininfo -id "$window" -children | awk '$1 ~ /^0x/ && /564x527\+0\+/ {print $1}')
 [[ -n $screen ]] || fail "no 564x527 client area inside the window"
 
-# Polls a command every 50 ms until it succeeds or SECONDS have passed.
-wait_for() {
-  local seconds=$1
-  shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    [[ $SECONDS -lt $end ]] || return 1
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended unexpectedly"
-    sleep 0.05
-  done
-}
 pixels() { "$grab" "$screen" --pixels "$@" 2>>"$work/grab.log" | awk '{print $2}' | tr '\n' ' '; }
 
 # Three spots of plain question frame background (frame coordinates (8,70), (10,117), (4,147)):
@@ -80,63 +52,29 @@ for x in $(seq 376 2 450); do for y in $(seq 3 2 17); do caption_points+=("$x,$y
 spins_caption() { pixels "${caption_points[@]}" | md5sum; }
 caption_changed() { [[ $(spins_caption) != "$1" ]]; }
 
-spins_reported() { grep -c '^brainspin\.timing: spin ' "$work/app.log"; }
-report_after() { [[ $(spins_reported) -gt $1 ]]; }
-
-top_windows() { xwininfo -root -children | grep -c '^ *0x'; }
-menu_open() { [[ $(top_windows) -gt $baseline ]]; }
-no_message_box() {
-  for title in 'Wager Not Allowed' 'No Wager Placed' 'Invalid Wager' 'Not Enough Credits'; do
-    [[ -z $(xdotool search --onlyvisible --name "$title" 2>/dev/null) ]] || fail "message box '$title' appeared"
-  done
-}
-
-xdotool windowfocus --sync "$window" || fail "cannot focus the window"
-baseline=$(top_windows)
 # What the machine shows where the panel will appear, with the panel closed.
 have_pixels() { [[ -n $(pixels "${frame_spots[@]}") ]]; }
 wait_for 5 have_pixels || fail "cannot read the window's pixels: $(cat "$work/grab.log")"
 under_panel=$(pixels "${frame_spots[@]}")
 case $(frame_colour) in "$asking" | "$right" | "$wrong") fail "the question frame shows before any spin" ;; esac
 
-# Choose a menu item by the keyboard: Alt+O opens Options with its first item selected.
-choose() {
-  local key
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.15
-  done
-  sleep 0.3
-  [[ $(top_windows) -eq $baseline ]] || fail "the menu did not close after: $*"
-}
 # Options > Spin Speed (fourth item) > Very Fast (its first).
 choose alt+o Down Down Down Right Return
 
-# Stake $1 once; every Return after that re-stakes the last wager and spins.
+# Stake $1 and spin: with the fixed seed this spin wins a question.
 xdotool key b
-sleep 0.2
-question=""
-for spin in $(seq 20); do
-  before=$(spins_reported)
-  xdotool key Return
-  wait_for 30 report_after "$before" || fail "spin $spin did not end within 30 s"
-  no_message_box
-  # The panel is shown before the spin's handler returns; its paint follows at once.
-  if wait_for 1 frame_is "$asking"; then
-    question=$spin
-    break
-  fi
-done
-[[ -n $question ]] || fail "no question after 20 spins (about 1 chance in 40,000 in this mode)"
-note "question panel after spin $question"
+before=$(spins_reported)
+xdotool key Return
+wait_for 30 report_after "$before" || fail "the spin did not end within 30 s"
+no_message_box
+# The panel is shown before the spin's handler returns; its paint follows at once.
+wait_for 2 frame_is "$asking" || fail "no question after the first spin (the frame shows $(frame_colour))"
 
-# The machine stays locked while the question is open: File does not open. The menu bar is left
-# in its keyboard mode on the locked title, where it would take the next Return; Escape leaves it.
+# The machine stays locked while the question is open: File does not open. Alt+F leaves the menu
+# bar on the locked title, yet the answer keys and Return still go to the panel.
 xdotool key alt+f
 sleep 0.3
-[[ $(top_windows) -eq $baseline ]] || fail "the File menu opened while the question was open"
-xdotool key Escape
-sleep 0.1
+windows_shown "$baseline" || fail "the File menu opened while the question was open"
 
 answer_and_close() {
   xdotool key 1
@@ -166,22 +104,11 @@ case $mode in
     fi
     # File > Quit: Up from the top selects the last item.
     xdotool key alt+f
-    wait_for 5 menu_open || fail "the File menu did not open after the round"
-    xdotool key Up
-    sleep 0.2
-    xdotool key Return
+    wait_for 5 more_windows_than "$baseline" || fail "the File menu did not open after the round"
+    xdotool key Up Return
     ;;
   *) fail "unknown mode $mode" ;;
 esac
 
-app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-for _ in $(seq 200); do
-  app_ended && break
-  sleep 0.05
-done
-app_ended || fail "the program did not end"
-wait "$app_pid"
-status=$?
-app_pid=""
-[[ $status -eq 0 ]] || fail "the program ended with status $status"
+e2e_expect_exit
 echo "PASS: $mode"

@@ -43,7 +43,11 @@ int main(int argc, char** argv) {
       return 0;
     }
     const bool simulate = std::strcmp(arg, "--simulate") == 0;
-    if ((simulate || std::strcmp(arg, "--seed") == 0) && i + 1 < argc) {
+    if (simulate || std::strcmp(arg, "--seed") == 0) {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "brainspin-odds: %s needs a whole number\n", arg);
+        return 2;
+      }
       if (!ParseCount(argv[++i], simulate ? spins : seed)) {
         std::fprintf(stderr, "brainspin-odds: %s needs a whole number, not '%s'\n", arg, argv[i]);
         return 2;

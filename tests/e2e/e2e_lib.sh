@@ -1,0 +1,102 @@
+# What the end-to-end scripts share: an X server with a window manager, the real program started
+# on a fresh copy of the bundled game sets, keys sent through XTEST to the focused window (as a
+# player's keyboard sends them), and waits that poll for what the player would see. Source it after
+# setting `program` and `game_source`; it defines functions and starts nothing by itself.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x_session.sh"
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in app.log xvfb.log wm.log; do
+    [[ -s $work/$log ]] && { echo "--- $log" >&2; cat "$work/$log" >&2; }
+  done
+  exit 1
+}
+note() { echo "$*"; }
+
+# e2e_begin: the X server and its window manager, ready for the game.
+e2e_begin() {
+  x_session_begin
+  x_start "$work" || fail "Xvfb did not start"
+  x_window_manager "$work" || fail "openbox did not start"
+  # Sounds play to their end through SDL's dummy driver, as they would on a sound card.
+  export SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
+  [[ -n $SDL_AUDIODRIVER ]] || unset SDL_AUDIODRIVER
+  # Each spin the player starts ends with a line "brainspin.timing: spin N ms cpu M ms".
+  export QT_LOGGING_RULES="brainspin.timing.info=true"
+}
+
+# e2e_start_game [ARGS...]: the program on a fresh copy of the game sets of $game_source (none
+# when it is empty), its window found and given the focus; sets app_pid and window.
+e2e_start_game() {
+  mkdir -p "$work/game"
+  [[ -n ${game_source:-} && -d $game_source ]] && game_files "$game_source" "$work/game"
+  "$program" --dir "$work/game" "$@" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  window=$(game_window "$app_pid") || fail "no window titled 'Brainspin: ...' appeared"
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || fail "cannot activate the window"
+  wait_for 10 window_has_focus || fail "the window did not get the keyboard focus"
+  baseline=$(shown_windows)
+}
+
+window_has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; }
+
+# Polls a command every 50 ms until it succeeds or SECONDS have passed; fails at once when the
+# program has ended.
+wait_for() {
+  local seconds=$1
+  shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    [[ $SECONDS -lt $end ]] || return 1
+    [[ -z ${app_pid:-} ]] || kill -0 "$app_pid" 2>/dev/null || fail "the program ended unexpectedly"
+    sleep 0.05
+  done
+}
+
+# The program's windows on screen: the main window, and each menu, submenu or dialog it shows.
+shown_windows() { xdotool search --onlyvisible --class brainspin 2>/dev/null | wc -l; }
+windows_shown() { [[ $(shown_windows) -eq $1 ]]; }
+more_windows_than() { [[ $(shown_windows) -gt $1 ]]; }
+
+# choose KEYS...: a menu item by the keyboard. Alt+mnemonic opens a top menu with its first item
+# highlighted, Right opens a submenu; each waits for its menu to show before the next key.
+choose() {
+  local key open=$baseline
+  for key in "$@"; do
+    xdotool key "$key"
+    case $key in
+      alt+* | Right)
+        open=$((open + 1))
+        wait_for 5 windows_shown "$open" || fail "no menu opened at '$key' of: $*"
+        ;;
+    esac
+  done
+  wait_for 5 windows_shown "$baseline" || fail "the menu did not close after: $*"
+}
+
+message_box_shown() { [[ -n $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) ]]; }
+no_message_box() {
+  local title
+  for title in 'Wager Not Allowed' 'No Wager Placed' 'Invalid Wager' 'Not Enough Credits'; do
+    message_box_shown "$title" && fail "message box '$title' appeared"
+  done
+  return 0
+}
+
+spins_reported() { grep -c '^brainspin\.timing: spin ' "$work/app.log"; }
+report_after() { [[ $(spins_reported) -gt $1 ]]; }
+
+# e2e_expect_exit: waits for the program to end and checks that its status was 0.
+e2e_expect_exit() {
+  local _ status
+  for _ in $(seq 200); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end"
+  wait "$app_pid"
+  status=$?
+  app_pid=""
+  [[ $status -eq 0 ]] || fail "the program ended with status $status"
+}
