@@ -1,16 +1,19 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 
 #include "app/hint_pictures.h"
 #include "app/picture_box.h"
 #include "app/plain_text.h"
 #include "app/spin_timing.h"
+#include "render/machine_art.h"
 #include "engine/reel_schedule.h"
 #include "engine/spin_cycle.h"
 #include "state/money_rules.h"
@@ -58,13 +61,15 @@ BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
   // Alt and a mnemonic leave the menu bar holding the keyboard even on a locked title; the keys of
   // an open question must still reach the panel then.
   menuBar()->installEventFilter(this);
+  // A dialog or message box going away from over the machine repaints it, as a paint does.
+  qApp->installEventFilter(this);
   gameEntryCaptions_ = {"<empty>"};
   ConnectMenus();
   imgSpin_->setVisible(game_.state.quickHelp);
   imgBet_->setVisible(game_.state.quickHelp);
 }
 
-BrainSpn::~BrainSpn() = default;
+BrainSpn::~BrainSpn() { qApp->removeEventFilter(this); }
 
 void BrainSpn::Load() {
   GameState& s = game_.state;
@@ -95,7 +100,7 @@ void BrainSpn::RepaintMachine() {
   if (display_ != nullptr) {
     display_->ClearAndDrawMachine();
   } else {
-    view_->screen().Fill(0xFF808080);
+    view_->screen().Fill(kWindowBackground);
   }
   view_->update();
 }
@@ -168,6 +173,10 @@ void BrainSpn::keyPressEvent(QKeyEvent* event) {
 }
 
 bool BrainSpn::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && watched->isWidgetType() && watched != this) {
+    const auto* widget = static_cast<QWidget*>(watched);
+    if (widget->isWindow() && widget->parentWidget() == this && !closed_) RepaintMachine();
+  }
   if (watched == menuBar() && event->type() == QEvent::KeyPress) {
     const QAction* active = menuBar()->activeAction();
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -181,6 +190,12 @@ bool BrainSpn::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void BrainSpn::paintEvent(QPaintEvent* /*event*/) {
+  // Only what a window manager adds beyond the window's own size shows here: the machine's grey.
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor::fromRgb(kWindowBackground));
 }
 
 void BrainSpn::closeEvent(QCloseEvent* event) {

@@ -45,6 +45,8 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   frame1 = new QuestionPanel(&w->view());
   round = std::make_unique<QuestionRound>(game, *frame1, *lamp);
   frame1->SetHandlers([this](int16_t i) { round->AnswerQuestion(i); }, [this] { round->CloseQuestionPanel(); });
+  // What the panel covered shows the machine as it is now: the paid credits, the collection.
+  frame1->SetOnHidden([w] { w->RepaintMachine(); });
   ports.round = round.get();
 
   bannerTimer = std::make_unique<QtBannerTimer>(timer1);

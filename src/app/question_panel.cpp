@@ -108,6 +108,7 @@ void QuestionPanel::ShowPanel(const QuestionPanelView& view) {
     setFocus(Qt::OtherFocusReason);
   }
   update();
+  if (!view.shown && !wasHidden && onHidden_) onHidden_();
 }
 
 void QuestionPanel::RepaintPanelNow() { repaint(); }

@@ -18,6 +18,8 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
 
   // What a click on an answer button (or keys 1 to 4) and on OK (or Return) run.
   void SetHandlers(std::function<void(int16_t)> onAnswer, std::function<void()> onOk);
+  // What runs each time the panel goes away from over the machine.
+  void SetOnHidden(std::function<void()> onHidden) { onHidden_ = std::move(onHidden); }
 
   void ShowPanel(const QuestionPanelView& view) override;
   void RepaintPanelNow() override;
@@ -49,6 +51,7 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
   QuestionPanelView view_;
   std::function<void(int16_t)> onAnswer_;
   std::function<void()> onOk_;
+  std::function<void()> onHidden_;
 };
 
 }  // namespace brainspin

@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <cmath>
 
+#include "render/machine_art.h"
+
 namespace brainspin {
 
-ScreenView::ScreenView(QWidget* parent) : QWidget(parent), screen_(kWidth, kHeight, 0xFF808080) {
+ScreenView::ScreenView(QWidget* parent) : QWidget(parent), screen_(kWidth, kHeight, kWindowBackground) {
   setFixedSize(kWidth, kHeight);
   // Every pixel comes from the surface; nothing needs erasing first.
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -165,7 +165,8 @@ void MachineRenderer::SelectDigitColor(int16_t index) {
   graphics_.UseDigitStrip(index);
   state_.digitColor = index;
   state_.captionColor = kDigitColors[static_cast<size_t>(index)].captionColor;
-  DrawMachine();
+  // Cleared first: anti-aliased captions drawn over themselves in another colour leave a fringe.
+  ClearAndDrawMachine();
 }
 
 }  // namespace brainspin

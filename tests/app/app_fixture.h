@@ -95,6 +95,17 @@ struct AppFixture {
   }
 
   BrainSpn& window() { return *parts->window; }
+
+  // True when the screen shows exactly what a repaint of the window would draw from the state as
+  // it is now: nothing the player should see is left stale. The screen is left as it was.
+  bool ScreenIsCurrent() {
+    Surface& screen = parts->window->screenSurface();
+    const QImage shown = screen.image().copy();
+    parts->renderer->ClearAndDrawMachine();
+    const bool current = screen.image() == shown;
+    screen.image() = shown;
+    return current;
+  }
   MainMenus& menus() { return parts->window->menus(); }
   GameState& state() { return parts->game.state; }
   Game& game() { return parts->game; }

@@ -148,6 +148,23 @@ TEST(WiredRound, MultipleChoiceAnsweredByTheKeys) {
   }
 }
 
+// Closing the panel repaints what it covered: the paid credits, the emptied wager and the new
+// cross on the collected symbol show at once, not at the next bet.
+TEST(WiredRound, ClosedPanelLeavesTheMachineCurrent) {
+  for (const bool right : {true, false}) {
+    RoundApp t;
+    t.app.parts->timer1.stop();
+    t.WinOnRow(1);
+    t.Spin();
+    ASSERT_TRUE(t.panel().isVisible());
+    const int row = t.RowOf("Mars");
+    t.Press(static_cast<Qt::Key>(Qt::Key_1 + (right ? row : (row + 1) % kAnswerRows)));
+    t.Press(Qt::Key_Return);
+    ASSERT_FALSE(t.panel().isVisible());
+    EXPECT_TRUE(t.app.ScreenIsCurrent()) << (right ? "right answer" : "wrong answer");
+  }
+}
+
 // A true/false question shows two rows only.
 TEST(WiredRound, TrueFalseShowsTwoRows) {
   RoundApp t;
