@@ -80,7 +80,12 @@ AboutWindow::AboutWindow(QWidget* parent, const ProgramInfo& info, const QIcon& 
 CatalogWindow::CatalogWindow(QWidget* parent, const GameDirectory& directory) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Catalog"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(PlainLabel(this, QStringLiteral("Game sets in ") + Utf8(directory.path()), true));
+  layout->addWidget(PlainLabel(this, QStringLiteral("Game sets in:")));
+  // The path on a line of its own, unbroken, and selectable for copying.
+  auto* where = PlainLabel(this, Utf8(directory.path()));
+  where->setObjectName(QStringLiteral("catalogPath"));
+  where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(where);
   const std::vector<CatalogEntry> sets = ListGameSets(directory);
   if (sets.empty()) {
     auto* none = PlainLabel(this, QStringLiteral("No game sets found."));

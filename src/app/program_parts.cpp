@@ -80,12 +80,15 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
   hooks.findGameSets = [this] { return FindGameSets(game.state, directory); };
   hooks.chooseGameSet = [this](int16_t index) {
     if (game.state.gameSetList.empty()) {
-      ChooseNoSet();
-      return std::string("<empty>");
+      // Later, the "<empty>" entry changes the caption only.
+      if (!gameStarted_) ChooseNoSet();
+      return std::string(kNoGameSetCaption);
     }
-    const std::string caption = ChooseGameSet(game, directory, index);
-    // A damaged bank at start-up leaves no game in play at all: the machine then starts as with no
-    // set, rather than with no money and reel tables of nothing but wilds.
+    // At start-up a damaged bank listed first gives way to the first set that loads.
+    const std::string caption =
+        gameStarted_ ? ChooseGameSet(game, directory, index) : ChooseFirstLoadableGameSet(game, directory);
+    // When no bank loads at all the machine starts as with no set, rather than with no money and
+    // reel tables of nothing but wilds.
     if (game.state.setFilePath.empty() && !gameStarted_) ChooseNoSet();
     gameStarted_ = true;
     const std::string prefix = kWindowCaptionPrefix;

@@ -89,7 +89,9 @@ HeaderCheck ReadBankHeader(const std::string& path) {
   std::string head(kHeaderSize, '\0');
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
   head.resize(static_cast<size_t>(in.gcount()));
-  return CheckHeader(head, static_cast<int64_t>(size));
+  HeaderCheck result = CheckHeader(head, static_cast<int64_t>(size));
+  result.head = std::move(head);
+  return result;
 }
 
 int CategoryOfQuestion(const BankLayout& layout, int32_t question) {

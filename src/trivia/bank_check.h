@@ -25,6 +25,7 @@ struct BankLayout {
 struct HeaderCheck {
   std::optional<BankLayout> layout;
   std::string problem;
+  std::string head;  // the header bytes read (fewer than 288 when the file is shorter), sound or not
 };
 
 // The count field's value when its text, spaces trimmed, is empty (0) or a decimal number from 0

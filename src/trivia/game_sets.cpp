@@ -97,7 +97,14 @@ std::vector<std::string> FindGameSets(GameState& state, const GameDirectory& dir
     }
     list.push_back(ReadField(head, bank::kTitle) + path);
   }
-  std::stable_sort(list.begin(), list.end(), LessNoCase);
+  // In the order the player reads the captions; equal captions by path.
+  std::stable_sort(list.begin(), list.end(), [](const std::string& a, const std::string& b) {
+    const std::string captionA = EntryCaption(a);
+    const std::string captionB = EntryCaption(b);
+    if (LessNoCase(captionA, captionB)) return true;
+    if (LessNoCase(captionB, captionA)) return false;
+    return LessNoCase(EntryPath(a), EntryPath(b));
+  });
   state.gameSetList = std::move(list);
   return GameSetCaptions(state);
 }
@@ -135,6 +142,21 @@ std::string ChooseGameSet(Game& game, const GameDirectory& dir, int index) {
   ApplyGameSet(game, dir, std::move(*check.layout));
   StartNewGameCredits(game.state);
   return kWindowCaptionPrefix + caption;
+}
+
+std::string ChooseFirstLoadableGameSet(Game& game, const GameDirectory& dir) {
+  const std::vector<std::string> captions = GameSetCaptions(game.state);
+  std::string windowCaption = kWindowCaptionPrefix + CurrentGameSetCaption(game.state);
+  for (size_t i = 0; i < captions.size() && !game.state.gameSetList.empty(); ++i) {
+    // Entries of equal captions load the same bank: each bank is tried, and reported, once.
+    if (std::find(captions.begin(), captions.begin() + static_cast<std::ptrdiff_t>(i), captions[i]) !=
+        captions.begin() + static_cast<std::ptrdiff_t>(i)) {
+      continue;
+    }
+    windowCaption = ChooseGameSet(game, dir, static_cast<int>(i));
+    if (!game.state.setFilePath.empty()) break;
+  }
+  return windowCaption;
 }
 
 bool LoadGameSet(Game& game, const GameDirectory& dir) {

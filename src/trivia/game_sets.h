@@ -21,7 +21,8 @@ inline constexpr size_t kStemLength = 7;
 std::string GameSetStem(const std::string& path);
 
 // FindGameSets: reads the title of every bank of the directory into gameSetList (the 40-character
-// title field as read, then the full path; sorted without regard to letter case) and returns the
+// title field as read, then the full path; sorted by the caption shown, without regard to letter
+// case, and by path for equal captions) and returns the
 // captions of the New Game submenu in that order: each title trimmed, or the file name when the
 // title is blank. No bank gives the single caption "<empty>". Captions are Windows-1252 bytes.
 std::vector<std::string> FindGameSets(GameState& state, const GameDirectory& dir);
@@ -35,6 +36,11 @@ std::vector<std::string> GameSetCaptions(const GameState& state);
 // goes on unchanged. Returns the window caption: "Brainspin: " and the chosen entry's caption, or
 // the caption of the set still in play when the chosen bank could not be loaded.
 std::string ChooseGameSet(Game& game, const GameDirectory& dir, int index);
+
+// At start-up: chooses the New Game entries in their order until a set loads, so a damaged bank
+// listed first is reported once and play starts on the first sound one. Returns the window
+// caption, as ChooseGameSet does ("Brainspin: <empty>" when no set loads).
+std::string ChooseFirstLoadableGameSet(Game& game, const GameDirectory& dir);
 
 // LoadGameSet: loads the bank at setFilePath: header, stem, banner text, category index, symbol
 // sheet paths, the reels of the current mode, the row sounds, a fresh questionUsed, and a new

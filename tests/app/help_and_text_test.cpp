@@ -12,6 +12,7 @@
 #include "app/modal_windows.h"
 #include "app/plain_text.h"
 #include "app_fixture.h"
+#include "trivia/bank_check.h"
 #include "state/fixed_field.h"
 #include "trivia/bank_format.h"
 #include "trivia/game_sets.h"
@@ -127,9 +128,13 @@ TEST(Catalog, ListsBanksAndTheirProblems) {
   WriteFile(dir.filePath("a_short.QBK"), "too short");
   WriteFile(dir.filePath("c_truncated.Qbk"), BankBytes("Cut", {5, 5, 5, 5, 5, 5}, 3));
   WriteFile(dir.filePath("d_overfull.QBK"), BankBytes("Big", {1000, 0, 0, 0, 0, 0}, 0));
+  // A count field "4x " is no number of questions: the loader refuses it, and so does the list.
+  std::string odd = BankBytes("Odd Count", {4, 0, 0, 0, 0, 0}, 4);
+  odd.replace(220, 3, "4x ");
+  WriteFile(dir.filePath("e_oddcount.QBK"), odd);
   WriteFile(dir.filePath("notes.txt"), "not a bank");
   const auto sets = ListGameSets(GameDirectory(dir.path().toStdString()));
-  ASSERT_EQ(sets.size(), 4u);
+  ASSERT_EQ(sets.size(), 5u);
   const struct {
     const char* file;
     const char* title;
@@ -137,11 +142,15 @@ TEST(Catalog, ListsBanksAndTheirProblems) {
   } expected[] = {{"a_short.QBK", "", true},
                   {"b_good.qbk", "Good Set", false},
                   {"c_truncated.Qbk", "Cut", true},
-                  {"d_overfull.QBK", "Big", true}};
-  for (size_t i = 0; i < 4; ++i) {
+                  {"d_overfull.QBK", "Big", true},
+                  {"e_oddcount.QBK", "Odd Count", true}};
+  for (size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(sets[i].fileName, expected[i].file);
     EXPECT_EQ(sets[i].title, expected[i].title);
     EXPECT_EQ(!sets[i].problem.empty(), expected[i].damaged) << sets[i].fileName << ": " << sets[i].problem;
+    // The very verdict of the loader.
+    const bank::HeaderCheck loader = bank::ReadBankHeader(dir.filePath(expected[i].file).toStdString());
+    EXPECT_EQ(loader.layout.has_value(), !expected[i].damaged) << sets[i].fileName;
   }
   EXPECT_EQ(sets[1].categories[5], "Cat 6");
   EXPECT_EQ(sets[1].counts, (std::array<int, 6>{1, 2, 0, 0, 0, 1}));
@@ -149,7 +158,7 @@ TEST(Catalog, ListsBanksAndTheirProblems) {
   CatalogWindow window(nullptr, GameDirectory(dir.path().toStdString()));
   auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("catalogTree"));
   ASSERT_NE(tree, nullptr);
-  EXPECT_EQ(tree->topLevelItemCount(), 4);
+  EXPECT_EQ(tree->topLevelItemCount(), 5);
   EXPECT_EQ(tree->topLevelItem(1)->child(5)->text(0).toStdString(), "Cat 6");
 }
 
@@ -159,6 +168,11 @@ TEST(Catalog, SaysWhenThereAreNoSets) {
   auto* none = window.findChild<QLabel*>(QStringLiteral("catalogEmpty"));
   ASSERT_NE(none, nullptr);
   EXPECT_EQ(none->text().toStdString(), "No game sets found.");
+  // The directory's path is shown whole on a line of its own, never broken in the middle.
+  auto* where = window.findChild<QLabel*>(QStringLiteral("catalogPath"));
+  ASSERT_NE(where, nullptr);
+  EXPECT_EQ(where->text(), dir.path());
+  EXPECT_FALSE(where->wordWrap());
 }
 
 // About names the program and its version and tells what the game is.

@@ -220,5 +220,37 @@ TEST(WiredStartUp, DamagedOnlyBankStartsWithoutASet) {
   EXPECT_EQ(s.wager, 1.0f);
 }
 
+// A damaged bank listed first is reported once at start-up, and the game starts on the next set.
+TEST(WiredStartUp, DamagedFirstBankGivesWayToTheNextSet) {
+  AppFixture app(AppOptions::WithFiles([](QTemporaryDir& dir) {
+    WriteGameSet(dir, "AAAAAAA", BankWithCounts("Aardvark", {9, 0, 0, 0, 0, 0}).substr(0, 300));
+    WriteGameSet(dir, "BETASET", BankWithCounts("Beta", {2, 0, 0, 0, 0, 0}));
+  }));
+  const GameState& s = app.state();
+  ASSERT_EQ(app.recorder.messages.size(), 1u);
+  EXPECT_NE(app.recorder.messages[0].find("AAAAAAA.QBK"), std::string::npos);
+  EXPECT_EQ(app.window().windowTitle().toStdString(), "Brainspin: Beta");
+  EXPECT_EQ(s.setStem, "BETASET");
+  EXPECT_EQ(s.credits, 500.0f);
+  ExpectCountersShowState(app);
+}
+
+// With no set at all, a later File > New Game > "<empty>" changes the caption only: the game in
+// play keeps its money and its stake.
+TEST(WiredStartUp, EmptyEntryLaterChangesTheCaptionOnly) {
+  AppFixture app;
+  BrainSpn& w = app.window();
+  GameState& s = app.state();
+  w.show();
+  QTest::keyClick(&w.view(), Qt::Key_B);
+  app.menus().mnuBorrow[4]->trigger();
+  ASSERT_EQ(s.credits, 549.0f);
+  w.setWindowTitle(QStringLiteral("something else"));
+  app.menus().mnuGames[0]->trigger();
+  EXPECT_EQ(w.windowTitle().toStdString(), "Brainspin: <empty>");
+  EXPECT_EQ(s.credits, 549.0f);
+  EXPECT_EQ(s.wager, 1.0f);
+}
+
 }  // namespace
 }  // namespace brainspin::testing

@@ -84,15 +84,43 @@ TEST(FindGameSets, ListsTitlesInOrder) {
   f.dir.Write("GENERAL.BMP", "not a bank");
   f.dir.Write(".QBK", BankWithCounts("No stem", {}));
   const auto captions = f.Find();
-  EXPECT_EQ(captions, (std::vector<std::string>{"NOTITLE.QBK", "apple", forty, "Banana", "Mango", "zebra"}));
+  // In the order of the captions shown: a blank title sorts by the file name shown for it, and a
+  // title's leading spaces do not count.
+  EXPECT_EQ(captions, (std::vector<std::string>{forty, "apple", "Banana", "Mango", "NOTITLE.QBK", "zebra"}));
   ASSERT_EQ(f.t.s.gameSetList.size(), 6U);
-  EXPECT_EQ(f.t.s.gameSetList[2], forty + f.dir.path() + "/FORTYCH.QBK");
-  EXPECT_EQ(f.t.s.gameSetList[0], std::string(40, ' ') + f.dir.path() + "/NOTITLE.QBK");
-  EXPECT_EQ(f.Choose(2), "Brainspin: " + forty);
+  EXPECT_EQ(f.t.s.gameSetList[0], forty + f.dir.path() + "/FORTYCH.QBK");
+  EXPECT_EQ(f.t.s.gameSetList[4], std::string(40, ' ') + f.dir.path() + "/NOTITLE.QBK");
+  EXPECT_EQ(f.Choose(0), "Brainspin: " + forty);
   EXPECT_EQ(f.t.s.setStem, "FORTYCH");
-  EXPECT_EQ(f.Choose(0), "Brainspin: NOTITLE.QBK");
+  EXPECT_EQ(f.Choose(4), "Brainspin: NOTITLE.QBK");
   EXPECT_EQ(f.t.s.setStem, "NOTITLE");
   EXPECT_EQ(f.t.s.bannerText, "Welcome to !");
+}
+
+// At start-up damaged banks listed first are each reported once, and play starts on the first set
+// that loads; with no sound bank at all nothing is loaded.
+TEST(ChooseFirstLoadableGameSet, SkipsDamagedBanksListedFirst) {
+  Fixture f;
+  f.dir.Write("AAAAAAA.QBK", BankWithCounts("Alpha", {9, 0, 0, 0, 0, 0}).substr(0, 300));
+  f.dir.Write("AAAAAAB.QBK", BankWithCounts("Alpha", {9, 0, 0, 0, 0, 0}).substr(0, 300));
+  f.dir.Write("BBBBBBB.QBK", BankWithCounts("Beta", {1, 0, 0, 0, 0, 0}).substr(0, 100));
+  f.dir.Write("CCCCCCC.QBK", BankWithCounts("Gamma", {1, 0, 0, 0, 0, 0}));
+  f.dir.Write("DDDDDDD.QBK", BankWithCounts("Delta", {1, 0, 0, 0, 0, 0}).substr(0, 10));
+  ASSERT_EQ(f.Find(), (std::vector<std::string>{"Alpha", "Alpha", "Beta", "Delta", "Gamma"}));
+  EXPECT_EQ(ChooseFirstLoadableGameSet(f.t.game, f.games), "Brainspin: Gamma");
+  EXPECT_EQ(f.t.s.setStem, "CCCCCCC");
+  EXPECT_EQ(f.t.s.credits, 500.0f);
+  ASSERT_EQ(f.t.recorder.messages.size(), 3U);
+  EXPECT_NE(f.t.recorder.messages[0].find("AAAAAAA.QBK"), std::string::npos);
+  EXPECT_NE(f.t.recorder.messages[1].find("BBBBBBB.QBK"), std::string::npos);
+  EXPECT_NE(f.t.recorder.messages[2].find("DDDDDDD.QBK"), std::string::npos);
+
+  Fixture none;
+  none.dir.Write("BBBBBBB.QBK", "short");
+  none.Find();
+  EXPECT_EQ(ChooseFirstLoadableGameSet(none.t.game, none.games), "Brainspin: <empty>");
+  EXPECT_TRUE(none.t.s.setFilePath.empty());
+  EXPECT_EQ(none.t.recorder.messages.size(), 1U);
 }
 
 // Two banks with one title give two entries; either loads the one whose path sorts first.
