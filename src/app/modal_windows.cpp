@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -49,6 +50,12 @@ QTreeWidgetItem* SetItem(const CatalogEntry& entry) {
     if (entry.problem.empty()) item->setText(1, QString::number(total));
   }
   return item;
+}
+
+void CentreOver(QWidget& box, const QWidget& window) {
+  const QRect frame = box.frameGeometry();
+  const QPoint offset = box.pos() - frame.topLeft();
+  box.move(window.frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2) + offset);
 }
 
 }  // namespace
@@ -116,8 +123,26 @@ void ModalWindows::ShowCatalog() {
 }
 
 void MessageBoxPort::ShowMessage(const std::string& title, const std::string& text) {
+  if (parent_ != nullptr && !parent_->isVisible()) {
+    pending_.emplace_back(title, text);
+    return;
+  }
+  Present(title, text);
+}
+
+void MessageBoxPort::ShowPending() {
+  std::vector<std::pair<std::string, std::string>> waiting;
+  waiting.swap(pending_);
+  for (const auto& [title, text] : waiting) Present(title, text);
+}
+
+void MessageBoxPort::Present(const std::string& title, const std::string& text) {
   QMessageBox box(QMessageBox::Warning, Utf8(title), Utf8(text), QMessageBox::Ok, parent_);
   box.setTextFormat(Qt::PlainText);
+  // The box knows its final size only once it is shown; it is then centred over the window.
+  if (parent_ != nullptr && parent_->isVisible()) {
+    QTimer::singleShot(0, &box, [&box, parent = parent_] { CentreOver(box, *parent); });
+  }
   box.exec();
 }
 

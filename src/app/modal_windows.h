@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/app_dialogs.h"
 #include "app/program_info.h"
@@ -37,15 +40,25 @@ class ModalWindows final : public AppDialogs {
   const GameDirectory& directory_;
 };
 
-// The game's message box: modal, exclamation icon, title, text, one OK.
-class MessageBoxPort final : public MessagePort {
+// The game's message box: modal, exclamation icon, title, text, one OK. A message given while
+// the window it belongs to is not yet shown (at start-up) waits until ShowPending, so that it
+// opens centred over the game's window rather than over a window not yet placed.
+class MessageBoxPort : public MessagePort {
  public:
   explicit MessageBoxPort(QWidget* parent = nullptr) : parent_(parent) {}
+  ~MessageBoxPort() override = default;
   void SetParent(QWidget* parent) { parent_ = parent; }
   void ShowMessage(const std::string& title, const std::string& text) override;
+  // Shows the messages that waited for the window, in the order they came.
+  void ShowPending();
+
+ protected:
+  // Opens one box and returns when the player has closed it.
+  virtual void Present(const std::string& title, const std::string& text);
 
  private:
   QWidget* parent_;
+  std::vector<std::pair<std::string, std::string>> pending_;
 };
 
 }  // namespace brainspin

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -87,6 +88,8 @@ int StartUp(int argc, char** argv) {
 
   parts.window->Load();
   parts.window->show();
+  // Messages of the start (a damaged bank, a missing symbol sheet) open over the shown window.
+  QTimer::singleShot(0, parts.window.get(), [&parts] { parts.messageBox.ShowPending(); });
   QApplication::exec();
   return 0;
 }

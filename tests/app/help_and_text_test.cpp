@@ -175,6 +175,28 @@ TEST(Catalog, SaysWhenThereAreNoSets) {
   EXPECT_FALSE(where->wordWrap());
 }
 
+// Messages given before the game's window is shown wait for it, and then open in their order;
+// once the window shows, a message opens at once.
+TEST(MessageBox, StartUpMessagesWaitForTheWindow) {
+  struct Recording final : MessageBoxPort {
+    using MessageBoxPort::MessageBoxPort;
+    std::vector<std::string> opened;
+    void Present(const std::string& title, const std::string& text) override { opened.push_back(title + "|" + text); }
+  };
+  QWidget window;
+  Recording box(&window);
+  box.ShowMessage("First", "one");
+  box.ShowMessage("Second", "two");
+  EXPECT_TRUE(box.opened.empty());
+  window.show();
+  box.ShowPending();
+  EXPECT_EQ(box.opened, (std::vector<std::string>{"First|one", "Second|two"}));
+  box.ShowMessage("Third", "three");
+  box.ShowPending();
+  EXPECT_EQ(box.opened.size(), 3u);
+  EXPECT_EQ(box.opened.back(), "Third|three");
+}
+
 // About names the program and its version and tells what the game is.
 TEST(About, ShowsNameVersionBlurbAndIcon) {
   ProgramInfo info;

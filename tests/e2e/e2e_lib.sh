@@ -26,14 +26,20 @@ e2e_begin() {
   export QT_LOGGING_RULES="brainspin.timing.info=true"
 }
 
-# e2e_start_game [ARGS...]: the program on a fresh copy of the game sets of $game_source (none
-# when it is empty), its window found and given the focus; sets app_pid and window.
-e2e_start_game() {
+# e2e_launch_game [ARGS...]: the program on a fresh copy of the game sets of $game_source (none
+# when it is empty) and its window found; sets app_pid and window.
+e2e_launch_game() {
   mkdir -p "$work/game"
   [[ -n ${game_source:-} && -d $game_source ]] && game_files "$game_source" "$work/game"
   "$program" --dir "$work/game" "$@" >"$work/app.log" 2>&1 &
   app_pid=$!
   window=$(game_window "$app_pid") || fail "no window titled 'Brainspin: ...' appeared"
+}
+
+# e2e_start_game [ARGS...]: e2e_launch_game, then the window given the keyboard focus; baseline is
+# the number of the program's windows then shown.
+e2e_start_game() {
+  e2e_launch_game "$@"
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || fail "cannot activate the window"
   wait_for 10 window_has_focus || fail "the window did not get the keyboard focus"
   baseline=$(shown_windows)
