@@ -31,6 +31,14 @@ void HelpViewer::Open() {
     window_->setOpenExternalLinks(true);
     window_->resize(680, 600);
   }
+  // Opened from a modal window (About, Catalog, a message, Load/Save), the manual is modal too, so
+  // that it takes the keyboard and mouse rather than being blocked behind that window.
+  QWidget* modal = QApplication::activeModalWidget();
+  const Qt::WindowModality wanted = modal != nullptr && modal != window_ ? Qt::ApplicationModal : Qt::NonModal;
+  if (window_->windowModality() != wanted) {
+    window_->hide();
+    window_->setWindowModality(wanted);
+  }
   window_->setSource(QUrl::fromLocalFile(path));
   window_->show();
   window_->raise();

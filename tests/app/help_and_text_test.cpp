@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -60,6 +62,33 @@ TEST(Help, MissingManualGivesAMessage) {
   ASSERT_EQ(app.recorder.messages.size(), 1u);
   EXPECT_EQ(app.recorder.messages[0].rfind("Manual Not Found|", 0), 0u);
   EXPECT_EQ(app.parts->help->window(), nullptr);
+}
+
+// F1 inside a modal window opens a manual the player can use: the viewer is then the modal window
+// on top, not one blocked behind the dialog. Opened later without a dialog, it is modeless again.
+TEST(Help, ManualFromAModalWindowIsUsable) {
+  QTemporaryDir dir;
+  const QString manual = dir.filePath(QStringLiteral("BRAINSPN.html"));
+  WriteFile(manual, "<html><body><p>How to play</p></body></html>");
+  AppFixture app(manual.toStdString());
+  app.window().show();
+  QDialog dialog(&app.window());
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+
+  QTest::keyClick(&dialog, Qt::Key_F1);
+  QTextBrowser* viewer = app.parts->help->window();
+  ASSERT_NE(viewer, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+  EXPECT_EQ(QGuiApplication::modalWindow(), viewer->windowHandle());
+
+  viewer->close();
+  dialog.close();
+  app.parts->help->Open();
+  EXPECT_EQ(viewer->windowModality(), Qt::NonModal);
+  EXPECT_TRUE(viewer->isVisible());
 }
 
 // The manual built beside the program covers the pay tables and the bank tool.
