@@ -80,6 +80,18 @@ void SoundPlayer::PlayRowSound(int16_t row) {
   device_.PlayToEnd(image, Fallback::DefaultSound);
 }
 
+std::string SoundPlayer::SoundFileProblem(const std::string& fileName) {
+  const auto path = directory_.Find(fileName);
+  if (!path) return {};
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(*path, ec);
+  if (ec) return "the file cannot be read";
+  if (size > kMaxWavImageBytes) return "larger than the sounds the game plays";
+  const auto image = ReadFileBytes(*path);
+  if (!image) return "the file cannot be read";
+  return CheckWavImage(*image).problem;
+}
+
 void SoundPlayer::PlayLosingSound() {
   // The reseed comes first and always, also when the gate stays shut: the reel outcome shares the
   // generator, so the following spins must see the same sequence of reseeds either way.

@@ -40,6 +40,7 @@ class SoundPlayer final : public SoundPort {
   void PlayLampSound() override;
   void PlayRowSound(int16_t row) override;
   void PlayLosingSound() override;
+  std::string SoundFileProblem(const std::string& fileName) override;
 
   const SoundImages& images() const { return images_; }
 

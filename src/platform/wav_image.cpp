@@ -1,7 +1,7 @@
 #include "platform/wav_image.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
 
 namespace brainspin {
 namespace {
@@ -17,18 +17,34 @@ uint16_t ReadU16(std::string_view bytes, size_t at) {
                                (static_cast<unsigned char>(bytes[at + 1]) << 8));
 }
 
-constexpr std::array<uint32_t, 7> kCommonRates{8000, 11025, 16000, 22050, 32000, 44100, 48000};
 constexpr uint16_t kFormatPcm = 1;
+constexpr uint16_t kFormatFloat = 3;
+constexpr uint16_t kFormatExtensible = 0xFFFE;
+// What follows the two format-tag bytes of an extensible chunk's sub-format GUID.
+constexpr std::string_view kGuidTail{"\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14};
 
 WavCheck Refuse(std::string problem) { return WavCheck{{}, std::move(problem)}; }
 
+// The format tag that counts: an extensible chunk names the real one in its sub-format.
+std::optional<uint16_t> EffectiveTag(std::string_view chunk) {
+  const uint16_t tag = ReadU16(chunk, 0);
+  if (tag != kFormatExtensible) return tag;
+  // 16 common bytes, the extension's size (22), valid bits, channel mask and the 16-byte GUID.
+  if (chunk.size() < 40 || ReadU16(chunk, 16) < 22) return std::nullopt;
+  if (chunk.substr(26, 14) != kGuidTail) return std::nullopt;
+  return ReadU16(chunk, 24);
+}
+
 std::string CheckFormat(const WavFormat& format, uint16_t tag, uint16_t blockAlign, uint32_t byteRate) {
-  if (tag != kFormatPcm) return "not plain PCM (format tag " + std::to_string(tag) + ")";
+  if (tag != kFormatPcm && tag != kFormatFloat) return "not PCM (format tag " + std::to_string(tag) + ")";
   if (format.channels != 1 && format.channels != 2) return std::to_string(format.channels) + " channels";
-  if (format.bitsPerSample != 8 && format.bitsPerSample != 16)
-    return std::to_string(format.bitsPerSample) + "-bit samples";
-  if (std::find(kCommonRates.begin(), kCommonRates.end(), format.sampleRate) == kCommonRates.end()) {
-    return "an unusual sample rate of " + std::to_string(format.sampleRate) + " Hz";
+  const uint16_t bits = format.bitsPerSample;
+  if (tag == kFormatFloat && bits != 32) return std::to_string(bits) + "-bit floating-point samples";
+  if (tag == kFormatPcm && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
+    return std::to_string(bits) + "-bit samples";
+  }
+  if (format.sampleRate < kMinWavRate || format.sampleRate > kMaxWavRate) {
+    return "a sample rate of " + std::to_string(format.sampleRate) + " Hz, outside 8000 to 192000 Hz";
   }
   if (blockAlign != format.BytesPerFrame()) return "a block size that does not fit the format";
   if (byteRate != format.sampleRate * format.BytesPerFrame()) return "a byte rate that does not fit the format";
@@ -59,13 +75,15 @@ WavCheck CheckWavImage(std::string_view image) {
     if (id == "fmt ") {
       if (haveFormat) return Refuse("two format chunks");
       if (length < 16) return Refuse("a format chunk too short");
-      const uint16_t tag = ReadU16(chunk, 0);
+      const std::optional<uint16_t> tag = EffectiveTag(chunk);
+      if (!tag) return Refuse("an extensible format chunk that names no PCM sub-format");
       format.channels = ReadU16(chunk, 2);
       format.sampleRate = ReadU32(chunk, 4);
       const uint32_t byteRate = ReadU32(chunk, 8);
       const uint16_t blockAlign = ReadU16(chunk, 12);
       format.bitsPerSample = ReadU16(chunk, 14);
-      if (std::string problem = CheckFormat(format, tag, blockAlign, byteRate); !problem.empty())
+      format.isFloat = *tag == kFormatFloat;
+      if (std::string problem = CheckFormat(format, *tag, blockAlign, byteRate); !problem.empty())
         return Refuse(problem);
       haveFormat = true;
     } else if (id == "data") {

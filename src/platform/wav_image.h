@@ -12,11 +12,16 @@ namespace brainspin {
 constexpr size_t kMaxWavImageBytes = size_t{16} << 20;
 constexpr uint32_t kMaxWavMilliseconds = 60'000;
 
+// The rates a WAV image may have, in Hz.
+constexpr uint32_t kMinWavRate = 8'000;
+constexpr uint32_t kMaxWavRate = 192'000;
+
 // The PCM layout of a WAV image's samples.
 struct WavFormat {
   uint16_t channels = 0;       // 1 or 2
-  uint32_t sampleRate = 0;     // one of the common rates, 8000 to 48000 Hz
-  uint16_t bitsPerSample = 0;  // 8 (unsigned) or 16 (signed, little-endian)
+  uint32_t sampleRate = 0;     // 8000 to 192000 Hz
+  uint16_t bitsPerSample = 0;  // 8 (unsigned), 16, 24 or 32 (signed, little-endian), or 32 (float)
+  bool isFloat = false;        // IEEE 754 samples, 32 bits
 
   uint32_t BytesPerFrame() const { return uint32_t{channels} * bitsPerSample / 8; }
 };
@@ -39,9 +44,9 @@ struct WavCheck {
 };
 
 // Checks a RIFF WAV image before anything else touches it: the RIFF header, every chunk length
-// against the bytes really present, the size caps, and a plain PCM format of the kinds the game
-// ships (8 or 16 bits, mono or stereo, a common rate). Allocates nothing; never reads past the
-// image.
+// against the bytes really present, the size caps, and a PCM format the converter plays: 8-, 16-,
+// 24- or 32-bit integer or 32-bit float samples (plain or in the extensible format chunk), mono or
+// stereo, at any rate from 8000 to 192000 Hz. Allocates nothing; never reads past the image.
 WavCheck CheckWavImage(std::string_view image);
 
 }  // namespace brainspin

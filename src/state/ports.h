@@ -24,6 +24,8 @@ class SoundPort {
   virtual void PlayLampSound() = 0;                 // from memory, without waiting
   virtual void PlayRowSound(int16_t row) = 0;       // from its file, to its end
   virtual void PlayLosingSound() = 0;               // a random one of six, to its end
+  // Why the sound file of the game directory cannot be played; empty when it can (or is absent).
+  virtual std::string SoundFileProblem(const std::string& /*fileName*/) { return {}; }
 };
 
 class DisplayPort {

@@ -46,14 +46,28 @@ void ReportDamagedBank(Game& game, const std::string& path, const std::string& p
       "The game set \"" + FileName(path) + "\" cannot be loaded: " + problem + ".\n\nThe current game goes on.");
 }
 
-void ChooseRowSounds(GameState& s, const GameDirectory& dir) {
+// The set's own row sounds where it has them, the game's otherwise. An own sound that cannot be
+// played is reported (once, all of them in one message) and the game's sound of its row is used.
+void ChooseRowSounds(Game& game, const GameDirectory& dir) {
   static constexpr char kLetters[] = "ABCDEF";
+  GameState& s = game.state;
+  std::string unusable;
   for (size_t n = 1; n <= 6; ++n) {
     const char letter = kLetters[n - 1];
     const std::string own = s.setStem + letter;
-    s.soundName[n] = (!s.setStem.empty() && dir.Exists(own + ".WAV")) ? own : std::string("BRNSPIN") + letter;
+    const std::string builtIn = std::string("BRNSPIN") + letter;
+    s.soundName[n] = (!s.setStem.empty() && dir.Exists(own + ".WAV")) ? own : builtIn;
+    if (s.soundName[n] != own || game.ports.sounds == nullptr) continue;
+    const std::string problem = game.ports.sounds->SoundFileProblem(own + ".WAV");
+    if (problem.empty()) continue;
+    unusable += "\n" + own + ".WAV: " + problem;
+    s.soundName[n] = builtIn;
   }
   s.soundName[7] = "BRNSPING";
+  if (!unusable.empty() && game.ports.messages != nullptr) {
+    game.ports.messages->ShowMessage(kSoundNotUsableTitle, "These sounds of the game set cannot be played:\n" +
+                                                               unusable + "\n\nThe game's own sounds play instead.");
+  }
 }
 
 // Installs a checked bank whose path is already in setFilePath.
@@ -68,7 +82,7 @@ void ApplyGameSet(Game& game, const GameDirectory& dir, bank::BankLayout layout)
   const auto small = dir.Find(s.setStem + "B.BMP");
   s.setBitmapPath2 = small.value_or(std::string{});
   if (game.ports.reels != nullptr) game.ports.reels->LoadReels();
-  ChooseRowSounds(s, dir);
+  ChooseRowSounds(game, dir);
   s.questionUsed.assign(static_cast<size_t>(s.totalQuestions) + 1, int16_t{0});
   ResetMoneyForNewGame(s);
   s.bannerRendered = 0;

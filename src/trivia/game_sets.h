@@ -14,6 +14,7 @@ inline constexpr const char* kBankExtension = ".QBK";
 inline constexpr const char* kNoGameSetCaption = "<empty>";
 inline constexpr const char* kWindowCaptionPrefix = "Brainspin: ";
 inline constexpr const char* kGameSetNotLoadedTitle = "Game Set Not Loaded";
+inline constexpr const char* kSoundNotUsableTitle = "Sound Not Usable";
 inline constexpr size_t kStemLength = 7;
 
 // The stem of a bank path: the last seven characters of its file name before the extension, or the

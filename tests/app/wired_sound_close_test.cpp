@@ -6,6 +6,7 @@
 #include "app_fixture.h"
 #include "engine/spin_cycle.h"
 #include "game_files.h"
+#include "gamesets/bank_bytes.h"
 
 namespace brainspin::testing {
 namespace {
@@ -30,6 +31,28 @@ TEST(WiredSound, GateFollowsTheWindowAndTheMenu) {
     EXPECT_EQ(app.state().wager, 1.0f);
     EXPECT_EQ(app.sounds.played.size(), c.plays ? 1u : 0u) << c.minimised << " " << c.soundItem;
   }
+}
+
+// A set's own sound that cannot be played is reported once, naming the file and why, when the set
+// is loaded; its row then sounds the game's own sound. A sound one goes on being the set's own.
+TEST(WiredSound, UnusableSetSoundIsReportedAtLoad) {
+  AppFixture app(AppOptions::WithFiles([](QTemporaryDir& dir) {
+    WriteGameSet(dir, "SOUNDSE", BankWithCounts("Sounds", {1, 0, 0, 0, 0, 0}));
+    QFile::copy(QStringLiteral(BRAINSPIN_TEST_GAME_DIR "/BRNSPINA.WAV"), dir.filePath(QStringLiteral("SOUNDSEA.WAV")));
+    WriteGameFile(dir, QStringLiteral("SOUNDSEC.WAV"), std::string("RIFF\x04\x00\x00\x00WAVE", 12));
+    WriteGameFile(dir, QStringLiteral("SOUNDSEE.WAV"), "not a sound at all");
+  }));
+  const GameState& s = app.state();
+  ASSERT_EQ(s.setStem, "SOUNDSE");
+  ASSERT_EQ(app.recorder.messages.size(), 1u);
+  const std::string& message = app.recorder.messages[0];
+  EXPECT_EQ(message.rfind("Sound Not Usable|", 0), 0u) << message;
+  EXPECT_NE(message.find("SOUNDSEC.WAV: no format chunk"), std::string::npos) << message;
+  EXPECT_NE(message.find("SOUNDSEE.WAV: not a RIFF WAVE image"), std::string::npos) << message;
+  EXPECT_EQ(message.find("SOUNDSEA.WAV"), std::string::npos) << message;
+  EXPECT_EQ(s.soundName[1], "SOUNDSEA");
+  EXPECT_EQ(s.soundName[3], "BRNSPINC");
+  EXPECT_EQ(s.soundName[5], "BRNSPINE");
 }
 
 // Closing the window in the middle of the reel loop, or while a question waits, ends the spin

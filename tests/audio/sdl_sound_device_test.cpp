@@ -180,6 +180,10 @@ TEST(SdlSoundDeviceTest, ConversionKeepsTheWholeClipAndItsLevel) {
       {"8-bit mono 11025", 1, 11025, 8, "\xC0", 16384},
       {"8-bit stereo 8000", 2, 8000, 8, std::string("\x40\x40", 2), -16384},
       {"16-bit mono 48000", 1, 48000, 16, Pcm16({-12000}), -12000},
+      {"24-bit mono 96000", 1, 96000, 24, std::string("\x00\x40\x1F", 3), 8000},
+      {"24-bit stereo 44100", 2, 44100, 24, std::string("\x00\x00\x30\x00\x00\x10", 6), 8192},
+      {"32-bit integer mono 192000", 1, 192000, 32, std::string("\x00\x00\x00\xD0", 4), -12288},
+      {"32-bit float mono 8000", 1, 8000, 32, std::string("\x00\x00\x00\x3F", 4), 16384},
   };
   constexpr double kSeconds = 0.5;
   for (const Conversion& c : cases) {
@@ -187,12 +191,22 @@ TEST(SdlSoundDeviceTest, ConversionKeepsTheWholeClipAndItsLevel) {
     const auto frames = static_cast<size_t>(c.rate * kSeconds);
     std::string samples;
     for (size_t i = 0; i < frames; ++i) samples += c.frameBytes;
-    const WavClip clip{{c.channels, c.rate, c.bits}, samples};
+    const bool isFloat = std::string_view(c.name).find("float") != std::string_view::npos;
+    const WavClip clip{{c.channels, c.rate, c.bits, isFloat}, samples};
     const auto out = ConvertClip(clip, kRate, 1);
     const auto expected = static_cast<double>(kRate) * kSeconds;
     EXPECT_NEAR(static_cast<double>(out.size()), expected, 2.0);
     ASSERT_FALSE(out.empty());
     EXPECT_NEAR(out[out.size() / 2], c.expected, 200);
+  }
+}
+
+// A clip of one 8-bit sample, however short, converts without touching memory it does not own.
+TEST(SdlSoundDeviceTest, OneSampleClipConvertsSafely) {
+  for (const uint32_t rate : {8000u, 22050u, 44100u, 192000u}) {
+    const WavClip clip{{1, rate, 8, false}, std::string_view("\x90", 1)};
+    const auto out = ConvertClip(clip, kRate, 1);
+    EXPECT_LE(out.size(), 24u) << rate;
   }
 }
 
