@@ -81,6 +81,8 @@ int EncodeOne(char32_t c) {
 
 }  // namespace
 
+bool IsDefinedCp1252(unsigned char byte) { return byte < 0x80 || byte >= 0xA0 || kHighControls[byte - 0x80U] != 0; }
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());

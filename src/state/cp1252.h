@@ -11,6 +11,9 @@ namespace brainspin {
 // U+FFFD, so odd files still show something readable.
 std::string Cp1252ToUtf8(std::string_view bytes);
 
+// False for the five bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) the code page leaves undefined.
+bool IsDefinedCp1252(unsigned char byte);
+
 // Encodes UTF-8 text to Windows-1252. A character the code page cannot hold (or a broken UTF-8
 // sequence) becomes `replacement`; `lossless` tells whether that happened.
 std::string Utf8ToCp1252(std::string_view text, char replacement = '?', bool* lossless = nullptr);

@@ -100,6 +100,16 @@ TEST(QbkCheck, ReportsDamage) {
        "question 0 (category 1): true/false question with text in answer B or D"},
       {"blank wrong answer", header + BankRecord("Q1", "a", "b", "", "d") + BankRecord("Q2"), 1,
        "question 0 (category 1): a wrong answer is blank"},
+      // What qbk build would refuse but the game reads: a sound bank with warnings.
+      {"tab in a wrong answer", header + BankRecord("Q1", "a", "b\tc", "c", "d") + BankRecord("Q2"), 0,
+       "warning: question 0 (category 1), answer B holds a tab; qbk build would refuse it"},
+      {"undefined byte in a question", header + BankRecord("Q1") + BankRecord("Caf\x81 au lait?"), 0,
+       "warning: question 1 (category 2), question holds the byte 0x81, which Windows-1252 leaves undefined"},
+      {"control character in the title", BankHeader("Bad\x01Title", {"  1", "", "", "", "", ""}) + BankRecord("Q1"), 0,
+       "warning: header, title holds a control character"},
+      {"undefined byte in a category name",
+       OddHeader("Checked", {"Sci\x9D", "", "", "", "", ""}, "  1" + std::string(15, ' '), "") + BankRecord("Q1"), 0,
+       "warning: header, category name 1 holds the byte 0x9D"},
   };
   for (const CheckCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -109,8 +119,10 @@ TEST(QbkCheck, ReportsDamage) {
     EXPECT_EQ(run.status, c.status) << run.out;
     EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
     if (c.status == 0) {
-      EXPECT_NE(run.out.find("title: \"Checked\""), std::string::npos) << run.out;
+      EXPECT_NE(run.out.find(": sound\n"), std::string::npos) << run.out;
     }
+    const bool warned = std::string_view(c.expected).find("warning:") != std::string_view::npos;
+    EXPECT_EQ(run.out.find("warning:") != std::string::npos, warned) << run.out;
   }
 }
 

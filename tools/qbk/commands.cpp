@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -52,7 +53,9 @@ constexpr const char* kCheckHelp =
     "Reads the bank as the game does and reports whether it is sound: a complete header, counts\n"
     "that are numbers of questions from 0 to 999, every counted record in the file, and records\n"
     "whose true/false marker agrees with their answers. Prints the title, the categories and their\n"
-    "counts. Exit status 1 when the bank is damaged.\n";
+    "counts, and warns of every field qbk build would refuse (a byte Windows-1252 leaves undefined,\n"
+    "a tab or another control character), naming the record and field. Exit status 1 when the bank\n"
+    "is damaged.\n";
 
 struct Options {
   std::vector<std::string> positional;
@@ -192,6 +195,44 @@ int Dump(const Options& o, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+// What in one field `qbk build` would refuse although the game reads it: a byte Windows-1252
+// leaves undefined, or a control character such as a tab. Empty when there is nothing.
+std::string FieldWarning(std::string_view record, const brainspin::FixedField& field) {
+  const std::string bytes = brainspin::ReadField(record, field);
+  for (const char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b == '\t') return "holds a tab";
+    if (b < 0x20 || b == 0x7F) return "holds a control character";
+    if (!brainspin::IsDefinedCp1252(b)) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "0x%02X", b);
+      return std::string("holds the byte ") + hex + ", which Windows-1252 leaves undefined";
+    }
+  }
+  return {};
+}
+
+// Warnings for every field of the header and of the records that `qbk build` would refuse.
+std::vector<std::string> BuildWarnings(std::string_view bytes, const bank::BankLayout& layout) {
+  std::vector<std::string> warnings;
+  const auto note = [&](const std::string& where, std::string_view record, const brainspin::FixedField& field) {
+    const std::string problem = FieldWarning(record, field);
+    if (!problem.empty()) warnings.push_back(where + field.name + " " + problem);
+  };
+  note("header, ", layout.header, bank::kTitle);
+  for (const brainspin::FixedField& field : bank::kCategoryName) note("header, ", layout.header, field);
+  for (int32_t q = 0; q < layout.totalQuestions; ++q) {
+    const auto offset = static_cast<size_t>(bank::QuestionOffset(q));
+    if (offset + bank::kQuestionSize > bytes.size()) break;
+    const std::string_view record = bytes.substr(offset, bank::kQuestionSize);
+    const std::string where = "question " + std::to_string(q) + " (category " +
+                              std::to_string(bank::CategoryOfQuestion(layout, q) + 1) + "), ";
+    note(where, record, bank::kQuestion);
+    for (const brainspin::FixedField& field : bank::kAnswers) note(where, record, field);
+  }
+  return warnings;
+}
+
 int Check(const Options& o, std::ostream& out, std::ostream& err) {
   if (o.positional.size() != 1 || !o.output.empty()) {
     err << kCheckHelp;
@@ -213,6 +254,9 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
   for (const auto& p : problems) {
     const int c = bank::CategoryOfQuestion(*layout, p.question);
     out << "  question " << p.question << " (category " << c + 1 << "): " << Cp1252ToUtf8(p.problem) << "\n";
+  }
+  for (const std::string& warning : BuildWarnings(bytes, *layout)) {
+    out << "  warning: " << Cp1252ToUtf8(warning) << "; qbk build would refuse it\n";
   }
   const auto extra = static_cast<int64_t>(bytes.size()) - bank::QuestionOffset(layout->totalQuestions);
   if (extra > 0) out << "  note: " << extra << " bytes after the last record, which the game never reads\n";
