@@ -100,6 +100,23 @@ void DrawAnySymbol(QPainter& p, const Ink& ink) {
   }
 }
 
+// A red ribbon with "WILD" across the lower part of a wild symbol, so it is told apart at once.
+void DrawWildRibbon(QPainter& p, const Ink& ink) {
+  const QRectF band(6, 66, 88, 24);
+  QPainterPath ribbon;
+  ribbon.moveTo(band.left(), band.top());
+  ribbon.lineTo(band.right(), band.top());
+  ribbon.lineTo(band.right() - 5, band.center().y());
+  ribbon.lineTo(band.right(), band.bottom());
+  ribbon.lineTo(band.left(), band.bottom());
+  ribbon.lineTo(band.left() + 5, band.center().y());
+  ribbon.closeSubpath();
+  Solid(p, ribbon, Shaded(band, QColor(0xF0, 0x30, 0x30), QColor(0x90, 0x00, 0x10)), ink);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xFF, 0xFF, 0xFF));
+  p.drawPath(TextPath(QStringLiteral("WILD"), band.adjusted(14, 3, -14, -3)));
+}
+
 // A gold star on a purple disc: the wild of the game's own set.
 void DrawWildStar(QPainter& p, const Ink& ink) {
   const QRectF disc(4, 4, 92, 92);
@@ -145,6 +162,15 @@ const char* SheetStem(SymbolSet set) {
   return "DEFAULT";
 }
 
+namespace {
+
+// Where a small symbol sits in its 100-unit cell: scaled to 82 units, 2 units from the left, so
+// that 16 units (5 pixels at 32) stay clear on the right.
+constexpr double kSmallScale = 0.82;
+constexpr double kSmallLeft = 2.0;
+
+}  // namespace
+
 void DrawSymbol(QPainter& painter, SymbolSet set, int symbol, int size) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
@@ -152,6 +178,12 @@ void DrawSymbol(QPainter& painter, SymbolSet set, int symbol, int size) {
   painter.scale(size / 100.0, size / 100.0);
   const bool small = size <= 40;
   const art::Ink ink{small ? 5.0 : 3.2, small};
+  if (small) {
+    // In the pay table each small icon covers the right 4 pixels of the one before it, so a small
+    // symbol keeps clear of its cell's right side.
+    painter.translate(kSmallLeft, 50.0 * (1.0 - kSmallScale));
+    painter.scale(kSmallScale, kSmallScale);
+  }
   if (symbol == 7) {
     art::DrawAnySymbol(painter, ink);
   } else if (symbol >= 0 && symbol < 7) {

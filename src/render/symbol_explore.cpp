@@ -217,6 +217,7 @@ void DrawExploreSymbol(QPainter& p, int symbol, const Ink& ink) {
   switch (symbol) {
     case 0:
       Compass(p, ink);
+      DrawWildRibbon(p, ink);
       break;
     case 1:
       Planet(p, ink);

@@ -237,6 +237,7 @@ void DrawGeneralSymbol(QPainter& p, int symbol, const Ink& ink) {
   switch (symbol) {
     case 0:
       Brain(p, ink);
+      DrawWildRibbon(p, ink);
       break;
     case 1:
       Flask(p, ink);

@@ -31,6 +31,8 @@ QPainterPath Star(QPointF centre, double outer, double inner, int points, double
 // The pictures every set shares or varies on.
 void DrawAnySymbol(QPainter& p, const Ink& ink);
 void DrawWildStar(QPainter& p, const Ink& ink);
+// The "WILD" ribbon the sets' own wilds carry.
+void DrawWildRibbon(QPainter& p, const Ink& ink);
 
 // Set symbols 1 to 6 (and the sets' own wilds).
 void DrawGeneralSymbol(QPainter& p, int symbol, const Ink& ink);

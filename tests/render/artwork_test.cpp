@@ -51,6 +51,23 @@ TEST(Artwork, EverySurfaceAtItsSize) {
   for (int y = 0; y < 72; y += 7) EXPECT_EQ(g.Handle(1).Pixel(y % 101, y), kBackground);
 }
 
+// In the pay table each small icon covers the right 4 pixels of the one before: no small symbol
+// of any sheet the game draws has anything of its picture there.
+TEST(Artwork, SmallSymbolsKeepClearOfTheCoveredEdge) {
+  for (const SymbolSet set : {SymbolSet::Default, SymbolSet::General, SymbolSet::Explore}) {
+    const QImage sheet = BuildSymbolSheet(set, kSmallCell);
+    for (int symbol = 0; symbol < kSymbolPictureCount; ++symbol) {
+      const int left = kSmallCell * (symbol % kSheetCells);
+      const int top = kSmallCell * (symbol / kSheetCells);
+      int marked = 0;
+      for (int y = top; y < top + kSmallCell; ++y) {
+        for (int x = left + kSmallCell - 4; x < left + kSmallCell; ++x) marked += sheet.pixel(x, y) != 0xFFFFFFFFu;
+      }
+      EXPECT_EQ(marked, 0) << SheetStem(set) << " symbol " << symbol;
+    }
+  }
+}
+
 bool AllOf(const Surface& s, const QRect& area, QRgb color) {
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {

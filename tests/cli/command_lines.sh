@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# What the programs say on their command lines, as a player or set author types them:
+#   command_lines.sh GAME_DIR MANUAL
+# GAME_DIR holds brainspin, brainspin-odds and qbk as the build made them.
+set -uo pipefail
+game=${1:?game directory}
+manual=${2:?manual}
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# run EXPECTED_STATUS PATTERN COMMAND...: the command's status, and PATTERN in what it printed.
+run() {
+  local status=$1 pattern=$2 out code
+  shift 2
+  out=$("$@" 2>&1)
+  code=$?
+  [[ $code -eq $status ]] || fail "'$*' ended with status $code, not $status: $out"
+  grep -qF -- "$pattern" <<<"$out" || fail "'$*' did not say '$pattern': $out"
+}
+
+# A game directory that cannot be played is told on standard error before any display is opened
+# (none is reachable here), with status 2.
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
+run 2 "no game directory at /nonexistent/sets" "${no_display[@]}" "$game/brainspin" --dir /nonexistent/sets
+run 2 "is not a directory" "${no_display[@]}" "$game/brainspin" --dir "$manual"
+
+run 2 "--simulate needs a whole number" "$game/brainspin-odds" --simulate
+run 2 "--seed needs a whole number" "$game/brainspin-odds" --simulate 10 --seed
+run 2 "--simulate needs a whole number, not 'ten'" "$game/brainspin-odds" --simulate ten
+run 0 "slot-only simulated return" "$game/brainspin-odds" --simulate 10 --seed 3
+
+# Every qbk command line the manual shows is the one the tool's help gives.
+mapfile -t shown < <(sed -n 's/^\(<pre>\)\{0,1\}\(qbk [a-z]* [^#]*\)#.*/\2/p' "$manual" | sed 's/ *$//')
+[[ ${#shown[@]} -eq 3 ]] || fail "the manual shows ${#shown[@]} qbk command lines, not 3"
+help=$("$game/qbk" --help)
+for line in "${shown[@]}"; do
+  grep -qF -- "$line" <<<"$help" || fail "qbk --help does not show the manual's '$line'"
+  command=$(awk '{print $2}' <<<"$line")
+  "$game/qbk" "$command" --help | head -n1 | grep -qF -- "Usage: $line" ||
+    fail "'qbk $command --help' does not start with 'Usage: $line'"
+done
+
+if [[ $failures -gt 0 ]]; then
+  echo "$failures failed"
+  exit 1
+fi
+echo "PASS: command lines"
