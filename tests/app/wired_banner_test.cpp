@@ -88,6 +88,23 @@ TEST(WiredBanner, SpinPausesTheTimer) {
   EXPECT_TRUE(t.timer().isActive());
 }
 
+// A banner switched Off stays off through spins, won or lost: no timer, and a blank strip.
+TEST(WiredBanner, OffStaysOffAfterASpin) {
+  BannerApp t;
+  t.app.menus().mnuMode[0]->trigger();  // Slot Only: every spin settles at once
+  t.Tick();
+  t.app.menus().mnuBanner[1]->trigger();
+  ASSERT_FALSE(t.timer().isActive());
+  for (int spin = 0; spin < 5; ++spin) {
+    QTest::keyClick(&t.app.window().view(), Qt::Key_B);
+    QTest::keyClick(&t.app.window().view(), Qt::Key_Return);
+    ASSERT_EQ(t.app.state().spinReady, 1);
+    EXPECT_FALSE(t.timer().isActive()) << "after spin " << spin;
+    EXPECT_EQ(t.YellowInStrip(), 0) << "after spin " << spin;
+  }
+  EXPECT_EQ(t.app.state().spinCount, 5);
+}
+
 // Banner Text stores the trimmed text and 20 spaces in the set's banner file; the next tick
 // draws the new text.
 TEST(WiredBanner, NewTextIsStoredAndRebuilt) {

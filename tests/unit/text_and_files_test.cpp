@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -86,6 +87,27 @@ TEST_F(GameDirectoryTest, AtomicWriteReplacesOrKeeps) {
   EXPECT_EQ(ReadFileBytes(path), "new");
   EXPECT_NE(WriteFileAtomically(dir_ + "/no/such/dir/GAME.SAV", "x"), "");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+}
+
+// A written file gets the permissions the user's umask gives any new file, never owner-only ones
+// of its own; the process's umask is left as it was.
+TEST_F(GameDirectoryTest, AtomicWriteFollowsTheUmask) {
+  const struct {
+    mode_t mask;
+    mode_t mode;
+  } cases[] = {{022, 0644}, {002, 0664}, {027, 0640}, {077, 0600}};
+  const mode_t before = umask(022);
+  for (const auto& c : cases) {
+    umask(c.mask);
+    const std::string path = dir_ + "/GAME.SAV";
+    std::filesystem::remove(path);
+    ASSERT_EQ(WriteFileAtomically(path, "saved"), "");
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, c.mode) << std::oct << c.mask;
+    EXPECT_EQ(umask(c.mask), c.mask) << "the umask is unchanged";
+  }
+  umask(before);
 }
 
 }  // namespace
