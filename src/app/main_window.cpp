@@ -75,12 +75,10 @@ void BrainSpn::Load() {
   GameState& s = game_.state;
   if (hooks_.findGameSets) FillGameSetEntries(hooks_.findGameSets());
   if (menus_.mnuGames.front()->isEnabled()) ChooseGameSet(0);
+  // The bet amount, its label and the caption colour start as the settings tables' start choices
+  // (GameState's own initial values).
   s.reelLeft = 55;
   s.reelTop = 83;
-  s.betAmount = 1;
-  s.betLabel = "$1";
-  s.betLabelColor = 14;
-  s.captionColor = 12;
   // The timer runs when the banner is on; otherwise it only gets its working interval.
   if (hooks_.startBanner) hooks_.startBanner();
   SetRestingReels(s);

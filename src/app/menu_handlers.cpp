@@ -6,15 +6,11 @@
 #include "app/main_window.h"
 #include "engine/spin_cycle.h"
 #include "state/money_rules.h"
+#include "state/settings.h"
 #include "trivia/game_mode.h"
 
 namespace brainspin {
 namespace {
-
-struct SpeedChoice {
-  int16_t frameDelay;
-};
-constexpr SpeedChoice kSpeeds[] = {{10}, {25}, {40}, {60}};  // Very Fast, Fast, Medium, Slow
 
 template <size_t N>
 bool InRange(int16_t index, const std::array<QAction*, N>&) {
@@ -93,7 +89,7 @@ void BrainSpn::SetBannerOnOff(int16_t index) {
 void BrainSpn::SelectSpinSpeed(int16_t index) {
   if (!InRange(index, menus_.mnuSpeed)) return;
   game_.state.speedItem = index;
-  game_.state.frameDelay = kSpeeds[index].frameDelay;
+  game_.state.frameDelay = kSpeedChoices[static_cast<size_t>(index)].frameDelay;
   CheckOnly(menus_.mnuSpeed, index);
 }
 
@@ -111,8 +107,10 @@ void BrainSpn::SetDifficulty(int16_t index) {
 }
 
 void BrainSpn::SelectSound(int16_t index) {
-  game_.state.soundOn = index == 0 ? 1 : 0;
-  CheckOnly(menus_.mnuSound, index == 0 ? 0 : 1);
+  // Any index but a choice of the table reads as the last one, Off.
+  const int16_t choice = IsChoice(kSoundChoices, index) ? index : static_cast<int16_t>(kSoundChoices.size() - 1);
+  game_.state.soundOn = kSoundChoices[static_cast<size_t>(choice)].on ? 1 : 0;
+  CheckOnly(menus_.mnuSound, choice);
 }
 
 void BrainSpn::EditBannerText() {

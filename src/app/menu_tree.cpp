@@ -3,6 +3,8 @@
 #include <QActionGroup>
 #include <QMenuBar>
 
+#include "state/settings.h"
+
 namespace brainspin {
 namespace {
 
@@ -13,15 +15,23 @@ QAction* Item(QMenu& menu, const char* caption, const QString& name, bool checka
   return action;
 }
 
-// A row of items named NAME(0), NAME(1), ... A group of choices is one exclusive action group, so
-// its items show as radio items; choosing the checked one still triggers it.
+// A row of commands named NAME(0), NAME(1), ...
 template <size_t N>
-void Group(QMenu& menu, std::array<QAction*, N>& group, const std::array<const char*, N>& captions, const char* name,
-           bool choices) {
+void Commands(QMenu& menu, std::array<QAction*, N>& items, const std::array<const char*, N>& captions,
+              const char* name) {
+  for (size_t i = 0; i < N; ++i) items[i] = Item(menu, captions[i], QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
+}
+
+// The items of a settings table, named NAME(0), NAME(1), ..., captioned from the table. A group of
+// choices is one exclusive action group, so its items show as radio items; choosing the checked
+// one still triggers it. `choices` false makes plain commands (Bank > Borrow).
+template <typename Choice, size_t N>
+void Group(QMenu& menu, std::array<QAction*, N>& group, const std::array<Choice, N>& table, const char* name,
+           bool choices = true) {
   QActionGroup* exclusive = choices ? new QActionGroup(&menu) : nullptr;
   if (exclusive != nullptr) exclusive->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   for (size_t i = 0; i < N; ++i) {
-    group[i] = Item(menu, captions[i], QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), choices);
+    group[i] = Item(menu, table[i].caption, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), choices);
     if (exclusive != nullptr) exclusive->addAction(group[i]);
   }
 }
@@ -44,7 +54,7 @@ void BuildFile(QMenuBar& bar, MainMenus& m) {
   m.mnuGames.push_back(Item(*m.mnuNewGame, "<empty>", QStringLiteral("mnuGames(0)")));
   m.menu0->addSeparator();
   // The Load caption carries a trailing space, as the game has always shown it.
-  Group<2>(*m.menu0, m.mnuLoadSave, {"Load ", "Save"}, "mnuLoadSave", false);
+  Commands<2>(*m.menu0, m.mnuLoadSave, {"Load ", "Save"}, "mnuLoadSave");
   m.menu0->addSeparator();
   m.mnuQuit = Item(*m.menu0, "Quit", QStringLiteral("mnuQuit"));
 }
@@ -52,28 +62,28 @@ void BuildFile(QMenuBar& bar, MainMenus& m) {
 void BuildOptions(QMenuBar& bar, MainMenus& m) {
   m.menu1 = TopMenu(bar, "&Options", "menu1");
   m.mnuWager = Submenu(*m.menu1, "Bet Amount", "mnuWager");
-  Group<3>(*m.mnuWager, m.mnuBet, {"$5", "$2", "$1"}, "mnuBet", true);
+  Group(*m.mnuWager, m.mnuBet, kBetChoices, "mnuBet");
   m.mnuDig = Submenu(*m.menu1, "Digit Colors", "mnuDig");
-  Group<7>(*m.mnuDig, m.mnuDigits, {"Blue", "Cyan", "Green", "Purple", "Red", "White", "Yellow"}, "mnuDigits", true);
+  Group(*m.mnuDig, m.mnuDigits, kDigitColorChoices, "mnuDigits");
   m.bannerMenu = Submenu(*m.menu1, "Banner", "bannerMenu");
-  Group<2>(*m.bannerMenu, m.mnuBanner, {"On", "Off"}, "mnuBanner", true);
+  Group(*m.bannerMenu, m.mnuBanner, kBannerChoices, "mnuBanner");
   m.speedMenu = Submenu(*m.menu1, "Spin Speed", "speedMenu");
-  Group<4>(*m.speedMenu, m.mnuSpeed, {"Very Fast", "Fast", "Medium", "Slow"}, "mnuSpeed", true);
+  Group(*m.speedMenu, m.mnuSpeed, kSpeedChoices, "mnuSpeed");
   m.mnuGameModeMenu = Submenu(*m.menu1, "Game Mode", "mnuGameModeMenu");
-  Group<2>(*m.mnuGameModeMenu, m.mnuMode, {"Slot Only", "Slot and Trivia"}, "mnuMode", true);
+  Group(*m.mnuGameModeMenu, m.mnuMode, kGameModeChoices, "mnuMode");
   m.mnuGameModeMenu->addSeparator();
   // Difficulty only matters with questions, so it lives inside Game Mode.
   m.mnuDiffMenu = Submenu(*m.mnuGameModeMenu, "Difficulty Level", "mnuDiffMenu");
-  Group<2>(*m.mnuDiffMenu, m.mnuDiff, {"Hard", "Easy"}, "mnuDiff", true);
+  Group(*m.mnuDiffMenu, m.mnuDiff, kDifficultyChoices, "mnuDiff");
   m.soundMenu = Submenu(*m.menu1, "Sound", "soundMenu");
-  Group<2>(*m.soundMenu, m.mnuSound, {"On", "Off"}, "mnuSound", true);
+  Group(*m.soundMenu, m.mnuSound, kSoundChoices, "mnuSound");
   m.mnuBannerText = Item(*m.menu1, "Banner Text", QStringLiteral("mnuBannerText"));
 }
 
 void BuildBankAndHelp(QMenuBar& bar, MainMenus& m) {
   m.menu2 = TopMenu(bar, "&Bank", "menu2");
   m.mnuBorrowMain = Submenu(*m.menu2, "Borrow", "mnuBorrowMain");
-  Group<5>(*m.mnuBorrowMain, m.mnuBorrow, {"$1000", "$500", "$250", "$100", "$50"}, "mnuBorrow", false);
+  Group(*m.mnuBorrowMain, m.mnuBorrow, kBorrowChoices, "mnuBorrow", false);
 
   m.menu3 = TopMenu(bar, "Auto Play", "menu3");
   m.mnuAuto = Item(*m.menu3, "Auto Spin", QStringLiteral("mnuAuto"), true);
@@ -100,11 +110,11 @@ void BuildMenuTree(QMenuBar& bar, MainMenus& menus, const GameState& settings) {
 void ShowSettings(MainMenus& menus, const GameState& s) {
   CheckOnly(menus.mnuBet, s.betItem);
   CheckOnly(menus.mnuDigits, s.digitColor);
-  CheckOnly(menus.mnuBanner, s.bannerOn ? 0 : 1);
+  CheckOnly(menus.mnuBanner, ChoiceIndex(kBannerChoices, &OnOffChoice::on, s.bannerOn));
   CheckOnly(menus.mnuSpeed, s.speedItem);
-  CheckOnly(menus.mnuMode, static_cast<int>(s.gameMode));
-  CheckOnly(menus.mnuDiff, static_cast<int>(s.difficulty));
-  CheckOnly(menus.mnuSound, s.soundOn == 1 ? 0 : 1);
+  CheckOnly(menus.mnuMode, ChoiceIndex(kGameModeChoices, &GameModeChoice::mode, s.gameMode));
+  CheckOnly(menus.mnuDiff, ChoiceIndex(kDifficultyChoices, &DifficultyChoice::difficulty, s.difficulty));
+  CheckOnly(menus.mnuSound, ChoiceIndex(kSoundChoices, &OnOffChoice::on, s.soundOn == 1));
   menus.mnuQuickHelp->setChecked(s.quickHelp);
   menus.mnuAuto->setChecked(s.autoSpin);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "state/settings.h"
 
 class QMenuBar;
 
@@ -24,24 +25,24 @@ struct MainMenus {
 
   QMenu* menu1 = nullptr;  // &Options
   QMenu* mnuWager = nullptr;
-  std::array<QAction*, 3> mnuBet{};
+  std::array<QAction*, kBetChoices.size()> mnuBet{};
   QMenu* mnuDig = nullptr;
-  std::array<QAction*, 7> mnuDigits{};
+  std::array<QAction*, kDigitColorChoices.size()> mnuDigits{};
   QMenu* bannerMenu = nullptr;
-  std::array<QAction*, 2> mnuBanner{};
+  std::array<QAction*, kBannerChoices.size()> mnuBanner{};
   QMenu* speedMenu = nullptr;
-  std::array<QAction*, 4> mnuSpeed{};
+  std::array<QAction*, kSpeedChoices.size()> mnuSpeed{};
   QMenu* mnuGameModeMenu = nullptr;
-  std::array<QAction*, 2> mnuMode{};
+  std::array<QAction*, kGameModeChoices.size()> mnuMode{};
   QMenu* mnuDiffMenu = nullptr;
-  std::array<QAction*, 2> mnuDiff{};
+  std::array<QAction*, kDifficultyChoices.size()> mnuDiff{};
   QMenu* soundMenu = nullptr;
-  std::array<QAction*, 2> mnuSound{};
+  std::array<QAction*, kSoundChoices.size()> mnuSound{};
   QAction* mnuBannerText = nullptr;
 
   QMenu* menu2 = nullptr;  // &Bank
   QMenu* mnuBorrowMain = nullptr;
-  std::array<QAction*, 5> mnuBorrow{};
+  std::array<QAction*, kBorrowChoices.size()> mnuBorrow{};
 
   QMenu* menu3 = nullptr;  // Auto Play
   QAction* mnuAuto = nullptr;

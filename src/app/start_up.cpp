@@ -76,15 +76,10 @@ int StartUp(int argc, char** argv) {
   info.programBlurb = kProgramBlurb;
   info.helpFile = directory.PathFor(kManualName);
 
+  // The game starts with the start choices of the settings tables, no wager and the machine ready.
+  // The parts have read the reel stop, reel tick and lamp sounds into memory, prepared the LED strip
+  // of the start colour and shown the unlit lamp.
   ProgramParts parts(std::move(info), std::move(directory));
-  GameState& s = parts.game.state;
-  s.soundOn = 1;
-  s.frameDelay = 25;
-  s.wager = 0;
-  s.lastWager = 0;
-  s.spinReady = 1;
-  // The parts have read the reel stop, reel tick and lamp sounds into memory, prepared the green
-  // LED strip and shown the unlit lamp.
 
   parts.window->Load();
   parts.window->show();

@@ -8,19 +8,15 @@
 #include "state/cp1252.h"
 #include "state/money.h"
 #include "state/money_rules.h"
+#include "state/settings.h"
 
 namespace brainspin {
 namespace {
 
 constexpr const char* kMessageTitle = "Saved Games";
 
-// Item counts of the menu groups a slot stores.
-constexpr int kGameModeCount = 2;
-constexpr int kDifficultyCount = 2;
-constexpr int kDigitColorCount = 7;
-constexpr int kSpinSpeedCount = 4;
+bool IsSlot(int slot) { return slot >= 0 && slot < kSaveSlotCount; }
 
-bool InRange(int index, int count) { return index >= 0 && index < count; }
 
 // A number read from a file, rounded and held to the range of its type.
 long long Rounded(double value, long long lowest, long long highest) {
@@ -81,7 +77,7 @@ std::optional<SlotNames> SavedGames::ReadSlotNames() {
 }
 
 bool SavedGames::WriteSavedGame(int16_t slot, const std::string& name) {
-  if (!InRange(slot, kSaveSlotCount)) return false;
+  if (!IsSlot(slot)) return false;
   const std::string encoded = Trim(Utf8ToCp1252(name));
   if (encoded.empty()) return false;
   // A file that exists but cannot be read is left alone: writing it would lose its other slots.
@@ -110,7 +106,7 @@ bool SavedGames::WriteSavedGame(int16_t slot, const std::string& name) {
 }
 
 bool SavedGames::LoadSavedGame(int16_t slot) {
-  if (!InRange(slot, kSaveSlotCount)) return false;
+  if (!IsSlot(slot)) return false;
   const std::optional<std::string> file = ReadSaveFile();
   if (!file) return false;
   saveRecord_ = SlotRecord(*file, slot);
@@ -134,9 +130,9 @@ std::string SavedGames::SlotRecord(const std::string& file, int slot) {
 
 void SavedGames::FillRecordFromGame(const std::string& name) {
   const auto set = [this](SaveField field, std::string_view text) { WriteField(saveRecord_, FieldOf(field), text); };
-  const auto setItem = [&](SaveField field, int index, int count) {
+  const auto setItem = [&](SaveField field, int index, size_t count) {
     // A group with no valid item checked keeps the field as the buffer holds it.
-    if (InRange(index, count)) set(field, FormatWholeField(index, 1));
+    if (index >= 0 && static_cast<size_t>(index) < count) set(field, FormatWholeField(index, 1));
   };
   const auto width = [](SaveField field) { return FieldOf(field).width; };
 
@@ -148,11 +144,14 @@ void SavedGames::FillRecordFromGame(const std::string& name) {
   for (int flag = 1; flag <= 6; ++flag) {
     set(CollectedField(flag), FormatWholeField(state_.collected[static_cast<size_t>(flag)], 1));
   }
-  setItem(SaveField::BetItem, state_.betItem, kBetChoiceCount);
-  set(SaveField::GameMode, state_.gameMode == GameMode::SlotOnly ? "0" : "1");
-  set(SaveField::Difficulty, state_.difficulty == Difficulty::Hard ? "0" : "1");
-  setItem(SaveField::DigitColor, state_.digitColor, kDigitColorCount);
-  setItem(SaveField::SpinSpeed, state_.speedItem, kSpinSpeedCount);
+  // A slot stores each setting as its index in the settings table.
+  setItem(SaveField::BetItem, state_.betItem, kBetChoices.size());
+  setItem(SaveField::GameMode, ChoiceIndex(kGameModeChoices, &GameModeChoice::mode, state_.gameMode),
+          kGameModeChoices.size());
+  setItem(SaveField::Difficulty, ChoiceIndex(kDifficultyChoices, &DifficultyChoice::difficulty, state_.difficulty),
+          kDifficultyChoices.size());
+  setItem(SaveField::DigitColor, state_.digitColor, kDigitColorChoices.size());
+  setItem(SaveField::SpinSpeed, state_.speedItem, kSpeedChoices.size());
   set(SaveField::Reserved, "");
 }
 
@@ -169,20 +168,23 @@ void SavedGames::RestoreFromRecord() {
 
   // The menu handlers are only defined for their own items: a damaged index leaves its setting.
   const int16_t bet = ItemIndex(r, SaveField::BetItem);
-  if (InRange(bet, kBetChoiceCount)) handlers_.SelectBetAmount(bet);
+  if (IsChoice(kBetChoices, bet)) handlers_.SelectBetAmount(bet);
   const int16_t mode = ItemIndex(r, SaveField::GameMode);
-  if (InRange(mode, kGameModeCount)) handlers_.SetGameMode(mode);
+  if (IsChoice(kGameModeChoices, mode)) handlers_.SetGameMode(mode);
+  // The difficulty is restored only with a mode that asks questions.
+  const bool asksQuestions =
+      IsChoice(kGameModeChoices, mode) && kGameModeChoices[static_cast<size_t>(mode)].mode == GameMode::SlotAndTrivia;
   const int16_t difficulty = ItemIndex(r, SaveField::Difficulty);
-  if (mode == 1 && InRange(difficulty, kDifficultyCount)) handlers_.SetDifficulty(difficulty);
+  if (asksQuestions && IsChoice(kDifficultyChoices, difficulty)) handlers_.SetDifficulty(difficulty);
   const int16_t digits = ItemIndex(r, SaveField::DigitColor);
-  if (InRange(digits, kDigitColorCount)) {
+  if (IsChoice(kDigitColorChoices, digits)) {
     handlers_.SelectDigitColor(digits);
   } else {
     // The digit colour handler is what redraws the whole machine with the restored figures.
     handlers_.RedrawMachine();
   }
   const int16_t speed = ItemIndex(r, SaveField::SpinSpeed);
-  if (InRange(speed, kSpinSpeedCount)) handlers_.SelectSpinSpeed(speed);
+  if (IsChoice(kSpeedChoices, speed)) handlers_.SelectSpinSpeed(speed);
 }
 
 void SavedGames::Tell(const std::string& text) { messages_.ShowMessage(kMessageTitle, text); }

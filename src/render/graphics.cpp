@@ -7,7 +7,6 @@ namespace brainspin {
 namespace {
 
 constexpr int kStripHeight = 1980;
-constexpr int kStartStrip = 2;  // green
 
 }  // namespace
 
@@ -21,12 +20,12 @@ Graphics::Graphics()
   handle_[0] = Surface(DrawLever());
   handle_[1] = Surface(101, 72, kWindowBackground);
   for (int k = 0; k < kDigitColorCount; ++k) {
-    const DigitColors& colors = kDigitColors[static_cast<size_t>(k)];
+    const DigitColorChoice& colors = kDigitColorChoices[static_cast<size_t>(k)];
     image1_[static_cast<size_t>(k)] = BuildDigitStrip(colors.bright, colors.dark);
     image1Dash_[static_cast<size_t>(k)] = BuildDashCell(colors.bright, colors.dark);
   }
   for (int k = 0; k < 3; ++k) image2_[static_cast<size_t>(k)] = Surface(DrawLamp(k));
-  UseDigitStrip(kStartStrip);
+  UseDigitStrip(kStartDigitColor);
 }
 
 void Graphics::UseDigitStrip(int index) {

@@ -2,16 +2,6 @@
 
 namespace brainspin {
 
-const std::array<DigitColors, kDigitColorCount> kDigitColors = {{
-    {"Blue", 0xFF0000FF, 0xFF000080, 12},
-    {"Cyan", 0xFF00FFFF, 0xFF008080, 9},
-    {"Green", 0xFF00FF00, 0xFF008000, 12},
-    {"Purple", 0xFFFF00FF, 0xFF800080, 15},
-    {"Red", 0xFFFF0000, 0xFF800000, 10},
-    {"White", 0xFFFFFFFF, 0xFF808080, 9},
-    {"Yellow", 0xFFFFFF00, 0xFF808000, 12},
-}};
-
 namespace {
 
 constexpr QRgb kBlack = 0xFF000000;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/surface.h"
+#include "state/settings.h"
 
 namespace brainspin {
 
@@ -19,18 +20,8 @@ constexpr int kDigitStripWidth = 181;
 // Columns 14 and 15 of one cell and 0 and 1 of the next are always background: a 4-px black gap.
 constexpr int kGapCellX = 14;
 
-constexpr int kDigitColorCount = 7;
-
-// One strip of the Digit Colors menu: lit and unlit segment colours and the caption colour that
-// goes with them (a palette index).
-struct DigitColors {
-  const char* caption;
-  QRgb bright;
-  QRgb dark;
-  int16_t captionColor;
-};
-
-extern const std::array<DigitColors, kDigitColorCount> kDigitColors;
+// One strip per Digit Colors choice (state/settings.h holds their colours).
+constexpr int kDigitColorCount = static_cast<int>(kDigitColorChoices.size());
 
 // The segments a..g as bits 0..6.
 enum Segment : uint8_t { kSegA = 1, kSegB = 2, kSegC = 4, kSegD = 8, kSegE = 16, kSegF = 32, kSegG = 64 };

@@ -164,7 +164,7 @@ void MachineRenderer::SelectDigitColor(int16_t index) {
   if (index < 0 || index >= kDigitColorCount) return;
   graphics_.UseDigitStrip(index);
   state_.digitColor = index;
-  state_.captionColor = kDigitColors[static_cast<size_t>(index)].captionColor;
+  state_.captionColor = kDigitColorChoices[static_cast<size_t>(index)].captionColor;
   // Cleared first: anti-aliased captions drawn over themselves in another colour leave a fringe.
   ClearAndDrawMachine();
 }

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "state/mode_tables.h"
+#include "state/settings.h"
 
 namespace brainspin {
-
-enum class Difficulty : int16_t { Hard = 0, Easy = 1 };
 
 // Where a reel strip stands in one frame of the spin: the window position it is drawn at and the
 // offset into the strip picture at which its 132-pixel window starts.
@@ -39,9 +38,9 @@ struct GameState {
   float credits = 0;
   float wager = 0;
   float lastWager = 0;
-  float betAmount = 1;
-  std::string betLabel = "$1";
-  int16_t betLabelColor = 14;
+  float betAmount = kBetChoices[kStartBetItem].amount;
+  std::string betLabel = kBetChoices[kStartBetItem].caption;
+  int16_t betLabelColor = kBetChoices[kStartBetItem].labelColor;
   float maxWager = 0;
   float bonusPool = 0;
   std::array<int16_t, 7> collected{};  // flags 1 to 6; element 0 is unused
@@ -51,16 +50,17 @@ struct GameState {
   int16_t winRow = 0;
   bool autoSpin = false;
 
-  // Settings. The menu's check marks always agree with these.
-  int16_t frameDelay = 25;
-  int16_t soundOn = 1;
-  int16_t captionColor = 12;
-  GameMode gameMode = GameMode::SlotAndTrivia;
-  Difficulty difficulty = Difficulty::Easy;
-  bool bannerOn = true;
-  int16_t betItem = 2;     // mnuBet index: 0 "$5", 1 "$2", 2 "$1"
-  int16_t digitColor = 2;  // mnuDigits index, 2 "Green"
-  int16_t speedItem = 1;   // mnuSpeed index, 1 "Fast"
+  // Settings, from the start choices of the settings tables. The menu's check marks always agree
+  // with these.
+  int16_t frameDelay = kSpeedChoices[kStartSpeedItem].frameDelay;
+  int16_t soundOn = kSoundChoices[kStartSoundItem].on ? 1 : 0;
+  int16_t captionColor = kDigitColorChoices[kStartDigitColor].captionColor;
+  GameMode gameMode = kGameModeChoices[kStartGameModeItem].mode;
+  Difficulty difficulty = kDifficultyChoices[kStartDifficultyItem].difficulty;
+  bool bannerOn = kBannerChoices[kStartBannerItem].on;
+  int16_t betItem = kStartBetItem;       // kBetChoices index
+  int16_t digitColor = kStartDigitColor;  // kDigitColorChoices index
+  int16_t speedItem = kStartSpeedItem;    // kSpeedChoices index
   bool quickHelp = true;
 
   // Reels: the tables of the current mode and the animation schedule of the last spin.

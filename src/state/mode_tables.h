@@ -6,6 +6,7 @@
 namespace brainspin {
 
 enum class GameMode : int16_t { SlotOnly = 0, SlotAndTrivia = 1 };
+enum class Difficulty : int16_t { Hard = 0, Easy = 1 };
 
 constexpr int kReelCount = 3;
 constexpr int kStopCount = 28;

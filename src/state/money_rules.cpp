@@ -7,9 +7,9 @@
 namespace brainspin {
 
 void SelectBetAmount(Game& game, int16_t index) {
-  if (index < 0 || index >= kBetChoiceCount) return;
+  if (!IsChoice(kBetChoices, index)) return;
   GameState& s = game.state;
-  const BetChoice& choice = kBetChoices[index];
+  const BetChoice& choice = kBetChoices[static_cast<size_t>(index)];
   s.betItem = index;
   s.betAmount = choice.amount;
   s.betLabel = choice.caption;
@@ -18,9 +18,9 @@ void SelectBetAmount(Game& game, int16_t index) {
 }
 
 void Borrow(Game& game, int16_t index) {
-  if (index < 0 || index >= kBorrowChoiceCount) return;
+  if (!IsChoice(kBorrowChoices, index)) return;
   GameState& s = game.state;
-  s.credits = StoreMoney(static_cast<double>(s.credits) + kBorrowAmounts[index]);
+  s.credits = StoreMoney(static_cast<double>(s.credits) + kBorrowChoices[static_cast<size_t>(index)].amount);
   game.ports.display->DrawCounters();
 }
 

@@ -3,19 +3,9 @@
 #include <cstdint>
 
 #include "state/game.h"
+#include "state/settings.h"
 
 namespace brainspin {
-
-struct BetChoice {
-  const char* caption;
-  float amount;
-  int16_t labelColor;
-};
-constexpr BetChoice kBetChoices[] = {{"$5", 5, 9}, {"$2", 2, 12}, {"$1", 1, 14}};
-constexpr int kBetChoiceCount = 3;
-
-constexpr int kBorrowAmounts[] = {1000, 500, 250, 100, 50};
-constexpr int kBorrowChoiceCount = 5;
 
 // Options > Bet Amount: the amount one Bet press stakes. The window is cleared before the machine
 // is redrawn so that no trace of the old label is left. An index outside the menu changes nothing.

@@ -1,5 +1,7 @@
 #include "trivia/banner_scroller.h"
 
+#include "state/settings.h"
+
 #include <algorithm>
 
 #include "trivia/banner_text.h"
@@ -96,11 +98,11 @@ void BannerScroller::StopBanner() {
 }
 
 void BannerScroller::SetBannerOnOff(int16_t index) {
-  if (index == 0) {
-    game_.state.bannerOn = true;
+  if (!IsChoice(kBannerChoices, index)) return;
+  game_.state.bannerOn = kBannerChoices[static_cast<size_t>(index)].on;
+  if (game_.state.bannerOn) {
     timer_.Enable();
-  } else if (index == 1) {
-    game_.state.bannerOn = false;
+  } else {
     StopBanner();
   }
 }

@@ -1,17 +1,19 @@
 #include "trivia/game_mode.h"
 
+#include "state/settings.h"
+
 namespace brainspin {
 
 void SetGameMode(Game& game, int16_t index) {
-  if (index != 0 && index != 1) return;
-  game.state.gameMode = index == 0 ? GameMode::SlotOnly : GameMode::SlotAndTrivia;
+  if (!IsChoice(kGameModeChoices, index)) return;
+  game.state.gameMode = kGameModeChoices[static_cast<size_t>(index)].mode;
   game.ports.reels->LoadReels();
   game.ports.display->RepaintMachine();
 }
 
 void SetDifficulty(Game& game, int16_t index) {
-  if (index != 0 && index != 1) return;
-  game.state.difficulty = index == 0 ? Difficulty::Hard : Difficulty::Easy;
+  if (!IsChoice(kDifficultyChoices, index)) return;
+  game.state.difficulty = kDifficultyChoices[static_cast<size_t>(index)].difficulty;
 }
 
 bool DifficultyMenuEnabled(const GameState& state) { return state.gameMode == GameMode::SlotAndTrivia; }

@@ -51,7 +51,7 @@ TEST(DigitStrips, EveryPixelOfEveryStrip) {
   Graphics graphics;
   for (const StripCase& c : kStrips) {
     SCOPED_TRACE(c.caption);
-    const DigitColors& colors = kDigitColors[static_cast<size_t>(c.index)];
+    const DigitColorChoice& colors = kDigitColorChoices[static_cast<size_t>(c.index)];
     EXPECT_STREQ(colors.caption, c.caption);
     EXPECT_EQ(colors.captionColor, c.captionColor);
     const Surface& strip = graphics.Image1(c.index);

@@ -27,8 +27,8 @@ struct RenderRig {
     reels.LoadReels();
   }
 
-  QRgb Bright() const { return kDigitColors[static_cast<size_t>(state.digitColor)].bright; }
-  QRgb Dark() const { return kDigitColors[static_cast<size_t>(state.digitColor)].dark; }
+  QRgb Bright() const { return kDigitColorChoices[static_cast<size_t>(state.digitColor)].bright; }
+  QRgb Dark() const { return kDigitColorChoices[static_cast<size_t>(state.digitColor)].dark; }
 
   GameState state;
   Graphics graphics;

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "state/mode_tables.h"
+
+// The menu groups of choices, one table each. A choice's position in its table is its index in
+// the menu (the item's number, `mnuSpeed(1)`) and in a saved game; the menu builder, the handlers,
+// the saved-game reader and writer and start-up all read these tables, so a row changed here
+// changes the game everywhere it shows.
+namespace brainspin {
+
+// Options > Bet Amount: what one Bet press stakes, and the colour of the bet label on the dome.
+struct BetChoice {
+  const char* caption;
+  float amount;
+  int16_t labelColor;
+};
+inline constexpr std::array<BetChoice, 3> kBetChoices{{{"$5", 5, 9}, {"$2", 2, 12}, {"$1", 1, 14}}};
+inline constexpr int16_t kStartBetItem = 2;
+
+// Options > Digit Colors: the LED strip's lit and unlit segments (0xAARRGGBB) and the colour of
+// the machine's captions that goes with it.
+struct DigitColorChoice {
+  const char* caption;
+  uint32_t bright;
+  uint32_t dark;
+  int16_t captionColor;
+};
+inline constexpr std::array<DigitColorChoice, 7> kDigitColorChoices{{
+    {"Blue", 0xFF0000FF, 0xFF000080, 12},
+    {"Cyan", 0xFF00FFFF, 0xFF008080, 9},
+    {"Green", 0xFF00FF00, 0xFF008000, 12},
+    {"Purple", 0xFFFF00FF, 0xFF800080, 15},
+    {"Red", 0xFFFF0000, 0xFF800000, 10},
+    {"White", 0xFFFFFFFF, 0xFF808080, 9},
+    {"Yellow", 0xFFFFFF00, 0xFF808000, 12},
+}};
+inline constexpr int16_t kStartDigitColor = 2;
+
+// Options > Spin Speed: the least time between two animation steps.
+struct SpeedChoice {
+  const char* caption;
+  int16_t frameDelay;  // milliseconds
+};
+inline constexpr std::array<SpeedChoice, 4> kSpeedChoices{
+    {{"Very Fast", 10}, {"Fast", 25}, {"Medium", 40}, {"Slow", 60}}};
+inline constexpr int16_t kStartSpeedItem = 1;
+
+// Options > Banner and Options > Sound.
+struct OnOffChoice {
+  const char* caption;
+  bool on;
+};
+inline constexpr std::array<OnOffChoice, 2> kBannerChoices{{{"On", true}, {"Off", false}}};
+inline constexpr int16_t kStartBannerItem = 0;
+inline constexpr std::array<OnOffChoice, 2> kSoundChoices{{{"On", true}, {"Off", false}}};
+inline constexpr int16_t kStartSoundItem = 0;
+
+// Options > Game Mode and its Difficulty Level.
+struct GameModeChoice {
+  const char* caption;
+  GameMode mode;
+};
+inline constexpr std::array<GameModeChoice, 2> kGameModeChoices{
+    {{"Slot Only", GameMode::SlotOnly}, {"Slot and Trivia", GameMode::SlotAndTrivia}}};
+inline constexpr int16_t kStartGameModeItem = 1;
+
+struct DifficultyChoice {
+  const char* caption;
+  Difficulty difficulty;
+};
+inline constexpr std::array<DifficultyChoice, 2> kDifficultyChoices{
+    {{"Hard", Difficulty::Hard}, {"Easy", Difficulty::Easy}}};
+inline constexpr int16_t kStartDifficultyItem = 1;
+
+// Bank > Borrow.
+struct BorrowChoice {
+  const char* caption;
+  int amount;
+};
+inline constexpr std::array<BorrowChoice, 5> kBorrowChoices{
+    {{"$1000", 1000}, {"$500", 500}, {"$250", 250}, {"$100", 100}, {"$50", 50}}};
+
+// True when `index` names a choice of `table`.
+template <typename Choice, size_t N>
+constexpr bool IsChoice(const std::array<Choice, N>& /*table*/, int index) {
+  return index >= 0 && static_cast<size_t>(index) < N;
+}
+
+// The index of the choice whose value `field` of the table equals `value` (the first, when several
+// do); -1 when none does.
+template <typename Choice, size_t N, typename Value>
+constexpr int16_t ChoiceIndex(const std::array<Choice, N>& table, Value Choice::*field, Value value) {
+  for (size_t i = 0; i < N; ++i) {
+    if (table[i].*field == value) return static_cast<int16_t>(i);
+  }
+  return -1;
+}
+
+}  // namespace brainspin
