@@ -125,19 +125,12 @@ void SettleWin(Game& game) {
     game.ports.display->RepaintMachine();
   }
   SetIdle(game, 1);
-  s.credits = StoreMoney(static_cast<double>(s.credits) + s.winMultiplier * static_cast<double>(s.wager));
-  s.wager = 0;
+  PayWin(s);
   if (AllCollected(s)) {
     game.ports.round->FlashLamp();
     PayBonusPool(s);
   }
   game.ports.display->DrawCounters();
-}
-
-void SetIdle(Game& game, int16_t idle) {
-  const bool ready = idle != 0;
-  game.ports.menus->SetMenusEnabled(ready);
-  game.state.spinReady = ready ? 1 : 0;
 }
 
 void ToggleAutoSpin(Game& game) { game.state.autoSpin = !game.state.autoSpin; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "state/game.h"
+#include "state/machine_rules.h"  // SetIdle
 
 namespace brainspin {
 
@@ -33,9 +34,6 @@ void EvaluateSpin(Game& game);
 
 // Pays a win that needs no question: collects its symbol, unlocks, credits the win and the bonus.
 void SettleWin(Game& game);
-
-// 0 locks the machine (spinReady 0, menus disabled); any other value unlocks it.
-void SetIdle(Game& game, int16_t idle);
 
 // Auto Play > Auto Spin.
 void ToggleAutoSpin(Game& game);

@@ -10,15 +10,16 @@
 namespace brainspin {
 
 // The menu handlers a loaded game is restored through, the same ones the Options menu runs.
-// Each takes the index of its item; the loader calls them only with indexes of existing items.
+// Each takes the index of its item in its settings table (state/settings.h); the loader calls them
+// only with indexes of existing items.
 class SavedGameHandlers {
  public:
   virtual ~SavedGameHandlers() = default;
-  virtual void SelectBetAmount(int16_t index) = 0;   // mnuBet 0 "$5", 1 "$2", 2 "$1"
-  virtual void SetGameMode(int16_t index) = 0;       // mnuMode 0 "Slot Only", 1 "Slot and Trivia"
-  virtual void SetDifficulty(int16_t index) = 0;     // mnuDiff 0 "Hard", 1 "Easy"
-  virtual void SelectDigitColor(int16_t index) = 0;  // mnuDigits 0 "Blue" to 6 "Yellow"
-  virtual void SelectSpinSpeed(int16_t index) = 0;   // mnuSpeed 0 "Very Fast" to 3 "Slow"
+  virtual void SelectBetAmount(int16_t index) = 0;   // kBetChoices
+  virtual void SetGameMode(int16_t index) = 0;       // kGameModeChoices
+  virtual void SetDifficulty(int16_t index) = 0;     // kDifficultyChoices
+  virtual void SelectDigitColor(int16_t index) = 0;  // kDigitColorChoices
+  virtual void SelectSpinSpeed(int16_t index) = 0;   // kSpeedChoices
   // The whole machine redrawn from the state. SelectDigitColor does this itself; the loader asks
   // for it only when a damaged slot gives no digit colour to select.
   virtual void RedrawMachine() = 0;

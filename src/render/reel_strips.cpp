@@ -1,5 +1,7 @@
 #include "render/reel_strips.h"
 
+#include "state/machine_rules.h"
+
 #include "render/symbol_art.h"
 #include "render/symbol_sheets.h"
 #include "state/game_directory.h"
@@ -35,19 +37,14 @@ void ReelLoader::LoadReels() {
 }
 
 void ReelLoader::LoadReelsSlotOnly() {
-  const ModeTables& tables = TablesFor(GameMode::SlotOnly);
-  state_.payTable = tables.payTable;
+  InstallModeTables(state_, GameMode::SlotOnly);
   LoadSheets();
-  state_.reelStrip = tables.reelStrip;
   PaintReelStrip(graphics_.SlotWheel(), graphics_.Picture2(), state_.reelStrip);
 }
 
 void ReelLoader::LoadReelsTrivia() {
-  const ModeTables& tables = TablesFor(GameMode::SlotAndTrivia);
-  state_.payTable = tables.payTable;
+  InstallModeTables(state_, GameMode::SlotAndTrivia);
   LoadSheets();
-  state_.reelStrip = tables.reelStrip;
-  state_.categoryStrip = tables.categoryStrip;
   PaintReelStrip(graphics_.SlotWheel(), graphics_.Picture2(), state_.reelStrip);
   PaintReelStrip(graphics_.ThirdWheel(), graphics_.Picture2(), state_.categoryStrip);
 }

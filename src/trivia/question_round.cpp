@@ -2,6 +2,7 @@
 
 #include "state/game_directory.h"
 #include "state/money.h"
+#include "state/machine_rules.h"
 #include "state/money_rules.h"
 #include "trivia/bank_format.h"
 #include "trivia/credit_format.h"
@@ -87,8 +88,7 @@ void QuestionRound::Judge(bool right) {
     return;
   }
   game_.ports.sounds->PlayRowSound(7);
-  s.credits = StoreMoney(static_cast<double>(s.credits) + s.winMultiplier * static_cast<double>(s.wager));
-  s.wager = 0;
+  PayWin(s);
   if (categoryRow) s.collected[static_cast<size_t>(s.winRow)] = 1;
   if (AllCollected(s)) {
     game_.ports.display->DrawCollection();
@@ -99,9 +99,7 @@ void QuestionRound::Judge(bool right) {
 
 void QuestionRound::CloseQuestionPanel() {
   if (stage_ != RoundStage::Judged) return;
-  // The machine's unlock, as SetIdle(1) does it; the round sits beside the engine, not on it.
-  game_.ports.menus->SetMenusEnabled(true);
-  game_.state.spinReady = 1;
+  SetIdle(game_, 1);
   view_.shown = false;
   stage_ = RoundStage::Closed;
   panel_.ShowPanel(view_);

@@ -1,5 +1,7 @@
 #include "support/recorder.h"
 
+#include "state/machine_rules.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -77,11 +79,8 @@ TestGame::TestGame(GameMode mode) {
 }
 
 void TestGame::UseMode(GameMode mode) {
-  const ModeTables& tables = TablesFor(mode);
   s.gameMode = mode;
-  s.reelStrip = tables.reelStrip;
-  if (tables.usesCategoryStrip) s.categoryStrip = tables.categoryStrip;
-  s.payTable = tables.payTable;
+  InstallModeTables(s, mode);
 }
 
 void TestGame::RestOn(int16_t a, int16_t b, int16_t c) {

@@ -6,6 +6,7 @@
 #include "render/machine_renderer.h"
 #include "render/reel_strips.h"
 #include "state/game_state.h"
+#include "state/machine_rules.h"
 
 namespace brainspin {
 
@@ -27,10 +28,7 @@ QImage RenderMachinePreview(const PreviewOptions& options) {
                        Surface(BuildSymbolSheet(*options.set, kSmallCell)));
   }
   // Install the mode's tables and paint the strips from the sheets now in Graphics.
-  const ModeTables& tables = TablesFor(options.mode);
-  state.reelStrip = tables.reelStrip;
-  state.categoryStrip = tables.categoryStrip;
-  state.payTable = tables.payTable;
+  InstallModeTables(state, options.mode);
   PaintReelStrip(graphics.SlotWheel(), graphics.Picture2(), state.reelStrip);
   PaintReelStrip(graphics.ThirdWheel(), graphics.Picture2(), state.categoryStrip);
 

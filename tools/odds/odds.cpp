@@ -5,17 +5,15 @@
 #include "engine/pay_line.h"
 #include "engine/reel_schedule.h"
 #include "engine/system_random.h"
+#include "state/machine_rules.h"
 
 namespace brainspin {
 namespace {
 
 GameState StateFor(GameMode mode) {
   GameState state;
-  const ModeTables& tables = TablesFor(mode);
   state.gameMode = mode;
-  state.reelStrip = tables.reelStrip;
-  if (tables.usesCategoryStrip) state.categoryStrip = tables.categoryStrip;
-  state.payTable = tables.payTable;
+  InstallModeTables(state, mode);
   return state;
 }
 

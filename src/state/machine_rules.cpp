@@ -1,0 +1,26 @@
+#include "state/machine_rules.h"
+
+#include "state/money.h"
+
+namespace brainspin {
+
+void InstallModeTables(GameState& state, GameMode mode) {
+  const ModeTables& tables = TablesFor(mode);
+  state.reelStrip = tables.reelStrip;
+  if (tables.usesCategoryStrip) state.categoryStrip = tables.categoryStrip;
+  state.payTable = tables.payTable;
+}
+
+void SetIdle(Game& game, int16_t idle) {
+  const bool ready = idle != 0;
+  game.ports.menus->SetMenusEnabled(ready);
+  game.state.spinReady = ready ? 1 : 0;
+}
+
+void PayWin(GameState& state) {
+  state.credits =
+      StoreMoney(static_cast<double>(state.credits) + state.winMultiplier * static_cast<double>(state.wager));
+  state.wager = 0;
+}
+
+}  // namespace brainspin

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "state/game.h"
+
+// Rules that the spin, the question round, the reel loader and the tools share, each kept once.
+namespace brainspin {
+
+// Installs a mode's rules: the reel strip, the pay table and, in a mode that uses it, the category
+// strip (Slot Only leaves it as it was).
+void InstallModeTables(GameState& state, GameMode mode);
+
+// 0 locks the machine (spinReady 0, menus disabled); any other value unlocks it.
+void SetIdle(Game& game, int16_t idle);
+
+// Pays the spin's win: credits += winMultiplier x wager, and the wager is taken off the table.
+void PayWin(GameState& state);
+
+}  // namespace brainspin
