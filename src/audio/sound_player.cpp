@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/wav_image.h"
+#include "state/random_pick.h"
 
 namespace brainspin {
 namespace {
@@ -32,8 +33,7 @@ SoundImages SoundImages::Read(const GameDirectory& directory) {
 }
 
 std::string LosingSoundName(double draw) {
-  const int n = std::clamp(static_cast<int>(draw * kLosingSoundCount), 0, kLosingSoundCount - 1);
-  return "BRNSPIN" + std::to_string(n) + ".WAV";
+  return "BRNSPIN" + std::to_string(ScaleDraw(draw, kLosingSoundCount)) + ".WAV";
 }
 
 SoundPlayer::SoundPlayer(const GameState& state, GameDirectory directory, SoundDevice& device, RandomSource& random,

@@ -1,6 +1,8 @@
 #include "engine/reel_schedule.h"
 
-#include <algorithm>
+#include <array>
+
+#include "state/random_pick.h"
 
 namespace brainspin {
 namespace {
@@ -25,8 +27,7 @@ constexpr std::array<int16_t, kSlowingFrames> kSlowingSteps = [] {
 }();
 
 int16_t RandomOffset(RandomSource& random) {
-  const int stop = std::clamp(static_cast<int>(kStopCount * random.Next()), 0, kStopCount - 1);
-  return static_cast<int16_t>(kStripPitch * stop);
+  return static_cast<int16_t>(kStripPitch * RandomBelow(random, kStopCount));
 }
 
 }  // namespace

@@ -16,16 +16,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool SameNameNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-           return lower(x) == lower(y);
-         });
+unsigned char Lower(char c) {
+  return static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c);
 }
 
-std::string Join(const std::string& dir, const std::string& name) { return dir.empty() ? name : dir + "/" + name; }
-
 }  // namespace
+
+bool SameNameNoCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+bool LessNoCase(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return Lower(x) < Lower(y); });
+}
+
+std::string JoinPath(const std::string& dir, const std::string& name) {
+  return dir.empty() ? name : dir + "/" + name;
+}
 
 GameDirectory::GameDirectory(std::string path) : path_(std::move(path)) {
   while (path_.size() > 1 && path_.back() == '/') path_.pop_back();
@@ -33,19 +42,19 @@ GameDirectory::GameDirectory(std::string path) : path_(std::move(path)) {
 
 std::optional<std::string> GameDirectory::Find(const std::string& name) const {
   if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
-  const std::string exact = Join(path_, name);
+  const std::string exact = JoinPath(path_, name);
   std::error_code ec;
   if (fs::is_regular_file(exact, ec)) return exact;
   for (fs::directory_iterator it(path_.empty() ? "." : path_, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string entry = it->path().filename().string();
-    if (SameNameNoCase(entry, name) && it->is_regular_file(ec)) return Join(path_, entry);
+    if (SameNameNoCase(entry, name) && it->is_regular_file(ec)) return JoinPath(path_, entry);
   }
   return std::nullopt;
 }
 
 std::string GameDirectory::PathFor(const std::string& name) const {
   if (auto found = Find(name)) return *found;
-  return Join(path_, name);
+  return JoinPath(path_, name);
 }
 
 std::vector<std::string> GameDirectory::ListEndingWith(const std::string& suffix) const {

@@ -30,6 +30,13 @@ class GameDirectory {
   std::string path_;
 };
 
+// File names compared without regard to letter case (ASCII letters; other bytes as they are).
+bool SameNameNoCase(const std::string& a, const std::string& b);
+bool LessNoCase(const std::string& a, const std::string& b);
+
+// `name` in directory `dir` ("" for the current directory).
+std::string JoinPath(const std::string& dir, const std::string& name);
+
 // The whole content of a file, or nullopt when it cannot be read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 

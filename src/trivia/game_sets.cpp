@@ -18,14 +18,6 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool LessNoCase(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(Lower(x)) < static_cast<unsigned char>(Lower(y));
-  });
-}
-
 // A list entry is the title field at full width followed directly by the bank's path.
 std::string EntryPath(const std::string& entry) { return entry.size() > kTitleWidth ? entry.substr(kTitleWidth) : ""; }
 
@@ -102,7 +94,7 @@ std::vector<std::string> FindGameSets(GameState& state, const GameDirectory& dir
   for (const std::string& name : dir.ListEndingWith(kBankExtension)) {
     // A file called only ".QBK" has no stem to name its companion files by.
     if (name.size() <= std::char_traits<char>::length(kBankExtension)) continue;
-    const std::string path = dir.path().empty() ? name : dir.path() + "/" + name;
+    const std::string path = JoinPath(dir.path(), name);
     std::string head(bank::kHeaderSize, ' ');
     std::ifstream in(path, std::ios::binary);
     if (in) {

@@ -3,22 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "state/random_pick.h"
+
 namespace brainspin {
-namespace {
-
-// floor(u x n) for u in [0, 1), held inside 0 to n - 1 even if a source strays to 1.
-int Pick(double u, int n) {
-  const int value = static_cast<int>(u * n);
-  return std::clamp(value, 0, n - 1);
-}
-
-}  // namespace
 
 std::string ShuffleAnswerOrder(RandomSource& random) {
   std::string order = "0123";
   for (int pass = 0; pass < kShufflePasses; ++pass) {
     for (size_t p = 0; p < 4; ++p) {
-      const auto r = static_cast<size_t>(Pick(random.Next(), 4));
+      const auto r = static_cast<size_t>(RandomBelow(random, 4));
       std::swap(order[p], order[r]);
     }
   }
@@ -40,7 +33,7 @@ std::optional<int32_t> ChooseQuestion(GameState& state, int16_t category, Random
   const auto first = state.questionUsed.begin() + range.first;
   for (int attempt = 1;; ++attempt) {
     if (attempt == kAttemptsBeforeReset + 1) std::fill(first, first + range.count, int16_t{0});
-    const auto q = static_cast<size_t>(range.first + Pick(random.Next(), range.count));
+    const auto q = static_cast<size_t>(range.first + RandomBelow(random, range.count));
     if (state.questionUsed[q] == 0) {
       state.questionUsed[q] = 1;
       return static_cast<int32_t>(q);

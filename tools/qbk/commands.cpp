@@ -98,8 +98,8 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
   const std::string& dir = o.positional[0];
   std::string error;
   SourceFiles files;
-  files.setText = ReadText(dir + "/" + kSetFile, error);
-  if (error.empty()) files.questionsCsv = ReadText(dir + "/" + kQuestionsFile, error);
+  files.setText = ReadText(brainspin::JoinPath(dir, kSetFile), error);
+  if (error.empty()) files.questionsCsv = ReadText(brainspin::JoinPath(dir, kQuestionsFile), error);
   if (!error.empty()) {
     err << "qbk: " << error << "\n";
     return 1;
@@ -165,7 +165,7 @@ int Dump(const Options& o, std::ostream& out, std::ostream& err) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   for (const char* name : {kSetFile, kQuestionsFile}) {
-    if (!o.force && fs::exists(dir + "/" + name)) {
+    if (!o.force && fs::exists(brainspin::JoinPath(dir, name))) {
       err << "qbk: " << dir << "/" << name << " exists; use --force to replace it\n";
       return 1;
     }
@@ -173,7 +173,7 @@ int Dump(const Options& o, std::ostream& out, std::ostream& err) {
   const SourceFiles files = WriteSource(bank::DecodeBank(bytes, *layout));
   for (const auto& [name, text] :
        {std::pair{kSetFile, &files.setText}, std::pair{kQuestionsFile, &files.questionsCsv}}) {
-    if (const std::string failure = brainspin::WriteFileAtomically(dir + "/" + name, *text); !failure.empty()) {
+    if (const std::string failure = brainspin::WriteFileAtomically(brainspin::JoinPath(dir, name), *text); !failure.empty()) {
       err << "qbk: " << failure << "\n";
       return 1;
     }

@@ -59,8 +59,8 @@ struct SetKey {
 class Compiler {
  public:
   Compiler(const std::string& dir, CompileResult& result)
-      : setFile_(dir.empty() ? kSetFile : dir + "/" + kSetFile),
-        csvFile_(dir.empty() ? kQuestionsFile : dir + "/" + kQuestionsFile),
+      : setFile_(brainspin::JoinPath(dir, kSetFile)),
+        csvFile_(brainspin::JoinPath(dir, kQuestionsFile)),
         result_(result) {}
 
   void ReadSetText(std::string_view text);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game_sounds.h"
+#include "state/game_directory.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
   }
   const std::string dir = argv[1];
   for (const auto& sound : brainspin::synth::GameSounds()) {
-    const std::string path = dir + "/" + sound.fileName;
+    const std::string path = brainspin::JoinPath(dir, sound.fileName);
     if (!WriteFile(path, brainspin::synth::MakeSoundFile(sound))) {
       std::fprintf(stderr, "brainspin-synth: cannot write %s\n", path.c_str());
       return 1;
