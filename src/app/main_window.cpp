@@ -137,7 +137,7 @@ void BrainSpn::FillGameSetEntries(const std::vector<std::string>& captions) {
 }
 
 void BrainSpn::SetCaption(const std::string& cp1252Caption) {
-  setWindowTitle(WindowTitleText(QStringLiteral("Brainspin: ") + GameText(cp1252Caption)));
+  setWindowTitle(WindowTitleText(GameText(cp1252Caption)));
 }
 
 void BrainSpn::keyPressEvent(QKeyEvent* event) {

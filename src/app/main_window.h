@@ -21,7 +21,7 @@ class PictureBox;
 struct WindowHooks {
   // FindGameSets: the New Game captions (Windows-1252), after filling gameSetList.
   std::function<std::vector<std::string>()> findGameSets;
-  // ChooseGameSet: loads New Game entry `index`; returns the window caption's set name.
+  // ChooseGameSet: loads New Game entry `index`; returns the window caption ("Brainspin: ...").
   std::function<std::string(int16_t index)> chooseGameSet;
   std::function<void()> startBanner;
   std::function<void(int16_t index)> setBannerOnOff;
@@ -94,7 +94,7 @@ class BrainSpn final : public QMainWindow, public MenuPort {
 
   // The game set entries of File > New Game, one per caption (Windows-1252).
   void FillGameSetEntries(const std::vector<std::string>& captions);
-  // "Brainspin: " and the chosen set's caption.
+  // The window caption, as WindowCaption makes it (Windows-1252).
   void SetCaption(const std::string& cp1252Caption);
 
  protected:

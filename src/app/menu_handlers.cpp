@@ -8,6 +8,7 @@
 #include "state/money_rules.h"
 #include "state/settings.h"
 #include "trivia/game_mode.h"
+#include "trivia/game_sets.h"
 
 namespace brainspin {
 namespace {
@@ -56,7 +57,8 @@ void BrainSpn::ConnectMenus() {
 
 void BrainSpn::ChooseGameSet(int16_t index) {
   if (index < 0 || static_cast<size_t>(index) >= gameEntryCaptions_.size()) return;
-  SetCaption(hooks_.chooseGameSet ? hooks_.chooseGameSet(index) : gameEntryCaptions_[static_cast<size_t>(index)]);
+  SetCaption(hooks_.chooseGameSet ? hooks_.chooseGameSet(index)
+                                  : WindowCaption(gameEntryCaptions_[static_cast<size_t>(index)]));
   RepaintMachine();
 }
 

@@ -82,7 +82,7 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
     if (game.state.gameSetList.empty()) {
       // Later, the "<empty>" entry changes the caption only.
       if (!gameStarted_) ChooseNoSet();
-      return std::string(kNoGameSetCaption);
+      return WindowCaption(kNoGameSetCaption);
     }
     // At start-up a damaged bank listed first gives way to the first set that loads.
     const std::string caption =
@@ -91,8 +91,7 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
     // reel tables of nothing but wilds.
     if (game.state.setFilePath.empty() && !gameStarted_) ChooseNoSet();
     gameStarted_ = true;
-    const std::string prefix = kWindowCaptionPrefix;
-    return caption.rfind(prefix, 0) == 0 ? caption.substr(prefix.size()) : caption;
+    return caption;
   };
   hooks.startBanner = [this] { banner->StartBanner(); };
   hooks.setBannerOnOff = [this](int16_t index) { banner->SetBannerOnOff(index); };

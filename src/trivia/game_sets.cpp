@@ -123,6 +123,8 @@ std::vector<std::string> GameSetCaptions(const GameState& state) {
   return captions;
 }
 
+std::string WindowCaption(const std::string& setCaption) { return kWindowCaptionPrefix + setCaption; }
+
 std::string CurrentGameSetCaption(const GameState& state) {
   if (state.setFilePath.empty()) return kNoGameSetCaption;
   return TitleCaption(state.setHeader, state.setFilePath);
@@ -131,28 +133,28 @@ std::string CurrentGameSetCaption(const GameState& state) {
 std::string ChooseGameSet(Game& game, const GameDirectory& dir, int index) {
   const std::vector<std::string> captions = GameSetCaptions(game.state);
   if (index < 0 || static_cast<size_t>(index) >= captions.size()) {
-    return kWindowCaptionPrefix + CurrentGameSetCaption(game.state);
+    return WindowCaption(CurrentGameSetCaption(game.state));
   }
   const std::string& caption = captions[static_cast<size_t>(index)];
   const auto& list = game.state.gameSetList;
   const auto entry =
       std::find_if(list.begin(), list.end(), [&](const std::string& e) { return EntryCaption(e) == caption; });
-  if (entry == list.end()) return kWindowCaptionPrefix + caption;
+  if (entry == list.end()) return WindowCaption(caption);
   const std::string path = EntryPath(*entry);
   bank::HeaderCheck check = bank::ReadBankHeader(path);
   if (!check.layout) {
     ReportDamagedBank(game, path, check.problem);
-    return kWindowCaptionPrefix + CurrentGameSetCaption(game.state);
+    return WindowCaption(CurrentGameSetCaption(game.state));
   }
   game.state.setFilePath = path;
   ApplyGameSet(game, dir, std::move(*check.layout));
   StartNewGameCredits(game.state);
-  return kWindowCaptionPrefix + caption;
+  return WindowCaption(caption);
 }
 
 std::string ChooseFirstLoadableGameSet(Game& game, const GameDirectory& dir) {
   const std::vector<std::string> captions = GameSetCaptions(game.state);
-  std::string windowCaption = kWindowCaptionPrefix + CurrentGameSetCaption(game.state);
+  std::string windowCaption = WindowCaption(CurrentGameSetCaption(game.state));
   for (size_t i = 0; i < captions.size() && !game.state.gameSetList.empty(); ++i) {
     // Entries of equal captions load the same bank: each bank is tried, and reported, once.
     if (std::find(captions.begin(), captions.begin() + static_cast<std::ptrdiff_t>(i), captions[i]) !=

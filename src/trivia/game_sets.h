@@ -49,6 +49,9 @@ std::string ChooseFirstLoadableGameSet(Game& game, const GameDirectory& dir);
 // the bank is damaged.
 bool LoadGameSet(Game& game, const GameDirectory& dir);
 
+// The main window's caption for a set's caption: "Brainspin: " and the set's caption.
+std::string WindowCaption(const std::string& setCaption);
+
 // The caption of the set in play ("<empty>" when none is loaded).
 std::string CurrentGameSetCaption(const GameState& state);
 
