@@ -111,7 +111,7 @@ void BrainSpn::SetDifficulty(int16_t index) {
 void BrainSpn::SelectSound(int16_t index) {
   // Any index but a choice of the table reads as the last one, Off.
   const int16_t choice = IsChoice(kSoundChoices, index) ? index : static_cast<int16_t>(kSoundChoices.size() - 1);
-  game_.state.soundOn = kSoundChoices[static_cast<size_t>(choice)].on ? 1 : 0;
+  game_.state.soundOn = kSoundChoices[static_cast<size_t>(choice)].on;
   CheckOnly(menus_.mnuSound, choice);
 }
 

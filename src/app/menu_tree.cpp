@@ -114,7 +114,7 @@ void ShowSettings(MainMenus& menus, const GameState& s) {
   CheckOnly(menus.mnuSpeed, s.speedItem);
   CheckOnly(menus.mnuMode, ChoiceIndex(kGameModeChoices, &GameModeChoice::mode, s.gameMode));
   CheckOnly(menus.mnuDiff, ChoiceIndex(kDifficultyChoices, &DifficultyChoice::difficulty, s.difficulty));
-  CheckOnly(menus.mnuSound, ChoiceIndex(kSoundChoices, &OnOffChoice::on, s.soundOn == 1));
+  CheckOnly(menus.mnuSound, ChoiceIndex(kSoundChoices, &OnOffChoice::on, s.soundOn));
   menus.mnuQuickHelp->setChecked(s.quickHelp);
   menus.mnuAuto->setChecked(s.autoSpin);
 }

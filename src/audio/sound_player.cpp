@@ -45,7 +45,7 @@ SoundPlayer::SoundPlayer(const GameState& state, GameDirectory directory, SoundD
       minimised_(std::move(minimised)),
       images_(SoundImages::Read(directory_)) {}
 
-bool SoundPlayer::GateOpen() const { return !(minimised_ && minimised_()) && state_.soundOn == 1; }
+bool SoundPlayer::GateOpen() const { return !(minimised_ && minimised_()) && state_.soundOn; }
 
 std::string SoundPlayer::ReadSound(const std::string& name) const { return ReadSoundFile(directory_, name); }
 

@@ -53,7 +53,7 @@ bool RunOneSpin(Game& game) {
 
 void PlaceBet(Game& game) {
   GameState& s = game.state;
-  if (s.spinReady != 1) return;
+  if (!s.spinReady) return;
   if (s.credits < s.betAmount) {
     Refuse(game, kWagerNotAllowed, kNotEnoughCredits);
     return;
@@ -72,7 +72,7 @@ void Spin(Game& game) {
   GameState& s = game.state;
   // A loop rather than a recursion: an Auto Play chain of any length keeps one frame on the stack.
   for (;;) {
-    if (s.spinReady != 1) return;
+    if (!s.spinReady) return;
     if (!StakeForSpin(game)) return;
     if (!RunOneSpin(game)) return;
     if (s.spinCount == 3) {

@@ -28,6 +28,14 @@ struct CategoryRange {
   int16_t first = 0;
 };
 
+// One game set of the New Game menu: the bank's 40-character title field as read, and its path.
+struct GameSetEntry {
+  std::string title;
+  std::string path;
+
+  bool operator==(const GameSetEntry&) const = default;
+};
+
 constexpr int kCategoryCount = 6;
 constexpr int kRowSoundCount = 7;
 
@@ -45,7 +53,7 @@ struct GameState {
   float bonusPool = 0;
   std::array<int16_t, 7> collected{};  // flags 1 to 6; element 0 is unused
   int32_t spinCount = 0;
-  int16_t spinReady = 1;
+  bool spinReady = true;
   int16_t winMultiplier = 0;
   int16_t winRow = 0;
   bool autoSpin = false;
@@ -53,7 +61,7 @@ struct GameState {
   // Settings, from the start choices of the settings tables. The menu's check marks always agree
   // with these.
   int16_t frameDelay = kSpeedChoices[kStartSpeedItem].frameDelay;
-  int16_t soundOn = kSoundChoices[kStartSoundItem].on ? 1 : 0;
+  bool soundOn = kSoundChoices[kStartSoundItem].on;
   int16_t captionColor = kDigitColorChoices[kStartDigitColor].captionColor;
   GameMode gameMode = kGameModeChoices[kStartGameModeItem].mode;
   Difficulty difficulty = kDifficultyChoices[kStartDifficultyItem].difficulty;
@@ -83,12 +91,12 @@ struct GameState {
   std::vector<int16_t> questionUsed = std::vector<int16_t>(1, 0);  // question numbers 0 to totalQuestions
   std::string currentQuestion;
   std::array<std::string, kRowSoundCount + 1> soundName{};  // rows 1 to 7; element 0 is unused
-  std::vector<std::string> gameSetList;
+  std::vector<GameSetEntry> gameSetList;
 
   // The banner.
   std::string bannerText;
   std::string bannerDialogText;
-  int16_t bannerRendered = 0;
+  bool bannerRendered = false;
   int16_t bannerScrollX = 0;
 };
 

@@ -14,7 +14,7 @@ void InstallModeTables(GameState& state, GameMode mode) {
 void SetIdle(Game& game, int16_t idle) {
   const bool ready = idle != 0;
   game.ports.menus->SetMenusEnabled(ready);
-  game.state.spinReady = ready ? 1 : 0;
+  game.state.spinReady = ready;
 }
 
 void PayWin(GameState& state) {

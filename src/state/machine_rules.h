@@ -11,7 +11,7 @@ namespace brainspin {
 // strip (Slot Only leaves it as it was).
 void InstallModeTables(GameState& state, GameMode mode);
 
-// 0 locks the machine (spinReady 0, menus disabled); any other value unlocks it.
+// 0 locks the machine (spinReady false, menus disabled); any other value unlocks it.
 void SetIdle(Game& game, int16_t idle);
 
 // Pays the spin's win: credits += winMultiplier x wager, and the wager is taken off the table.

@@ -51,7 +51,7 @@ bool BannerScroller::RenderBanner() {
   width_ = std::clamp(width, 0, kMostBannerWidth);
   shownLength_ = static_cast<int>(line.size());
   canvas_.ResizePicture(width_);
-  s.bannerRendered = 1;
+  s.bannerRendered = true;
   for (int x = 0; x <= width_; x += kGreyTile) canvas_.TileGrey(x);
   canvas_.DrawText(13, 3, line, kBannerShadowColor);
   canvas_.DrawText(12, 2, line, kBannerTextColor);
@@ -62,7 +62,7 @@ void BannerScroller::BannerTick() {
   GameState& s = game_.state;
   bool fits = true;
   // A scroller that has never drawn its picture draws it now, whatever the flag says.
-  if (s.bannerRendered == 0 || width_ == 0) {
+  if (!s.bannerRendered || width_ == 0) {
     fits = RenderBanner();
     timer_.SetInterval(kBannerIntervalMs);
   }
@@ -127,7 +127,7 @@ void BannerScroller::EditBannerText() {
       return;
     }
   }
-  s.bannerRendered = 0;
+  s.bannerRendered = false;
 }
 
 }  // namespace brainspin

@@ -11,19 +11,16 @@
 namespace brainspin {
 namespace {
 
-constexpr size_t kTitleWidth = bank::kTitle.width;
 
 std::string FileName(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A list entry is the title field at full width followed directly by the bank's path.
-std::string EntryPath(const std::string& entry) { return entry.size() > kTitleWidth ? entry.substr(kTitleWidth) : ""; }
-
-std::string EntryCaption(const std::string& entry) {
-  const std::string title = Trim(entry.substr(0, std::min(entry.size(), kTitleWidth)));
-  return title.empty() ? FileName(EntryPath(entry)) : title;
+// The caption an entry shows: its title, or the file name when the title is blank.
+std::string EntryCaption(const GameSetEntry& entry) {
+  const std::string title = Trim(entry.title);
+  return title.empty() ? FileName(entry.path) : title;
 }
 
 std::string TitleCaption(const std::string& header, const std::string& path) {
@@ -77,7 +74,7 @@ void ApplyGameSet(Game& game, const GameDirectory& dir, bank::BankLayout layout)
   ChooseRowSounds(game, dir);
   s.questionUsed.assign(static_cast<size_t>(s.totalQuestions) + 1, int16_t{0});
   ResetMoneyForNewGame(s);
-  s.bannerRendered = 0;
+  s.bannerRendered = false;
 }
 
 }  // namespace
@@ -90,7 +87,7 @@ std::string GameSetStem(const std::string& path) {
 }
 
 std::vector<std::string> FindGameSets(GameState& state, const GameDirectory& dir) {
-  std::vector<std::string> list;
+  std::vector<GameSetEntry> list;
   for (const std::string& name : dir.ListEndingWith(kBankExtension)) {
     // A file called only ".QBK" has no stem to name its companion files by.
     if (name.size() <= std::char_traits<char>::length(kBankExtension)) continue;
@@ -101,15 +98,15 @@ std::vector<std::string> FindGameSets(GameState& state, const GameDirectory& dir
       in.read(head.data(), static_cast<std::streamsize>(head.size()));
       head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     }
-    list.push_back(ReadField(head, bank::kTitle) + path);
+    list.push_back({ReadField(head, bank::kTitle), path});
   }
   // In the order the player reads the captions; equal captions by path.
-  std::stable_sort(list.begin(), list.end(), [](const std::string& a, const std::string& b) {
+  std::stable_sort(list.begin(), list.end(), [](const GameSetEntry& a, const GameSetEntry& b) {
     const std::string captionA = EntryCaption(a);
     const std::string captionB = EntryCaption(b);
     if (LessNoCase(captionA, captionB)) return true;
     if (LessNoCase(captionB, captionA)) return false;
-    return LessNoCase(EntryPath(a), EntryPath(b));
+    return LessNoCase(a.path, b.path);
   });
   state.gameSetList = std::move(list);
   return GameSetCaptions(state);
@@ -119,7 +116,7 @@ std::vector<std::string> GameSetCaptions(const GameState& state) {
   if (state.gameSetList.empty()) return {kNoGameSetCaption};
   std::vector<std::string> captions;
   captions.reserve(state.gameSetList.size());
-  for (const std::string& entry : state.gameSetList) captions.push_back(EntryCaption(entry));
+  for (const GameSetEntry& entry : state.gameSetList) captions.push_back(EntryCaption(entry));
   return captions;
 }
 
@@ -138,9 +135,9 @@ std::string ChooseGameSet(Game& game, const GameDirectory& dir, int index) {
   const std::string& caption = captions[static_cast<size_t>(index)];
   const auto& list = game.state.gameSetList;
   const auto entry =
-      std::find_if(list.begin(), list.end(), [&](const std::string& e) { return EntryCaption(e) == caption; });
+      std::find_if(list.begin(), list.end(), [&](const GameSetEntry& e) { return EntryCaption(e) == caption; });
   if (entry == list.end()) return WindowCaption(caption);
-  const std::string path = EntryPath(*entry);
+  const std::string path = entry->path;
   bank::HeaderCheck check = bank::ReadBankHeader(path);
   if (!check.layout) {
     ReportDamagedBank(game, path, check.problem);

@@ -22,7 +22,7 @@ inline constexpr size_t kStemLength = 7;
 std::string GameSetStem(const std::string& path);
 
 // FindGameSets: reads the title of every bank of the directory into gameSetList (the 40-character
-// title field as read, then the full path; sorted by the caption shown, without regard to letter
+// title field as read, and the full path; sorted by the caption shown, without regard to letter
 // case, and by path for equal captions) and returns the
 // captions of the New Game submenu in that order: each title trimmed, or the file name when the
 // title is blank. No bank gives the single caption "<empty>". Captions are Windows-1252 bytes.

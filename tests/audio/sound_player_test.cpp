@@ -113,12 +113,11 @@ TEST(SoundPlayerTest, EachEventPlaysItsSound) {
 // The gate: a sound plays only when the window is not minimised and Sound is "On".
 TEST(SoundPlayerTest, GateRefusesEverySoundWhenOffOrMinimised) {
   struct Gate {
-    int16_t soundOn;
+    bool soundOn;
     bool minimised;
     bool open;
   };
-  constexpr Gate kGates[] = {
-      {1, false, true}, {0, false, false}, {1, true, false}, {0, true, false}, {2, false, false}};
+  constexpr Gate kGates[] = {{true, false, true}, {false, false, false}, {true, true, false}, {false, true, false}};
   for (const Gate& gate : kGates) {
     for (const Operation& op : Operations()) {
       SCOPED_TRACE(std::string(op.name) + " soundOn " + std::to_string(gate.soundOn) +
@@ -138,7 +137,7 @@ TEST(SoundPlayerTest, LosingSoundReseedsEvenWhenSilent) {
   for (int soundOn : {1, 0}) {
     SCOPED_TRACE(soundOn);
     Fixture f;
-    f.state.soundOn = static_cast<int16_t>(soundOn);
+    f.state.soundOn = soundOn == 1;
     for (int i = 0; i < 3; ++i) f.player->PlayLosingSound();
     EXPECT_EQ(f.random.reseeds, 3);
     EXPECT_EQ(f.random.draws, soundOn == 1 ? 3 : 0);

@@ -88,8 +88,8 @@ TEST(FindGameSets, ListsTitlesInOrder) {
   // title's leading spaces do not count.
   EXPECT_EQ(captions, (std::vector<std::string>{forty, "apple", "Banana", "Mango", "NOTITLE.QBK", "zebra"}));
   ASSERT_EQ(f.t.s.gameSetList.size(), 6U);
-  EXPECT_EQ(f.t.s.gameSetList[0], forty + f.dir.path() + "/FORTYCH.QBK");
-  EXPECT_EQ(f.t.s.gameSetList[4], std::string(40, ' ') + f.dir.path() + "/NOTITLE.QBK");
+  EXPECT_EQ(f.t.s.gameSetList[0], (GameSetEntry{forty, f.dir.path() + "/FORTYCH.QBK"}));
+  EXPECT_EQ(f.t.s.gameSetList[4], (GameSetEntry{std::string(40, ' '), f.dir.path() + "/NOTITLE.QBK"}));
   EXPECT_EQ(f.Choose(0), "Brainspin: " + forty);
   EXPECT_EQ(f.t.s.setStem, "FORTYCH");
   EXPECT_EQ(f.Choose(4), "Brainspin: NOTITLE.QBK");
