@@ -1,3 +1,8 @@
+# The standard library's own checks (bounds of operator[], iterator use) in the dev and sanitizer
+# builds.
+if(BRAINSPIN_LIBRARY_ASSERTIONS)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
 if(BRAINSPIN_SANITIZE)
   set(sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${sanitize_flags})

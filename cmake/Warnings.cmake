@@ -1,11 +1,15 @@
-# Warnings are errors for the project's own code; third-party headers come in as system includes.
+# The project's own code is built with many warnings, errors with BRAINSPIN_WERROR (on in the
+# presets); third-party headers come in as system includes.
 function(brainspin_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
     -Wunused -Woverloaded-virtual -Wconversion -Wsign-conversion
-    -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough -Werror
+    -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
     # g++ 12 at -O3 reports overlaps inside std::string that cannot happen (GCC bug 105329).
     -Wno-restrict)
+  if(BRAINSPIN_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # A Qt-free library of the game's rules: it links only the standard library and other Qt-free

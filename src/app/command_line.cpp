@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "state/version.h"
+
 namespace brainspin {
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
@@ -29,7 +31,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   }
   if (parser.isSet(version)) {
     result.action = CommandLine::Action::PrintAndExit;
-    result.output = QStringLiteral("Brainspin v1.2\n");
+    result.output = QStringLiteral("Brainspin ") + QLatin1String(kProgramVersion) + QLatin1Char('\n');
     return result;
   }
   if (!parser.positionalArguments().isEmpty()) {

@@ -20,8 +20,10 @@ HelpViewer::~HelpViewer() {
 void HelpViewer::Open() {
   const QString path = QString::fromStdString(manualPath_);
   if (!QFileInfo(path).isFile()) {
-    messages_.ShowMessage("Manual Not Found", "The manual could not be opened: " + manualPath_ +
-                                                  " is missing. Reinstall the game to get it back.");
+    messages_.ShowMessage("Manual Not Found",
+                          "The manual could not be opened: " + manualPath_ +
+                              " is missing.\n\nThe manual, BRAINSPN.html, comes with the game: copy it into the "
+                              "game directory, or build or install the game again to get it back.");
     return;
   }
   if (window_ == nullptr) {

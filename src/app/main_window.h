@@ -14,7 +14,6 @@ namespace brainspin {
 
 class PictureBox;
 class HotSpot;
-class PictureBox;
 
 // What the window asks of the parts of the game that own game sets, the banner, the LED digits,
 // the question panel and saved games. Every hook may be left empty.

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "state/version.h"
+
 namespace brainspin {
 
 // The values the start-up routine fixes before any window exists.
 struct ProgramInfo {
-  std::string crLf = "\r\n";
   std::string programTitle = "Brainspin";
-  std::string programVersion = "v1.2";
+  std::string programVersion = kProgramVersion;
   std::string programBlurb;
   std::string helpFile;  // full path of the manual
 };

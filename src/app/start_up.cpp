@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/program_parts.h"
+#include "state/version.h"
 
 namespace brainspin {
 namespace {
@@ -57,7 +58,7 @@ int StartUp(int argc, char** argv) {
   QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brainspin"));
-  QApplication::setApplicationVersion(QStringLiteral("v1.2"));
+  QApplication::setApplicationVersion(QLatin1String(kProgramVersion));
   // The main window's close box ends the program; the help viewer does not keep it alive.
   QApplication::setQuitOnLastWindowClosed(false);
 
@@ -70,9 +71,7 @@ int StartUp(int argc, char** argv) {
   GameDirectory directory(folder.toStdString());
 
   ProgramInfo info;
-  info.crLf = "\r\n";
   info.programTitle = "Brainspin";
-  info.programVersion = "v1.2";
   info.programBlurb = kProgramBlurb;
   info.helpFile = directory.PathFor(kManualName);
 

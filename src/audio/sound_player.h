@@ -42,7 +42,6 @@ class SoundPlayer final : public SoundPort {
   void PlayLosingSound() override;
   std::string SoundFileProblem(const std::string& fileName) override;
 
-  const SoundImages& images() const { return images_; }
 
  private:
   bool GateOpen() const;

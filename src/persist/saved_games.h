@@ -34,8 +34,6 @@ class SavedGames {
 
   // The name of the file, "" + ".SAV" when no set is loaded.
   std::string FileName() const { return state_.setStem + ".SAV"; }
-  // The one record buffer: every read and write of a slot goes through it.
-  const std::string& saveRecord() const { return saveRecord_; }
   int16_t loadChoice() const { return loadChoice_; }
 
  private:
@@ -51,6 +49,7 @@ class SavedGames {
   GameDirectory directory_;
   SavedGameHandlers& handlers_;
   MessagePort& messages_;
+  // The one record buffer: every read and write of a slot goes through it.
   std::string saveRecord_ = std::string(kSavedGameRecordSize, ' ');
   int16_t loadChoice_ = -1;
 };
