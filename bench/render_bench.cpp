@@ -2,7 +2,6 @@
 // copies and three pay lines) at most 50 us; building every built-in picture at start-up a few ms.
 #include <benchmark/benchmark.h>
 
-
 #include "render/graphics.h"
 #include "render/machine_art.h"
 #include "render/machine_renderer.h"

@@ -9,7 +9,9 @@
 namespace {
 
 // Ports that do nothing, so only the rules are measured.
-class Silent final : public brainspin::SoundPort, public brainspin::DisplayPort, public brainspin::RoundPort,
+class Silent final : public brainspin::SoundPort,
+                     public brainspin::DisplayPort,
+                     public brainspin::RoundPort,
                      public brainspin::MenuPort {
  public:
   void PlayCoinSound() override {}

@@ -13,9 +13,9 @@
 #include "app/picture_box.h"
 #include "app/plain_text.h"
 #include "app/spin_timing.h"
-#include "render/machine_art.h"
 #include "engine/reel_schedule.h"
 #include "engine/spin_cycle.h"
+#include "render/machine_art.h"
 #include "state/money_rules.h"
 
 namespace brainspin {

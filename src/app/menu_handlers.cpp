@@ -119,9 +119,7 @@ void BrainSpn::EditBannerText() {
   if (hooks_.editBannerText) hooks_.editBannerText();
 }
 
-void BrainSpn::UpdateOptionsMenu() {
-  menus_.mnuDiffMenu->menuAction()->setEnabled(DifficultyMenuEnabled(game_.state));
-}
+void BrainSpn::UpdateOptionsMenu() { menus_.mnuDiffMenu->menuAction()->setEnabled(DifficultyMenuEnabled(game_.state)); }
 
 void BrainSpn::Borrow(int16_t index) { brainspin::Borrow(game_, index); }
 

@@ -19,7 +19,8 @@ QAction* Item(QMenu& menu, const char* caption, const QString& name, bool checka
 template <size_t N>
 void Commands(QMenu& menu, std::array<QAction*, N>& items, const std::array<const char*, N>& captions,
               const char* name) {
-  for (size_t i = 0; i < N; ++i) items[i] = Item(menu, captions[i], QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
+  for (size_t i = 0; i < N; ++i)
+    items[i] = Item(menu, captions[i], QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
 }
 
 // The items of a settings table, named NAME(0), NAME(1), ..., captioned from the table. A group of

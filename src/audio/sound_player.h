@@ -42,7 +42,6 @@ class SoundPlayer final : public SoundPort {
   void PlayLosingSound() override;
   std::string SoundFileProblem(const std::string& fileName) override;
 
-
  private:
   bool GateOpen() const;
   std::string ReadSound(const std::string& name) const;

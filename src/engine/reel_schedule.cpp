@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kRandomFrames[kReelCount] = {37, 49, 61};  // frames 0 to 36 + 12 r
 constexpr int kMostRandomFrames = 61;
-constexpr int kSlowingFrames = 33;                       // phases 2 to 34
+constexpr int kSlowingFrames = 33;  // phases 2 to 34
 
 // How far the strip moves in each frame of the slowing phases; together 330 pixels, five stops,
 // so the rest stop is the last random stop less five.
@@ -17,10 +17,14 @@ constexpr std::array<int16_t, kSlowingFrames> kSlowingSteps = [] {
   std::array<int16_t, kSlowingFrames> steps{};
   for (int phase = 2; phase <= 34; ++phase) {
     int16_t step = 2;
-    if (phase <= 5) step = 32;
-    else if (phase <= 8) step = 16;
-    else if (phase <= 24) step = 8;
-    else if (phase <= 27) step = 4;
+    if (phase <= 5)
+      step = 32;
+    else if (phase <= 8)
+      step = 16;
+    else if (phase <= 24)
+      step = 8;
+    else if (phase <= 27)
+      step = 4;
     steps[static_cast<size_t>(phase - 2)] = step;
   }
   return steps;

@@ -17,7 +17,6 @@ constexpr const char* kMessageTitle = "Saved Games";
 
 bool IsSlot(int slot) { return slot >= 0 && slot < kSaveSlotCount; }
 
-
 // A number read from a file, rounded and held to the range of its type.
 long long Rounded(double value, long long lowest, long long highest) {
   if (std::isnan(value)) return 0;

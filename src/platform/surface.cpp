@@ -8,9 +8,7 @@
 
 namespace brainspin {
 
-Surface::Surface(int width, int height, QRgb fill) : image_(width, height, QImage::Format_RGB32) {
-  image_.fill(fill);
-}
+Surface::Surface(int width, int height, QRgb fill) : image_(width, height, QImage::Format_RGB32) { image_.fill(fill); }
 
 Surface::Surface(const QImage& picture) : image_(picture.convertToFormat(QImage::Format_RGB32)) {}
 
@@ -31,10 +29,26 @@ void Surface::FillRect(int x, int y, int w, int h, QRgb color) {
 
 void Surface::Blt(int x, int y, int w, int h, const Surface& source, int sx, int sy) {
   // Clip against the source, then against this surface, moving both corners together.
-  if (sx < 0) { x -= sx; w += sx; sx = 0; }
-  if (sy < 0) { y -= sy; h += sy; sy = 0; }
-  if (x < 0) { sx -= x; w += x; x = 0; }
-  if (y < 0) { sy -= y; h += y; y = 0; }
+  if (sx < 0) {
+    x -= sx;
+    w += sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    y -= sy;
+    h += sy;
+    sy = 0;
+  }
+  if (x < 0) {
+    sx -= x;
+    w += x;
+    x = 0;
+  }
+  if (y < 0) {
+    sy -= y;
+    h += y;
+    y = 0;
+  }
   w = std::min({w, source.width() - sx, width() - x});
   h = std::min({h, source.height() - sy, height() - y});
   if (w <= 0 || h <= 0) return;

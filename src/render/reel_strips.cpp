@@ -1,10 +1,9 @@
 #include "render/reel_strips.h"
 
-#include "state/machine_rules.h"
-
 #include "render/symbol_art.h"
 #include "render/symbol_sheets.h"
 #include "state/game_directory.h"
+#include "state/machine_rules.h"
 #include "state/mode_tables.h"
 
 namespace brainspin {

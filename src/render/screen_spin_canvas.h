@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QRect>
-
 #include <functional>
 
 #include "engine/spin_canvas.h"

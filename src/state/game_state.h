@@ -66,7 +66,7 @@ struct GameState {
   GameMode gameMode = kGameModeChoices[kStartGameModeItem].mode;
   Difficulty difficulty = kDifficultyChoices[kStartDifficultyItem].difficulty;
   bool bannerOn = kBannerChoices[kStartBannerItem].on;
-  int16_t betItem = kStartBetItem;       // kBetChoices index
+  int16_t betItem = kStartBetItem;        // kBetChoices index
   int16_t digitColor = kStartDigitColor;  // kDigitColorChoices index
   int16_t speedItem = kStartSpeedItem;    // kSpeedChoices index
   bool quickHelp = true;

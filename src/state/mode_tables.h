@@ -11,7 +11,7 @@ enum class Difficulty : int16_t { Hard = 0, Easy = 1 };
 constexpr int kReelCount = 3;
 constexpr int kStopCount = 28;
 constexpr int kPayRowCount = 8;
-constexpr int kStripPitch = 66;                      // pixels from one stop to the next
+constexpr int kStripPitch = 66;                       // pixels from one stop to the next
 constexpr int kStripTurn = kStopCount * kStripPitch;  // 1848: one turn of a strip
 
 // Symbol codes on the reels and in the pay table.

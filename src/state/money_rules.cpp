@@ -40,8 +40,7 @@ void Stake(GameState& state, float amount) {
 }
 
 bool AllCollected(const GameState& state) {
-  return std::all_of(state.collected.begin() + 1, state.collected.end(),
-                     [](int16_t flag) { return flag == 1; });
+  return std::all_of(state.collected.begin() + 1, state.collected.end(), [](int16_t flag) { return flag == 1; });
 }
 
 void PayBonusPool(GameState& state) {

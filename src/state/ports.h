@@ -18,12 +18,12 @@ class MessagePort {
 class SoundPort {
  public:
   virtual ~SoundPort() = default;
-  virtual void PlayCoinSound() = 0;                 // from its file, without waiting
-  virtual void PlayReelTick() = 0;                  // from memory, without waiting
-  virtual void PlayReelStop() = 0;                  // from memory, without waiting
-  virtual void PlayLampSound() = 0;                 // from memory, without waiting
-  virtual void PlayRowSound(int16_t row) = 0;       // from its file, to its end
-  virtual void PlayLosingSound() = 0;               // a random one of six, to its end
+  virtual void PlayCoinSound() = 0;            // from its file, without waiting
+  virtual void PlayReelTick() = 0;             // from memory, without waiting
+  virtual void PlayReelStop() = 0;             // from memory, without waiting
+  virtual void PlayLampSound() = 0;            // from memory, without waiting
+  virtual void PlayRowSound(int16_t row) = 0;  // from its file, to its end
+  virtual void PlayLosingSound() = 0;          // a random one of six, to its end
   // Why the sound file of the game directory cannot be played; empty when it can (or is absent).
   virtual std::string SoundFileProblem(const std::string& /*fileName*/) { return {}; }
 };

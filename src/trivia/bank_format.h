@@ -47,7 +47,9 @@ constexpr std::array<FixedField, 4> kAnswers = {kAnswerA, kAnswerB, kAnswerC, kA
 inline constexpr const char* kTrueFalseMarker = "T/F";
 
 // Byte offset of question record q. 64 bits: the offset passes 32767 from question 169 on.
-constexpr int64_t QuestionOffset(int64_t q) { return static_cast<int64_t>(kHeaderSize) + static_cast<int64_t>(kQuestionSize) * q; }
+constexpr int64_t QuestionOffset(int64_t q) {
+  return static_cast<int64_t>(kHeaderSize) + static_cast<int64_t>(kQuestionSize) * q;
+}
 
 // The value of a count field: its leading number rounded to an integer; no digits count as 0.
 int CountValue(const std::string& header, int category);

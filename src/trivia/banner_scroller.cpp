@@ -1,9 +1,8 @@
 #include "trivia/banner_scroller.h"
 
-#include "state/settings.h"
-
 #include <algorithm>
 
+#include "state/settings.h"
 #include "trivia/banner_text.h"
 
 namespace brainspin {

@@ -11,7 +11,6 @@
 namespace brainspin {
 namespace {
 
-
 std::string FileName(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);

@@ -1,8 +1,8 @@
 #include "trivia/question_round.h"
 
 #include "state/game_directory.h"
-#include "state/money.h"
 #include "state/machine_rules.h"
+#include "state/money.h"
 #include "state/money_rules.h"
 #include "trivia/bank_format.h"
 #include "trivia/credit_format.h"

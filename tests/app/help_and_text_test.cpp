@@ -14,8 +14,8 @@
 #include "app/modal_windows.h"
 #include "app/plain_text.h"
 #include "app_fixture.h"
-#include "trivia/bank_check.h"
 #include "state/fixed_field.h"
+#include "trivia/bank_check.h"
 #include "trivia/bank_format.h"
 #include "trivia/game_sets.h"
 

@@ -4,9 +4,9 @@
 #include <QMenuBar>
 #include <algorithm>
 
-#include "platform/palette.h"
 #include "app/hint_pictures.h"
 #include "app_fixture.h"
+#include "platform/palette.h"
 
 namespace brainspin::testing {
 namespace {
@@ -191,7 +191,6 @@ TEST(MenuTree, GroupsBehaveAsRadioButtons) {
     EXPECT_TRUE(c.item->isChecked()) << c.item->text().toStdString();
     EXPECT_TRUE(c.field()) << c.item->text().toStdString();
   }
-
 }
 
 // Every group of choices is one exclusive action group holding exactly its items, so the menus

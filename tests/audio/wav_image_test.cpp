@@ -20,7 +20,9 @@ WavFixture Mono16(size_t frames = 100) {
 // The 40-byte extensible format chunk for a fixture's layout, naming sub-format `sub`.
 std::string ExtensibleFormat(const WavFixture& f, uint16_t sub) {
   const auto u16 = [](uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; };
-  const auto u32 = [&](uint32_t v) { return u16(static_cast<uint16_t>(v & 0xFFFF)) + u16(static_cast<uint16_t>(v >> 16)); };
+  const auto u32 = [&](uint32_t v) {
+    return u16(static_cast<uint16_t>(v & 0xFFFF)) + u16(static_cast<uint16_t>(v >> 16));
+  };
   const auto frame = static_cast<uint16_t>(f.channels * f.bits / 8);
   return u16(0xFFFE) + u16(f.channels) + u32(f.rate) + u32(f.rate * frame) + u16(frame) + u16(f.bits) + u16(22) +
          u16(f.bits) + u32(f.channels == 2 ? 3 : 4) + u16(sub) +

@@ -18,10 +18,10 @@ TEST(Surface, BltCopiesTheRectangleClipped) {
   }
   Surface target(10, 10, 0xFFFFFFFF);
   target.Blt(-1, 7, 4, 4, source, 2, 3);
-  EXPECT_EQ(target.Pixel(0, 7), qRgb(30, 30, 7));   // source (3, 3): the first column was clipped
-  EXPECT_EQ(target.Pixel(2, 9), qRgb(50, 50, 7));   // source (5, 5)
-  EXPECT_EQ(target.Pixel(3, 7), 0xFFFFFFFFu);       // beyond the width of the copy
-  EXPECT_EQ(target.Pixel(0, 6), 0xFFFFFFFFu);       // above it
+  EXPECT_EQ(target.Pixel(0, 7), qRgb(30, 30, 7));  // source (3, 3): the first column was clipped
+  EXPECT_EQ(target.Pixel(2, 9), qRgb(50, 50, 7));  // source (5, 5)
+  EXPECT_EQ(target.Pixel(3, 7), 0xFFFFFFFFu);      // beyond the width of the copy
+  EXPECT_EQ(target.Pixel(0, 6), 0xFFFFFFFFu);      // above it
 }
 
 // A copy inside one surface that overlaps itself reads the original pixels.

@@ -223,7 +223,8 @@ TEST(Machine, RepaintRedrawsFromTheBackground) {
 TEST(Machine, SpinCanvasCopiesThePictures) {
   RenderRig rig(GameMode::SlotAndTrivia);
   std::vector<QRect> presents;
-  ScreenSpinCanvas canvas(rig.screen, rig.graphics, rig.renderer, [&presents](const QRect& r) { presents.push_back(r); });
+  ScreenSpinCanvas canvas(rig.screen, rig.graphics, rig.renderer,
+                          [&presents](const QRect& r) { presents.push_back(r); });
   canvas.Copy(SpinPicture::ThirdWheel, 100, 64, 132, 245, 83);
   canvas.Copy(SpinPicture::Lever, 0, 101, 70, 345, 143);
   EXPECT_EQ(rig.screen.image().copy(245, 83, 64, 132), rig.graphics.ThirdWheel().image().copy(0, 100, 64, 132));

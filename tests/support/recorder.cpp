@@ -1,10 +1,9 @@
 #include "support/recorder.h"
 
-#include "state/machine_rules.h"
-
 #include <algorithm>
 #include <cstdio>
 
+#include "state/machine_rules.h"
 #include "state/money_rules.h"
 
 namespace brainspin::testing {

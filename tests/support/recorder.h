@@ -32,7 +32,10 @@ class Recorder final : public MessagePort,
   void Attach(Game& game);
   // The log lines that start with `prefix`.
   std::vector<std::string> Only(const std::string& prefix) const;
-  void Clear() { log.clear(); messages.clear(); }
+  void Clear() {
+    log.clear();
+    messages.clear();
+  }
 
   void ShowMessage(const std::string& title, const std::string& text) override;
   void PlayCoinSound() override { log.push_back("sound coin"); }

@@ -1,6 +1,7 @@
+#include "engine/spin_cycle.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/spin_cycle.h"
 #include "support/recorder.h"
 
 namespace brainspin {
@@ -10,7 +11,7 @@ using testing::TestGame;
 using Log = std::vector<std::string>;
 
 // Slot Only reel stops that show the pay line we want.
-constexpr int16_t kNoWin[3] = {1, 2, 3};    // 2, 6, 0
+constexpr int16_t kNoWin[3] = {1, 2, 3};        // 2, 6, 0
 constexpr int16_t kRowThree[3] = {13, 13, 16};  // 3, 3, 3
 
 // A losing spin: stake, lock, banner, caption, animation, blanked values, losing sound, unlock.
@@ -19,8 +20,8 @@ TEST(Spin, LosingSpinRunsItsStepsInOrder) {
   t.s.lastWager = 5;
   t.RestOn(kNoWin[0], kNoWin[1], kNoWin[2]);
   Spin(t.game);
-  EXPECT_EQ(t.recorder.log, (Log{"counters", "menus off", "banner stop", "spins caption", "animate",
-                                 "payvalues 0-7 0", "sound losing", "menus on", "banner timer"}));
+  EXPECT_EQ(t.recorder.log, (Log{"counters", "menus off", "banner stop", "spins caption", "animate", "payvalues 0-7 0",
+                                 "sound losing", "menus on", "banner timer"}));
   EXPECT_EQ(t.s.credits, 495);
   EXPECT_EQ(t.s.wager, 0);
   EXPECT_EQ(t.s.bonusPool, 100.5f);
@@ -51,9 +52,8 @@ TEST(Spin, SlotOnlyWinIsPaidAtOnce) {
   t.s.lastWager = 2;
   t.RestOn(kRowThree[0], kRowThree[1], kRowThree[2]);
   Spin(t.game);
-  EXPECT_EQ(t.recorder.log, (Log{"counters", "menus off", "banner stop", "spins caption", "animate",
-                                 "payvalues 0-7 0", "payvalues 3-3 2", "sound row 3", "repaint", "menus on",
-                                 "counters", "banner timer"}));
+  EXPECT_EQ(t.recorder.log, (Log{"counters", "menus off", "banner stop", "spins caption", "animate", "payvalues 0-7 0",
+                                 "payvalues 3-3 2", "sound row 3", "repaint", "menus on", "counters", "banner timer"}));
   EXPECT_EQ(t.s.winRow, 3);
   EXPECT_EQ(t.s.winMultiplier, 10);
   EXPECT_EQ(t.s.credits, 518);
@@ -97,8 +97,8 @@ TEST(Spin, TriviaWinAsksAQuestion) {
   t.s.lastWager = 10;
   t.RestOn(0, 0, 6);  // wild, wild, category strip stop 6 = symbol 3
   Spin(t.game);
-  EXPECT_EQ(t.recorder.log, (Log{"counters", "menus off", "banner stop", "spins caption", "animate",
-                                 "payvalues 1-6 0", "payvalues 3-3 10", "sound row 3", "ask 2", "banner timer"}));
+  EXPECT_EQ(t.recorder.log, (Log{"counters", "menus off", "banner stop", "spins caption", "animate", "payvalues 1-6 0",
+                                 "payvalues 3-3 10", "sound row 3", "ask 2", "banner timer"}));
   EXPECT_EQ(t.s.wager, 10);
   EXPECT_EQ(t.s.spinReady, 0);
   EXPECT_EQ(t.s.credits, 490);

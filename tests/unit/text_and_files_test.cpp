@@ -15,10 +15,22 @@ namespace {
 // Windows-1252 round trip: the euro sign, curly quotes, accented letters; the undefined bytes
 // decode to U+FFFD; characters beyond the code page are replaced and reported.
 TEST(Cp1252, DecodesAndEncodes) {
-  const std::string bytes = "\x80 \x93" "caf\xE9" "\x94 \x81";
-  EXPECT_EQ(Cp1252ToUtf8(bytes), "\u20AC \u201C" "caf\u00E9" "\u201D \uFFFD");
+  const std::string bytes =
+      "\x80 \x93"
+      "caf\xE9"
+      "\x94 \x81";
+  EXPECT_EQ(Cp1252ToUtf8(bytes),
+            "\u20AC \u201C"
+            "caf\u00E9"
+            "\u201D \uFFFD");
   bool lossless = false;
-  EXPECT_EQ(Utf8ToCp1252("\u20AC \u201C" "caf\u00E9" "\u201D", '?', &lossless), "\x80 \x93" "caf\xE9" "\x94");
+  EXPECT_EQ(Utf8ToCp1252("\u20AC \u201C"
+                         "caf\u00E9"
+                         "\u201D",
+                         '?', &lossless),
+            "\x80 \x93"
+            "caf\xE9"
+            "\x94");
   EXPECT_TRUE(lossless);
   EXPECT_EQ(Utf8ToCp1252("a\u4E2Db", '?', &lossless), "a?b");
   EXPECT_FALSE(lossless);
@@ -42,7 +54,7 @@ TEST(FixedField, ReadsAndWritesAtFullWidth) {
 // The leading number of a field, as the game reads counts and saved values.
 TEST(FixedField, LeadingNumber) {
   const std::pair<const char*, std::optional<double>> cases[] = {
-      {"  7", 7.0}, {"500.00    ", 500.0}, {"-2.5x", -2.5}, {"12ab", 12.0}, {".5", 0.5},
+      {"  7", 7.0},          {"500.00    ", 500.0}, {"-2.5x", -2.5},     {"12ab", 12.0},     {".5", 0.5},
       {"   ", std::nullopt}, {"abc", std::nullopt}, {"-", std::nullopt}, {"", std::nullopt},
   };
   for (const auto& [text, expected] : cases) {

@@ -19,15 +19,14 @@ struct Refusal {
 };
 
 bool SameMoney(const GameState& a, const GameState& b) {
-  return a.credits == b.credits && a.wager == b.wager && a.lastWager == b.lastWager &&
-         a.bonusPool == b.bonusPool && a.spinCount == b.spinCount && a.spinReady == b.spinReady;
+  return a.credits == b.credits && a.wager == b.wager && a.lastWager == b.lastWager && a.bonusPool == b.bonusPool &&
+         a.spinCount == b.spinCount && a.spinReady == b.spinReady;
 }
 
 // Each refusal shows its message and title, exactly, and leaves every field as it was.
 TEST(WagerChecks, RefusalsShowTheirMessageAndChangeNothing) {
   const Refusal cases[] = {
-      {"bet beyond credits", 3, 0, 0, 5, true,
-       "Wager Not Allowed|You cannot wager more credits than you have!"},
+      {"bet beyond credits", 3, 0, 0, 5, true, "Wager Not Allowed|You cannot wager more credits than you have!"},
       {"fraction short of a bet", 0.7f, 0, 0, 1, true,
        "Wager Not Allowed|You cannot wager more credits than you have!"},
       {"bet beyond the maximum", 100, 49, 0, 2, true, "Wager Not Allowed|The maximum wager per spin is $50."},

@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     const std::string label = brainspin::ModeLabel(mode);
     std::fputs(brainspin::FormatOdds(brainspin::EnumerateOdds(mode), label).c_str(), stdout);
     if (spins > 0) {
-      std::fputs(brainspin::FormatOdds(brainspin::SimulateOdds(mode, spins, seed), label + " simulated").c_str(), stdout);
+      std::fputs(brainspin::FormatOdds(brainspin::SimulateOdds(mode, spins, seed), label + " simulated").c_str(),
+                 stdout);
     }
   }
   return 0;

@@ -26,7 +26,8 @@ void Count(OddsReport& report, const GameState& state) {
 
 void Finish(OddsReport& report, const GameState& state) {
   double paid = 0;
-  for (size_t row = 0; row < kPayRowCount; ++row) paid += static_cast<double>(report.rowHits[row]) * state.payTable[row];
+  for (size_t row = 0; row < kPayRowCount; ++row)
+    paid += static_cast<double>(report.rowHits[row]) * state.payTable[row];
   report.returnPerCredit = report.spins == 0 ? 0 : paid / static_cast<double>(report.spins);
 }
 

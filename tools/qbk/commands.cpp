@@ -173,7 +173,8 @@ int Dump(const Options& o, std::ostream& out, std::ostream& err) {
   const SourceFiles files = WriteSource(bank::DecodeBank(bytes, *layout));
   for (const auto& [name, text] :
        {std::pair{kSetFile, &files.setText}, std::pair{kQuestionsFile, &files.questionsCsv}}) {
-    if (const std::string failure = brainspin::WriteFileAtomically(brainspin::JoinPath(dir, name), *text); !failure.empty()) {
+    if (const std::string failure = brainspin::WriteFileAtomically(brainspin::JoinPath(dir, name), *text);
+        !failure.empty()) {
       err << "qbk: " << failure << "\n";
       return 1;
     }
