@@ -81,37 +81,80 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-std::string WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  const std::string temp = path + ".tmp-XXXXXX";
-  std::string name = temp;
-  const int fd = mkstemp(name.data());
-  if (fd < 0) return "Cannot create a file beside " + path + ": " + std::strerror(errno);
+namespace {
+
+// A file descriptor closed on every path out of the scope that holds it.
+class FileHandle {
+ public:
+  explicit FileHandle(int fd) : fd_(fd) {}
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  ~FileHandle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+  // Closes now and tells whether the close succeeded (a late write error shows here).
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// Creates a new, empty temporary file beside `path` with the permissions the process's umask
+// gives any new file (open applies it; nothing is changed). Sets `name` to its path.
+int CreateTemporaryBeside(const std::string& path, std::string& name) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
   size_t written = 0;
   while (written < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      const std::string why = std::strerror(errno);
-      close(fd);
-      unlink(name.c_str());
-      return "Cannot write " + path + ": " + why;
+      if (n == 0) errno = EIO;
+      return false;
     }
     written += static_cast<size_t>(n);
   }
-  // mkstemp makes the file private; a saved game is as readable as any file the player makes.
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  if (fsync(fd) != 0 || close(fd) != 0) {
+  return true;
+}
+
+// Makes a rename inside `path`'s directory durable. A directory that cannot be synced leaves the
+// new file in place, only less certain to survive a power cut; that is no failure of the write.
+void SyncDirectoryOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  FileHandle handle(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (handle.ok()) ::fsync(handle.get());
+}
+
+}  // namespace
+
+std::string WriteFileAtomically(const std::string& path, const std::string& bytes) {
+  std::string name;
+  FileHandle file(CreateTemporaryBeside(path, name));
+  if (!file.ok()) return "Cannot create a file beside " + path + ": " + std::strerror(errno);
+  const auto fail = [&](const std::string& what) {
     const std::string why = std::strerror(errno);
-    unlink(name.c_str());
-    return "Cannot write " + path + ": " + why;
-  }
-  if (rename(name.c_str(), path.c_str()) != 0) {
-    const std::string why = std::strerror(errno);
-    unlink(name.c_str());
-    return "Cannot replace " + path + ": " + why;
-  }
+    ::unlink(name.c_str());
+    return what + path + ": " + why;
+  };
+  if (!WriteAll(file.get(), bytes) || ::fsync(file.get()) != 0 || !file.Close()) return fail("Cannot write ");
+  if (::rename(name.c_str(), path.c_str()) != 0) return fail("Cannot replace ");
+  SyncDirectoryOf(path);
   return {};
 }
 
