@@ -16,6 +16,7 @@
 #include "engine/reel_schedule.h"
 #include "engine/spin_cycle.h"
 #include "render/machine_art.h"
+#include "state/machine_layout.h"
 #include "state/money_rules.h"
 
 namespace brainspin {
@@ -77,8 +78,8 @@ void BrainSpn::Load() {
   if (menus_.mnuGames.front()->isEnabled()) ChooseGameSet(0);
   // The bet amount, its label and the caption colour start as the settings tables' start choices
   // (GameState's own initial values).
-  s.reelLeft = 55;
-  s.reelTop = 83;
+  s.reelLeft = layout::kReelLeft;
+  s.reelTop = layout::kReelTop;
   // The timer runs when the banner is on; otherwise it only gets its working interval.
   if (hooks_.startBanner) hooks_.startBanner();
   SetRestingReels(s);

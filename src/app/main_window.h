@@ -9,6 +9,7 @@
 #include "app/menu_tree.h"
 #include "app/screen_view.h"
 #include "state/game.h"
+#include "state/machine_layout.h"
 
 namespace brainspin {
 
@@ -38,8 +39,11 @@ struct WindowHooks {
 // handlers of every menu item.
 class BrainSpn final : public QMainWindow, public MenuPort {
  public:
-  static constexpr QRect kSpinHotSpot{384, 128, 65, 65};  // Label1(0), over the lever knob
-  static constexpr QRect kBetHotSpot{270, 0, 65, 49};     // Label1(1), over the bet label
+  // Label1(0) over the lever knob and Label1(1) over the bet label.
+  static constexpr QRect kSpinHotSpot{layout::kSpinHotSpot.x, layout::kSpinHotSpot.y, layout::kSpinHotSpot.width,
+                                      layout::kSpinHotSpot.height};
+  static constexpr QRect kBetHotSpot{layout::kBetHotSpot.x, layout::kBetHotSpot.y, layout::kBetHotSpot.width,
+                                     layout::kBetHotSpot.height};
 
   BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks);
   ~BrainSpn() override;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/surface.h"
+#include "state/machine_layout.h"
 
 namespace brainspin {
 
@@ -12,8 +13,8 @@ namespace brainspin {
 // the machine; it only presents what is already on the surface.
 class ScreenView final : public QWidget {
  public:
-  static constexpr int kWidth = 564;
-  static constexpr int kHeight = 527;
+  static constexpr int kWidth = layout::kScreenWidth;
+  static constexpr int kHeight = layout::kScreenHeight;
 
   explicit ScreenView(QWidget* parent = nullptr);
 

@@ -1,16 +1,17 @@
 #include "engine/reel_animator.h"
 
 #include "engine/reel_schedule.h"
+#include "state/machine_layout.h"
 
 namespace brainspin {
 namespace {
 
-constexpr int kLeverX = 345;
-constexpr int kLeverTop = 128;
-constexpr int kLeverStep = 15;
-constexpr int kLeverWidth = 101;
-constexpr int kReelWidth = 64;
-constexpr int kReelHeight = 132;
+constexpr int kLeverX = layout::kLever.x;
+constexpr int kLeverTop = layout::kLever.y;
+constexpr int kLeverStep = layout::kLeverStep;
+constexpr int kLeverWidth = layout::kLever.width;
+constexpr int kReelWidth = layout::kReelWidth;
+constexpr int kReelHeight = layout::kReelHeight;
 
 }  // namespace
 

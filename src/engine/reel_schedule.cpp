@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "state/machine_layout.h"
 #include "state/random_pick.h"
 
 namespace brainspin {
@@ -47,7 +48,7 @@ void FillReelSchedule(GameState& state, RandomSource& random) {
   ReelSchedule& frames = state.reelFrames;
   for (int r = 0; r < kReelCount; ++r) {
     const auto reel = static_cast<size_t>(r);
-    ReelFrame entry{static_cast<int16_t>(state.reelLeft + 95 * r), state.reelTop, 0};
+    ReelFrame entry{static_cast<int16_t>(state.reelLeft + layout::kReelSpacing * r), state.reelTop, 0};
     size_t f = 0;
     for (; f < static_cast<size_t>(kRandomFrames[r]); ++f) {
       entry.offset = randomOffsets[r][f];
@@ -67,7 +68,7 @@ void FillReelSchedule(GameState& state, RandomSource& random) {
 void SetRestingReels(GameState& state) {
   for (int r = 0; r < kReelCount; ++r) {
     ReelFrame& entry = state.reelFrames[kRestFrame][static_cast<size_t>(r)];
-    entry.x = static_cast<int16_t>(state.reelLeft + 95 * r);
+    entry.x = static_cast<int16_t>(state.reelLeft + layout::kReelSpacing * r);
     entry.y = state.reelTop;
     entry.offset = static_cast<int16_t>(kStripPitch * (r + 3));
   }

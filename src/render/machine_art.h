@@ -3,11 +3,13 @@
 #include <QImage>
 #include <QRect>
 
+#include "state/machine_layout.h"
+
 namespace brainspin {
 
 // The built-in pictures of the machine, drawn in code. All RGB32 except the program icon, which
 // keeps an alpha channel for the desktop.
-constexpr QRgb kWindowBackground = 0xFF808080;
+constexpr QRgb kWindowBackground = layout::kWindowBackground;
 constexpr QRgb kCabinetGrey = 0xFFA6A6A6;
 
 constexpr int kCabinetWidth = 345;

@@ -9,25 +9,15 @@
 #include "render/machine_art.h"
 #include "render/pay_table.h"
 #include "render/symbol_art.h"
+#include "state/machine_layout.h"
 
 namespace brainspin {
 namespace {
-
-struct CounterPlace {
-  int x;
-  int y;
-  int positions;
-};
-constexpr CounterPlace kCreditsCounter{89, 52, 5};
-constexpr CounterPlace kWagerCounter{265, 52, 2};
-constexpr CounterPlace kBonusCounter{450, 211, 4};
 
 constexpr int kShadowColor = 8;
 constexpr int kRedColor = 12;
 constexpr int kWhiteColor = 15;
 constexpr int kCollectedPen = 3;
-constexpr int kLeverX = 345;
-constexpr int kLeverY = 128;
 
 const FontSpec kBetLabelFont{18, true, false};
 const FontSpec kSmallCaptionFont{10, true, false};
@@ -42,7 +32,7 @@ int CentredX(double centre, const QString& text, const FontSpec& font) {
   return static_cast<int>(std::nearbyint(centre - TextWidth(text, font) / 2));
 }
 
-void DrawCounter(Surface& screen, const Graphics& graphics, const CounterPlace& place, float value) {
+void DrawCounter(Surface& screen, const Graphics& graphics, const layout::Counter& place, float value) {
   DrawLedCells(screen, place.x, place.y, CounterCells(value, place.positions), graphics.Digits(),
                graphics.DigitsDash());
 }
@@ -70,9 +60,9 @@ MachineRenderer::MachineRenderer(GameState& state, Surface& screen, Graphics& gr
     : state_(state), screen_(screen), graphics_(graphics), requestRepaint_(std::move(requestRepaint)) {}
 
 void MachineRenderer::DrawCounters() {
-  DrawCounter(screen_, graphics_, kCreditsCounter, state_.credits);
-  DrawCounter(screen_, graphics_, kWagerCounter, state_.wager);
-  DrawCounter(screen_, graphics_, kBonusCounter, state_.bonusPool);
+  DrawCounter(screen_, graphics_, layout::kCreditsCounter, state_.credits);
+  DrawCounter(screen_, graphics_, layout::kWagerCounter, state_.wager);
+  DrawCounter(screen_, graphics_, layout::kBonusCounter, state_.bonusPool);
   if (state_.gameMode == GameMode::SlotOnly) {
     DrawPayValues(0, 7, state_.wager);
   } else {
@@ -141,7 +131,8 @@ void MachineRenderer::DrawMachine() {
   ShadowText(453, 175, 0, state_.captionColor, QStringLiteral("Pool"), kPoolCaptionFont);
   DrawCollection();
   DrawCounters();
-  screen_.Blt(kLeverX, kLeverY, 101, 226, graphics_.Handle(0), 0, 0);
+  screen_.Blt(layout::kLever.x, layout::kLever.y, layout::kLever.width, layout::kLever.height, graphics_.Handle(0), 0,
+              0);
   DrawSpinsCaption();
 }
 

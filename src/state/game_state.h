@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "state/machine_layout.h"
 #include "state/mode_tables.h"
 #include "state/settings.h"
 
@@ -77,8 +78,8 @@ struct GameState {
   std::array<int16_t, kPayRowCount> payTable{};
   std::array<int16_t, kReelCount> reelStops{};
   ReelSchedule reelFrames{};
-  int16_t reelLeft = 55;
-  int16_t reelTop = 83;
+  int16_t reelLeft = layout::kReelLeft;
+  int16_t reelTop = layout::kReelTop;
 
   // The loaded game set. Text fields are the file's bytes (Windows-1252), at full width.
   std::string setHeader;

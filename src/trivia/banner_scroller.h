@@ -6,17 +6,18 @@
 
 #include "state/game.h"
 #include "state/game_directory.h"
+#include "state/machine_layout.h"
 
 namespace brainspin {
 
 // Where the banner scrolls: a 300 x 20 strip of the main window.
-constexpr int kStripX = 32;
-constexpr int kStripY = 221;
-constexpr int kStripWidth = 300;
-constexpr int kBannerHeight = 20;
+constexpr int kStripX = layout::kBannerStrip.x;
+constexpr int kStripY = layout::kBannerStrip.y;
+constexpr int kStripWidth = layout::kBannerStrip.width;
+constexpr int kBannerHeight = layout::kBannerStrip.height;
 // The plain patch of cabinet copied over the strip to blank it, and where the blanking runs.
-constexpr int kBlankPatchX = 250;
-constexpr int kBlankPatchY = 430;
+constexpr int kBlankPatchX = layout::kBannerBlankX;
+constexpr int kBlankPatchY = layout::kBannerBlankY;
 constexpr int kBlankTile = 10;
 constexpr int kBlankFirstX = 30;
 constexpr int kBlankTiles = 31;  // x 30 to 339

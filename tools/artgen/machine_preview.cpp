@@ -6,6 +6,7 @@
 #include "render/machine_renderer.h"
 #include "render/reel_strips.h"
 #include "state/game_state.h"
+#include "state/machine_layout.h"
 #include "state/machine_rules.h"
 
 namespace brainspin {
@@ -32,7 +33,7 @@ QImage RenderMachinePreview(const PreviewOptions& options) {
   PaintReelStrip(graphics.SlotWheel(), graphics.Picture2(), state.reelStrip);
   PaintReelStrip(graphics.ThirdWheel(), graphics.Picture2(), state.categoryStrip);
 
-  Surface screen(564, 527, 0xFF808080);
+  Surface screen(layout::kScreenWidth, layout::kScreenHeight, layout::kWindowBackground);
   MachineRenderer renderer(state, screen, graphics, {});
   renderer.ClearAndDrawMachine();
   QImage shown = screen.image();
