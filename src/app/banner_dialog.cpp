@@ -50,27 +50,27 @@ CustomBanner::CustomBanner(QWidget* parent) : QDialog(parent) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(491, 150);
 
-  text1_ = new QPlainTextEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setGeometry(16, 8, 457, 97);
-  text1_->setFont(GameFont(kTextFont));
-  text1_->setTabChangesFocus(true);
+  textEdit_ = new QPlainTextEdit(this);
+  textEdit_->setObjectName(QStringLiteral("Text1"));
+  textEdit_->setGeometry(16, 8, 457, 97);
+  textEdit_->setFont(GameFont(kTextFont));
+  textEdit_->setTabChangesFocus(true);
 
-  command1_ = new QPushButton(QStringLiteral("&OK"), this);
-  command1_->setObjectName(QStringLiteral("Command1"));
-  command1_->setGeometry(96, 112, 297, 33);
-  command1_->setFont(GameFont(kButtonFont));
+  answerButtons_ = new QPushButton(QStringLiteral("&OK"), this);
+  answerButtons_->setObjectName(QStringLiteral("Command1"));
+  answerButtons_->setGeometry(96, 112, 297, 33);
+  answerButtons_->setFont(GameFont(kButtonFont));
   // Return in the text box starts a new line; it does not press OK.
-  command1_->setAutoDefault(false);
-  command1_->setDefault(false);
-  connect(command1_, &QPushButton::clicked, this, [this] {
-    entered_ = FromEditor(Utf8ToCp1252(text1_->toPlainText().toStdString(), '?'));
+  answerButtons_->setAutoDefault(false);
+  answerButtons_->setDefault(false);
+  connect(answerButtons_, &QPushButton::clicked, this, [this] {
+    entered_ = FromEditor(Utf8ToCp1252(textEdit_->toPlainText().toStdString(), '?'));
     accept();
   });
 }
 
 void CustomBanner::SetText(const std::string& text) {
-  text1_->setPlainText(QString::fromStdString(Cp1252ToUtf8(ToEditor(text))));
+  textEdit_->setPlainText(QString::fromStdString(Cp1252ToUtf8(ToEditor(text))));
 }
 
 void CustomBanner::showEvent(QShowEvent* event) {

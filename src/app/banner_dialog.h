@@ -24,15 +24,15 @@ class CustomBanner final : public QDialog {
   // "?", a line break CR LF); nullopt when the dialog was closed any other way.
   const std::optional<std::string>& entered() const { return entered_; }
 
-  QPlainTextEdit* Text1() const { return text1_; }
-  QPushButton* Command1() const { return command1_; }
+  QPlainTextEdit* TextEdit() const { return textEdit_; }
+  QPushButton* AnswerButton() const { return answerButtons_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  QPlainTextEdit* text1_ = nullptr;
-  QPushButton* command1_ = nullptr;
+  QPlainTextEdit* textEdit_ = nullptr;
+  QPushButton* answerButtons_ = nullptr;
   std::optional<std::string> entered_;
 };
 

@@ -49,43 +49,43 @@ LoadSave::LoadSave(const QString& caption, const SlotNames& names, LoadSavePromp
   setFixedSize(312, 269);
   setFont(GameFont(FontSpec{}));
 
-  label1_ = new QLabel(QStringLiteral("Name of Game:"), this);
-  label1_->setObjectName(QStringLiteral("Label1"));
-  label1_->setTextFormat(Qt::PlainText);
-  label1_->setGeometry(8, 8, 129, 25);
-  QPalette blue = label1_->palette();
+  nameLabel_ = new QLabel(QStringLiteral("Name of Game:"), this);
+  nameLabel_->setObjectName(QStringLiteral("Label1"));
+  nameLabel_->setTextFormat(Qt::PlainText);
+  nameLabel_->setGeometry(8, 8, 129, 25);
+  QPalette blue = nameLabel_->palette();
   blue.setColor(QPalette::WindowText, QColor(PaletteColor(kBlue)));
-  label1_->setPalette(blue);
-  label1_->hide();
+  nameLabel_->setPalette(blue);
+  nameLabel_->hide();
 
-  text1_ = new NameEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setGeometry(144, 8, 161, 25);
-  text1_->hide();
+  nameField_ = new NameEdit(this);
+  nameField_->setObjectName(QStringLiteral("Text1"));
+  nameField_->setGeometry(144, 8, 161, 25);
+  nameField_->hide();
 
   for (int i = 0; i < kSaveSlotCount; ++i) {
     auto* button = new QPushButton(PlainCaption(names_[static_cast<size_t>(i)]), this);
     button->setObjectName(QStringLiteral("Command1_%1").arg(i));
     button->setGeometry(i < 5 ? 8 : 160, 48 + 32 * (i % 5), 145, 25);
     connect(button, &QPushButton::clicked, this, [this, i] { SlotClicked(i); });
-    command1_[static_cast<size_t>(i)] = button;
+    slotButtons_[static_cast<size_t>(i)] = button;
   }
 
-  frame1_ = new QGroupBox(this);
-  frame1_->setObjectName(QStringLiteral("Frame1"));
-  frame1_->setGeometry(8, 208, 297, 57);
+  buttonFrame_ = new QGroupBox(this);
+  buttonFrame_->setObjectName(QStringLiteral("Frame1"));
+  buttonFrame_->setGeometry(8, 208, 297, 57);
 
-  command2_ = new QPushButton(QStringLiteral("&Cancel"), frame1_);
-  command2_->setObjectName(QStringLiteral("Command2"));
-  command2_->setGeometry(16, 16, 121, 33);
-  command2_->setDefault(true);
-  connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
+  cancelButton_ = new QPushButton(QStringLiteral("&Cancel"), buttonFrame_);
+  cancelButton_->setObjectName(QStringLiteral("Command2"));
+  cancelButton_->setGeometry(16, 16, 121, 33);
+  cancelButton_->setDefault(true);
+  connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
-  command3_ = new QPushButton(QStringLiteral("&OK"), frame1_);
-  command3_->setObjectName(QStringLiteral("Command3"));
-  command3_->setGeometry(160, 16, 121, 33);
-  command3_->hide();
-  connect(command3_, &QPushButton::clicked, this, [this] { OkClicked(); });
+  okButton_ = new QPushButton(QStringLiteral("&OK"), buttonFrame_);
+  okButton_->setObjectName(QStringLiteral("Command3"));
+  okButton_->setGeometry(160, 16, 121, 33);
+  okButton_->hide();
+  connect(okButton_, &QPushButton::clicked, this, [this] { OkClicked(); });
 
   saveChoice_ = -1;
   loadChoice_ = -1;
@@ -101,19 +101,19 @@ void LoadSave::SlotClicked(int index) {
     return;
   }
   saveChoice_ = static_cast<int16_t>(index);
-  label1_->show();
-  text1_->setText(QString::fromStdString(names_[static_cast<size_t>(index)]));
-  text1_->show();
-  command3_->show();
-  command2_->setDefault(false);
-  command3_->setDefault(true);
-  text1_->setFocus(Qt::OtherFocusReason);
+  nameLabel_->show();
+  nameField_->setText(QString::fromStdString(names_[static_cast<size_t>(index)]));
+  nameField_->show();
+  okButton_->show();
+  cancelButton_->setDefault(false);
+  okButton_->setDefault(true);
+  nameField_->setFocus(Qt::OtherFocusReason);
   // When the box already had the focus no focus event comes; the name is selected all the same.
-  text1_->SelectName();
+  nameField_->SelectName();
 }
 
 void LoadSave::OkClicked() {
-  const QString name = TrimSpaces(text1_->text());
+  const QString name = TrimSpaces(nameField_->text());
   if (saveChoice_ >= 0 && !name.isEmpty() && writeSavedGame_) writeSavedGame_(saveChoice_, name.toStdString());
   accept();
 }

@@ -36,12 +36,12 @@ class LoadSave : public QDialog {
   int16_t loadChoice() const { return loadChoice_; }
   int16_t saveChoice() const { return saveChoice_; }
 
-  QLabel* Label1() const { return label1_; }
-  NameEdit* Text1() const { return text1_; }
-  QPushButton* Command1(int index) const { return command1_[static_cast<size_t>(index)]; }
-  QGroupBox* Frame1() const { return frame1_; }
-  QPushButton* Command2() const { return command2_; }
-  QPushButton* Command3() const { return command3_; }
+  QLabel* NameLabel() const { return nameLabel_; }
+  NameEdit* NameField() const { return nameField_; }
+  QPushButton* SlotButton(int index) const { return slotButtons_[static_cast<size_t>(index)]; }
+  QGroupBox* ButtonFrame() const { return buttonFrame_; }
+  QPushButton* CancelButton() const { return cancelButton_; }
+  QPushButton* OkButton() const { return okButton_; }
 
  private:
   bool SaveMode() const;
@@ -54,12 +54,12 @@ class LoadSave : public QDialog {
   int16_t loadChoice_ = -1;
   int16_t saveChoice_ = -1;
 
-  QLabel* label1_ = nullptr;
-  NameEdit* text1_ = nullptr;
-  std::array<QPushButton*, kSaveSlotCount> command1_{};
-  QGroupBox* frame1_ = nullptr;
-  QPushButton* command2_ = nullptr;
-  QPushButton* command3_ = nullptr;
+  QLabel* nameLabel_ = nullptr;
+  NameEdit* nameField_ = nullptr;
+  std::array<QPushButton*, kSaveSlotCount> slotButtons_{};
+  QGroupBox* buttonFrame_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QPushButton* okButton_ = nullptr;
 };
 
 // Runs LoadSave modally over `parent` and destroys it when it hides. `show` replaces the modal

@@ -45,7 +45,7 @@ BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
   // The client area below the menu bar is exactly the screen; the window cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  image1_ = new PictureBox(view_, QStringLiteral("Image1"), {32, 4}, QImage());
+  lamp_ = new PictureBox(view_, QStringLiteral("Image1"), {32, 4}, QImage());
   title_ = new PictureBox(view_, QStringLiteral("title"), {360, 396}, QImage());
   imgSpin_ = new PictureBox(view_, QStringLiteral("imgSpin"), {372, 26}, DrawSpinHint());
   imgBet_ = new PictureBox(view_, QStringLiteral("imgBet"), {112, 0}, DrawBetHint());
@@ -111,7 +111,8 @@ void BrainSpn::PresentNow(const QRect& area) {
 
 void BrainSpn::SetMenusEnabled(bool enabled) {
   // Auto Play stays open so that auto spin can be switched off in the middle of a spin.
-  for (QMenu* menu : {menus_.menu0, menus_.menu1, menus_.menu2, menus_.menu4}) SetMenuTreeEnabled(*menu, enabled);
+  for (QMenu* menu : {menus_.fileMenu, menus_.optionsMenu, menus_.bankMenu, menus_.helpMenu})
+    SetMenuTreeEnabled(*menu, enabled);
 }
 
 void BrainSpn::ShowQuickHelp(bool shown) {

@@ -54,7 +54,7 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   PictureBox& imgSpin() { return *imgSpin_; }
   PictureBox& imgBet() { return *imgBet_; }
   // Image1, the lamp at (32, 4), and the title picture at (360, 396).
-  PictureBox& image1() { return *image1_; }
+  PictureBox& lamp() { return *lamp_; }
   PictureBox& titlePicture() { return *title_; }
   const std::vector<std::string>& gameEntryCaptions() const { return gameEntryCaptions_; }
 
@@ -122,7 +122,7 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   HotSpot* betSpot_ = nullptr;
   PictureBox* imgSpin_ = nullptr;
   PictureBox* imgBet_ = nullptr;
-  PictureBox* image1_ = nullptr;
+  PictureBox* lamp_ = nullptr;
   PictureBox* title_ = nullptr;
   MainMenus menus_;
   std::vector<std::string> gameEntryCaptions_;  // the entries' captions as the set files spell them

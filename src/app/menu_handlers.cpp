@@ -46,7 +46,7 @@ void BrainSpn::ConnectMenus() {
   ConnectGroup(*this, m.mnuDiff, &BrainSpn::SetDifficulty);
   ConnectGroup(*this, m.mnuSound, &BrainSpn::SelectSound);
   ConnectItem(*this, m.mnuBannerText, &BrainSpn::EditBannerText);
-  QObject::connect(m.menu1, &QMenu::aboutToShow, this, [this] { UpdateOptionsMenu(); });
+  QObject::connect(m.optionsMenu, &QMenu::aboutToShow, this, [this] { UpdateOptionsMenu(); });
   ConnectGroup(*this, m.mnuBorrow, &BrainSpn::Borrow);
   ConnectItem(*this, m.mnuAuto, &BrainSpn::ToggleAutoSpin);
   ConnectItem(*this, m.mnuAbout, &BrainSpn::ShowAbout);

@@ -50,53 +50,53 @@ QMenu* TopMenu(QMenuBar& bar, const char* caption, const char* name) {
 }
 
 void BuildFile(QMenuBar& bar, MainMenus& m) {
-  m.menu0 = TopMenu(bar, "&File", "menu0");
-  m.mnuNewGame = Submenu(*m.menu0, "New Game", "mnuNewGame");
+  m.fileMenu = TopMenu(bar, "&File", "menu0");
+  m.mnuNewGame = Submenu(*m.fileMenu, "New Game", "mnuNewGame");
   m.mnuGames.push_back(Item(*m.mnuNewGame, "<empty>", QStringLiteral("mnuGames(0)")));
-  m.menu0->addSeparator();
+  m.fileMenu->addSeparator();
   // The Load caption carries a trailing space, as the game has always shown it.
-  Commands<2>(*m.menu0, m.mnuLoadSave, {"Load ", "Save"}, "mnuLoadSave");
-  m.menu0->addSeparator();
-  m.mnuQuit = Item(*m.menu0, "Quit", QStringLiteral("mnuQuit"));
+  Commands<2>(*m.fileMenu, m.mnuLoadSave, {"Load ", "Save"}, "mnuLoadSave");
+  m.fileMenu->addSeparator();
+  m.mnuQuit = Item(*m.fileMenu, "Quit", QStringLiteral("mnuQuit"));
 }
 
 void BuildOptions(QMenuBar& bar, MainMenus& m) {
-  m.menu1 = TopMenu(bar, "&Options", "menu1");
-  m.mnuWager = Submenu(*m.menu1, "Bet Amount", "mnuWager");
+  m.optionsMenu = TopMenu(bar, "&Options", "menu1");
+  m.mnuWager = Submenu(*m.optionsMenu, "Bet Amount", "mnuWager");
   Group(*m.mnuWager, m.mnuBet, kBetChoices, "mnuBet");
-  m.mnuDig = Submenu(*m.menu1, "Digit Colors", "mnuDig");
+  m.mnuDig = Submenu(*m.optionsMenu, "Digit Colors", "mnuDig");
   Group(*m.mnuDig, m.mnuDigits, kDigitColorChoices, "mnuDigits");
-  m.bannerMenu = Submenu(*m.menu1, "Banner", "bannerMenu");
+  m.bannerMenu = Submenu(*m.optionsMenu, "Banner", "bannerMenu");
   Group(*m.bannerMenu, m.mnuBanner, kBannerChoices, "mnuBanner");
-  m.speedMenu = Submenu(*m.menu1, "Spin Speed", "speedMenu");
+  m.speedMenu = Submenu(*m.optionsMenu, "Spin Speed", "speedMenu");
   Group(*m.speedMenu, m.mnuSpeed, kSpeedChoices, "mnuSpeed");
-  m.mnuGameModeMenu = Submenu(*m.menu1, "Game Mode", "mnuGameModeMenu");
+  m.mnuGameModeMenu = Submenu(*m.optionsMenu, "Game Mode", "mnuGameModeMenu");
   Group(*m.mnuGameModeMenu, m.mnuMode, kGameModeChoices, "mnuMode");
   m.mnuGameModeMenu->addSeparator();
   // Difficulty only matters with questions, so it lives inside Game Mode.
   m.mnuDiffMenu = Submenu(*m.mnuGameModeMenu, "Difficulty Level", "mnuDiffMenu");
   Group(*m.mnuDiffMenu, m.mnuDiff, kDifficultyChoices, "mnuDiff");
-  m.soundMenu = Submenu(*m.menu1, "Sound", "soundMenu");
+  m.soundMenu = Submenu(*m.optionsMenu, "Sound", "soundMenu");
   Group(*m.soundMenu, m.mnuSound, kSoundChoices, "mnuSound");
-  m.mnuBannerText = Item(*m.menu1, "Banner Text", QStringLiteral("mnuBannerText"));
+  m.mnuBannerText = Item(*m.optionsMenu, "Banner Text", QStringLiteral("mnuBannerText"));
 }
 
 void BuildBankAndHelp(QMenuBar& bar, MainMenus& m) {
-  m.menu2 = TopMenu(bar, "&Bank", "menu2");
-  m.mnuBorrowMain = Submenu(*m.menu2, "Borrow", "mnuBorrowMain");
+  m.bankMenu = TopMenu(bar, "&Bank", "menu2");
+  m.mnuBorrowMain = Submenu(*m.bankMenu, "Borrow", "mnuBorrowMain");
   Group(*m.mnuBorrowMain, m.mnuBorrow, kBorrowChoices, "mnuBorrow", false);
 
-  m.menu3 = TopMenu(bar, "Auto Play", "menu3");
-  m.mnuAuto = Item(*m.menu3, "Auto Spin", QStringLiteral("mnuAuto"), true);
+  m.autoPlayMenu = TopMenu(bar, "Auto Play", "menu3");
+  m.mnuAuto = Item(*m.autoPlayMenu, "Auto Spin", QStringLiteral("mnuAuto"), true);
 
-  m.menu4 = TopMenu(bar, "&Help", "menu4");
-  m.mnuAbout = Item(*m.menu4, "About", QStringLiteral("mnuAbout"));
-  m.menu4->addSeparator();
-  m.mnuQuickHelp = Item(*m.menu4, "Quick Help", QStringLiteral("mnuQuickHelp"), true);
-  m.menu4->addSeparator();
-  m.mnuHelp = Item(*m.menu4, "Manual", QStringLiteral("mnuHelp"));
-  m.menu4->addSeparator();
-  m.mnuCatalog = Item(*m.menu4, "Catalog", QStringLiteral("mnuCatalog"));
+  m.helpMenu = TopMenu(bar, "&Help", "menu4");
+  m.mnuAbout = Item(*m.helpMenu, "About", QStringLiteral("mnuAbout"));
+  m.helpMenu->addSeparator();
+  m.mnuQuickHelp = Item(*m.helpMenu, "Quick Help", QStringLiteral("mnuQuickHelp"), true);
+  m.helpMenu->addSeparator();
+  m.mnuHelp = Item(*m.helpMenu, "Manual", QStringLiteral("mnuHelp"));
+  m.helpMenu->addSeparator();
+  m.mnuCatalog = Item(*m.helpMenu, "Catalog", QStringLiteral("mnuCatalog"));
 }
 
 }  // namespace

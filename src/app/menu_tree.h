@@ -17,13 +17,13 @@ namespace brainspin {
 // its checked item still runs its handler, and each handler sets the group's marks from the field
 // it changes.
 struct MainMenus {
-  QMenu* menu0 = nullptr;  // &File
+  QMenu* fileMenu = nullptr;  // &File
   QMenu* mnuNewGame = nullptr;
   std::vector<QAction*> mnuGames;
   std::array<QAction*, 2> mnuLoadSave{};
   QAction* mnuQuit = nullptr;
 
-  QMenu* menu1 = nullptr;  // &Options
+  QMenu* optionsMenu = nullptr;  // &Options
   QMenu* mnuWager = nullptr;
   std::array<QAction*, kBetChoices.size()> mnuBet{};
   QMenu* mnuDig = nullptr;
@@ -40,14 +40,14 @@ struct MainMenus {
   std::array<QAction*, kSoundChoices.size()> mnuSound{};
   QAction* mnuBannerText = nullptr;
 
-  QMenu* menu2 = nullptr;  // &Bank
+  QMenu* bankMenu = nullptr;  // &Bank
   QMenu* mnuBorrowMain = nullptr;
   std::array<QAction*, kBorrowChoices.size()> mnuBorrow{};
 
-  QMenu* menu3 = nullptr;  // Auto Play
+  QMenu* autoPlayMenu = nullptr;  // Auto Play
   QAction* mnuAuto = nullptr;
 
-  QMenu* menu4 = nullptr;  // &Help
+  QMenu* helpMenu = nullptr;  // &Help
   QAction* mnuAbout = nullptr;
   QAction* mnuQuickHelp = nullptr;
   QAction* mnuHelp = nullptr;

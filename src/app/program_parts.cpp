@@ -42,33 +42,34 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   ports.animation = animator.get();
 
   lamp = std::make_unique<WindowLamp>(*w, graphics);
-  frame1 = new QuestionPanel(&w->view());
-  round = std::make_unique<QuestionRound>(game, *frame1, *lamp);
-  frame1->SetHandlers([this](int16_t i) { round->AnswerQuestion(i); }, [this] { round->CloseQuestionPanel(); });
+  questionPanel = new QuestionPanel(&w->view());
+  round = std::make_unique<QuestionRound>(game, *questionPanel, *lamp);
+  questionPanel->SetHandlers([this](int16_t i) { round->AnswerQuestion(i); }, [this] { round->CloseQuestionPanel(); });
   // What the panel covered shows the machine as it is now: the paid credits, the collection.
-  frame1->SetOnHidden([w] { w->RepaintMachine(); });
+  questionPanel->SetOnHidden([w] { w->RepaintMachine(); });
   ports.round = round.get();
 
-  bannerTimer = std::make_unique<QtBannerTimer>(timer1);
+  bannerTimer.setObjectName(QStringLiteral("Timer1"));
+  bannerTimerPort = std::make_unique<QtBannerTimer>(bannerTimer);
   bannerCanvas = std::make_unique<SurfaceBannerCanvas>(w->screenSurface(), graphics.Banner(), graphics.Grey(),
                                                        [w](const QRect& strip) { w->view().update(strip); });
   bannerDialogRunner = std::make_unique<BannerDialogRunner>(w);
   BannerDialogPort& bannerDialog = overrides.bannerDialog != nullptr ? *overrides.bannerDialog : *bannerDialogRunner;
-  banner = std::make_unique<BannerScroller>(game, *bannerCanvas, *bannerTimer, bannerDialog, directory);
-  QObject::connect(&timer1, &QTimer::timeout, w, [this] { banner->BannerTick(); });
+  banner = std::make_unique<BannerScroller>(game, *bannerCanvas, *bannerTimerPort, bannerDialog, directory);
+  QObject::connect(&bannerTimer, &QTimer::timeout, w, [this] { banner->BannerTick(); });
   ports.banner = banner.get();
 
   saveHandlers = std::make_unique<WindowSaveHandlers>(*w);
   saves = std::make_unique<SavedGames>(game.state, directory, *saveHandlers, *ports.messages);
   loadSavePrompt = std::make_unique<QtLoadSavePrompt>(w);
 
-  w->image1().ShowPictureNow(LampPicture(graphics, 0));
+  w->lamp().ShowPictureNow(LampPicture(graphics, 0));
   w->titlePicture().ShowPictureNow(TitlePicture(graphics));
 
   help = std::make_unique<HelpViewer>(info.helpFile, *ports.messages);
   w->SetOnClosed([this] {
     pump.SetClosing();
-    timer1.stop();
+    bannerTimer.stop();
     help->Close();
     // Ends the program's event loop once the handler that is running (perhaps a spin) unwinds.
     QCoreApplication::quit();
@@ -101,8 +102,8 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
   hooks.openLoadSave = [this, prompt](int16_t index) {
     saves->OpenLoadSaveDialog(index, prompt != nullptr ? *prompt : *loadSavePrompt);
   };
-  hooks.panelKey = [this](int key) { return frame1->isVisible() && frame1->HandleKey(key); };
-  hooks.panelTakesKey = [this](int key) { return frame1->isVisible() && frame1->TakesKey(key); };
+  hooks.panelKey = [this](int key) { return questionPanel->isVisible() && questionPanel->HandleKey(key); };
+  hooks.panelTakesKey = [this](int key) { return questionPanel->isVisible() && questionPanel->TakesKey(key); };
   return hooks;
 }
 
@@ -117,7 +118,7 @@ void ProgramParts::ChooseNoSet() {
 
 ProgramParts::~ProgramParts() {
   // The help viewer's filter goes first; the window outlives everything that points at it.
-  timer1.stop();
+  bannerTimer.stop();
   help.reset();
   game.ports = Ports{};
 }

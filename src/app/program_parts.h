@@ -70,10 +70,10 @@ class ProgramParts {
   std::unique_ptr<ScreenSpinCanvas> canvas;
   std::unique_ptr<ReelAnimator> animator;
   std::unique_ptr<WindowLamp> lamp;
-  QuestionPanel* frame1 = nullptr;  // a child of the window
+  QuestionPanel* questionPanel = nullptr;  // a child of the window
   std::unique_ptr<QuestionRound> round;
-  QTimer timer1;
-  std::unique_ptr<QtBannerTimer> bannerTimer;
+  QTimer bannerTimer;
+  std::unique_ptr<QtBannerTimer> bannerTimerPort;
   std::unique_ptr<SurfaceBannerCanvas> bannerCanvas;
   std::unique_ptr<BannerDialogRunner> bannerDialogRunner;
   std::unique_ptr<BannerScroller> banner;

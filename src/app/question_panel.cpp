@@ -59,18 +59,18 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
     connect(button, &QPushButton::clicked, this, [this, i] {
       if (onAnswer_) onAnswer_(static_cast<int16_t>(i));
     });
-    command1_[static_cast<size_t>(i)] = button;
+    answerButtons_[static_cast<size_t>(i)] = button;
     const QRect where(40, 64 + 24 * i, i == 0 ? 249 : 193, 17);
     auto* label = BankLabel(this, "labAnswer", where, kAnswerFont, Qt::AlignLeft | Qt::AlignTop);
     label->setObjectName(QStringLiteral("labAnswer_%1").arg(i));
     labAnswer_[static_cast<size_t>(i)] = label;
   }
-  command2_ = new QPushButton(QStringLiteral("&OK"), this);
-  command2_->setObjectName(QStringLiteral("Command2"));
-  command2_->setGeometry(232, 96, 57, 49);
-  command2_->setFont(GameFont(kButtonFont));
-  command2_->setFocusPolicy(Qt::NoFocus);
-  connect(command2_, &QPushButton::clicked, this, [this] {
+  okButton_ = new QPushButton(QStringLiteral("&OK"), this);
+  okButton_->setObjectName(QStringLiteral("Command2"));
+  okButton_->setGeometry(232, 96, 57, 49);
+  okButton_->setFont(GameFont(kButtonFont));
+  okButton_->setFocusPolicy(Qt::NoFocus);
+  connect(okButton_, &QPushButton::clicked, this, [this] {
     if (onOk_) onOk_();
   });
   labMessage_ = BankLabel(this, "labMessage", {8, 152, 281, 33}, kMessageFont, Qt::AlignHCenter | Qt::AlignTop);
@@ -94,12 +94,12 @@ void QuestionPanel::ShowPanel(const QuestionPanelView& view) {
   caption_ = FromBank(view.caption);
   labQuestion_->setText(FromBank(view.question));
   for (size_t i = 0; i < kAnswerRows; ++i) {
-    command1_[i]->setVisible(view.buttonShown[i]);
-    command1_[i]->setEnabled(view.buttonEnabled[i]);
+    answerButtons_[i]->setVisible(view.buttonShown[i]);
+    answerButtons_[i]->setEnabled(view.buttonEnabled[i]);
     labAnswer_[i]->setText(FromBank(view.answers[i]));
     SetTextColor(labAnswer_[i], view.answerColor[i]);
   }
-  command2_->setVisible(view.okShown);
+  okButton_->setVisible(view.okShown);
   labMessage_->setText(FromBank(view.message));
   const bool wasHidden = isHidden();
   setVisible(view.shown);
@@ -125,9 +125,9 @@ bool QuestionPanel::TakesKey(int key) const {
 bool QuestionPanel::HandleKey(int key) {
   if (!TakesKey(key)) return false;
   if (key >= Qt::Key_1 && key < Qt::Key_1 + kAnswerRows) {
-    command1_[static_cast<size_t>(key - Qt::Key_1)]->click();
+    answerButtons_[static_cast<size_t>(key - Qt::Key_1)]->click();
   } else {
-    command2_->click();
+    okButton_->click();
   }
   return true;
 }

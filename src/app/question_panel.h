@@ -31,9 +31,9 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
   bool TakesKey(int key) const;
 
   QLabel* labQuestion() const { return labQuestion_; }
-  QPushButton* Command1(int index) const { return command1_.at(static_cast<size_t>(index)); }
+  QPushButton* AnswerButton(int index) const { return answerButtons_.at(static_cast<size_t>(index)); }
   QLabel* labAnswer(int index) const { return labAnswer_.at(static_cast<size_t>(index)); }
-  QPushButton* Command2() const { return command2_; }
+  QPushButton* OkButton() const { return okButton_; }
   QLabel* labMessage() const { return labMessage_; }
   const QString& caption() const { return caption_; }
 
@@ -43,9 +43,9 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
 
  private:
   QLabel* labQuestion_ = nullptr;
-  std::array<QPushButton*, kAnswerRows> command1_{};
+  std::array<QPushButton*, kAnswerRows> answerButtons_{};
   std::array<QLabel*, kAnswerRows> labAnswer_{};
-  QPushButton* command2_ = nullptr;
+  QPushButton* okButton_ = nullptr;
   QLabel* labMessage_ = nullptr;
   QString caption_;
   QuestionPanelView view_;

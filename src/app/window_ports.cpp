@@ -5,6 +5,6 @@
 
 namespace brainspin {
 
-void WindowLamp::ShowLamp(int16_t picture) { window_.image1().ShowPictureNow(LampPicture(graphics_, picture)); }
+void WindowLamp::ShowLamp(int16_t picture) { window_.lamp().ShowPictureNow(LampPicture(graphics_, picture)); }
 
 }  // namespace brainspin

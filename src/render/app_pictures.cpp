@@ -7,7 +7,7 @@
 namespace brainspin {
 
 QImage LampPicture(const Graphics& graphics, int index) {
-  return graphics.Image2(index < 0 || index > 2 ? 0 : index).image();
+  return graphics.Lamp(index < 0 || index > 2 ? 0 : index).image();
 }
 
 QImage TitlePicture(const Graphics& graphics) { return graphics.TitlePicture().image(); }

@@ -8,7 +8,7 @@
 namespace brainspin {
 
 // The pictures the window shows as child widgets over the screen, and its icon.
-QImage LampPicture(const Graphics& graphics, int index);  // Image2(0..2), 32 x 41
+QImage LampPicture(const Graphics& graphics, int index);  // Lamp(0..2), 32 x 41
 QImage TitlePicture(const Graphics& graphics);            // 200 x 127, shown at (360, 396)
 QIcon ProgramIcon();                                      // 16 to 256 px
 

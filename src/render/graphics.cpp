@@ -17,31 +17,31 @@ Graphics::Graphics()
       thirdWheel_(64, kStripHeight, 0xFFFFFFFF),
       cabinet_(DrawCabinet()),
       title_(DrawTitlePicture()) {
-  handle_[0] = Surface(DrawLever());
-  handle_[1] = Surface(101, 72, kWindowBackground);
+  lever_ = Surface(DrawLever());
+  leverBlank_ = Surface(101, 72, kWindowBackground);
   for (int k = 0; k < kDigitColorCount; ++k) {
     const DigitColorChoice& colors = kDigitColorChoices[static_cast<size_t>(k)];
-    image1_[static_cast<size_t>(k)] = BuildDigitStrip(colors.bright, colors.dark);
-    image1Dash_[static_cast<size_t>(k)] = BuildDashCell(colors.bright, colors.dark);
+    digitStrips_[static_cast<size_t>(k)] = BuildDigitStrip(colors.bright, colors.dark);
+    digitDashes_[static_cast<size_t>(k)] = BuildDashCell(colors.bright, colors.dark);
   }
-  for (int k = 0; k < 3; ++k) image2_[static_cast<size_t>(k)] = Surface(DrawLamp(k));
+  for (int k = 0; k < 3; ++k) lamps_[static_cast<size_t>(k)] = Surface(DrawLamp(k));
   UseDigitStrip(kStartDigitColor);
 }
 
 void Graphics::UseDigitStrip(int index) {
   if (index < 0 || index >= kDigitColorCount) return;
-  digits_ = image1_[static_cast<size_t>(index)];
-  digitsDash_ = image1Dash_[static_cast<size_t>(index)];
+  digits_ = digitStrips_[static_cast<size_t>(index)];
+  digitsDash_ = digitDashes_[static_cast<size_t>(index)];
 }
 
-const Surface& Graphics::Picture2() const {
+const Surface& Graphics::LargeSymbols() const {
   EnsureSheets();
-  return picture2_;
+  return largeSymbols_;
 }
 
-const Surface& Graphics::Picture3() const {
+const Surface& Graphics::SmallSymbols() const {
   EnsureSheets();
-  return picture3_;
+  return smallSymbols_;
 }
 
 bool Graphics::HasSmallSheet() const {
@@ -50,9 +50,9 @@ bool Graphics::HasSmallSheet() const {
 }
 
 void Graphics::UseSheets(Surface large, std::optional<Surface> small) {
-  picture2_ = std::move(large);
+  largeSymbols_ = std::move(large);
   hasSmallSheet_ = small.has_value();
-  if (small) picture3_ = std::move(*small);
+  if (small) smallSymbols_ = std::move(*small);
   sheetsReady_ = true;
 }
 
@@ -68,8 +68,8 @@ void Graphics::EnsureSheets() const {
     defaultLarge_ = Surface(BuildSymbolSheet(SymbolSet::Default, kLargeCell));
     defaultSmall_ = Surface(BuildSymbolSheet(SymbolSet::Default, kSmallCell));
   }
-  picture2_ = defaultLarge_;
-  picture3_ = defaultSmall_;
+  largeSymbols_ = defaultLarge_;
+  smallSymbols_ = defaultSmall_;
   hasSmallSheet_ = true;
   sheetsReady_ = true;
 }

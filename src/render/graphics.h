@@ -14,29 +14,32 @@ class Graphics {
  public:
   Graphics();
 
-  Surface& Grey() { return grey_; }      // 10 x 20, the cabinet's plain grey: the banner tile
-  Surface& Banner() { return banner_; }  // 65 x 20 white at start; the banner scroller sizes it
-  const Surface& Handle(int index) const { return handle_[static_cast<size_t>(index & 1)]; }
-  Surface& SlotWheel() { return slotWheel_; }    // 64 x 1980
-  Surface& ThirdWheel() { return thirdWheel_; }  // 64 x 1980
+  Surface& Grey() { return grey_; }                          // 10 x 20, the cabinet's plain grey: the banner tile
+  Surface& Banner() { return banner_; }                      // 65 x 20 white at start; the banner scroller sizes it
+  const Surface& Lever() const { return lever_; }            // Picture1(0): the lever at rest, 101 x 226
+  const Surface& LeverBlank() const { return leverBlank_; }  // Picture1(1): grey, 101 x 72, wipes the pull
+  Surface& SlotWheel() { return slotWheel_; }                // 64 x 1980
+  Surface& ThirdWheel() { return thirdWheel_; }              // 64 x 1980
   const Surface& SlotWheel() const { return slotWheel_; }
   const Surface& ThirdWheel() const { return thirdWheel_; }
   // The LED strip in use, and its minus/overflow cell.
   const Surface& Digits() const { return digits_; }
   const Surface& DigitsDash() const { return digitsDash_; }
-  const Surface& Image1(int index) const { return image1_[static_cast<size_t>(index)]; }
-  const Surface& Image2(int index) const { return image2_[static_cast<size_t>(index)]; }
+  // Image1(index): the LED strip of Digit Colors choice `index`.
+  const Surface& DigitStrip(int index) const { return digitStrips_[static_cast<size_t>(index)]; }
+  // Image2(index): the lamp, 0 unlit, 1 and 2 lit.
+  const Surface& Lamp(int index) const { return lamps_[static_cast<size_t>(index)]; }
   const Surface& Cabinet() const { return cabinet_; }
   const Surface& TitlePicture() const { return title_; }
 
-  // Digits := Image1(index); an index outside 0..6 changes nothing.
+  // Digits := DigitStrip(index); an index outside 0..6 changes nothing.
   void UseDigitStrip(int index);
 
   // The symbol sheets in use: the large one (64-px cells) always, the small one (32-px cells)
   // only while HasSmallSheet(). Until a set's sheets are installed they are the game's own
   // symbols, drawn when first needed (a game set normally replaces them before that).
-  const Surface& Picture2() const;
-  const Surface& Picture3() const;
+  const Surface& LargeSymbols() const;  // Picture2
+  const Surface& SmallSymbols() const;  // Picture3
   bool HasSmallSheet() const;
   // A set's sheets; without a small one the icons are the large cells scaled to half.
   void UseSheets(Surface large, std::optional<Surface> small);
@@ -46,22 +49,23 @@ class Graphics {
  private:
   Surface grey_;
   Surface banner_;
-  std::array<Surface, 2> handle_;
+  Surface lever_;
+  Surface leverBlank_;
   Surface slotWheel_;
   Surface thirdWheel_;
   Surface digits_;
   Surface digitsDash_;
-  std::array<Surface, kDigitColorCount> image1_;
-  std::array<Surface, kDigitColorCount> image1Dash_;
-  std::array<Surface, 3> image2_;
+  std::array<Surface, kDigitColorCount> digitStrips_;
+  std::array<Surface, kDigitColorCount> digitDashes_;
+  std::array<Surface, 3> lamps_;
   Surface cabinet_;
   Surface title_;
   void EnsureSheets() const;
 
   mutable bool sheetsReady_ = false;
   mutable bool hasSmallSheet_ = true;
-  mutable Surface picture2_;
-  mutable Surface picture3_;
+  mutable Surface largeSymbols_;
+  mutable Surface smallSymbols_;
   mutable Surface defaultLarge_;
   mutable Surface defaultSmall_;
 };

@@ -131,8 +131,7 @@ void MachineRenderer::DrawMachine() {
   ShadowText(453, 175, 0, state_.captionColor, QStringLiteral("Pool"), kPoolCaptionFont);
   DrawCollection();
   DrawCounters();
-  screen_.Blt(layout::kLever.x, layout::kLever.y, layout::kLever.width, layout::kLever.height, graphics_.Handle(0), 0,
-              0);
+  screen_.Blt(layout::kLever.x, layout::kLever.y, layout::kLever.width, layout::kLever.height, graphics_.Lever(), 0, 0);
   DrawSpinsCaption();
 }
 

@@ -23,10 +23,10 @@ PayRowPlace PayRowPlaceFor(GameMode mode, int row) {
 
 void DrawSymbolIcon(Surface& screen, const Graphics& graphics, int symbol, int x, int y) {
   if (graphics.HasSmallSheet()) {
-    screen.Blt(x, y, kSmallCell, kSmallCell, graphics.Picture3(), SheetCellX(symbol, kSmallCell),
+    screen.Blt(x, y, kSmallCell, kSmallCell, graphics.SmallSymbols(), SheetCellX(symbol, kSmallCell),
                SheetCellY(symbol, kSmallCell));
   } else {
-    screen.StretchBlt(x, y, kSmallCell, kSmallCell, graphics.Picture2(), SheetCellX(symbol, kLargeCell),
+    screen.StretchBlt(x, y, kSmallCell, kSmallCell, graphics.LargeSymbols(), SheetCellX(symbol, kLargeCell),
                       SheetCellY(symbol, kLargeCell), kLargeCell, kLargeCell);
   }
 }

@@ -38,14 +38,14 @@ void ReelLoader::LoadReels() {
 void ReelLoader::LoadReelsSlotOnly() {
   InstallModeTables(state_, GameMode::SlotOnly);
   LoadSheets();
-  PaintReelStrip(graphics_.SlotWheel(), graphics_.Picture2(), state_.reelStrip);
+  PaintReelStrip(graphics_.SlotWheel(), graphics_.LargeSymbols(), state_.reelStrip);
 }
 
 void ReelLoader::LoadReelsTrivia() {
   InstallModeTables(state_, GameMode::SlotAndTrivia);
   LoadSheets();
-  PaintReelStrip(graphics_.SlotWheel(), graphics_.Picture2(), state_.reelStrip);
-  PaintReelStrip(graphics_.ThirdWheel(), graphics_.Picture2(), state_.categoryStrip);
+  PaintReelStrip(graphics_.SlotWheel(), graphics_.LargeSymbols(), state_.reelStrip);
+  PaintReelStrip(graphics_.ThirdWheel(), graphics_.LargeSymbols(), state_.categoryStrip);
 }
 
 void ReelLoader::LoadSheets() {

@@ -6,10 +6,10 @@ void ScreenSpinCanvas::Copy(SpinPicture picture, int sourceY, int w, int h, int 
   const Surface* source = nullptr;
   switch (picture) {
     case SpinPicture::Lever:
-      source = &graphics_.Handle(0);
+      source = &graphics_.Lever();
       break;
     case SpinPicture::LeverBlank:
-      source = &graphics_.Handle(1);
+      source = &graphics_.LeverBlank();
       break;
     case SpinPicture::SlotWheel:
       source = &graphics_.SlotWheel();

@@ -27,8 +27,8 @@ struct QuestionPanelView {
   std::string question;                            // labQuestion
   std::array<std::string, kAnswerRows> answers{};  // labAnswer(i)
   std::array<int16_t, kAnswerRows> answerColor{};  // palette index of labAnswer(i)
-  std::array<bool, kAnswerRows> buttonShown{};     // Command1(i)
-  std::array<bool, kAnswerRows> buttonEnabled{};   // Command1(i)
+  std::array<bool, kAnswerRows> buttonShown{};     // AnswerButton(i)
+  std::array<bool, kAnswerRows> buttonEnabled{};   // AnswerButton(i)
   bool okShown = false;                            // Command2
   std::string message;                             // labMessage: the category's name
 };
@@ -54,7 +54,7 @@ class QuestionRound final : public RoundPort {
   // Asks a question of the category (0 to 5). False, with nothing opened, when the category has no
   // question to ask or its question cannot be read: the spin then pays the win at once.
   bool AskQuestion(int16_t category) override;
-  // The click on answer button Command1(index). Only the first answer of a round is taken.
+  // The click on answer button AnswerButton(index). Only the first answer of a round is taken.
   void AnswerQuestion(int16_t index);
   // The click on OK (Command2): unlocks the machine and hides the panel.
   void CloseQuestionPanel();

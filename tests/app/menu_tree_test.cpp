@@ -135,9 +135,9 @@ TEST(MenuTree, ControlArraysNameTheirItems) {
       {m.mnuGameModeMenu->menuAction(), "Game Mode"},
       {m.mnuDiffMenu->menuAction(), "Difficulty Level"},
       {m.mnuBorrowMain->menuAction(), "Borrow"},
-      {m.menu0->menuAction(), "&File"},
-      {m.menu3->menuAction(), "Auto Play"},
-      {m.menu4->menuAction(), "&Help"},
+      {m.fileMenu->menuAction(), "&File"},
+      {m.autoPlayMenu->menuAction(), "Auto Play"},
+      {m.helpMenu->menuAction(), "&Help"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.action->text().toStdString(), c.caption);
 }
@@ -271,11 +271,11 @@ TEST(MenuTree, OptionsMenuFollowsTheGameMode) {
   QAction* difficulty = m.mnuDiffMenu->menuAction();
   m.mnuMode[0]->trigger();
   EXPECT_TRUE(difficulty->isEnabled());
-  emit m.menu1->aboutToShow();
+  emit m.optionsMenu->aboutToShow();
   EXPECT_FALSE(difficulty->isEnabled());
   m.mnuMode[1]->trigger();
   EXPECT_FALSE(difficulty->isEnabled());
-  emit m.menu1->aboutToShow();
+  emit m.optionsMenu->aboutToShow();
   EXPECT_TRUE(difficulty->isEnabled());
 }
 

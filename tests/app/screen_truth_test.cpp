@@ -16,7 +16,7 @@ namespace {
 
 struct ScreenApp {
   ScreenApp() {
-    app.parts->timer1.stop();  // the banner strip stays as the last repaint left it
+    app.parts->bannerTimer.stop();  // the banner strip stays as the last repaint left it
     app.window().show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&app.window()));
   }

@@ -147,7 +147,7 @@ TEST(MainWindow, MenusLockDuringASpin) {
   ASSERT_FALSE(app.state().quickHelp) << "the shortcut works while idle";
 
   std::vector<QAction*> locked;
-  for (QMenu* menu : {m.menu0, m.menu1, m.menu2, m.menu4}) {
+  for (QMenu* menu : {m.fileMenu, m.optionsMenu, m.bankMenu, m.helpMenu}) {
     locked.push_back(menu->menuAction());
     Leaves(*menu, locked);
   }
@@ -156,7 +156,7 @@ TEST(MainWindow, MenusLockDuringASpin) {
     if (checked) return;
     checked = true;
     for (QAction* action : locked) EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
-    EXPECT_TRUE(m.menu3->menuAction()->isEnabled());
+    EXPECT_TRUE(m.autoPlayMenu->menuAction()->isEnabled());
     EXPECT_TRUE(m.mnuAuto->isEnabled());
     QTest::keyClick(&w.view(), Qt::Key_K, Qt::ControlModifier);
     EXPECT_FALSE(app.state().quickHelp) << "a locked shortcut ran";

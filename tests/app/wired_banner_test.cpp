@@ -37,7 +37,7 @@ struct BannerApp {
     app.window().show();
   }
 
-  QTimer& timer() { return app.parts->timer1; }
+  QTimer& timer() { return app.parts->bannerTimer; }
   // One timeout of Timer1, through its own signal and connection.
   void Tick() { ASSERT_TRUE(QMetaObject::invokeMethod(&timer(), "timeout", Qt::DirectConnection)); }
   int YellowInStrip() { return CountPixels(app.window().screenSurface().image(), kStrip, PaletteColor(kYellow)); }

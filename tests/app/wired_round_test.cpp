@@ -56,7 +56,7 @@ struct RoundApp {
     Press(Qt::Key_Return);
   }
 
-  QuestionPanel& panel() { return *app.parts->frame1; }
+  QuestionPanel& panel() { return *app.parts->questionPanel; }
   std::string Answer(int row) { return panel().labAnswer(row)->text().trimmed().toStdString(); }
   int RowOf(const std::string& answer) {
     for (int row = 0; row < kAnswerRows; ++row) {
@@ -66,7 +66,7 @@ struct RoundApp {
   }
   bool MenusLocked() {
     const MainMenus& m = app.menus();
-    for (QMenu* menu : {m.menu0, m.menu1, m.menu2, m.menu4}) {
+    for (QMenu* menu : {m.fileMenu, m.optionsMenu, m.bankMenu, m.helpMenu}) {
       for (QAction* action : menu->actions()) {
         if (!action->isSeparator() && action->isEnabled()) return false;
       }
@@ -76,7 +76,7 @@ struct RoundApp {
   }
   bool MenusOpen() {
     const MainMenus& m = app.menus();
-    for (QMenu* menu : {m.menu0, m.menu1, m.menu2, m.menu4}) {
+    for (QMenu* menu : {m.fileMenu, m.optionsMenu, m.bankMenu, m.helpMenu}) {
       if (!menu->menuAction()->isEnabled() || !menu->actions().front()->isEnabled()) return false;
     }
     return true;
@@ -106,7 +106,7 @@ TEST(WiredRound, MultipleChoiceAnsweredByTheKeys) {
     EXPECT_EQ(t.panel().labQuestion()->text().trimmed().toStdString(), "Is <b>Mars</b> red & dusty?");
     std::set<std::string> answers;
     for (int row = 0; row < kAnswerRows; ++row) {
-      EXPECT_TRUE(t.panel().Command1(row)->isVisible());
+      EXPECT_TRUE(t.panel().AnswerButton(row)->isVisible());
       answers.insert(t.Answer(row));
     }
     EXPECT_EQ(answers, (std::set<std::string>{"Mars", "Venus", "Jupiter", "Saturn"}));
@@ -127,7 +127,7 @@ TEST(WiredRound, MultipleChoiceAnsweredByTheKeys) {
     const int chosen = c.right ? right : (right + 1) % kAnswerRows;
     t.Press(static_cast<Qt::Key>(Qt::Key_1 + chosen));
     EXPECT_EQ(t.panel().caption().toStdString().rfind(c.caption, 0), 0u) << t.panel().caption().toStdString();
-    EXPECT_TRUE(t.panel().Command2()->isVisible());
+    EXPECT_TRUE(t.panel().OkButton()->isVisible());
     EXPECT_EQ(s.credits, c.right ? 499.0f + multiplier : 499.0f);
     EXPECT_EQ(s.collected[1], c.right ? 1 : 0);
     EXPECT_EQ(s.spinReady, 0);
@@ -153,7 +153,7 @@ TEST(WiredRound, MultipleChoiceAnsweredByTheKeys) {
 TEST(WiredRound, ClosedPanelLeavesTheMachineCurrent) {
   for (const bool right : {true, false}) {
     RoundApp t;
-    t.app.parts->timer1.stop();
+    t.app.parts->bannerTimer.stop();
     t.WinOnRow(1);
     t.Spin();
     ASSERT_TRUE(t.panel().isVisible());
@@ -174,7 +174,7 @@ TEST(WiredRound, TrueFalseShowsTwoRows) {
   EXPECT_EQ(t.panel().labQuestion()->text().trimmed().toStdString(), "Paris is in France.");
   EXPECT_EQ(t.Answer(0), "True");
   EXPECT_EQ(t.Answer(1), "False");
-  for (int row = 0; row < kAnswerRows; ++row) EXPECT_EQ(t.panel().Command1(row)->isVisible(), row < 2) << row;
+  for (int row = 0; row < kAnswerRows; ++row) EXPECT_EQ(t.panel().AnswerButton(row)->isVisible(), row < 2) << row;
   t.Press(Qt::Key_3);  // no third row to choose
   EXPECT_EQ(t.app.parts->round->stage(), RoundStage::Asking);
   t.Press(Qt::Key_1);
@@ -200,7 +200,7 @@ TEST(WiredRound, LastSymbolPaysTheBonusPool) {
   EXPECT_EQ(s.bonusPool, 100.0f);
   EXPECT_EQ(s.collected, decltype(s.collected){});
   EXPECT_GT(t.app.pump.now, before) << "the lamp flashed";
-  EXPECT_EQ(t.app.window().image1().picture(), LampPicture(t.app.parts->graphics, 0));
+  EXPECT_EQ(t.app.window().lamp().picture(), LampPicture(t.app.parts->graphics, 0));
 }
 
 // A category without questions pays the win at once, with no panel.

@@ -117,7 +117,7 @@ TEST(WiredSaves, SaveThenLoadRestoresTheGame) {
   EXPECT_EQ(s.betAmount, 5.0f);
   EXPECT_EQ(s.frameDelay, 60);
   EXPECT_EQ(s.difficulty, Difficulty::Hard);
-  EXPECT_EQ(app.parts->graphics.Digits().image(), app.parts->graphics.Image1(6).image());
+  EXPECT_EQ(app.parts->graphics.Digits().image(), app.parts->graphics.DigitStrip(6).image());
   EXPECT_TRUE(app.recorder.messages.empty());
 }
 

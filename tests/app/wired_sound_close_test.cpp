@@ -83,11 +83,11 @@ TEST(WiredClose, ClosingMidSpinOrMidQuestion) {
     QTest::keyClick(&w.view(), Qt::Key_B);
     QTest::keyClick(&w.view(), Qt::Key_Return);
     if (!c.midSpin) {
-      ASSERT_TRUE(app.parts->frame1->isVisible()) << c.when;
+      ASSERT_TRUE(app.parts->questionPanel->isVisible()) << c.when;
       w.close();
     }
     EXPECT_TRUE(w.closed()) << c.when;
-    EXPECT_FALSE(app.parts->timer1.isActive()) << c.when;
+    EXPECT_FALSE(app.parts->bannerTimer.isActive()) << c.when;
     EXPECT_EQ(s.spinReady, 0) << c.when;
     EXPECT_EQ(s.credits, 499.0f) << c.when;
     EXPECT_EQ(s.wager, 1.0f) << c.when << ": nothing settled";

@@ -87,9 +87,9 @@ TEST(WiredStartUp, LoadsTheFirstBundledSet) {
   EXPECT_GT(s.totalQuestions, 0);
   EXPECT_TRUE(app.recorder.messages.empty());
 
-  EXPECT_EQ(w.image1().picture(), LampPicture(graphics, 0));
+  EXPECT_EQ(w.lamp().picture(), LampPicture(graphics, 0));
   EXPECT_NE(LampPicture(graphics, 0), LampPicture(graphics, 1));
-  EXPECT_EQ(w.image1().pos(), QPoint(32, 4));
+  EXPECT_EQ(w.lamp().pos(), QPoint(32, 4));
   EXPECT_EQ(w.titlePicture().picture(), TitlePicture(graphics));
   EXPECT_FALSE(w.titlePicture().picture().isNull());
 
@@ -155,7 +155,7 @@ TEST(WiredStartUp, PlaysWithoutGameSets) {
   EXPECT_GE(s.credits, 499.0f);
   ExpectCountersShowState(app, /*withWager=*/s.credits > 499.0f);  // a win redraws the counters
   EXPECT_TRUE(app.recorder.messages.empty());
-  EXPECT_TRUE(app.menus().menu0->isEnabled());
+  EXPECT_TRUE(app.menus().fileMenu->isEnabled());
 }
 
 // A bank that cannot be trusted is refused with a message naming it; the game in play goes on.

@@ -49,32 +49,32 @@ TEST(LoadSaveDialog, Layout) {
     QRect geometry;
     bool visible;
   } controls[] = {
-      {d.Label1(), {8, 8, 129, 25}, false},       {d.Text1(), {144, 8, 161, 25}, false},
-      {d.Frame1(), {8, 208, 297, 57}, true},      {d.Command2(), {16, 16, 121, 33}, true},
-      {d.Command3(), {160, 16, 121, 33}, false},  {d.Command1(0), {8, 48, 145, 25}, true},
-      {d.Command1(4), {8, 176, 145, 25}, true},   {d.Command1(5), {160, 48, 145, 25}, true},
-      {d.Command1(7), {160, 112, 145, 25}, true}, {d.Command1(9), {160, 176, 145, 25}, true},
+      {d.NameLabel(), {8, 8, 129, 25}, false},      {d.NameField(), {144, 8, 161, 25}, false},
+      {d.ButtonFrame(), {8, 208, 297, 57}, true},   {d.CancelButton(), {16, 16, 121, 33}, true},
+      {d.OkButton(), {160, 16, 121, 33}, false},    {d.SlotButton(0), {8, 48, 145, 25}, true},
+      {d.SlotButton(4), {8, 176, 145, 25}, true},   {d.SlotButton(5), {160, 48, 145, 25}, true},
+      {d.SlotButton(7), {160, 112, 145, 25}, true}, {d.SlotButton(9), {160, 176, 145, 25}, true},
   };
   for (const auto& c : controls) {
     SCOPED_TRACE(c.widget->objectName().toStdString());
     EXPECT_EQ(c.widget->geometry(), c.geometry);
     EXPECT_EQ(c.widget->isVisible(), c.visible);
   }
-  EXPECT_EQ(d.Label1()->text(), "Name of Game:");
-  EXPECT_EQ(d.Label1()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-  EXPECT_EQ(d.Frame1()->title(), "");
-  EXPECT_EQ(d.Command2()->text(), "&Cancel");
-  EXPECT_EQ(d.Command3()->text(), "&OK");
-  EXPECT_EQ(d.Command1(0)->text(), "Game Slot #1");
-  EXPECT_EQ(d.Command1(1)->text(), "Tom && Jerry");  // shows "&", not a mnemonic
-  EXPECT_EQ(d.Command1(9)->text(), "Game Slot #10");
+  EXPECT_EQ(d.NameLabel()->text(), "Name of Game:");
+  EXPECT_EQ(d.NameLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_EQ(d.ButtonFrame()->title(), "");
+  EXPECT_EQ(d.CancelButton()->text(), "&Cancel");
+  EXPECT_EQ(d.OkButton()->text(), "&OK");
+  EXPECT_EQ(d.SlotButton(0)->text(), "Game Slot #1");
+  EXPECT_EQ(d.SlotButton(1)->text(), "Tom && Jerry");  // shows "&", not a mnemonic
+  EXPECT_EQ(d.SlotButton(9)->text(), "Game Slot #10");
   EXPECT_EQ(d.saveChoice(), -1);
   EXPECT_EQ(d.loadChoice(), -1);
 
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   LoadSave fresh(QString::fromLatin1(kLoadCaption), SampleNames(), {});
   // Cancel is the default; once shown, a slot button holding the focus answers Enter itself.
-  EXPECT_TRUE(fresh.Command2()->isDefault());
+  EXPECT_TRUE(fresh.CancelButton()->isDefault());
   EXPECT_EQ(fresh.pos(), QPoint((screen.width() - 312) / 2, (screen.height() - 269) / 2));
 }
 
@@ -83,21 +83,21 @@ TEST(LoadSaveDialog, Layout) {
 TEST(LoadSaveDialog, SaveModeTakesTheLastSlotClicked) {
   OpenDialog open(kSaveCaption);
   LoadSave& d = open.dialog;
-  open.Click(d.Command1(2));
+  open.Click(d.SlotButton(2));
   EXPECT_EQ(d.saveChoice(), 2);
-  EXPECT_TRUE(d.Label1()->isVisible());
-  EXPECT_TRUE(d.Text1()->isVisible());
-  EXPECT_TRUE(d.Command3()->isVisible());
-  EXPECT_TRUE(d.Command3()->isDefault());
-  EXPECT_FALSE(d.Command2()->isDefault());
-  EXPECT_TRUE(d.Text1()->hasFocus());
-  EXPECT_EQ(d.Text1()->selectedText(), "Game Slot #3");
+  EXPECT_TRUE(d.NameLabel()->isVisible());
+  EXPECT_TRUE(d.NameField()->isVisible());
+  EXPECT_TRUE(d.OkButton()->isVisible());
+  EXPECT_TRUE(d.OkButton()->isDefault());
+  EXPECT_FALSE(d.CancelButton()->isDefault());
+  EXPECT_TRUE(d.NameField()->hasFocus());
+  EXPECT_EQ(d.NameField()->selectedText(), "Game Slot #3");
 
-  open.Click(d.Command1(7));
+  open.Click(d.SlotButton(7));
   EXPECT_EQ(d.saveChoice(), 7);
-  EXPECT_EQ(d.Text1()->text(), "Game Slot #8");
-  EXPECT_EQ(d.Text1()->selectedText(), "Game Slot #8");
-  open.Click(d.Command3());
+  EXPECT_EQ(d.NameField()->text(), "Game Slot #8");
+  EXPECT_EQ(d.NameField()->selectedText(), "Game Slot #8");
+  open.Click(d.OkButton());
   EXPECT_EQ(open.saved, std::vector<std::string>{"7 Game Slot #8"});
   EXPECT_FALSE(d.isVisible());
 }
@@ -115,10 +115,10 @@ TEST(LoadSaveDialog, TypedNamesAndBlankNames) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     OpenDialog open(kSaveCaption);
-    open.Click(open.dialog.Command1(1));
-    EXPECT_EQ(open.dialog.Text1()->text(), "Tom & Jerry");
-    QTest::keyClicks(open.dialog.Text1(), QString::fromLatin1(c.typed));
-    QTest::keyClick(open.dialog.Text1(), Qt::Key_Return);
+    open.Click(open.dialog.SlotButton(1));
+    EXPECT_EQ(open.dialog.NameField()->text(), "Tom & Jerry");
+    QTest::keyClicks(open.dialog.NameField(), QString::fromLatin1(c.typed));
+    QTest::keyClick(open.dialog.NameField(), Qt::Key_Return);
     EXPECT_EQ(open.saved, c.saved);
     EXPECT_FALSE(open.dialog.isVisible());
   }
@@ -127,10 +127,10 @@ TEST(LoadSaveDialog, TypedNamesAndBlankNames) {
 // On receiving the focus the box selects from its first character over the name's trimmed length.
 TEST(LoadSaveDialog, FocusSelectsTheTrimmedName) {
   OpenDialog open(kSaveCaption);
-  open.Click(open.dialog.Command1(0));
-  NameEdit* box = open.dialog.Text1();
+  open.Click(open.dialog.SlotButton(0));
+  NameEdit* box = open.dialog.NameField();
   box->setText("Lucky   ");
-  open.dialog.Command2()->setFocus();
+  open.dialog.CancelButton()->setFocus();
   box->setFocus(Qt::TabFocusReason);
   EXPECT_TRUE(box->hasFocus());
   EXPECT_EQ(box->selectionStart(), 0);
@@ -140,7 +140,7 @@ TEST(LoadSaveDialog, FocusSelectsTheTrimmedName) {
 // In load mode a slot click chooses it and closes; nothing is saved.
 TEST(LoadSaveDialog, LoadModeChoosesAndCloses) {
   OpenDialog open(kLoadCaption);
-  open.Click(open.dialog.Command1(4));
+  open.Click(open.dialog.SlotButton(4));
   EXPECT_EQ(open.dialog.loadChoice(), 4);
   EXPECT_FALSE(open.dialog.isVisible());
   EXPECT_TRUE(open.saved.empty());
@@ -149,7 +149,7 @@ TEST(LoadSaveDialog, LoadModeChoosesAndCloses) {
 // Cancel, Escape and the close box close the dialog with nothing chosen or saved, in both modes.
 TEST(LoadSaveDialog, CancelEscapeAndCloseBoxChooseNothing) {
   const std::function<void(OpenDialog&)> ways[] = {
-      [](OpenDialog& o) { o.Click(o.dialog.Command2()); },
+      [](OpenDialog& o) { o.Click(o.dialog.CancelButton()); },
       [](OpenDialog& o) { QTest::keyClick(&o.dialog, Qt::Key_Escape); },
       [](OpenDialog& o) { o.dialog.close(); },
   };
@@ -157,7 +157,7 @@ TEST(LoadSaveDialog, CancelEscapeAndCloseBoxChooseNothing) {
     for (size_t way = 0; way < std::size(ways); ++way) {
       SCOPED_TRACE(std::string(caption) + " " + std::to_string(way));
       OpenDialog open(caption);
-      if (std::string(caption) == kSaveCaption) open.Click(open.dialog.Command1(6));
+      if (std::string(caption) == kSaveCaption) open.Click(open.dialog.SlotButton(6));
       ways[way](open);
       EXPECT_FALSE(open.dialog.isVisible());
       EXPECT_EQ(open.dialog.loadChoice(), -1);
@@ -172,9 +172,9 @@ TEST_F(SavedGamesTest, DialogSavesAndLoadsThroughTheFile) {
   state.credits = 321.25f;
   QtLoadSavePrompt saving(nullptr, [](LoadSave& d) {
     d.show();
-    QTest::mouseClick(d.Command1(2), Qt::LeftButton);
-    QTest::mouseClick(d.Command1(7), Qt::LeftButton);
-    QTest::mouseClick(d.Command3(), Qt::LeftButton);
+    QTest::mouseClick(d.SlotButton(2), Qt::LeftButton);
+    QTest::mouseClick(d.SlotButton(7), Qt::LeftButton);
+    QTest::mouseClick(d.OkButton(), Qt::LeftButton);
   });
   saves.OpenLoadSaveDialog(1, saving);
   const std::string file = FileBytes();
@@ -187,7 +187,7 @@ TEST_F(SavedGamesTest, DialogSavesAndLoadsThroughTheFile) {
   QtLoadSavePrompt loading(nullptr, [](LoadSave& d) {
     d.show();
     EXPECT_EQ(d.windowTitle(), "Load a Game");
-    QTest::mouseClick(d.Command1(7), Qt::LeftButton);
+    QTest::mouseClick(d.SlotButton(7), Qt::LeftButton);
   });
   saves.OpenLoadSaveDialog(0, loading);
   EXPECT_FLOAT_EQ(state.credits, 321.25f);

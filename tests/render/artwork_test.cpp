@@ -26,18 +26,18 @@ TEST(Artwork, EverySurfaceAtItsSize) {
   const SizeCase cases[] = {
       {"Grey", g.Grey(), 10, 20},
       {"Banner", g.Banner(), 65, 20},
-      {"Handle(0)", g.Handle(0), 101, 226},
-      {"Handle(1)", g.Handle(1), 101, 72},
+      {"Handle(0)", g.Lever(), 101, 226},
+      {"Handle(1)", g.LeverBlank(), 101, 72},
       {"SlotWheel", g.SlotWheel(), 64, 1980},
       {"ThirdWheel", g.ThirdWheel(), 64, 1980},
       {"Digits", g.Digits(), 181, 21},
-      {"Image2(0)", g.Image2(0), 32, 41},
-      {"Image2(1)", g.Image2(1), 32, 41},
-      {"Image2(2)", g.Image2(2), 32, 41},
+      {"Lamp(0)", g.Lamp(0), 32, 41},
+      {"Lamp(1)", g.Lamp(1), 32, 41},
+      {"Lamp(2)", g.Lamp(2), 32, 41},
       {"cabinet", g.Cabinet(), 345, 522},
       {"title", g.TitlePicture(), 200, 127},
-      {"Picture2", g.Picture2(), 192, 192},
-      {"Picture3", g.Picture3(), 96, 96},
+      {"Picture2", g.LargeSymbols(), 192, 192},
+      {"Picture3", g.SmallSymbols(), 96, 96},
   };
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -48,7 +48,7 @@ TEST(Artwork, EverySurfaceAtItsSize) {
   EXPECT_EQ(g.Grey().Pixel(9, 19), kGrey);
   EXPECT_EQ(g.Banner().Pixel(64, 19), 0xFFFFFFFFu);
   EXPECT_EQ(g.SlotWheel().Pixel(63, 1979), 0xFFFFFFFFu);
-  for (int y = 0; y < 72; y += 7) EXPECT_EQ(g.Handle(1).Pixel(y % 101, y), kBackground);
+  for (int y = 0; y < 72; y += 7) EXPECT_EQ(g.LeverBlank().Pixel(y % 101, y), kBackground);
 }
 
 // In the pay table each small icon covers the right 4 pixels of the one before: no small symbol
@@ -114,7 +114,7 @@ TEST(Artwork, CabinetRegionsAreExact) {
 // edge near the foot, on window background.
 TEST(Artwork, LeverLayout) {
   Graphics g;
-  const Surface& lever = g.Handle(0);
+  const Surface& lever = g.Lever();
   EXPECT_LT(qGray(lever.Pixel(80, 40)), 40);     // inside the knob, away from its highlight
   EXPECT_EQ(lever.Pixel(10, 10), kBackground);   // left of the knob
   EXPECT_EQ(lever.Pixel(50, 120), kBackground);  // left of the rod
@@ -140,12 +140,12 @@ TEST(Artwork, LampsUnlitAndLitInTwoPositions) {
   const QRect high(4, 6, 24, 10);
   const QRect low(4, 19, 24, 10);
   constexpr QRgb kBright = 0xFFFF0000;
-  EXPECT_GT(CountColour(g.Image2(0), QRect(0, 0, 32, 41), 0xFF800000), 30);
-  EXPECT_EQ(CountColour(g.Image2(0), QRect(0, 0, 32, 41), kBright), 0);
-  EXPECT_GT(CountColour(g.Image2(1), high, kBright), 60);
-  EXPECT_EQ(CountColour(g.Image2(1), low, kBright), 0);
-  EXPECT_GT(CountColour(g.Image2(2), low, kBright), 60);
-  EXPECT_EQ(CountColour(g.Image2(2), high, kBright), 0);
+  EXPECT_GT(CountColour(g.Lamp(0), QRect(0, 0, 32, 41), 0xFF800000), 30);
+  EXPECT_EQ(CountColour(g.Lamp(0), QRect(0, 0, 32, 41), kBright), 0);
+  EXPECT_GT(CountColour(g.Lamp(1), high, kBright), 60);
+  EXPECT_EQ(CountColour(g.Lamp(1), low, kBright), 0);
+  EXPECT_GT(CountColour(g.Lamp(2), low, kBright), 60);
+  EXPECT_EQ(CountColour(g.Lamp(2), high, kBright), 0);
 }
 
 // Every sheet has eight different pictures, each using its cell, and an empty ninth cell; the

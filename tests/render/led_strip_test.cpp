@@ -54,7 +54,7 @@ TEST(DigitStrips, EveryPixelOfEveryStrip) {
     const DigitColorChoice& colors = kDigitColorChoices[static_cast<size_t>(c.index)];
     EXPECT_STREQ(colors.caption, c.caption);
     EXPECT_EQ(colors.captionColor, c.captionColor);
-    const Surface& strip = graphics.Image1(c.index);
+    const Surface& strip = graphics.DigitStrip(c.index);
     ASSERT_EQ(strip.width(), 181);
     ASSERT_EQ(strip.height(), 21);
     int wrong = 0;
@@ -72,12 +72,12 @@ TEST(DigitStrips, EveryPixelOfEveryStrip) {
 // Start-up shows the green strip; a colour outside the menu leaves the strip alone.
 TEST(DigitStrips, DigitsFollowTheChosenStrip) {
   Graphics graphics;
-  EXPECT_EQ(graphics.Digits().image(), graphics.Image1(2).image());
+  EXPECT_EQ(graphics.Digits().image(), graphics.DigitStrip(2).image());
   graphics.UseDigitStrip(3);
-  EXPECT_EQ(graphics.Digits().image(), graphics.Image1(3).image());
+  EXPECT_EQ(graphics.Digits().image(), graphics.DigitStrip(3).image());
   graphics.UseDigitStrip(7);
   graphics.UseDigitStrip(-1);
-  EXPECT_EQ(graphics.Digits().image(), graphics.Image1(3).image());
+  EXPECT_EQ(graphics.Digits().image(), graphics.DigitStrip(3).image());
 }
 
 }  // namespace

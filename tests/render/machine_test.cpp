@@ -228,7 +228,7 @@ TEST(Machine, SpinCanvasCopiesThePictures) {
   canvas.Copy(SpinPicture::ThirdWheel, 100, 64, 132, 245, 83);
   canvas.Copy(SpinPicture::Lever, 0, 101, 70, 345, 143);
   EXPECT_EQ(rig.screen.image().copy(245, 83, 64, 132), rig.graphics.ThirdWheel().image().copy(0, 100, 64, 132));
-  EXPECT_EQ(rig.screen.image().copy(345, 143, 101, 70), rig.graphics.Handle(0).image().copy(0, 0, 101, 70));
+  EXPECT_EQ(rig.screen.image().copy(345, 143, 101, 70), rig.graphics.Lever().image().copy(0, 0, 101, 70));
   canvas.Copy(SpinPicture::LeverBlank, 0, 101, 70, 345, 143);
   EXPECT_EQ(Count(rig.screen, QRect(345, 143, 101, 70), 0xFF808080), 101 * 70);
   canvas.DrawPayline();

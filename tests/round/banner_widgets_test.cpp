@@ -30,8 +30,8 @@ struct BannerScreen {
   Surface grey{10, 20, kCabinetGrey};
   std::vector<QRect> presented;
   SurfaceBannerCanvas canvas{screen, picture, grey, [this](const QRect& r) { presented.push_back(r); }};
-  QTimer timer1;
-  QtBannerTimer timer{timer1};
+  QTimer bannerTimer;
+  QtBannerTimer timer{bannerTimer};
   NoDialog dialog;
   BannerScroller scroller{t.game, canvas, timer, dialog, GameDirectory("/nonexistent")};
 };
@@ -40,10 +40,10 @@ struct BannerScreen {
 // picture is grey with yellow text over a black shadow; Off blanks x 30 to 339 with the patch.
 TEST(BannerStrip, PixelsOnTheScreen) {
   BannerScreen b;
-  EXPECT_FALSE(b.timer1.isActive());
-  EXPECT_EQ(b.timer1.interval(), 1500);
+  EXPECT_FALSE(b.bannerTimer.isActive());
+  EXPECT_EQ(b.bannerTimer.interval(), 1500);
   b.scroller.BannerTick();
-  EXPECT_EQ(b.timer1.interval(), 80);
+  EXPECT_EQ(b.bannerTimer.interval(), 80);
   const int w = b.picture.width();
   ASSERT_EQ(w, b.scroller.pictureWidth());
   ASSERT_EQ(b.picture.height(), 20);
@@ -75,17 +75,17 @@ TEST(BannerStrip, PixelsOnTheScreen) {
   }
   EXPECT_EQ(b.presented.back(), QRect(30, 221, 310, 20));
 
-  b.timer1.start();
+  b.bannerTimer.start();
   b.scroller.SetBannerOnOff(1);
-  EXPECT_FALSE(b.timer1.isActive());
+  EXPECT_FALSE(b.bannerTimer.isActive());
   for (int y = 221; y < 241; ++y) {
     for (int x = 30; x < 340; ++x) ASSERT_EQ(b.screen.Pixel(x, y), BannerScreen::kPatch) << x << "," << y;
   }
   EXPECT_EQ(b.screen.Pixel(29, 230), 0xFF000000u);
   EXPECT_EQ(b.screen.Pixel(340, 230), 0xFF000000u);
   b.scroller.SetBannerOnOff(0);
-  EXPECT_TRUE(b.timer1.isActive());
-  EXPECT_EQ(b.timer1.interval(), 80);
+  EXPECT_TRUE(b.bannerTimer.isActive());
+  EXPECT_EQ(b.bannerTimer.interval(), 80);
 }
 
 // The dialog's layout: caption, client size, the text box and OK, no Cancel; centred on the screen.
@@ -93,11 +93,11 @@ TEST(CustomBanner, Layout) {
   CustomBanner dialog;
   EXPECT_EQ(dialog.windowTitle(), "Change the Banner Text");
   EXPECT_EQ(dialog.size(), QSize(491, 150));
-  EXPECT_EQ(dialog.Text1()->geometry(), QRect(16, 8, 457, 97));
-  EXPECT_EQ(dialog.Text1()->font().pixelSize(), 16);  // 12 points at 96 dpi
-  EXPECT_EQ(dialog.Command1()->geometry(), QRect(96, 112, 297, 33));
-  EXPECT_EQ(dialog.Command1()->text(), "&OK");
-  EXPECT_TRUE(dialog.Command1()->font().bold());
+  EXPECT_EQ(dialog.TextEdit()->geometry(), QRect(16, 8, 457, 97));
+  EXPECT_EQ(dialog.TextEdit()->font().pixelSize(), 16);  // 12 points at 96 dpi
+  EXPECT_EQ(dialog.AnswerButton()->geometry(), QRect(96, 112, 297, 33));
+  EXPECT_EQ(dialog.AnswerButton()->text(), "&OK");
+  EXPECT_TRUE(dialog.AnswerButton()->font().bold());
   EXPECT_EQ(dialog.findChildren<QPushButton*>().size(), 1);
 
   const struct {
@@ -123,10 +123,10 @@ TEST(CustomBanner, Layout) {
 TEST(CustomBanner, OkAndCloseBox) {
   CustomBanner dialog;
   dialog.SetText("Caf\xE9\r\nsecond");
-  EXPECT_EQ(dialog.Text1()->toPlainText(), QString::fromUtf8("Caf\u00E9\nsecond"));
-  dialog.Text1()->setPlainText(QString::fromUtf8("  Hello \u20AC \u4E2D\nthere  "));
+  EXPECT_EQ(dialog.TextEdit()->toPlainText(), QString::fromUtf8("Caf\u00E9\nsecond"));
+  dialog.TextEdit()->setPlainText(QString::fromUtf8("  Hello \u20AC \u4E2D\nthere  "));
   dialog.show();
-  dialog.Command1()->click();
+  dialog.AnswerButton()->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   ASSERT_TRUE(dialog.entered().has_value());
   EXPECT_EQ(*dialog.entered(), "  Hello \x80 ?\r\nthere  ");
@@ -158,10 +158,10 @@ TEST(CustomBanner, RunnerReturnsTheEnteredText) {
     QTimer::singleShot(0, [pressOk] {
       auto* dialog = dynamic_cast<CustomBanner*>(QApplication::activeModalWidget());
       if (dialog == nullptr) return;
-      EXPECT_EQ(dialog->Text1()->toPlainText(), "Old");
+      EXPECT_EQ(dialog->TextEdit()->toPlainText(), "Old");
       if (pressOk) {
-        dialog->Text1()->setPlainText("New");
-        dialog->Command1()->click();
+        dialog->TextEdit()->setPlainText("New");
+        dialog->AnswerButton()->click();
       } else {
         dialog->close();
       }

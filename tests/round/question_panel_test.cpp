@@ -55,12 +55,12 @@ TEST(QuestionPanel, Geometry) {
   EXPECT_TRUE(p.labQuestion()->wordWrap());
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(p.Command1(i)->geometry(), QRect(16, 64 + 24 * i, 17, 17));
-    EXPECT_TRUE(p.Command1(i)->text().isEmpty());
+    EXPECT_EQ(p.AnswerButton(i)->geometry(), QRect(16, 64 + 24 * i, 17, 17));
+    EXPECT_TRUE(p.AnswerButton(i)->text().isEmpty());
     EXPECT_EQ(p.labAnswer(i)->geometry(), QRect(40, 64 + 24 * i, i == 0 ? 249 : 193, 17));
   }
-  EXPECT_EQ(p.Command2()->geometry(), QRect(232, 96, 57, 49));
-  EXPECT_EQ(p.Command2()->text(), "&OK");
+  EXPECT_EQ(p.OkButton()->geometry(), QRect(232, 96, 57, 49));
+  EXPECT_EQ(p.OkButton()->text(), "&OK");
   EXPECT_EQ(p.labMessage()->geometry(), QRect(8, 152, 281, 33));
   EXPECT_TRUE(p.labMessage()->alignment() & Qt::AlignHCenter);
   EXPECT_EQ(p.labQuestion()->font().pixelSize(), 11);  // 8.25 points at 96 dpi
@@ -87,7 +87,7 @@ TEST(QuestionPanel, PlainTextAndColours) {
   }
   EXPECT_EQ(p.labMessage()->text(), "Food & Drink");
   EXPECT_EQ(p.labQuestion()->palette().color(QPalette::WindowText), Palette(14));
-  EXPECT_FALSE(p.Command2()->isVisible());
+  EXPECT_FALSE(p.OkButton()->isVisible());
 
   // Judged: the frame's colour shows through the transparent labels; the caption is white.
   const struct { int16_t background; } cases[] = {{3}, {9}, {12}};
@@ -108,8 +108,8 @@ TEST(QuestionPanel, PlainTextAndColours) {
     }
     EXPECT_TRUE(whiteCaption);
     EXPECT_EQ(p.labAnswer(1)->palette().color(QPalette::WindowText), Palette(14));
-    EXPECT_TRUE(p.Command2()->isVisible());
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(p.Command1(i)->isEnabled());
+    EXPECT_TRUE(p.OkButton()->isVisible());
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(p.AnswerButton(i)->isEnabled());
   }
   QuestionPanelView closed = view;
   closed.shown = false;
@@ -134,7 +134,7 @@ TEST(QuestionPanel, KeysAndClicks) {
 
   p.ShowPanel(Asking());
   for (int key : {Qt::Key_1, Qt::Key_3, Qt::Key_4}) w.Press(key);
-  p.Command1(2)->click();
+  p.AnswerButton(2)->click();
   EXPECT_EQ(w.answers, (std::vector<int16_t>{1, 0, 2, 3, 2}));
 
   QuestionPanelView judged = Asking();
@@ -145,7 +145,7 @@ TEST(QuestionPanel, KeysAndClicks) {
   EXPECT_EQ(w.answers.size(), 5u);
   w.Press(Qt::Key_Return);
   w.Press(Qt::Key_Enter);
-  p.Command2()->click();
+  p.OkButton()->click();
   EXPECT_EQ(w.oks, 3);
   EXPECT_FALSE(p.HandleKey(Qt::Key_B));
 

@@ -30,15 +30,15 @@ QImage RenderMachinePreview(const PreviewOptions& options) {
   }
   // Install the mode's tables and paint the strips from the sheets now in Graphics.
   InstallModeTables(state, options.mode);
-  PaintReelStrip(graphics.SlotWheel(), graphics.Picture2(), state.reelStrip);
-  PaintReelStrip(graphics.ThirdWheel(), graphics.Picture2(), state.categoryStrip);
+  PaintReelStrip(graphics.SlotWheel(), graphics.LargeSymbols(), state.reelStrip);
+  PaintReelStrip(graphics.ThirdWheel(), graphics.LargeSymbols(), state.categoryStrip);
 
   Surface screen(layout::kScreenWidth, layout::kScreenHeight, layout::kWindowBackground);
   MachineRenderer renderer(state, screen, graphics, {});
   renderer.ClearAndDrawMachine();
   QImage shown = screen.image();
   QPainter p(&shown);
-  p.drawImage(32, 4, graphics.Image2(0).image());
+  p.drawImage(32, 4, graphics.Lamp(0).image());
   p.drawImage(360, 396, graphics.TitlePicture().image());
   return shown;
 }

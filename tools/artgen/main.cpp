@@ -68,13 +68,12 @@ int WritePictures(const QString& outDir) {
   if (!QDir().mkpath(outDir)) return 1;
   brainspin::Graphics graphics;
   bool ok = Save(graphics.Cabinet().image(), outDir + "/cabinet.png", "PNG") &&
-            Save(graphics.Handle(0).image(), outDir + "/lever.png", "PNG") &&
+            Save(graphics.Lever().image(), outDir + "/lever.png", "PNG") &&
             Save(graphics.TitlePicture().image(), outDir + "/title.png", "PNG") &&
             Save(brainspin::DrawProgramIcon(64), outDir + "/icon.png", "PNG");
-  for (int k = 0; k < 3; ++k)
-    ok = ok && Save(graphics.Image2(k).image(), outDir + QString("/lamp%1.png").arg(k), "PNG");
+  for (int k = 0; k < 3; ++k) ok = ok && Save(graphics.Lamp(k).image(), outDir + QString("/lamp%1.png").arg(k), "PNG");
   for (int k = 0; k < brainspin::kDigitColorCount; ++k) {
-    ok = ok && Save(graphics.Image1(k).image(), outDir + QString("/digits%1.png").arg(k), "PNG");
+    ok = ok && Save(graphics.DigitStrip(k).image(), outDir + QString("/digits%1.png").arg(k), "PNG");
   }
   for (const SymbolSet set : {SymbolSet::Default, SymbolSet::General, SymbolSet::Explore}) {
     const QString stem = QString::fromLatin1(brainspin::SheetStem(set));
