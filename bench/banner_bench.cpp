@@ -3,7 +3,7 @@
 // apart. Drawing the screen to the window is the window's and not counted here.
 #include <benchmark/benchmark.h>
 
-#include "app/banner_canvas.h"
+#include "app/round/banner_canvas.h"
 #include "support/recorder.h"
 
 namespace {

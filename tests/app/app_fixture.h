@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/picture_box.h"
-#include "app/program_parts.h"
+#include "app/window/picture_box.h"
+#include "app/window/program_parts.h"
 #include "support/recorder.h"
 
 namespace brainspin::testing {

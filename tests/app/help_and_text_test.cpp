@@ -8,15 +8,15 @@
 #include <QTreeWidget>
 #include <fstream>
 
-#include "app/command_line.h"
-#include "app/game_set_catalog.h"
-#include "app/hint_pictures.h"
-#include "app/modal_windows.h"
-#include "app/plain_text.h"
+#include "app/dialogs/modal_windows.h"
+#include "app/dialogs/plain_text.h"
+#include "app/window/command_line.h"
 #include "app_fixture.h"
+#include "render/hint_pictures.h"
 #include "state/fixed_field.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_format.h"
+#include "trivia/game_set_catalog.h"
 #include "trivia/game_sets.h"
 
 namespace brainspin::testing {

@@ -4,9 +4,9 @@
 #include <QMenuBar>
 #include <algorithm>
 
-#include "app/hint_pictures.h"
 #include "app_fixture.h"
 #include "platform/palette.h"
+#include "render/hint_pictures.h"
 
 namespace brainspin::testing {
 namespace {

@@ -4,9 +4,9 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/hint_pictures.h"
 #include "app_fixture.h"
 #include "engine/spin_cycle.h"
+#include "render/hint_pictures.h"
 
 namespace brainspin::testing {
 namespace {

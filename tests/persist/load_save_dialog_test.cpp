@@ -1,4 +1,4 @@
-#include "app/load_save_dialog.h"
+#include "app/dialogs/load_save_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <QCloseEvent>
 #include <QTimer>
 
-#include "app/banner_canvas.h"
-#include "app/banner_dialog.h"
+#include "app/round/banner_canvas.h"
+#include "app/round/banner_dialog.h"
 #include "platform/palette.h"
 #include "support/recorder.h"
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "engine/spin_cycle.h"
 #include "state/money_rules.h"
 #include "state/settings.h"

@@ -1,4 +1,4 @@
-#include "app/hint_pictures.h"
+#include "render/hint_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "app/banner_dialog.h"
+#include "app/round/banner_dialog.h"
 
 #include <QScreen>
 #include <algorithm>

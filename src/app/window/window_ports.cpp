@@ -1,6 +1,6 @@
-#include "app/window_ports.h"
+#include "app/window/window_ports.h"
 
-#include "app/picture_box.h"
+#include "app/window/picture_box.h"
 #include "render/app_pictures.h"
 
 namespace brainspin {

@@ -1,4 +1,4 @@
-#include "app/banner_canvas.h"
+#include "app/round/banner_canvas.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/modal_windows.h"
+#include "app/dialogs/modal_windows.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/game_set_catalog.h"
-#include "app/plain_text.h"
+#include "app/dialogs/plain_text.h"
+#include "trivia/game_set_catalog.h"
 
 namespace brainspin {
 namespace {

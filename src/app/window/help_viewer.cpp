@@ -1,4 +1,4 @@
-#include "app/help_viewer.h"
+#include "app/window/help_viewer.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_dialogs.h"
-#include "app/program_info.h"
+#include "app/dialogs/app_dialogs.h"
+#include "app/dialogs/program_info.h"
 #include "state/game_directory.h"
 #include "state/ports.h"
 

@@ -1,4 +1,4 @@
-#include "app/question_panel.h"
+#include "app/round/question_panel.h"
 
 #include <QKeyEvent>
 #include <QPainter>

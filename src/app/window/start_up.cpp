@@ -1,4 +1,4 @@
-#include "app/start_up.h"
+#include "app/window/start_up.h"
 
 #include <QApplication>
 #include <QDir>
@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/command_line.h"
-#include "app/program_parts.h"
+#include "app/window/command_line.h"
+#include "app/window/program_parts.h"
 #include "state/version.h"
 
 namespace brainspin {

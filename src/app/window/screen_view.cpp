@@ -1,4 +1,4 @@
-#include "app/screen_view.h"
+#include "app/window/screen_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>

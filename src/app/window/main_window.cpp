@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,12 +9,12 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "app/hint_pictures.h"
-#include "app/picture_box.h"
-#include "app/plain_text.h"
-#include "app/spin_timing.h"
+#include "app/dialogs/plain_text.h"
+#include "app/window/picture_box.h"
+#include "app/window/spin_timing.h"
 #include "engine/reel_schedule.h"
 #include "engine/spin_cycle.h"
+#include "render/hint_pictures.h"
 #include "render/machine_art.h"
 #include "state/machine_layout.h"
 #include "state/money_rules.h"

@@ -1,4 +1,4 @@
-#include "app/plain_text.h"
+#include "app/dialogs/plain_text.h"
 
 #include <QLabel>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "persist/saved_game_ports.h"
 #include "render/graphics.h"
 #include "state/ports.h"

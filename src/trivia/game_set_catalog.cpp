@@ -1,4 +1,4 @@
-#include "app/game_set_catalog.h"
+#include "trivia/game_set_catalog.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "app/spin_timing.h"
+#include "app/window/spin_timing.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>

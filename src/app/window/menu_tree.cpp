@@ -1,4 +1,4 @@
-#include "app/menu_tree.h"
+#include "app/window/menu_tree.h"
 
 #include <QActionGroup>
 #include <QMenuBar>

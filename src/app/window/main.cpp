@@ -1,3 +1,3 @@
-#include "app/start_up.h"
+#include "app/window/start_up.h"
 
 int main(int argc, char** argv) { return brainspin::StartUp(argc, argv); }

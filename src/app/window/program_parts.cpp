@@ -1,8 +1,8 @@
-#include "app/program_parts.h"
+#include "app/window/program_parts.h"
 
 #include <QCoreApplication>
 
-#include "app/picture_box.h"
+#include "app/window/picture_box.h"
 #include "render/app_pictures.h"
 #include "state/money_rules.h"
 #include "trivia/game_sets.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_dialogs.h"
-#include "app/menu_tree.h"
-#include "app/screen_view.h"
+#include "app/dialogs/app_dialogs.h"
+#include "app/window/menu_tree.h"
+#include "app/window/screen_view.h"
 #include "state/game.h"
 #include "state/machine_layout.h"
 
