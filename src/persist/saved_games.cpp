@@ -51,14 +51,14 @@ void SavedGames::OpenLoadSaveDialog(int16_t index, LoadSavePrompt& prompt) {
 }
 
 bool SavedGames::EnsureSaveFile() {
-  if (directory_.Exists(FileName())) return true;
+  if (directory_.FindWritten(FileName())) return true;
   std::string file;
   file.reserve(kSaveFileSize);
   for (int slot = 0; slot < kSaveSlotCount; ++slot) {
     saveRecord_ = DefaultSavedGameRecord(slot);
     file += saveRecord_ + "\r\n";
   }
-  const std::string why = WriteFileAtomically(directory_.PathFor(FileName()), file);
+  const std::string why = directory_.WriteFile(FileName(), file);
   if (why.empty()) return true;
   Tell("The saved-game file could not be created, so games cannot be saved or loaded.\n\n" + why);
   return false;
@@ -98,7 +98,7 @@ bool SavedGames::WriteSavedGame(int16_t slot, const std::string& name) {
   }
   content.replace(SlotOffset(slot), kSavedGameRecordSize, saveRecord_);
 
-  const std::string why = WriteFileAtomically(directory_.PathFor(FileName()), content);
+  const std::string why = directory_.WriteFile(FileName(), content);
   if (why.empty()) return true;
   Tell("The game was not saved. Your saved games are as they were.\n\n" + why);
   return false;
@@ -114,7 +114,7 @@ bool SavedGames::LoadSavedGame(int16_t slot) {
 }
 
 std::optional<std::string> SavedGames::ReadSaveFile() {
-  const std::optional<std::string> path = directory_.Find(FileName());
+  const std::optional<std::string> path = directory_.FindWritten(FileName());
   if (!path) return std::string{};
   std::optional<std::string> bytes = ReadFileBytes(*path);
   if (!bytes) Tell("The saved-game file " + *path + " could not be read, so games cannot be saved or loaded.");

@@ -34,35 +34,63 @@ bool LessNoCase(const std::string& a, const std::string& b) {
 
 std::string JoinPath(const std::string& dir, const std::string& name) { return dir.empty() ? name : dir + "/" + name; }
 
-GameDirectory::GameDirectory(std::string path) : path_(std::move(path)) {
-  while (path_.size() > 1 && path_.back() == '/') path_.pop_back();
+namespace {
+
+std::string WithoutTrailingSlash(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+// The file of `dir` whose name matches `name` in any case.
+std::optional<std::string> FindIn(const std::string& dir, const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
+  const std::string exact = JoinPath(dir, name);
+  std::error_code ec;
+  if (fs::is_regular_file(exact, ec)) return exact;
+  for (fs::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (SameNameNoCase(entry, name) && it->is_regular_file(ec)) return JoinPath(dir, entry);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+GameDirectory::GameDirectory(std::string path) : search_{WithoutTrailingSlash(std::move(path))} {
+  writable_ = search_.front();
+}
+
+GameDirectory::GameDirectory(std::vector<std::string> searchPath, std::string writable)
+    : search_(std::move(searchPath)), writable_(WithoutTrailingSlash(std::move(writable))), makeWritable_(true) {
+  for (std::string& dir : search_) dir = WithoutTrailingSlash(std::move(dir));
+  if (search_.empty()) search_.push_back(writable_);
 }
 
 std::optional<std::string> GameDirectory::Find(const std::string& name) const {
-  if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
-  const std::string exact = JoinPath(path_, name);
-  std::error_code ec;
-  if (fs::is_regular_file(exact, ec)) return exact;
-  for (fs::directory_iterator it(path_.empty() ? "." : path_, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (SameNameNoCase(entry, name) && it->is_regular_file(ec)) return JoinPath(path_, entry);
+  for (const std::string& dir : search_) {
+    if (auto found = FindIn(dir, name)) return found;
   }
   return std::nullopt;
 }
 
 std::string GameDirectory::PathFor(const std::string& name) const {
   if (auto found = Find(name)) return *found;
-  return JoinPath(path_, name);
+  return JoinPath(path(), name);
 }
 
 std::vector<std::string> GameDirectory::ListEndingWith(const std::string& suffix) const {
   std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(path_.empty() ? "." : path_, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (entry.size() < suffix.size()) continue;
-    if (!SameNameNoCase(entry.substr(entry.size() - suffix.size()), suffix)) continue;
-    if (it->is_regular_file(ec)) names.push_back(entry);
+  for (const std::string& dir : search_) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string entry = it->path().filename().string();
+      if (entry.size() < suffix.size()) continue;
+      if (!SameNameNoCase(entry.substr(entry.size() - suffix.size()), suffix)) continue;
+      if (!it->is_regular_file(ec)) continue;
+      const bool seen =
+          std::any_of(names.begin(), names.end(), [&](const std::string& name) { return SameNameNoCase(name, entry); });
+      if (!seen) names.push_back(entry);
+    }
   }
   return names;
 }
@@ -71,6 +99,19 @@ std::string GameDirectory::ReadWholeFile(const std::string& name) const {
   const auto path = Find(name);
   if (!path) return {};
   return ReadFileBytes(*path).value_or(std::string{});
+}
+
+std::optional<std::string> GameDirectory::FindWritten(const std::string& name) const { return FindIn(writable_, name); }
+
+std::string GameDirectory::WriteFile(const std::string& name, const std::string& bytes) const {
+  std::error_code ec;
+  if (makeWritable_ && !writable_.empty() && !fs::is_directory(writable_, ec)) {
+    // Made with the permissions the umask gives a new directory.
+    fs::create_directories(writable_, ec);
+    if (ec) return "Cannot make the directory " + writable_ + ": " + ec.message();
+  }
+  const auto existing = FindWritten(name);
+  return WriteFileAtomically(existing ? *existing : JoinPath(writable_, name), bytes);
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {

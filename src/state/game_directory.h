@@ -6,28 +6,48 @@
 
 namespace brainspin {
 
-// The directory the game reads and writes its files in: the program's own, or the one named on
-// the command line. File names are matched without regard to letter case, since game sets made
-// elsewhere use any case; new files get the names the game gives them.
+// The directories the game reads and writes its files in. Played from one directory (the
+// program's own, or the one named on the command line) it reads and writes there. Installed, it
+// reads from a search path (the player's own data directory first, then the system's) and writes
+// its saved games and banner texts in the player's directory only. File names are matched without
+// regard to letter case, since game sets made elsewhere use any case; new files get the names the
+// game gives them. Where a name is in several directories the first of the search path wins.
 class GameDirectory {
  public:
+  // One directory, read and written; it must exist for a file to be written.
   explicit GameDirectory(std::string path = {});
+  // A search path, and the directory written to (made when the first file is written).
+  GameDirectory(std::vector<std::string> searchPath, std::string writable);
 
-  const std::string& path() const { return path_; }
+  // The first directory searched.
+  const std::string& path() const { return search_.front(); }
+  const std::vector<std::string>& searchPath() const { return search_; }
+  const std::string& writable() const { return writable_; }
 
   // The full path of the existing file whose name matches `name` in any case, or nullopt.
   std::optional<std::string> Find(const std::string& name) const;
-  // The full path to use for `name`: the existing file's, or a new one spelled as given.
+  // The full path to use for reading `name`: the existing file's, or a new one spelled as given in
+  // the first directory.
   std::string PathFor(const std::string& name) const;
   bool Exists(const std::string& name) const { return Find(name).has_value(); }
-  // Names of the directory's files whose name ends in `suffix` (any case), in listing order.
+  // Names of the files whose name ends in `suffix` (any case) over the whole search path, each
+  // name once (the first directory's), in listing order.
   std::vector<std::string> ListEndingWith(const std::string& suffix) const;
 
   // ReadWholeFile: the whole content of a file of the directory; an absent file gives "".
   std::string ReadWholeFile(const std::string& name) const;
 
+  // A file the game writes, in the writable directory only: the existing one (any case), or nullopt.
+  std::optional<std::string> FindWritten(const std::string& name) const;
+  // Replaces (or makes) the file `name` of the writable directory with `bytes` in one step, making
+  // a search path's writable directory first when it is missing. An error message for the player,
+  // or empty.
+  std::string WriteFile(const std::string& name, const std::string& bytes) const;
+
  private:
-  std::string path_;
+  std::vector<std::string> search_;
+  std::string writable_;
+  bool makeWritable_ = false;
 };
 
 // File names compared without regard to letter case (ASCII letters; other bytes as they are).

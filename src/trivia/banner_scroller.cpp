@@ -118,7 +118,7 @@ void BannerScroller::EditBannerText() {
   s.bannerText = s.bannerDialogText;
   // With no set loaded there is no banner file: the text lasts until a set is chosen.
   if (!s.setStem.empty()) {
-    const std::string error = WriteFileAtomically(dir_.PathFor(BannerFileName(s)), s.bannerText);
+    const std::string error = dir_.WriteFile(BannerFileName(s), s.bannerText);
     if (!error.empty()) {
       s.bannerText = oldText;
       s.bannerDialogText = oldDialogText;

@@ -90,7 +90,7 @@ std::vector<std::string> FindGameSets(GameState& state, const GameDirectory& dir
   for (const std::string& name : dir.ListEndingWith(kBankExtension)) {
     // A file called only ".QBK" has no stem to name its companion files by.
     if (name.size() <= std::char_traits<char>::length(kBankExtension)) continue;
-    const std::string path = JoinPath(dir.path(), name);
+    const std::string path = dir.PathFor(name);
     std::string head(bank::kHeaderSize, ' ');
     std::ifstream in(path, std::ios::binary);
     if (in) {

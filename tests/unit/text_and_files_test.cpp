@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "state/cp1252.h"
 #include "state/fixed_field.h"
 #include "state/game_directory.h"
+#include "state/game_locations.h"
 
 namespace brainspin {
 namespace {
@@ -120,6 +122,62 @@ TEST_F(GameDirectoryTest, AtomicWriteFollowsTheUmask) {
     EXPECT_EQ(umask(c.mask), c.mask) << "the umask is unchanged";
   }
   umask(before);
+}
+
+// Installed, the game reads over a search path: a name is found in the first directory that has
+// it (any letter case), listings hold each name once, the first directory's; what the game writes
+// goes to the writable directory only, made when the first file is written.
+TEST_F(GameDirectoryTest, SearchPathReadsInOrderAndWritesToOneDirectory) {
+  const std::string user = dir_ + "/home/brainspin";
+  const std::string system = dir_ + "/system";
+  std::filesystem::create_directories(system);
+  Make("system/GENERAL.QBK", "system general");
+  Make("system/EXPLORE.QBK", "system explore");
+  Make("system/GENERAL.BAN", "a system banner");
+  const GameDirectory dir({user, system}, user);
+  EXPECT_EQ(dir.Find("general.qbk"), system + "/GENERAL.QBK");
+  EXPECT_FALSE(dir.FindWritten("GENERAL.BAN").has_value()) << "a system file is never one the game wrote";
+
+  EXPECT_EQ(dir.WriteFile("GENERAL.SAV", "saved"), "");
+  EXPECT_EQ(ReadFileBytes(user + "/GENERAL.SAV"), "saved");
+  EXPECT_EQ(dir.FindWritten("general.sav"), user + "/GENERAL.SAV");
+
+  Make("home/brainspin/general.qbk", "my own general");
+  EXPECT_EQ(dir.Find("GENERAL.QBK"), user + "/general.qbk");
+  auto names = dir.ListEndingWith(".QBK");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"EXPLORE.QBK", "general.qbk"}));
+
+  // One directory alone is read and written as before.
+  const GameDirectory one(system);
+  EXPECT_EQ(one.writable(), system);
+  EXPECT_EQ(one.searchPath(), std::vector<std::string>{system});
+}
+
+// --dir first; else the program's own directory when it holds a bank; else the data directories,
+// the player's own first (and written), each once, and the prefix beside the program last.
+TEST_F(GameDirectoryTest, GameLocationsFollowTheirOrder) {
+  const std::string program = dir_ + "/prefix/bin";
+  std::filesystem::create_directories(program);
+  const std::vector<std::string> system{dir_ + "/usr/local/share", dir_ + "/usr/share", dir_ + "/usr/share/"};
+
+  const GameLocations named = ChooseGameLocations(dir_ + "/mine", program, dir_ + "/home", system);
+  EXPECT_EQ(named.mode, GameLocations::Mode::CommandLine);
+  EXPECT_EQ(named.directory.searchPath(), std::vector<std::string>{dir_ + "/mine"});
+
+  const GameLocations installed = ChooseGameLocations("", program, dir_ + "/home", system);
+  EXPECT_EQ(installed.mode, GameLocations::Mode::Installed);
+  EXPECT_EQ(installed.directory.searchPath(),
+            (std::vector<std::string>{dir_ + "/home/brainspin", dir_ + "/usr/local/share/brainspin",
+                                      dir_ + "/usr/share/brainspin", dir_ + "/prefix/share/brainspin"}));
+  EXPECT_EQ(installed.directory.writable(), dir_ + "/home/brainspin");
+  EXPECT_NE(DescribeGameLocations(installed).find(dir_ + "/usr/share/brainspin\n"), std::string::npos);
+
+  Make("prefix/bin/Own.qbk", "a bank beside the program");
+  const GameLocations portable = ChooseGameLocations("", program, dir_ + "/home", system);
+  EXPECT_EQ(portable.mode, GameLocations::Mode::Portable);
+  EXPECT_EQ(portable.directory.searchPath(), std::vector<std::string>{program});
+  EXPECT_EQ(portable.directory.writable(), program);
 }
 
 }  // namespace

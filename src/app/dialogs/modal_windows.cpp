@@ -88,8 +88,10 @@ CatalogWindow::CatalogWindow(QWidget* parent, const GameDirectory& directory) : 
   setWindowTitle(QStringLiteral("Catalog"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PlainLabel(this, QStringLiteral("Game sets in:")));
-  // The path on a line of its own, unbroken, and selectable for copying.
-  auto* where = PlainLabel(this, Utf8(directory.path()));
+  // Each directory searched on a line of its own, unbroken, and selectable for copying.
+  QStringList folders;
+  for (const std::string& folder : directory.searchPath()) folders << Utf8(folder);
+  auto* where = PlainLabel(this, folders.join(QLatin1Char('\n')));
   where->setObjectName(QStringLiteral("catalogPath"));
   where->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(where);

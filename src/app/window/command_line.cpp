@@ -16,7 +16,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                QStringLiteral("Play with the game sets of directory <path> instead of the "
                                               "program's own directory."),
                                QStringLiteral("path"));
-  parser.addOptions({help, version, dir});
+  const QCommandLineOption where(QStringLiteral("where"),
+                                 QStringLiteral("Show the directories the game reads its game sets from and writes its "
+                                                "saved games to, then quit."));
+  parser.addOptions({help, version, dir, where});
 
   CommandLine result;
   if (!parser.parse(arguments)) {
@@ -26,7 +29,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   }
   if (parser.isSet(help)) {
     result.action = CommandLine::Action::PrintAndExit;
-    result.output = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("brainspin"));
+    result.output = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("brainspin")) +
+                    QStringLiteral(
+                        "\nWithout --dir the game plays from its own directory when that holds a question bank\n"
+                        "(*.QBK); otherwise from the installed data directories: your own\n"
+                        "($XDG_DATA_HOME/brainspin, where it also writes your saved games and banner texts),\n"
+                        "then the system's ($XDG_DATA_DIRS/brainspin). --where shows which.\n");
     return result;
   }
   if (parser.isSet(version)) {
@@ -41,6 +49,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return result;
   }
   result.directory = parser.value(dir);
+  if (parser.isSet(where)) result.action = CommandLine::Action::PrintLocations;
   return result;
 }
 

@@ -6,13 +6,14 @@
 namespace brainspin {
 
 struct CommandLine {
-  enum class Action { Run, PrintAndExit, Fail };
+  enum class Action { Run, PrintAndExit, PrintLocations, Fail };
   Action action = Action::Run;
   QString output;     // for PrintAndExit (stdout) and Fail (stderr)
   QString directory;  // --dir, or empty for the program's own directory
 };
 
-// Reads the program's arguments (the first is the program itself): --dir PATH, --help, --version.
+// Reads the program's arguments (the first is the program itself): --dir PATH, --where, --help,
+// --version.
 // Works before any application object exists, so --help and --version need no display.
 CommandLine ParseCommandLine(const QStringList& arguments);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 
@@ -32,7 +33,26 @@ QString GameDirectoryProblem(const QString& folder) {
   return {};
 }
 
+// The program's own directory, known before any application object exists.
+QString ProgramDirectory(const char* argv0) {
+  const QFileInfo self(QStringLiteral("/proc/self/exe"));
+  if (self.exists()) return QFileInfo(self.canonicalFilePath()).absolutePath();
+  return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
+}
+
+std::string Local(const QString& path) { return QDir(path).absolutePath().toStdString(); }
+
 }  // namespace
+
+GameLocations FindGameLocations(const QString& commandLineDir, const char* argv0) {
+  const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  std::vector<std::string> system;
+  for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+    if (dir != user) system.push_back(Local(dir));
+  }
+  return ChooseGameLocations(commandLineDir.isEmpty() ? std::string() : Local(commandLineDir),
+                             Local(ProgramDirectory(argv0)), Local(user), system);
+}
 
 int StartUp(int argc, char** argv) {
   const CommandLine command = ParseCommandLine(Arguments(argc, argv));
@@ -53,6 +73,11 @@ int StartUp(int argc, char** argv) {
       return 2;
     }
   }
+  GameLocations locations = FindGameLocations(command.directory, argv[0]);
+  if (command.action == CommandLine::Action::PrintLocations) {
+    Print(stdout, QString::fromStdString(DescribeGameLocations(locations)));
+    return 0;
+  }
 
   // Only the screen becomes a native window, not the menu bar beside it.
   QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
@@ -62,13 +87,7 @@ int StartUp(int argc, char** argv) {
   // The main window's close box ends the program; the help viewer does not keep it alive.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  QString folder = command.directory.isEmpty() ? QCoreApplication::applicationDirPath() : command.directory;
-  if (const QString problem = GameDirectoryProblem(folder); !problem.isEmpty()) {
-    Print(stderr, problem);
-    return 2;
-  }
-  folder = QDir(folder).absolutePath();
-  GameDirectory directory(folder.toStdString());
+  GameDirectory directory = std::move(locations.directory);
 
   ProgramInfo info;
   info.programTitle = "Brainspin";

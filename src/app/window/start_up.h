@@ -1,9 +1,17 @@
 #pragma once
 
+#include <QString>
+
+#include "state/game_locations.h"
+
 namespace brainspin {
 
 // The program's entry: start values, the main window, then the window's life. Returns the exit
 // status once the window has closed.
 int StartUp(int argc, char** argv);
+
+// Where this run plays from: --dir when given, else the program's own directory when it holds a
+// question bank, else the installed data directories that QStandardPaths names.
+GameLocations FindGameLocations(const QString& commandLineDir, const char* argv0);
 
 }  // namespace brainspin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "state/game_directory.h"
+
+namespace brainspin {
+
+// Where the game finds its game sets, sounds and manual, and where it writes saved games and
+// banner texts.
+struct GameLocations {
+  enum class Mode {
+    CommandLine,  // --dir DIR: read and written there
+    Portable,     // the program's own directory holds a question bank: read and written there
+    Installed,    // the data directories: the player's own first, written; then the system's
+  };
+  Mode mode;
+  GameDirectory directory;
+};
+
+// The name of the game's folder inside each data directory.
+inline constexpr const char* kDataFolderName = "brainspin";
+
+// Chooses, in this order: `commandLineDir` when given; else `programDir` when it holds a question
+// bank; else the installed data directories: `userDataDir`/brainspin (written), each of
+// `systemDataDirs`/brainspin, then `programDir`/../share/brainspin (a relocated prefix), each once.
+GameLocations ChooseGameLocations(const std::string& commandLineDir, const std::string& programDir,
+                                  const std::string& userDataDir, const std::vector<std::string>& systemDataDirs);
+
+// The choice in words, for `brainspin --where`: the mode, the directories read in order and the
+// one written.
+std::string DescribeGameLocations(const GameLocations& locations);
+
+}  // namespace brainspin
