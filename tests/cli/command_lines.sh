@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the programs say on their command lines, as a player or set author types them:
 #   command_lines.sh GAME_DIR MANUAL
-# GAME_DIR holds brainspin, brainspin-odds and qbk as the build made them.
+# GAME_DIR holds brainspin, brainspin-odds and brainspin-qbk as the build made them.
 set -uo pipefail
 game=${1:?game directory}
 manual=${2:?manual}
@@ -32,15 +32,15 @@ run 2 "--seed needs a whole number" "$game/brainspin-odds" --simulate 10 --seed
 run 2 "--simulate needs a whole number, not 'ten'" "$game/brainspin-odds" --simulate ten
 run 0 "slot-only simulated return" "$game/brainspin-odds" --simulate 10 --seed 3
 
-# Every qbk command line the manual shows is the one the tool's help gives.
-mapfile -t shown < <(sed -n 's/^\(<pre>\)\{0,1\}\(qbk [a-z]* [^#]*\)#.*/\2/p' "$manual" | sed 's/ *$//')
-[[ ${#shown[@]} -eq 3 ]] || fail "the manual shows ${#shown[@]} qbk command lines, not 3"
-help=$("$game/qbk" --help)
+# Every brainspin-qbk command line the manual shows is the one the tool's help gives.
+mapfile -t shown < <(sed -n 's/^\(<pre>\)\{0,1\}\(brainspin-qbk [a-z]* [^#]*\)#.*/\2/p' "$manual" | sed 's/ *$//')
+[[ ${#shown[@]} -eq 3 ]] || fail "the manual shows ${#shown[@]} brainspin-qbk command lines, not 3"
+help=$("$game/brainspin-qbk" --help)
 for line in "${shown[@]}"; do
-  grep -qF -- "$line" <<<"$help" || fail "qbk --help does not show the manual's '$line'"
+  grep -qF -- "$line" <<<"$help" || fail "brainspin-qbk --help does not show the manual's '$line'"
   command=$(awk '{print $2}' <<<"$line")
-  "$game/qbk" "$command" --help | head -n1 | grep -qF -- "Usage: $line" ||
-    fail "'qbk $command --help' does not start with 'Usage: $line'"
+  "$game/brainspin-qbk" "$command" --help | head -n1 | grep -qF -- "Usage: $line" ||
+    fail "'brainspin-qbk $command --help' does not start with 'Usage: $line'"
 done
 
 if [[ $failures -gt 0 ]]; then

@@ -136,7 +136,7 @@ TEST(Qbk, HelpAndUsage) {
   for (const char* command : {"build", "dump", "check"}) {
     const auto run = Qbk({command, "--help"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.rfind(std::string("Usage: qbk ") + command, 0), 0U) << run.out;
+    EXPECT_EQ(run.out.rfind(std::string("Usage: brainspin-qbk ") + command, 0), 0U) << run.out;
   }
   EXPECT_EQ(Qbk({"--help"}).status, 0);
   EXPECT_EQ(Qbk({}).status, 2);

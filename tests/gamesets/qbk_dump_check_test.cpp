@@ -102,7 +102,7 @@ TEST(QbkCheck, ReportsDamage) {
        "question 0 (category 1): a wrong answer is blank"},
       // What qbk build would refuse but the game reads: a sound bank with warnings.
       {"tab in a wrong answer", header + BankRecord("Q1", "a", "b\tc", "c", "d") + BankRecord("Q2"), 0,
-       "warning: question 0 (category 1), answer B holds a tab; qbk build would refuse it"},
+       "warning: question 0 (category 1), answer B holds a tab; brainspin-qbk build would refuse it"},
       {"undefined byte in a question", header + BankRecord("Q1") + BankRecord("Caf\x81 au lait?"), 0,
        "warning: question 1 (category 2), question holds the byte 0x81, which Windows-1252 leaves undefined"},
       {"control character in the title", BankHeader("Bad\x01Title", {"  1", "", "", "", "", ""}) + BankRecord("Q1"), 0,

@@ -21,18 +21,18 @@ namespace fs = std::filesystem;
 using brainspin::Cp1252ToUtf8;
 
 constexpr const char* kUsage =
-    "Usage: qbk COMMAND ...\n"
+    "Usage: brainspin-qbk COMMAND ...\n"
     "\n"
     "Makes and checks Brainspin question banks (*.QBK).\n"
     "\n"
-    "  qbk build SETDIR -o STEM.QBK   compile a set's source folder into a bank\n"
-    "  qbk dump STEM.QBK -o SETDIR    write a bank back out as source\n"
-    "  qbk check STEM.QBK             tell whether a bank is sound, and what it holds\n"
+    "  brainspin-qbk build SETDIR -o STEM.QBK   compile a set's source folder into a bank\n"
+    "  brainspin-qbk dump STEM.QBK -o SETDIR    write a bank back out as source\n"
+    "  brainspin-qbk check STEM.QBK             tell whether a bank is sound, and what it holds\n"
     "\n"
-    "\"qbk COMMAND --help\" describes one command.\n";
+    "\"brainspin-qbk COMMAND --help\" describes one command.\n";
 
 constexpr const char* kBuildHelp =
-    "Usage: qbk build SETDIR -o STEM.QBK\n"
+    "Usage: brainspin-qbk build SETDIR -o STEM.QBK\n"
     "\n"
     "Compiles SETDIR/set.txt (title and six category names) and SETDIR/questions.csv (one question\n"
     "a row: category,question,answer,wrong1,wrong2,wrong3) into a question bank. Every fault is\n"
@@ -41,19 +41,19 @@ constexpr const char* kBuildHelp =
     "its extension, so name it with exactly seven.\n";
 
 constexpr const char* kDumpHelp =
-    "Usage: qbk dump STEM.QBK -o SETDIR [--force]\n"
+    "Usage: brainspin-qbk dump STEM.QBK -o SETDIR [--force]\n"
     "\n"
     "Writes the bank's source into SETDIR (made when missing): set.txt and questions.csv. Building\n"
     "that source gives the same bank byte for byte; when some part of the bank cannot come back that\n"
     "way, the dump says which. --force replaces a set.txt or questions.csv already in SETDIR.\n";
 
 constexpr const char* kCheckHelp =
-    "Usage: qbk check STEM.QBK\n"
+    "Usage: brainspin-qbk check STEM.QBK\n"
     "\n"
     "Reads the bank as the game does and reports whether it is sound: a complete header, counts\n"
     "that are numbers of questions from 0 to 999, every counted record in the file, and records\n"
     "whose true/false marker agrees with their answers. Prints the title, the categories and their\n"
-    "counts, and warns of every field qbk build would refuse (a byte Windows-1252 leaves undefined,\n"
+    "counts, and warns of every field brainspin-qbk build would refuse (a byte Windows-1252 leaves undefined,\n"
     "a tab or another control character), naming the record and field. Exit status 1 when the bank\n"
     "is damaged.\n";
 
@@ -101,19 +101,19 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
   files.setText = ReadText(brainspin::JoinPath(dir, kSetFile), error);
   if (error.empty()) files.questionsCsv = ReadText(brainspin::JoinPath(dir, kQuestionsFile), error);
   if (!error.empty()) {
-    err << "qbk: " << error << "\n";
+    err << "brainspin-qbk: " << error << "\n";
     return 1;
   }
   const CompileResult result = CompileSource(files, dir);
   for (const Diagnostic& d : result.errors) err << FormatDiagnostic(d) << "\n";
   if (!result.errors.empty()) {
-    err << "qbk: " << result.errors.size() << (result.errors.size() == 1 ? " error" : " errors") << "; " << o.output
+    err << "brainspin-qbk: " << result.errors.size() << (result.errors.size() == 1 ? " error" : " errors") << "; " << o.output
         << " was not written\n";
     return 1;
   }
   if (const std::string failure = brainspin::WriteFileAtomically(o.output, bank::EncodeBank(result.content));
       !failure.empty()) {
-    err << "qbk: " << failure << "\n";
+    err << "brainspin-qbk: " << failure << "\n";
     return 1;
   }
   size_t total = 0;
@@ -121,7 +121,7 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
   out << o.output << ": \"" << Cp1252ToUtf8(result.content.title) << "\", " << total << " questions\n";
   if (brainspin::GameSetStem(o.output).size() != brainspin::kStemLength ||
       fs::path(o.output).stem().string().size() != brainspin::kStemLength) {
-    err << "qbk: warning: " << fs::path(o.output).filename().string()
+    err << "brainspin-qbk: warning: " << fs::path(o.output).filename().string()
         << " does not have seven characters before its extension; the game looks for its companion files"
            " by the last seven\n";
   }
@@ -132,7 +132,7 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
 std::optional<bank::BankLayout> OpenBank(const std::string& path, std::string& bytes, std::ostream& err) {
   auto read = brainspin::ReadFileBytes(path);
   if (!read) {
-    err << "qbk: " << path << ": cannot be read\n";
+    err << "brainspin-qbk: " << path << ": cannot be read\n";
     return std::nullopt;
   }
   bytes = std::move(*read);
@@ -166,7 +166,7 @@ int Dump(const Options& o, std::ostream& out, std::ostream& err) {
   fs::create_directories(dir, ec);
   for (const char* name : {kSetFile, kQuestionsFile}) {
     if (!o.force && fs::exists(brainspin::JoinPath(dir, name))) {
-      err << "qbk: " << dir << "/" << name << " exists; use --force to replace it\n";
+      err << "brainspin-qbk: " << dir << "/" << name << " exists; use --force to replace it\n";
       return 1;
     }
   }
@@ -175,28 +175,28 @@ int Dump(const Options& o, std::ostream& out, std::ostream& err) {
        {std::pair{kSetFile, &files.setText}, std::pair{kQuestionsFile, &files.questionsCsv}}) {
     if (const std::string failure = brainspin::WriteFileAtomically(brainspin::JoinPath(dir, name), *text);
         !failure.empty()) {
-      err << "qbk: " << failure << "\n";
+      err << "brainspin-qbk: " << failure << "\n";
       return 1;
     }
   }
   out << "wrote " << dir << "/" << kSetFile << " and " << dir << "/" << kQuestionsFile << "\n";
   // Building the dump must give the bank back; say where it would not.
   const CompileResult rebuilt = CompileSource(files, dir);
-  for (const Diagnostic& d : rebuilt.errors) err << "qbk: warning: " << FormatDiagnostic(d) << "\n";
+  for (const Diagnostic& d : rebuilt.errors) err << "brainspin-qbk: warning: " << FormatDiagnostic(d) << "\n";
   if (rebuilt.errors.empty()) {
     const std::string again = bank::EncodeBank(rebuilt.content);
     const size_t common = std::min(again.size(), bytes.size());
     size_t at = 0;
     while (at < common && again[at] == bytes[at]) ++at;
     if (at < common || again.size() != bytes.size()) {
-      err << "qbk: warning: building this source gives a different bank, from " << DescribeOffset(at, *layout)
+      err << "brainspin-qbk: warning: building this source gives a different bank, from " << DescribeOffset(at, *layout)
           << " on\n";
     }
   }
   return 0;
 }
 
-// What in one field `qbk build` would refuse although the game reads it: a byte Windows-1252
+// What in one field `brainspin-qbk build` would refuse although the game reads it: a byte Windows-1252
 // leaves undefined, or a control character such as a tab. Empty when there is nothing.
 std::string FieldWarning(std::string_view record, const brainspin::FixedField& field) {
   const std::string bytes = brainspin::ReadField(record, field);
@@ -213,7 +213,7 @@ std::string FieldWarning(std::string_view record, const brainspin::FixedField& f
   return {};
 }
 
-// Warnings for every field of the header and of the records that `qbk build` would refuse.
+// Warnings for every field of the header and of the records that `brainspin-qbk build` would refuse.
 std::vector<std::string> BuildWarnings(std::string_view bytes, const bank::BankLayout& layout) {
   std::vector<std::string> warnings;
   const auto note = [&](const std::string& where, std::string_view record, const brainspin::FixedField& field) {
@@ -257,7 +257,7 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
     out << "  question " << p.question << " (category " << c + 1 << "): " << Cp1252ToUtf8(p.problem) << "\n";
   }
   for (const std::string& warning : BuildWarnings(bytes, *layout)) {
-    out << "  warning: " << Cp1252ToUtf8(warning) << "; qbk build would refuse it\n";
+    out << "  warning: " << Cp1252ToUtf8(warning) << "; brainspin-qbk build would refuse it\n";
   }
   const auto extra = static_cast<int64_t>(bytes.size()) - bank::QuestionOffset(layout->totalQuestions);
   if (extra > 0) out << "  note: " << extra << " bytes after the last record, which the game never reads\n";
@@ -285,7 +285,7 @@ int RunQbk(const std::vector<std::string>& args, std::ostream& out, std::ostream
       {"build", {kBuildHelp, Build}}, {"dump", {kDumpHelp, Dump}}, {"check", {kCheckHelp, Check}}};
   const auto command = commands.find(args[0]);
   if (command == commands.end()) {
-    err << "qbk: unknown command \"" << args[0] << "\"\n" << kUsage;
+    err << "brainspin-qbk: unknown command \"" << args[0] << "\"\n" << kUsage;
     return 2;
   }
   const Options o = ParseOptions(args, args[0] == "dump");
@@ -294,7 +294,7 @@ int RunQbk(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return 0;
   }
   if (!o.error.empty()) {
-    err << "qbk: " << o.error << "\n" << command->second.help;
+    err << "brainspin-qbk: " << o.error << "\n" << command->second.help;
     return 2;
   }
   return command->second.run(o, out, err);

@@ -248,7 +248,7 @@ SourceFiles WriteSource(const bank::BankContent& content) {
   using brainspin::Cp1252ToUtf8;
   SourceFiles files;
   std::string& set = files.setText;
-  set = "# A Brainspin game set: compile it with \"qbk build\".\n";
+  set = "# A Brainspin game set: compile it with \"brainspin-qbk build\".\n";
   set += "title: " + Quoted(Cp1252ToUtf8(content.title)) + "\n";
   for (size_t n = 0; n < content.categoryNames.size(); ++n) {
     set += "category " + std::to_string(n + 1) + ": " + Quoted(Cp1252ToUtf8(content.categoryNames[n])) + "\n";
