@@ -95,9 +95,9 @@ TEST(CustomBanner, Layout) {
   EXPECT_EQ(dialog.size(), QSize(491, 150));
   EXPECT_EQ(dialog.TextEdit()->geometry(), QRect(16, 8, 457, 97));
   EXPECT_EQ(dialog.TextEdit()->font().pixelSize(), 16);  // 12 points at 96 dpi
-  EXPECT_EQ(dialog.AnswerButton()->geometry(), QRect(96, 112, 297, 33));
-  EXPECT_EQ(dialog.AnswerButton()->text(), "&OK");
-  EXPECT_TRUE(dialog.AnswerButton()->font().bold());
+  EXPECT_EQ(dialog.OkButton()->geometry(), QRect(96, 112, 297, 33));
+  EXPECT_EQ(dialog.OkButton()->text(), "&OK");
+  EXPECT_TRUE(dialog.OkButton()->font().bold());
   EXPECT_EQ(dialog.findChildren<QPushButton*>().size(), 1);
 
   const struct {
@@ -126,7 +126,7 @@ TEST(CustomBanner, OkAndCloseBox) {
   EXPECT_EQ(dialog.TextEdit()->toPlainText(), QString::fromUtf8("Caf\u00E9\nsecond"));
   dialog.TextEdit()->setPlainText(QString::fromUtf8("  Hello \u20AC \u4E2D\nthere  "));
   dialog.show();
-  dialog.AnswerButton()->click();
+  dialog.OkButton()->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   ASSERT_TRUE(dialog.entered().has_value());
   EXPECT_EQ(*dialog.entered(), "  Hello \x80 ?\r\nthere  ");
@@ -161,7 +161,7 @@ TEST(CustomBanner, RunnerReturnsTheEnteredText) {
       EXPECT_EQ(dialog->TextEdit()->toPlainText(), "Old");
       if (pressOk) {
         dialog->TextEdit()->setPlainText("New");
-        dialog->AnswerButton()->click();
+        dialog->OkButton()->click();
       } else {
         dialog->close();
       }

@@ -2,6 +2,7 @@
 // brainspin-artgen machine OUT.png [--slot-only] [--set SET]
 //                                      renders the machine at rest, as the window shows it
 // brainspin-artgen pictures OUTDIR     writes every built-in picture as PNG, for a close look
+// brainspin-artgen icons OUTDIR        writes the program's icon as OUTDIR/NxN.png for the desktop
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -22,7 +23,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: brainspin-artgen sheets default|GENERAL|EXPLORE OUTDIR\n"
                "       brainspin-artgen machine OUT.png [--slot-only] [--set default|GENERAL|EXPLORE]\n"
-               "       brainspin-artgen pictures OUTDIR\n");
+               "       brainspin-artgen pictures OUTDIR\n"
+               "       brainspin-artgen icons OUTDIR\n");
   return 2;
 }
 
@@ -86,6 +88,18 @@ int WritePictures(const QString& outDir) {
   return ok ? 0 : 1;
 }
 
+// The hicolor icon theme's sizes the game ships its icon in.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+int WriteIcons(const QString& outDir) {
+  if (!QDir().mkpath(outDir)) return 1;
+  bool ok = true;
+  for (const int size : kIconSizes) {
+    ok = ok && Save(brainspin::DrawProgramIcon(size), outDir + QString("/%1x%1.png").arg(size), "PNG");
+  }
+  return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,5 +111,6 @@ int main(int argc, char** argv) {
     return WriteMachine(QString::fromStdString(args[1]), std::vector<std::string>(args.begin() + 2, args.end()));
   }
   if (args.size() == 2 && args[0] == "pictures") return WritePictures(QString::fromStdString(args[1]));
+  if (args.size() == 2 && args[0] == "icons") return WriteIcons(QString::fromStdString(args[1]));
   return Usage();
 }

@@ -56,14 +56,14 @@ CustomBanner::CustomBanner(QWidget* parent) : QDialog(parent) {
   textEdit_->setFont(GameFont(kTextFont));
   textEdit_->setTabChangesFocus(true);
 
-  answerButtons_ = new QPushButton(QStringLiteral("&OK"), this);
-  answerButtons_->setObjectName(QStringLiteral("Command1"));
-  answerButtons_->setGeometry(96, 112, 297, 33);
-  answerButtons_->setFont(GameFont(kButtonFont));
+  okButton_ = new QPushButton(QStringLiteral("&OK"), this);
+  okButton_->setObjectName(QStringLiteral("Command1"));
+  okButton_->setGeometry(96, 112, 297, 33);
+  okButton_->setFont(GameFont(kButtonFont));
   // Return in the text box starts a new line; it does not press OK.
-  answerButtons_->setAutoDefault(false);
-  answerButtons_->setDefault(false);
-  connect(answerButtons_, &QPushButton::clicked, this, [this] {
+  okButton_->setAutoDefault(false);
+  okButton_->setDefault(false);
+  connect(okButton_, &QPushButton::clicked, this, [this] {
     entered_ = FromEditor(Utf8ToCp1252(textEdit_->toPlainText().toStdString(), '?'));
     accept();
   });

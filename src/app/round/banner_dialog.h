@@ -25,14 +25,14 @@ class CustomBanner final : public QDialog {
   const std::optional<std::string>& entered() const { return entered_; }
 
   QPlainTextEdit* TextEdit() const { return textEdit_; }
-  QPushButton* AnswerButton() const { return answerButtons_; }
+  QPushButton* OkButton() const { return okButton_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   QPlainTextEdit* textEdit_ = nullptr;
-  QPushButton* answerButtons_ = nullptr;
+  QPushButton* okButton_ = nullptr;
   std::optional<std::string> entered_;
 };
 

@@ -84,6 +84,8 @@ int StartUp(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brainspin"));
   QApplication::setApplicationVersion(QLatin1String(kProgramVersion));
+  // The desktop ties the window to the installed entry and icon by this name.
+  QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
   // The main window's close box ends the program; the help viewer does not keep it alive.
   QApplication::setQuitOnLastWindowClosed(false);
 
