@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The game as a player installs it, from a release build tree:
+#   install_check.sh BUILD_TREE SEND_CLOSE GRAB_WINDOW
+# 1. `cmake --install` into a fresh prefix; the desktop entry and the metainfo validate cleanly.
+# 2. The installed game runs from that prefix with an empty home (HOME and XDG_DATA_HOME) and no
+#    system data directories, so it finds its data beside its own prefix. A set the player put in
+#    their own data directory is listed (it sorts first, so it is the one loaded). Through the real
+#    menus and dialogs the player borrows, saves into slot 1 and sets a banner text; both files
+#    land in the player's data directory and nothing in the prefix changes.
+# 3. A second start loads that slot: the credits counter shows the saved credits again.
+# 4. `cpack -G DEB` makes the package; it holds every installed file at its path, and lintian
+#    finds no error.
+set -uo pipefail
+tree=$(cd "${1:?build tree}" && pwd)
+send_close=${2:?send_close}
+grab=${3:?grab_window}
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+program=unset
+game_source=""
+source "$source_dir/tests/e2e/e2e_lib.sh"
+
+app_id=org.brainspin.Brainspin
+e2e_begin
+prefix=$work/prefix
+home=$work/home
+export HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config XDG_DATA_DIRS=$work/no-system-data
+user_data=$XDG_DATA_HOME/brainspin
+mkdir -p "$home"
+
+step() { echo "--- $*"; }
+
+step "install into $prefix"
+cmake --install "$tree" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "cmake --install failed: $(cat "$work/install.log")"
+for path in bin/brainspin bin/brainspin-qbk bin/brainspin-odds share/brainspin/GENERAL.QBK share/brainspin/BRAINSPN.html \
+  "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
+  "share/icons/hicolor/256x256/apps/$app_id.png" share/man/man6/brainspin.6.gz share/man/man1/brainspin-qbk.1.gz; do
+  [[ -f $prefix/$path ]] || fail "the install has no $path"
+done
+[[ ! -e $prefix/bin/brainspin-artgen && ! -e $prefix/bin/brainspin-synth ]] || fail "a build tool was installed"
+desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop-file-validate reported problems"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+  fail "appstreamcli validate failed: $(cat "$work/appstream.log")"
+grep -qE '^(E|W):' "$work/appstream.log" && fail "appstreamcli warned: $(cat "$work/appstream.log")"
+
+# The prefix as the package manager leaves it: read-only, and fingerprinted to see that it stays so
+# (root is not stopped by file modes).
+chmod -R a-w "$prefix"
+fingerprint() { (cd "$prefix" && find . -print0 | sort -z | xargs -0 stat -c '%n %s %Y %a' | sha256sum); }
+before=$(fingerprint)
+
+# A set of the player's own, first in the list by its title.
+mkdir -p "$work/myset" "$user_data"
+printf 'title: Aardvark Answers\ncategory 1: One\ncategory 2: Two\ncategory 3: Three\ncategory 4: Four\ncategory 5: Five\ncategory 6: Six\n' \
+  >"$work/myset/set.txt"
+printf 'category,question,answer,wrong1,wrong2,wrong3\n1,Is this my own set?,True,,,\n' >"$work/myset/questions.csv"
+"$prefix/bin/brainspin-qbk" build "$work/myset" -o "$user_data/AARDVAR.QBK" >"$work/qbk.log" 2>&1 ||
+  fail "brainspin-qbk build failed: $(cat "$work/qbk.log")"
+cp "$prefix/share/brainspin/GENERAL.BMP" "$user_data/AARDVAR.BMP"
+
+program=$prefix/bin/brainspin
+# e2e_start_game plays from --dir; the installed game is started the way the desktop starts it.
+start_installed() {
+  "$program" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  window=$(game_window "$app_pid") || fail "no window titled 'Brainspin: ...' appeared"
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || fail "cannot activate the window"
+  wait_for 10 window_has_focus || fail "the window did not get the keyboard focus"
+  baseline=$(shown_windows)
+  screen=$(xwininfo -id "$window" -children | awk '$1 ~ /^0x/ && /564x527\+0\+/ {print $1}')
+  [[ -n $screen ]] || fail "no 564x527 client area inside the window"
+}
+stop_game() {
+  "$send_close" "$window" || fail "could not send the close request"
+  e2e_expect_exit
+}
+# The credits counter's pixels.
+credits_points=()
+for x in $(seq 90 3 168); do for y in $(seq 54 3 72); do credits_points+=("$x,$y"); done; done
+credits() { "$grab" "$screen" --pixels "${credits_points[@]}" 2>/dev/null | md5sum; }
+dialog_shown() { [[ -n $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) ]]; }
+# Clicks at (X, Y) inside the dialog titled TITLE, as the player's mouse does.
+click_in() {
+  local dialog
+  dialog=$(xdotool search --onlyvisible --name "^$1\$" | head -n1)
+  xdotool mousemove --window "$dialog" "$2" "$3" click 1
+}
+
+step "first start: the player's own set is listed and loaded first"
+start_installed
+[[ $(xdotool getwindowname "$window") == "Brainspin: Aardvark Answers" ]] ||
+  fail "the player's set was not loaded first: $(xdotool getwindowname "$window")"
+start_credits=$(credits)
+
+step "borrow \$1000, then File > Save into slot 1"
+choose alt+b Right Return
+changed_from() { [[ $(credits) != "$1" ]]; }
+wait_for 5 changed_from "$start_credits" || fail "the credits did not change after borrowing"
+saved_credits=$(credits)
+# File: New Game, Load, Save (the separators are skipped).
+xdotool key alt+f
+wait_for 5 more_windows_than "$baseline" || fail "the File menu did not open"
+xdotool key Down Down Return
+wait_for 5 dialog_shown "Save a Game" || fail "the Save dialog did not open"
+click_in "Save a Game" 80 60  # slot 1, at (8, 48) 145 x 25
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 20 "Installed game"
+xdotool key Return
+dialog_gone() { ! dialog_shown "$1"; }
+wait_for 5 dialog_gone "Save a Game" || fail "the Save dialog did not close"
+wait_for 5 windows_shown "$baseline" || fail "a window is left open after saving"
+
+step "Options > Banner Text"
+xdotool key alt+o
+wait_for 5 more_windows_than "$baseline" || fail "the Options menu did not open"
+xdotool key Up Return  # the last item
+wait_for 5 dialog_shown "Change the Banner Text" || fail "the banner dialog did not open"
+sleep 0.3
+xdotool key ctrl+a
+xdotool type --delay 20 "Hello from the installed game"
+xdotool key alt+o
+wait_for 5 dialog_gone "Change the Banner Text" || fail "the banner dialog did not close"
+stop_game
+
+step "the files are the player's"
+[[ -f $user_data/AARDVAR.SAV ]] || fail "no saved games in $user_data: $(ls -la "$user_data")"
+grep -q "Installed game" "$user_data/AARDVAR.SAV" || fail "the slot name is not in AARDVAR.SAV"
+grep -q "Hello from the installed game" "$user_data/AARDVAR.BAN" || fail "the banner text is not in AARDVAR.BAN"
+[[ $(fingerprint) == "$before" ]] || fail "the installed prefix changed"
+
+step "second start: File > Load, slot 1"
+start_installed
+[[ $(credits) != "$saved_credits" ]] || fail "the new game already shows the saved credits"
+xdotool key alt+f
+wait_for 5 more_windows_than "$baseline" || fail "the File menu did not open"
+xdotool key Down Return
+wait_for 5 dialog_shown "Load a Game" || fail "the Load dialog did not open"
+click_in "Load a Game" 80 60
+wait_for 5 dialog_gone "Load a Game" || fail "the Load dialog did not close"
+shows_saved() { [[ $(credits) == "$saved_credits" ]]; }
+wait_for 5 shows_saved || fail "the loaded game does not show the saved credits"
+stop_game
+[[ $(fingerprint) == "$before" ]] || fail "the installed prefix changed"
+chmod -R u+w "$prefix"
+
+step "the Debian package"
+(cd "$tree" && rm -f brainspin_*.deb && cpack -G DEB) >"$work/cpack.log" 2>&1 || fail "cpack failed: $(cat "$work/cpack.log")"
+deb=$(ls "$tree"/brainspin_*.deb)
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./usr/|./|' | grep -v '/$' | sort >"$work/deb.list"
+(cd "$prefix" && find . -type f | sort) >"$work/prefix.list"
+missing=$(comm -13 "$work/deb.list" "$work/prefix.list" | grep -v '^./share/doc/\|^./share/lintian/')
+[[ -z $missing ]] || fail "the package lacks installed files: $missing"
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
+grep -E '^E:' "$work/lintian.log" && fail "lintian reported errors"
+grep -E '^W:' "$work/lintian.log" && echo "(lintian warnings above)"
+
+echo "PASS: installed game"
