@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # What the programs say on their command lines, as a player or set author types them:
-#   command_lines.sh GAME_DIR MANUAL
-# GAME_DIR holds brainspin, brainspin-odds and brainspin-qbk as the build made them.
+#   command_lines.sh GAME_DIR MANUAL MAN_DIR
+# GAME_DIR holds brainspin, brainspin-odds and brainspin-qbk as the build made them; MAN_DIR the
+# manual pages' sources.
 set -uo pipefail
 game=${1:?game directory}
 manual=${2:?manual}
+man_dir=${3:?manual pages}
 failures=0
 fail() {
   echo "FAIL: $*" >&2
@@ -42,6 +44,24 @@ for line in "${shown[@]}"; do
   "$game/brainspin-qbk" "$command" --help | head -n1 | grep -qF -- "Usage: $line" ||
     fail "'brainspin-qbk $command --help' does not start with 'Usage: $line'"
 done
+
+# Every option and command a program's --help names is in its manual page (written with "\-").
+check_page() {
+  local page=$1 word
+  shift
+  for word in "$@"; do
+    grep -qF -- "${word//-/\\-}" "$man_dir/$page" || fail "$page does not describe '$word'"
+  done
+}
+mapfile -t game_options < <("$game/brainspin" --help | grep -oE -- '--[a-z]+' | sort -u)
+[[ ${#game_options[@]} -ge 4 ]] || fail "brainspin --help names only ${#game_options[@]} options"
+check_page brainspin.6 "${game_options[@]}"
+mapfile -t odds_options < <("$game/brainspin-odds" --help | grep -oE -- '--[a-z]+' | sort -u)
+check_page brainspin-odds.1 "${odds_options[@]}"
+mapfile -t qbk_words < <("$game/brainspin-qbk" --help | awk '$1 == "brainspin-qbk" {print $2}'; echo --force)
+check_page brainspin-qbk.1 "${qbk_words[@]}"
+run 0 "installed data directories" "$game/brainspin" --help
+run 0 "Saved games (STEM.SAV) and banner texts (STEM.BAN) are written to:" "$game/brainspin" --where
 
 if [[ $failures -gt 0 ]]; then
   echo "$failures failed"
