@@ -6,9 +6,7 @@
 namespace brainspin {
 namespace {
 
-std::string Normal(const std::string& path) {
-  return std::filesystem::path(path).lexically_normal().string();
-}
+std::string Normal(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
 
 std::string DataFolder(const std::string& dataDir) { return Normal(JoinPath(dataDir, kDataFolderName)); }
 
@@ -46,8 +44,8 @@ std::string DescribeGameLocations(const GameLocations& locations) {
   }
   text += "Game sets, sounds and the manual are read from, in this order:\n";
   for (const std::string& dir : locations.directory.searchPath()) text += "  " + dir + "\n";
-  text += "Saved games (STEM.SAV) and banner texts (STEM.BAN) are written to:\n  " +
-          locations.directory.writable() + "\n";
+  text +=
+      "Saved games (STEM.SAV) and banner texts (STEM.BAN) are written to:\n  " + locations.directory.writable() + "\n";
   return text;
 }
 

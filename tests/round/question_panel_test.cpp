@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <fstream>
+#include <string>
 
 #include "platform/palette.h"
 
@@ -83,10 +85,10 @@ TEST(QuestionPanel, PlainTextAndColours) {
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(p.labAnswer(i)->text(), QString::fromUtf8(shown[i]));
     EXPECT_EQ(p.labAnswer(i)->textFormat(), Qt::PlainText);
-    EXPECT_EQ(p.labAnswer(i)->palette().color(QPalette::WindowText), Palette(15));
+    EXPECT_EQ(p.labAnswer(i)->textColor(), Palette(15));
   }
   EXPECT_EQ(p.labMessage()->text(), "Food & Drink");
-  EXPECT_EQ(p.labQuestion()->palette().color(QPalette::WindowText), Palette(14));
+  EXPECT_EQ(p.labQuestion()->textColor(), Palette(14));
   EXPECT_FALSE(p.OkButton()->isVisible());
 
   // Judged: the frame's colour shows through the transparent labels; the caption is white.
@@ -107,7 +109,7 @@ TEST(QuestionPanel, PlainTextAndColours) {
       for (int x = 8; x < 150; ++x) whiteCaption = whiteCaption || QColor(picture.pixel(x, y)) == Palette(15);
     }
     EXPECT_TRUE(whiteCaption);
-    EXPECT_EQ(p.labAnswer(1)->palette().color(QPalette::WindowText), Palette(14));
+    EXPECT_EQ(p.labAnswer(1)->textColor(), Palette(14));
     EXPECT_TRUE(p.OkButton()->isVisible());
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(p.AnswerButton(i)->isEnabled());
   }
@@ -152,6 +154,40 @@ TEST(QuestionPanel, KeysAndClicks) {
   judged.shown = false;
   p.ShowPanel(judged);
   EXPECT_FALSE(p.HandleKey(Qt::Key_Return));
+}
+
+// The resident memory of this process, in kilobytes.
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+// Round after round (asked, judged right or wrong, closed) the panel keeps no memory of the ones
+// before: resident memory after 10,000 rounds is within a few megabytes of what it was after 500.
+TEST(QuestionPanel, MemoryStaysFlatOverManyRounds) {
+  PanelWindow w;
+  QuestionPanel& p = *w.panel;
+  const auto round = [&](int n) {
+    QuestionPanelView view = Asking();
+    p.ShowPanel(view);
+    view.background = n % 2 == 0 ? 9 : 12;
+    view.answerColor[static_cast<size_t>(n % 4)] = 14;
+    view.okShown = true;
+    p.ShowPanel(view);
+    p.RepaintPanelNow();
+    view.shown = false;
+    p.ShowPanel(view);
+    if (n % 100 == 0) QCoreApplication::processEvents();
+  };
+  for (int n = 0; n < 500; ++n) round(n);
+  const long warmed = ResidentKb();
+  ASSERT_GT(warmed, 0);
+  for (int n = 0; n < 10000; ++n) round(n);
+  EXPECT_LT(ResidentKb() - warmed, 4096) << "kB grown over 10,000 rounds";
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
   const CompileResult result = CompileSource(files, dir);
   for (const Diagnostic& d : result.errors) err << FormatDiagnostic(d) << "\n";
   if (!result.errors.empty()) {
-    err << "brainspin-qbk: " << result.errors.size() << (result.errors.size() == 1 ? " error" : " errors") << "; " << o.output
-        << " was not written\n";
+    err << "brainspin-qbk: " << result.errors.size() << (result.errors.size() == 1 ? " error" : " errors") << "; "
+        << o.output << " was not written\n";
     return 1;
   }
   if (const std::string failure = brainspin::WriteFileAtomically(o.output, bank::EncodeBank(result.content));

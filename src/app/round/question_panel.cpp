@@ -21,15 +21,14 @@ constexpr int16_t kMessageColor = 14;
 
 QString FromBank(const std::string& bytes) { return QString::fromStdString(Cp1252ToUtf8(bytes)); }
 
-void SetTextColor(QWidget* widget, int16_t paletteIndex) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, QColor::fromRgb(PaletteColor(paletteIndex)));
-  widget->setPalette(palette);
+void SetTextColor(PanelLabel* label, int16_t paletteIndex) {
+  label->SetTextColor(QColor::fromRgb(PaletteColor(paletteIndex)));
 }
 
 // A transparent label for text from the bank: shown exactly as stored, "&" and "<" included.
-QLabel* BankLabel(QWidget* parent, const char* name, const QRect& where, const FontSpec& font, Qt::Alignment align) {
-  auto* label = new QLabel(parent);
+PanelLabel* BankLabel(QWidget* parent, const char* name, const QRect& where, const FontSpec& font,
+                      Qt::Alignment align) {
+  auto* label = new PanelLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(where);
   label->setTextFormat(Qt::PlainText);
@@ -42,10 +41,27 @@ QLabel* BankLabel(QWidget* parent, const char* name, const QRect& where, const F
 
 }  // namespace
 
+void PanelLabel::SetTextColor(QColor color) {
+  if (color == color_) return;
+  color_ = color;
+  update();
+}
+
+void PanelLabel::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setFont(font());
+  painter.setPen(color_);
+  // No mnemonic flag: "&" shows as it is.
+  int flags = static_cast<int>(alignment());
+  if (wordWrap()) flags |= Qt::TextWordWrap;
+  painter.drawText(contentsRect(), flags, text());
+}
+
 QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Frame1"));
   setGeometry(32, 243, 297, 185);
-  setAutoFillBackground(true);
+  // The frame's colour is painted, not set as a palette on every show.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
 
   labQuestion_ = BankLabel(this, "labQuestion", {8, 24, 281, 41}, kQuestionFont, Qt::AlignLeft | Qt::AlignTop);
@@ -88,9 +104,6 @@ void QuestionPanel::SetHandlers(std::function<void(int16_t)> onAnswer, std::func
 
 void QuestionPanel::ShowPanel(const QuestionPanelView& view) {
   view_ = view;
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor::fromRgb(PaletteColor(view.background)));
-  setPalette(palette);
   caption_ = FromBank(view.caption);
   labQuestion_->setText(FromBank(view.question));
   for (size_t i = 0; i < kAnswerRows; ++i) {
@@ -136,6 +149,8 @@ void QuestionPanel::paintEvent(QPaintEvent* /*event*/) {
   // The frame's etched border runs through the middle of its caption, which sits at the top left
   // on the frame's own colour.
   QPainter painter(this);
+  const QColor background = QColor::fromRgb(PaletteColor(view_.background));
+  painter.fillRect(rect(), background);
   const QFontMetricsF& metrics = GameFontMetrics(kCaptionFont);
   const int mid = static_cast<int>(metrics.height() / 2);
   painter.setPen(QColor::fromRgb(PaletteColor(8)));
@@ -144,7 +159,7 @@ void QuestionPanel::paintEvent(QPaintEvent* /*event*/) {
   painter.drawRect(1, mid + 1, width() - 2, height() - mid - 2);
   if (caption_.isEmpty()) return;
   const int textWidth = static_cast<int>(metrics.horizontalAdvance(caption_)) + 1;
-  painter.fillRect(6, 0, textWidth + 4, static_cast<int>(metrics.height()) + 1, palette().color(QPalette::Window));
+  painter.fillRect(6, 0, textWidth + 4, static_cast<int>(metrics.height()) + 1, background);
   painter.setFont(GameFont(kCaptionFont));
   painter.setPen(QColor::fromRgb(PaletteColor(kCaptionColor)));
   // drawText with a point shows "&" as it is; no mnemonic is made of it.

@@ -10,6 +10,21 @@
 
 namespace brainspin {
 
+// A label of the panel: plain text, transparent, in a colour it paints itself. (Setting a palette
+// on every round would make the toolkit keep a copy each time.)
+class PanelLabel final : public QLabel {
+ public:
+  explicit PanelLabel(QWidget* parent) : QLabel(parent) {}
+  void SetTextColor(QColor color);
+  QColor textColor() const { return color_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor color_ = Qt::black;
+};
+
 // Frame1: the question panel laid over the lower cabinet at (32, 243), 297 x 185, hidden except
 // during a round. It shows what the round tells it and reports the player's clicks and keys.
 class QuestionPanel final : public QWidget, public QuestionPanelPort {
@@ -30,11 +45,11 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
   // Whether HandleKey would use the key now.
   bool TakesKey(int key) const;
 
-  QLabel* labQuestion() const { return labQuestion_; }
+  PanelLabel* labQuestion() const { return labQuestion_; }
   QPushButton* AnswerButton(int index) const { return answerButtons_.at(static_cast<size_t>(index)); }
-  QLabel* labAnswer(int index) const { return labAnswer_.at(static_cast<size_t>(index)); }
+  PanelLabel* labAnswer(int index) const { return labAnswer_.at(static_cast<size_t>(index)); }
   QPushButton* OkButton() const { return okButton_; }
-  QLabel* labMessage() const { return labMessage_; }
+  PanelLabel* labMessage() const { return labMessage_; }
   const QString& caption() const { return caption_; }
 
  protected:
@@ -42,11 +57,11 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QLabel* labQuestion_ = nullptr;
+  PanelLabel* labQuestion_ = nullptr;
   std::array<QPushButton*, kAnswerRows> answerButtons_{};
-  std::array<QLabel*, kAnswerRows> labAnswer_{};
+  std::array<PanelLabel*, kAnswerRows> labAnswer_{};
   QPushButton* okButton_ = nullptr;
-  QLabel* labMessage_ = nullptr;
+  PanelLabel* labMessage_ = nullptr;
   QString caption_;
   QuestionPanelView view_;
   std::function<void(int16_t)> onAnswer_;
