@@ -59,6 +59,8 @@ std::string JoinPath(const std::string& dir, const std::string& name);
 
 // The whole content of a file, or nullopt when it cannot be read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
+// At most the first `limit` bytes of a file, or nullopt when it cannot be read.
+std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit);
 
 // Replaces a file with `bytes` in one step: the new content goes to a temporary file beside it,
 // which is flushed and renamed over the old one, so a failure leaves the old file as it was.

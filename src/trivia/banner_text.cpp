@@ -8,7 +8,7 @@ std::string BannerFileName(const GameState& state) { return state.setStem + ".BA
 
 std::string BuildBannerText(const GameState& state, const GameDirectory& dir) {
   if (const auto path = dir.Find(BannerFileName(state))) {
-    if (auto bytes = ReadFileBytes(*path)) return *bytes;
+    if (auto bytes = ReadFileBytes(*path, kMostBannerFileBytes)) return *bytes;
   }
   return "Welcome to " + Trim(ReadField(state.setHeader, bank::kTitle)) + "!";
 }

@@ -1,4 +1,5 @@
 #include "trivia/banner_scroller.h"
+#include "trivia/banner_text.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +250,18 @@ TEST_F(BannerTest, TooLongTextIsShortened) {
   EXPECT_EQ(t.s.bannerText.size(), 4000u);
   scroller_->BannerTick();  // told once per rebuild
   EXPECT_EQ(t.recorder.messages.size(), 1u);
+}
+
+// A banner file of megabytes is read only as far as a banner can show, and drawn shortened with the
+// same message; the game does not stop to measure the rest.
+TEST_F(BannerTest, HugeBannerFileIsReadOnlyAsFarAsItCanShow) {
+  Write("TESTSET.BAN", std::string(6 << 20, 'z'));
+  t.s.bannerText = BuildBannerText(t.s, GameDirectory(dir_));
+  EXPECT_EQ(t.s.bannerText, std::string(kMostBannerFileBytes, 'z'));
+  scroller_->BannerTick();
+  EXPECT_EQ(scroller_->pictureWidth(), 3251 * 10 + 250);
+  ASSERT_EQ(t.recorder.messages.size(), 1u);
+  EXPECT_NE(t.recorder.messages[0].find("Only its first 3251 characters are shown."), std::string::npos);
 }
 
 // OK stores the trimmed text and 20 spaces, in the banner file exactly, and rebuilds; a shorter
