@@ -1,20 +1,53 @@
 #include "render/symbol_sheets.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageReader>
+#include <filesystem>
+#include <system_error>
+
+#include "render/bmp_header.h"
+#include "state/game_directory.h"
 
 namespace brainspin {
+namespace {
+
+// A symbol sheet's file is a few hundred kilobytes at most; a larger one is refused unread.
+constexpr int64_t kMostSheetFileBytes = int64_t{8} << 20;
+// What the decoder may allocate for one sheet, in megabytes.
+constexpr int kSheetAllocationLimitMb = 16;
+
+SheetLoad Refused(const std::string& path, const std::string& why) {
+  return {std::nullopt, "The symbol picture \"" + path + "\" cannot be used: " + why + "."};
+}
+
+}  // namespace
 
 SheetLoad LoadSymbolSheet(const std::string& path, int cellSize) {
-  const QString name = QString::fromStdString(path);
   const int needed = cellSize * 3;
-  if (!QFileInfo(name).isFile()) return {std::nullopt, "The symbol picture \"" + path + "\" was not found."};
-  QImageReader reader(name);
-  reader.setDecideFormatFromContent(true);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    return {std::nullopt, "The symbol picture \"" + path + "\" was not found."};
+  }
+  const auto size = static_cast<int64_t>(std::filesystem::file_size(path, error));
+  if (error) return Refused(path, "it cannot be read");
+  if (size > kMostSheetFileBytes) return Refused(path, "the file is far larger than a symbol sheet");
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) return Refused(path, "it cannot be read");
+  // The header is checked against the file first, so the decoder never meets a cut-short or
+  // oversized picture; then the file is decoded as a Windows bitmap and as nothing else.
+  const BmpCheck check = CheckBmpHeader(*bytes, static_cast<int64_t>(bytes->size()));
+  if (!check.ok()) return Refused(path, check.problem);
+
+  QByteArray data = QByteArray::fromStdString(*bytes);
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "bmp");
+  reader.setDecideFormatFromContent(false);
+  reader.setAllocationLimit(kSheetAllocationLimitMb);
   const QImage picture = reader.read();
   if (picture.isNull()) {
-    return {std::nullopt, "The symbol picture \"" + path + "\" could not be read as a picture (" +
-                              reader.errorString().toStdString() + ")."};
+    return Refused(path, "it could not be read as a picture (" + reader.errorString().toStdString() + ")");
   }
   if (picture.width() < needed || picture.height() < needed) {
     return {std::nullopt, "The symbol picture \"" + path + "\" is " + std::to_string(picture.width()) + " x " +

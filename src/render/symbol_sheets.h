@@ -14,7 +14,9 @@ struct SheetLoad {
 };
 
 // Reads a Windows bitmap of three cells by three; a sheet smaller than that is refused. Larger
-// sheets are used from their top-left corner.
+// sheets (up to 1024 x 1024) are used from their top-left corner. A file that is not a Windows
+// bitmap, whatever its name, or whose header does not agree with its length, is refused before it
+// is decoded.
 SheetLoad LoadSymbolSheet(const std::string& path, int cellSize);
 
 // Where symbol s sits on a sheet of `cellSize` cells.

@@ -1,5 +1,4 @@
 #include "trivia/banner_scroller.h"
-#include "trivia/banner_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 #include <fstream>
 
 #include "support/recorder.h"
+#include "trivia/banner_text.h"
 
 namespace brainspin::testing {
 namespace {

@@ -1,0 +1,83 @@
+#include "render/bmp_header.h"
+
+#include <cstdlib>
+
+namespace brainspin {
+namespace {
+
+uint32_t U32(std::string_view b, size_t at) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) v |= uint32_t{static_cast<unsigned char>(b[at + i])} << (8 * i);
+  return v;
+}
+uint16_t U16(std::string_view b, size_t at) {
+  return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
+}
+
+constexpr size_t kFileHeader = 14;
+constexpr uint32_t kCoreHeader = 12;  // OS/2 1.x: 16-bit width and height
+constexpr uint32_t kInfoHeader = 40;  // Windows 3 and later (the longer ones start the same way)
+enum Compression : uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6 };
+
+BmpCheck Refuse(std::string why) { return {{}, "it is not a usable Windows bitmap: " + std::move(why)}; }
+
+}  // namespace
+
+BmpCheck CheckBmpHeader(std::string_view head, int64_t fileSize) {
+  if (head.size() < kFileHeader + 4 || fileSize < static_cast<int64_t>(kFileHeader + 4)) {
+    return Refuse("the file is too short");
+  }
+  if (head.substr(0, 2) != "BM") return Refuse("it does not start with \"BM\" (another kind of picture?)");
+  const uint32_t dataOffset = U32(head, 10);
+  const uint32_t infoSize = U32(head, 14);
+  if (infoSize != kCoreHeader && infoSize < kInfoHeader) return Refuse("its header is of an unknown kind");
+  if (head.size() < kFileHeader + (infoSize == kCoreHeader ? kCoreHeader : kInfoHeader)) {
+    return Refuse("the file ends inside its header");
+  }
+
+  BmpCheck result;
+  BmpHeader& h = result.header;
+  uint32_t compression = kRgb;
+  uint32_t imageSize = 0;
+  if (infoSize == kCoreHeader) {
+    h.width = U16(head, 18);
+    h.height = U16(head, 20);
+    h.bitsPerPixel = U16(head, 24);
+  } else {
+    h.width = static_cast<int32_t>(U32(head, 18));
+    const auto rows = static_cast<int32_t>(U32(head, 22));
+    if (rows == INT32_MIN) return Refuse("its height is out of range");
+    h.height = std::abs(rows);  // negative: stored top row first
+    h.bitsPerPixel = U16(head, 28);
+    compression = U32(head, 30);
+    imageSize = U32(head, 34);
+  }
+  if (h.width <= 0 || h.height <= 0) return Refuse("it declares no pixels");
+  if (static_cast<int64_t>(h.width) * h.height > kMostSheetPixels) {
+    return Refuse("it declares " + std::to_string(h.width) + " x " + std::to_string(h.height) +
+                  " pixels, far more than a symbol sheet");
+  }
+  switch (h.bitsPerPixel) {
+    case 1: case 4: case 8: case 16: case 24: case 32: break;
+    default: return Refuse(std::to_string(h.bitsPerPixel) + " bits a pixel");
+  }
+  if (dataOffset < kFileHeader + infoSize || dataOffset > fileSize) return Refuse("its pixel data lies outside the file");
+
+  int64_t pixelBytes = 0;
+  if (compression == kRgb || compression == kBitFields || compression == kAlphaBitFields) {
+    const int64_t stride = (static_cast<int64_t>(h.width) * h.bitsPerPixel + 31) / 32 * 4;
+    pixelBytes = stride * h.height;
+  } else if ((compression == kRle8 && h.bitsPerPixel == 8) || (compression == kRle4 && h.bitsPerPixel == 4)) {
+    if (imageSize == 0) return Refuse("its compressed pixels have no size");
+    pixelBytes = imageSize;
+  } else {
+    return Refuse("its pixels are compressed in a way the game does not read");
+  }
+  if (dataOffset + pixelBytes > fileSize) {
+    return Refuse("the file is cut short: it holds " + std::to_string(fileSize - dataOffset) + " of the " +
+                  std::to_string(pixelBytes) + " bytes of pixels it declares");
+  }
+  return result;
+}
+
+}  // namespace brainspin
