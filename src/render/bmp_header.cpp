@@ -58,10 +58,18 @@ BmpCheck CheckBmpHeader(std::string_view head, int64_t fileSize) {
                   " pixels, far more than a symbol sheet");
   }
   switch (h.bitsPerPixel) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: return Refuse(std::to_string(h.bitsPerPixel) + " bits a pixel");
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+      break;
+    default:
+      return Refuse(std::to_string(h.bitsPerPixel) + " bits a pixel");
   }
-  if (dataOffset < kFileHeader + infoSize || dataOffset > fileSize) return Refuse("its pixel data lies outside the file");
+  if (dataOffset < kFileHeader + infoSize || dataOffset > fileSize)
+    return Refuse("its pixel data lies outside the file");
 
   int64_t pixelBytes = 0;
   if (compression == kRgb || compression == kBitFields || compression == kAlphaBitFields) {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -194,7 +196,46 @@ void SyncDirectoryOf(const std::string& path) {
 
 }  // namespace
 
-std::string WriteFileAtomically(const std::string& path, const std::string& bytes) {
+namespace {
+
+// The file a write replaces: a symbolic link is followed to its target (relative to the link's
+// own directory), so the link stays and the target gets the new content.
+std::string WriteTarget(const std::string& path) {
+  std::error_code ec;
+  std::string target = path;
+  for (int hops = 0; hops < 40 && fs::is_symlink(target, ec); ++hops) {
+    const fs::path link = fs::read_symlink(target, ec);
+    if (ec) break;
+    target = (link.is_absolute() ? link : fs::path(target).parent_path() / link).lexically_normal().string();
+  }
+  return target;
+}
+
+// Removes what an interrupted write of `path` left: its temporary files whose writer is gone.
+void RemoveStaleTemporaries(const std::string& path) {
+  const fs::path file(path);
+  const std::string prefix = file.filename().string() + ".tmp-";
+  std::error_code ec;
+  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (entry.rfind(prefix, 0) != 0) continue;
+    // The writer's process id follows the prefix; a running writer keeps its file.
+    const long pid = std::strtol(entry.c_str() + prefix.size(), nullptr, 10);
+    const bool running = pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+    if (!running || pid == ::getpid()) ::unlink(it->path().c_str());
+  }
+}
+
+}  // namespace
+
+std::string WriteFileAtomically(const std::string& requested, const std::string& bytes) {
+  const std::string path = WriteTarget(requested);
+  struct stat existing {};
+  const bool exists = ::stat(path.c_str(), &existing) == 0;
+  // A file the player made read-only is theirs to keep as it is.
+  if (exists && (existing.st_mode & S_IWUSR) == 0) return "Cannot replace " + path + ": the file is read-only";
+  RemoveStaleTemporaries(path);
   std::string name;
   FileHandle file(CreateTemporaryBeside(path, name));
   if (!file.ok()) return "Cannot create a file beside " + path + ": " + std::strerror(errno);
@@ -203,6 +244,8 @@ std::string WriteFileAtomically(const std::string& path, const std::string& byte
     ::unlink(name.c_str());
     return what + path + ": " + why;
   };
+  // A file replaced keeps the permissions it had; a new one has those the umask gives.
+  if (exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0) return fail("Cannot write ");
   if (!WriteAll(file.get(), bytes) || ::fsync(file.get()) != 0 || !file.Close()) return fail("Cannot write ");
   if (::rename(name.c_str(), path.c_str()) != 0) return fail("Cannot replace ");
   SyncDirectoryOf(path);

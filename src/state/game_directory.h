@@ -63,8 +63,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit);
 
 // Replaces a file with `bytes` in one step: the new content goes to a temporary file beside it,
-// which is flushed and renamed over the old one, so a failure leaves the old file as it was.
-// Returns an error message for the player, or empty on success.
+// which is flushed and renamed over the old one, so a failure (or a kill) leaves the old file as it
+// was; temporary files left by an earlier, interrupted write are removed. A symbolic link is
+// written through to its target; a file replaced keeps its permissions, and one without its
+// owner's write permission is refused. Returns an error message for the player, or empty.
 std::string WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // Spaces trimmed at both ends (the game's Trim).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -122,6 +123,43 @@ TEST_F(GameDirectoryTest, AtomicWriteFollowsTheUmask) {
     EXPECT_EQ(umask(c.mask), c.mask) << "the umask is unchanged";
   }
   umask(before);
+}
+
+// A write goes through a symbolic link to its target and keeps the link; a file replaced keeps its
+// permissions; one its owner made read-only is refused and left as it was; temporary files an
+// interrupted write left behind are removed, those of a writer still running are not.
+TEST_F(GameDirectoryTest, AtomicWriteRespectsLinksModesAndLeftovers) {
+  std::filesystem::create_directories(dir_ + "/real");
+  Make("real/TARGET.SAV", "old");
+  std::filesystem::create_symlink("real/TARGET.SAV", dir_ + "/GAME.SAV");
+  EXPECT_EQ(WriteFileAtomically(dir_ + "/GAME.SAV", "through the link"), "");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ + "/GAME.SAV"));
+  EXPECT_EQ(ReadFileBytes(dir_ + "/real/TARGET.SAV"), "through the link");
+
+  const std::string own = dir_ + "/OWN.SAV";
+  Make("OWN.SAV", "private");
+  chmod(own.c_str(), 0600);
+  EXPECT_EQ(WriteFileAtomically(own, "still private"), "");
+  struct stat info {};
+  ASSERT_EQ(stat(own.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+  chmod(own.c_str(), 0444);
+  const std::string refused = WriteFileAtomically(own, "replaced");
+  EXPECT_NE(refused.find("read-only"), std::string::npos) << refused;
+  EXPECT_EQ(ReadFileBytes(own), "still private");
+  ASSERT_EQ(stat(own.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0444u);
+
+  const std::string stale = own + ".tmp-999999999-1";
+  const std::string running = dir_ + "/real/TARGET.SAV.tmp-" + std::to_string(getppid()) + "-7";
+  chmod(own.c_str(), 0644);
+  Make("OWN.SAV.tmp-999999999-1", "half a save");
+  Make("real/TARGET.SAV.tmp-" + std::to_string(getppid()) + "-7", "another writer's");
+  EXPECT_EQ(WriteFileAtomically(own, "next save"), "");
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_EQ(WriteFileAtomically(dir_ + "/GAME.SAV", "again"), "");
+  EXPECT_TRUE(std::filesystem::exists(running));
 }
 
 // Installed, the game reads over a search path: a name is found in the first directory that has
