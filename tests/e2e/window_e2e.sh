@@ -2,6 +2,8 @@
 # Drives the real program in an X server with a window manager.
 #   window_e2e.sh quit  BRAINSPIN SEND_CLOSE [GAME_DIR] - bet, spin, then File > Quit by the keyboard
 #   window_e2e.sh close BRAINSPIN SEND_CLOSE [GAME_DIR] - bet, spin, close the window mid-spin
+#   window_e2e.sh term|int BRAINSPIN SEND_CLOSE [GAME_DIR] - the same with SIGTERM or SIGINT
+#   window_e2e.sh destroy BRAINSPIN SEND_CLOSE [GAME_DIR] - the X window destroyed mid-spin
 # The game sets found in GAME_DIR (the build's game directory) are copied into a fresh directory.
 # Passes when the window shows a 564 x 527 client area and the program ends with status 0.
 set -uo pipefail
@@ -50,6 +52,9 @@ case $mode in
   close)
     "$send_close" "$window" || fail "could not send the close request"
     ;;
+  term) kill -TERM "$app_pid" ;;
+  int) kill -INT "$app_pid" ;;
+  destroy) xdotool windowclose "$window" ;;
   *) fail "unknown mode $mode" ;;
 esac
 

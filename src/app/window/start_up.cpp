@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/window/close_requests.h"
 #include "app/window/command_line.h"
 #include "app/window/program_parts.h"
 #include "state/version.h"
@@ -103,6 +104,7 @@ int StartUp(int argc, char** argv) {
 
   parts.window->Load();
   parts.window->show();
+  const CloseRequests closeRequests(*parts.window);
   // Messages of the start (a damaged bank, a missing symbol sheet) open over the shown window.
   QTimer::singleShot(0, parts.window.get(), [&parts] { parts.messageBox.ShowPending(); });
   QApplication::exec();
