@@ -42,8 +42,12 @@ SoundPlayer::SoundPlayer(const GameState& state, GameDirectory directory, SoundD
       directory_(std::move(directory)),
       device_(device),
       random_(random),
-      minimised_(std::move(minimised)),
-      images_(SoundImages::Read(directory_)) {}
+      minimised_(std::move(minimised)) {
+  const SoundImages images = SoundImages::Read(directory_);
+  reelStop_ = device_.Prepare(images.reelStopWave);
+  lamp_ = device_.Prepare(images.lampWave);
+  reelTick_ = device_.Prepare(images.reelTickWave);
+}
 
 bool SoundPlayer::GateOpen() const { return !(minimised_ && minimised_()) && state_.soundOn; }
 
@@ -56,17 +60,17 @@ void SoundPlayer::PlayCoinSound() {
 
 void SoundPlayer::PlayReelTick() {
   if (!GateOpen()) return;
-  device_.PlayAsync(images_.reelTickWave, Fallback::Silent);
+  device_.PlayPrepared(reelTick_, Fallback::Silent);
 }
 
 void SoundPlayer::PlayReelStop() {
   if (!GateOpen()) return;
-  device_.PlayAsync(images_.reelStopWave, Fallback::Silent);
+  device_.PlayPrepared(reelStop_, Fallback::Silent);
 }
 
 void SoundPlayer::PlayLampSound() {
   if (!GateOpen()) return;
-  device_.PlayAsync(images_.lampWave, Fallback::Silent);
+  device_.PlayPrepared(lamp_, Fallback::Silent);
 }
 
 void SoundPlayer::PlayRowSound(int16_t row) {

@@ -51,7 +51,10 @@ class SoundPlayer final : public SoundPort {
   SoundDevice& device_;
   RandomSource& random_;
   MinimisedCheck minimised_;
-  SoundImages images_;
+  // The three in-memory sounds, readied once for the device.
+  PreparedSound reelStop_;
+  PreparedSound lamp_;
+  PreparedSound reelTick_;
 };
 
 // The file name of the losing sound a draw in [0, 1) picks: "BRNSPIN0.WAV" to "BRNSPIN5.WAV".

@@ -61,10 +61,31 @@ void SdlSoundDevice::PlayToEnd(std::string_view image, Fallback fallback) {
   if (Start(image, fallback)) WaitForEnd();
 }
 
-bool SdlSoundDevice::Start(std::string_view image, Fallback fallback) {
+PreparedSound SdlSoundDevice::Prepare(std::string_view image) {
+  PreparedSound sound;
+  sound.samples = Convert(image);
+  sound.converted = true;
+  return sound;
+}
+
+void SdlSoundDevice::PlayPrepared(const PreparedSound& sound, Fallback fallback) {
+  if (device_ == 0) return;
+  if (!sound.converted) {
+    Start(sound.image, fallback);
+    return;
+  }
+  Queue(sound.samples, fallback);
+}
+
+std::vector<int16_t> SdlSoundDevice::Convert(std::string_view image) {
   const WavCheck check = CheckWavImage(image);
-  std::vector<int16_t> converted;
-  if (check.ok()) converted = ConvertClip(check.clip, kSampleRate, kChannels);
+  if (!check.ok()) return {};
+  return ConvertClip(check.clip, kSampleRate, kChannels);
+}
+
+bool SdlSoundDevice::Start(std::string_view image, Fallback fallback) { return Queue(Convert(image), fallback); }
+
+bool SdlSoundDevice::Queue(const std::vector<int16_t>& converted, Fallback fallback) {
   const std::vector<int16_t>* samples = &converted;
   if (converted.empty()) {
     if (fallback == Fallback::Silent) return false;

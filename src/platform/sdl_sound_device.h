@@ -40,9 +40,16 @@ class SdlSoundDevice final : public SoundDevice {
 
   void PlayAsync(std::string_view image, Fallback fallback) override;
   void PlayToEnd(std::string_view image, Fallback fallback) override;
+  // Checks and converts the image once; PlayPrepared then only queues its samples.
+  PreparedSound Prepare(std::string_view image) override;
+  void PlayPrepared(const PreparedSound& sound, Fallback fallback) override;
 
  private:
+  // The device's samples of an image, or none when it cannot be played.
+  static std::vector<int16_t> Convert(std::string_view image);
   bool Start(std::string_view image, Fallback fallback);
+  // Queues the samples in place of what is playing (the chime, or nothing, when there are none).
+  bool Queue(const std::vector<int16_t>& samples, Fallback fallback);
   void WaitForEnd();
   bool Closing() const { return closing_ && closing_(); }
 

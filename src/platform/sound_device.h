@@ -1,11 +1,22 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace brainspin {
 
 // What to play when an image cannot be played: nothing, or the game's default chime.
 enum class Fallback { Silent, DefaultSound };
+
+// A sound made ready to play once, for the sounds played again and again (the reel tick three
+// times a frame): a device keeps what it needs to start it without checking or converting anew.
+struct PreparedSound {
+  std::string image;             // what a device that prepares nothing plays from
+  std::vector<int16_t> samples;  // a converting device's samples; empty when unplayable
+  bool converted = false;
+};
 
 // The one sound output of the game. One sound plays at a time: starting a sound cuts off the one
 // still playing. The caller's image must stay alive only for the call; the device keeps its own
@@ -17,6 +28,10 @@ class SoundDevice {
   virtual void PlayAsync(std::string_view image, Fallback fallback) = 0;
   // Plays the image and returns when it has ended, or at once when the program is closing.
   virtual void PlayToEnd(std::string_view image, Fallback fallback) = 0;
+  // Readies an image for PlayPrepared. By default the image is kept as it is.
+  virtual PreparedSound Prepare(std::string_view image) { return {std::string(image), {}, false}; }
+  // Starts a prepared sound and returns at once, as PlayAsync does.
+  virtual void PlayPrepared(const PreparedSound& sound, Fallback fallback) { PlayAsync(sound.image, fallback); }
 };
 
 }  // namespace brainspin

@@ -190,6 +190,51 @@ TEST(SoundPlayerTest, InMemorySoundsAreReadOnceAndFilesEachTime) {
   EXPECT_EQ(f.device.log, expected);
 }
 
+// The three in-memory sounds are checked and converted once, when the player is made: frame after
+// frame of reel ticks only queues the samples made then, and they are the file's own.
+TEST(SoundPlayerTest, InMemorySoundsAreConvertedOnce) {
+  TempDir dir;
+  testing::WavFixture wav;
+  const auto clip = testing::Ramp(SdlSoundDevice::kSampleRate / 50);
+  wav.samples = testing::Pcm16(clip);
+  dir.Write("brnspin9.wav", wav.Image());
+  struct CountingDevice final : SoundDevice {
+    SdlSoundDevice real;
+    int prepared = 0;
+    int converting = 0;  // plays that had to check and convert an image
+    std::vector<int16_t> lastSamples;
+    void PlayAsync(std::string_view image, Fallback fallback) override {
+      ++converting;
+      real.PlayAsync(image, fallback);
+    }
+    void PlayToEnd(std::string_view image, Fallback fallback) override {
+      ++converting;
+      real.PlayToEnd(image, fallback);
+    }
+    PreparedSound Prepare(std::string_view image) override {
+      ++prepared;
+      return real.Prepare(image);
+    }
+    void PlayPrepared(const PreparedSound& sound, Fallback fallback) override {
+      lastSamples = sound.samples;
+      real.PlayPrepared(sound, fallback);
+    }
+  };
+  testing::UseDummyAudio();
+  GameState state;
+  ScriptedRandom random;
+  CountingDevice device;
+  SoundPlayer player(state, GameDirectory(dir.path()), device, random, [] { return false; });
+  EXPECT_EQ(device.prepared, 3);
+  for (int frame = 0; frame < 300; ++frame) player.PlayReelTick();
+  player.PlayReelStop();
+  player.PlayLampSound();
+  EXPECT_EQ(device.prepared, 3);
+  EXPECT_EQ(device.converting, 0);
+  player.PlayReelTick();
+  EXPECT_EQ(device.lastSamples, clip);
+}
+
 // Missing files at start-up: the reels and the lamp stay silent, with no default chime.
 TEST(SoundPlayerTest, MissingAnimationSoundsStaySilent) {
   Fixture f(false);
