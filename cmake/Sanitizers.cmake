@@ -8,3 +8,10 @@ if(BRAINSPIN_SANITIZE)
   add_compile_options(${sanitize_flags})
   add_link_options(${sanitize_flags})
 endif()
+
+# The fuzz build: every library is instrumented for libFuzzer and checked by the sanitizers.
+if(BRAINSPIN_FUZZ)
+  set(fuzz_flags -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_compile_options(${fuzz_flags})
+  add_link_options(-fsanitize=address,undefined)
+endif()

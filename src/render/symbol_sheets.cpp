@@ -24,7 +24,6 @@ SheetLoad Refused(const std::string& path, const std::string& why) {
 }  // namespace
 
 SheetLoad LoadSymbolSheet(const std::string& path, int cellSize) {
-  const int needed = cellSize * 3;
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     return {std::nullopt, "The symbol picture \"" + path + "\" was not found."};
@@ -34,12 +33,17 @@ SheetLoad LoadSymbolSheet(const std::string& path, int cellSize) {
   if (size > kMostSheetFileBytes) return Refused(path, "the file is far larger than a symbol sheet");
   const std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) return Refused(path, "it cannot be read");
+  return DecodeSymbolSheet(*bytes, path, cellSize);
+}
+
+SheetLoad DecodeSymbolSheet(std::string_view bytes, const std::string& path, int cellSize) {
+  const int needed = cellSize * 3;
   // The header is checked against the file first, so the decoder never meets a cut-short or
   // oversized picture; then the file is decoded as a Windows bitmap and as nothing else.
-  const BmpCheck check = CheckBmpHeader(*bytes, static_cast<int64_t>(bytes->size()));
+  const BmpCheck check = CheckBmpHeader(bytes, static_cast<int64_t>(bytes.size()));
   if (!check.ok()) return Refused(path, check.problem);
 
-  QByteArray data = QByteArray::fromStdString(*bytes);
+  QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "bmp");

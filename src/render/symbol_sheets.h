@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/surface.h"
 
@@ -18,6 +19,8 @@ struct SheetLoad {
 // bitmap, whatever its name, or whose header does not agree with its length, is refused before it
 // is decoded.
 SheetLoad LoadSymbolSheet(const std::string& path, int cellSize);
+// The same for a file's bytes already read; `path` names the file in the messages.
+SheetLoad DecodeSymbolSheet(std::string_view bytes, const std::string& path, int cellSize);
 
 // Where symbol s sits on a sheet of `cellSize` cells.
 inline int SheetCellX(int symbol, int cellSize) { return cellSize * (symbol % 3); }

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (the "fuzz" preset) and runs each over its seed corpus in
+# tests/fuzz/corpus, then on inputs of its own for a while:
+#   scripts/fuzz.sh            each target for SECONDS (default 8): what ./check runs
+#   scripts/fuzz.sh --long     each target for 1,000,000 inputs or 30 minutes, whichever comes first
+# New inputs go to a scratch corpus under build/fuzz/corpus; the committed seeds are only read. A
+# finding stops with the target's report and the input that caused it (a crash-* file).
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+limits=(-max_total_time="${SECONDS_PER_TARGET:-8}")
+[[ ${1:-} == --long ]] && limits=(-runs=1000000 -max_total_time=1800)
+if [[ ! -f build/fuzz/build.ninja ]]; then cmake --preset fuzz >/dev/null; fi
+cmake --build --preset fuzz
+status=0
+for target in bank saved_game wav sheet banner; do
+  scratch=build/fuzz/corpus/$target
+  log=build/fuzz/fuzz_$target.log
+  mkdir -p "$scratch"
+  echo "=== fuzz_$target"
+  if (cd build/fuzz && QT_QPA_PLATFORM=offscreen ./fuzz/fuzz_$target "${limits[@]}" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix=./fuzz_$target- "corpus/$target" "../../tests/fuzz/corpus/$target") \
+    >"$log" 2>&1; then
+    grep -E '^stat::number_of_executed_units|^#[0-9]+ +DONE' "$log" || true
+  else
+    echo "fuzz_$target: a finding (build/fuzz/fuzz_$target-*):"
+    grep -E '==[0-9]+==|SUMMARY|Test unit written|^#[0-9]+ ' "$log" | tail -20
+    status=1
+  fi
+done
+exit "$status"
