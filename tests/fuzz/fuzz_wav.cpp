@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view image(reinterpret_cast<const char*>(data), size);
   const brainspin::WavCheck check = brainspin::CheckWavImage(image);
   if (!check.ok()) return 0;
-  if (check.clip.samples.data() < image.data() || check.clip.samples.data() + check.clip.samples.size() > image.data() + image.size()) {
+  if (check.clip.samples.data() < image.data() ||
+      check.clip.samples.data() + check.clip.samples.size() > image.data() + image.size()) {
     __builtin_trap();  // the clip must lie inside the image
   }
   brainspin::ConvertClip(check.clip, brainspin::SdlSoundDevice::kSampleRate, brainspin::SdlSoundDevice::kChannels);

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include "engine/system_random.h"
+#include "state/money_rules.h"
 #include "support/recorder.h"
 
 namespace brainspin {
@@ -165,6 +171,55 @@ TEST(Spin, ClosingDuringTheRollStopsAtOnce) {
   Spin(t.game);
   EXPECT_EQ(t.recorder.log.back(), "animate");
   EXPECT_EQ(t.s.wager, 5);
+}
+
+// The resident memory of this process, in kilobytes.
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+// Auto play for 10,000 spins at Very Fast on a seeded generator and the fake clock: every call of
+// Spin takes exactly its stakes and pays exactly its win and any bonus pool, borrowing keeps the
+// game going, and memory stays flat.
+TEST(Spin, AutoPlaySoakKeepsTheLedger) {
+  TestGame t;
+  SeededRandom random(20261221);
+  t.game.ports.random = &random;
+  t.s.frameDelay = 10;
+  t.s.autoSpin = true;
+  PlaceBet(t.game);
+  ASSERT_EQ(t.s.wager, 1.0f);
+  long warmed = -1;
+  int calls = 0;
+  while (t.s.spinCount < 10000) {
+    if (t.s.credits < 60) Borrow(t.game, 0);
+    const double before = static_cast<double>(t.s.credits) + static_cast<double>(t.s.wager);  // the table counts
+    const double poolAtStart = static_cast<double>(t.s.bonusPool);
+    const int32_t spinsBefore = t.s.spinCount;
+    Spin(t.game);
+    const int32_t spins = t.s.spinCount - spinsBefore;
+    ASSERT_GE(spins, 1);
+    // The first spin of the call stakes what is on the table; each further one the last wager.
+    const double staked = 1.0 * spins;
+    double paid = t.s.winMultiplier * 1.0;
+    if (t.s.bonusPool == 100.0f && poolAtStart + 0.1 * spins > 100.0 + 1e-6 &&
+        std::all_of(t.s.collected.begin(), t.s.collected.end(), [](int16_t c) { return c == 0; })) {
+      paid += poolAtStart + 0.1 * spins;  // the pool, with the shares of this call's stakes
+    }
+    ASSERT_NEAR(static_cast<double>(t.s.credits), before - staked + paid, 0.011)
+        << "call " << calls << ", " << spins << " spins";
+    ASSERT_EQ(t.s.wager, 0.0f);
+    ASSERT_TRUE(t.s.spinReady);
+    t.recorder.Clear();
+    if (++calls == 200) warmed = ResidentKb();
+  }
+  ASSERT_GT(warmed, 0);
+  EXPECT_LT(ResidentKb() - warmed, 2048) << "kB grown over the soak";
 }
 
 }  // namespace
