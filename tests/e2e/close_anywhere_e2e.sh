@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SIGTERM at moments when the game is not simply idle, in an X server with a window manager:
+#   close_anywhere_e2e.sh WHEN BRAINSPIN GAME_DIR
+# WHEN: question (a question waits for its answer), save-dialog (File > Save is open),
+# banner-dialog (Options > Banner Text is open). Each time the game ends with status 0 and the
+# files it keeps are whole.
+set -uo pipefail
+when=${1:?when}
+program=${2:?program}
+game_source=${3:?game directory}
+
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+e2e_begin
+# With this seed the first spin of the run wins a question in Slot and Trivia mode.
+export BRAINSPIN_TEST_SEED=13
+e2e_start_game
+dialog_shown() { [[ -n $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) ]]; }
+
+case $when in
+  question)
+    choose alt+o Down Down Down Right Return  # Spin Speed > Very Fast
+    xdotool key b
+    before=$(spins_reported)
+    xdotool key Return
+    wait_for 30 report_after "$before" || fail "the spin did not end"
+    sleep 0.3
+    ;;
+  save-dialog)
+    xdotool key alt+f
+    wait_for 5 more_windows_than "$baseline" || fail "the File menu did not open"
+    xdotool key Down Down Return
+    wait_for 5 dialog_shown "Save a Game" || fail "the Save dialog did not open"
+    ;;
+  banner-dialog)
+    xdotool key alt+o
+    wait_for 5 more_windows_than "$baseline" || fail "the Options menu did not open"
+    xdotool key Up Return
+    wait_for 5 dialog_shown "Change the Banner Text" || fail "the banner dialog did not open"
+    ;;
+  *) fail "unknown moment $when" ;;
+esac
+
+kill -TERM "$app_pid"
+e2e_expect_exit
+for file in "$work"/game/*.SAV; do
+  [[ -e $file ]] || continue
+  [[ $(stat -c %s "$file") -eq 4830 ]] || fail "$(basename "$file") is not whole"
+done
+compgen -G "$work/game/*.tmp-*" >/dev/null && fail "a temporary file was left: $(ls "$work/game")"
+echo "PASS: SIGTERM with $when"
