@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/palette.h"
+#include "support/resident_memory.h"
 
 namespace brainspin {
 namespace {
@@ -156,16 +157,6 @@ TEST(QuestionPanel, KeysAndClicks) {
   EXPECT_FALSE(p.HandleKey(Qt::Key_Return));
 }
 
-// The resident memory of this process, in kilobytes.
-long ResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
-
 // Round after round (asked, judged right or wrong, closed) the panel keeps no memory of the ones
 // before: resident memory after 10,000 rounds is within a few megabytes of what it was after 500.
 TEST(QuestionPanel, MemoryStaysFlatOverManyRounds) {
@@ -183,11 +174,12 @@ TEST(QuestionPanel, MemoryStaysFlatOverManyRounds) {
     p.ShowPanel(view);
     if (n % 100 == 0) QCoreApplication::processEvents();
   };
+  if (!testing::kResidentMemoryIsMeaningful) GTEST_SKIP() << "measured in the builds without AddressSanitizer";
   for (int n = 0; n < 500; ++n) round(n);
-  const long warmed = ResidentKb();
+  const long warmed = testing::ResidentKb();
   ASSERT_GT(warmed, 0);
   for (int n = 0; n < 10000; ++n) round(n);
-  EXPECT_LT(ResidentKb() - warmed, 4096) << "kB grown over 10,000 rounds";
+  EXPECT_LT(testing::ResidentKb() - warmed, 4096) << "kB grown over 10,000 rounds";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/system_random.h"
 #include "state/money_rules.h"
 #include "support/recorder.h"
+#include "support/resident_memory.h"
 
 namespace brainspin {
 namespace {
@@ -173,16 +174,6 @@ TEST(Spin, ClosingDuringTheRollStopsAtOnce) {
   EXPECT_EQ(t.s.wager, 5);
 }
 
-// The resident memory of this process, in kilobytes.
-long ResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
-
 // Auto play for 10,000 spins at Very Fast on a seeded generator and the fake clock: every call of
 // Spin takes exactly its stakes and pays exactly its win and any bonus pool, borrowing keeps the
 // game going, and memory stays flat.
@@ -216,10 +207,12 @@ TEST(Spin, AutoPlaySoakKeepsTheLedger) {
     ASSERT_EQ(t.s.wager, 0.0f);
     ASSERT_TRUE(t.s.spinReady);
     t.recorder.Clear();
-    if (++calls == 200) warmed = ResidentKb();
+    if (++calls == 200) warmed = testing::ResidentKb();
   }
-  ASSERT_GT(warmed, 0);
-  EXPECT_LT(ResidentKb() - warmed, 2048) << "kB grown over the soak";
+  if (testing::kResidentMemoryIsMeaningful) {
+    ASSERT_GT(warmed, 0);
+    EXPECT_LT(testing::ResidentKb() - warmed, 2048) << "kB grown over the soak";
+  }
 }
 
 }  // namespace
