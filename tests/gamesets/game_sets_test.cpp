@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "bank_bytes.h"
 #include "support/recorder.h"
 #include "trivia/bank_format.h"
@@ -83,6 +85,7 @@ TEST(FindGameSets, ListsTitlesInOrder) {
   f.dir.Write("SHORTIE.qbk", "Banana");
   f.dir.Write("GENERAL.BMP", "not a bank");
   f.dir.Write(".QBK", BankWithCounts("No stem", {}));
+  std::filesystem::create_directory(f.dir.path() + "/FOLDERS.QBK");  // a directory named like a bank
   const auto captions = f.Find();
   // In the order of the captions shown: a blank title sorts by the file name shown for it, and a
   // title's leading spaces do not count.
