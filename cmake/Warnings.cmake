@@ -6,7 +6,7 @@ function(brainspin_warnings target)
     -Wunused -Woverloaded-virtual -Wconversion -Wsign-conversion
     -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
     # g++ 12 at -O3 reports overlaps inside std::string that cannot happen (GCC bug 105329).
-    -Wno-restrict)
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
   if(BRAINSPIN_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

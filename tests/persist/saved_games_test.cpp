@@ -1,5 +1,7 @@
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "saved_games_fixture.h"
 
@@ -208,6 +210,51 @@ TEST_F(SavedGamesTest, UncreatableFileIsReported) {
     EXPECT_NE(told.messages[0].find("could not be created"), std::string::npos) << told.messages[0];
   }
   EXPECT_TRUE(handlers.calls.empty());
+}
+
+// A full disk and a read-only one, on a small file system of the test's own (root can mount one;
+// other users skip): the save fails with a message, the saved games are as they were and nothing
+// is left behind; with room again the next save works.
+TEST(SavedGamesOnAFileSystem, FullAndReadOnlyDisksLoseNothing) {
+  char name[] = "/tmp/brainspin-disk-XXXXXX";
+  const std::string mount = mkdtemp(name);
+  const std::string options = "size=64k";
+  if (geteuid() != 0 || ::mount("tmpfs", mount.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+    std::filesystem::remove_all(mount);
+    GTEST_SKIP() << "needs to mount a small file system (root)";
+  }
+  GameState state;
+  state.setStem = "DISKSET";
+  RecordingHandlers handlers{state};
+  Recorder messages;
+  SavedGames saves{state, GameDirectory(mount), handlers, messages};
+  ASSERT_TRUE(saves.WriteSavedGame(0, "Before"));
+  const auto before = ReadFileBytes(mount + "/DISKSET.SAV");
+  ASSERT_TRUE(before.has_value());
+
+  {  // fill what is left of the disk
+    std::ofstream filler(mount + "/filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    for (int i = 0; i < 64 && filler.write(block.data(), static_cast<std::streamsize>(block.size())); ++i) {
+    }
+  }
+  EXPECT_FALSE(saves.WriteSavedGame(1, "On a full disk"));
+  ASSERT_FALSE(messages.messages.empty());
+  EXPECT_NE(messages.messages.back().find("not saved"), std::string::npos) << messages.messages.back();
+  EXPECT_EQ(ReadFileBytes(mount + "/DISKSET.SAV"), before);
+  std::filesystem::remove(mount + "/filler");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mount), std::filesystem::directory_iterator()), 1);
+
+  ASSERT_EQ(::mount("tmpfs", mount.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, options.c_str()), 0);
+  EXPECT_FALSE(saves.WriteSavedGame(1, "On a read-only disk"));
+  EXPECT_NE(messages.messages.back().find("not saved"), std::string::npos) << messages.messages.back();
+  EXPECT_EQ(ReadFileBytes(mount + "/DISKSET.SAV"), before);
+
+  ASSERT_EQ(::mount("tmpfs", mount.c_str(), "tmpfs", MS_REMOUNT, options.c_str()), 0);
+  EXPECT_TRUE(saves.WriteSavedGame(1, "With room again"));
+  EXPECT_NE(ReadFileBytes(mount + "/DISKSET.SAV")->find("With room again"), std::string::npos);
+  ::umount(mount.c_str());
+  std::filesystem::remove_all(mount);
 }
 
 }  // namespace
