@@ -81,6 +81,14 @@ choose() {
   wait_for 5 windows_shown "$baseline" || fail "the menu did not close after: $*"
 }
 
+# True once the window titled $1 has the keyboard focus (a dialog the window manager has just
+# given it to).
+has_focus() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+  [[ -n $id && $(xdotool getwindowfocus 2>/dev/null) == "$id" ]]
+}
+
 message_box_shown() { [[ -n $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) ]]; }
 no_message_box() {
   local title

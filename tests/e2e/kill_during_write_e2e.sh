@@ -22,8 +22,8 @@ save_as() {  # File > Save, slot 1, under the name given
   wait_for 5 more_windows_than "$baseline" || fail "the File menu did not open"
   xdotool key Down Down Return
   wait_for 15 dialog_shown "Save a Game" || fail "the Save dialog did not open"
+  wait_for 5 has_focus "Save a Game" || fail "the Save dialog did not get the focus"
   click_in "Save a Game" 80 60
-  sleep 0.5
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
   xdotool key Return
@@ -33,7 +33,7 @@ banner_text() {  # Options > Banner Text
   wait_for 5 more_windows_than "$baseline" || fail "the Options menu did not open"
   xdotool key Up Return
   wait_for 5 dialog_shown "Change the Banner Text" || fail "the banner dialog did not open"
-  sleep 0.3
+  wait_for 5 has_focus "Change the Banner Text" || fail "the banner dialog did not get the focus"
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
   xdotool key alt+o
@@ -55,8 +55,8 @@ cp "$ban" "$work/ban.before"
 
 # Second run under strace, every fsync held for 4 s: killed in the middle of each write.
 killed_write() {
-  local what=$1
-  shift
+  local what=$1 pending=$2
+  shift 2
   strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=4000000 \
     "$program" --dir "$work/game" >"$work/app.log" 2>&1 &
   local tracer=$!
@@ -65,7 +65,10 @@ killed_write() {
   wait_for 10 window_has_focus || fail "the window did not get the focus"
   baseline=$(shown_windows)
   "$@"
-  sleep 1.5  # the write is now held in its fsync
+  # The new content is in its temporary file and the write is held in its fsync.
+  held() { compgen -G "$work/game/$pending" >/dev/null; }
+  wait_for 20 held || fail "the $what never reached its temporary file"
+  sleep 0.5
   local game
   game=$(pgrep -P "$tracer" | head -n1)
   [[ -n $game ]] || fail "no game process under strace"
@@ -74,9 +77,8 @@ killed_write() {
   cmp -s "$sav" "$work/sav.before" || fail "the saved games changed after a kill during the $what"
   cmp -s "$ban" "$work/ban.before" || fail "the banner text changed after a kill during the $what"
 }
-killed_write "save" save_as "Killed save"
-compgen -G "$work/game/*.SAV.tmp-*" >/dev/null || fail "the killed save left no temporary file (was it held?)"
-killed_write "banner write" banner_text "Killed banner"
+killed_write "save" "*.SAV.tmp-*" save_as "Killed save"
+killed_write "banner write" "*.BAN.tmp-*" banner_text "Killed banner"
 
 # Third run: both writes work, and nothing of the killed ones is left.
 e2e_start_game

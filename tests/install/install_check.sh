@@ -101,8 +101,8 @@ xdotool key alt+f
 wait_for 5 more_windows_than "$baseline" || fail "the File menu did not open"
 xdotool key Down Down Return
 wait_for 5 dialog_shown "Save a Game" || fail "the Save dialog did not open"
+wait_for 5 has_focus "Save a Game" || fail "the Save dialog did not get the focus"
 click_in "Save a Game" 80 60  # slot 1, at (8, 48) 145 x 25
-sleep 0.5
 xdotool key ctrl+a
 xdotool type --delay 20 "Installed game"
 xdotool key Return
@@ -115,7 +115,7 @@ xdotool key alt+o
 wait_for 5 more_windows_than "$baseline" || fail "the Options menu did not open"
 xdotool key Up Return  # the last item
 wait_for 5 dialog_shown "Change the Banner Text" || fail "the banner dialog did not open"
-sleep 0.3
+wait_for 5 has_focus "Change the Banner Text" || fail "the banner dialog did not get the focus"
 xdotool key ctrl+a
 xdotool type --delay 20 "Hello from the installed game"
 xdotool key alt+o
