@@ -7,11 +7,13 @@
 #include "platform/game_font.h"
 #include "platform/palette.h"
 #include "platform/surface.h"
+#include "render/machine_art.h"
 
 namespace brainspin {
 namespace {
 
-constexpr QRgb kGrey = 0xFF808080;
+// The hints stand on the window's own grey.
+constexpr QRgb kGrey = kWindowBackground;
 constexpr FontSpec kHintFont{9.75, true, false};
 constexpr int kLineHeight = 15;
 
