@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "platform/wav_image.h"
 #include "state/random_pick.h"
@@ -11,15 +12,28 @@ namespace {
 
 constexpr int kLosingSoundCount = 6;
 
-// A sound file's bytes, or "" when it is absent, unreadable or too large to be a sound: the caps
-// of the WAV check apply before the file is read, so an odd file never fills the memory.
-std::string ReadSoundFile(const GameDirectory& directory, const std::string& name) {
+// A sound file read whole, or why not (an absent file has no problem, only no bytes). The caps of
+// the WAV check apply before the file is read, so an odd file never fills the memory.
+struct SoundFile {
+  std::optional<std::string> bytes;
+  std::string problem;
+};
+
+SoundFile LoadSoundFile(const GameDirectory& directory, const std::string& name) {
   const auto path = directory.Find(name);
   if (!path) return {};
   std::error_code ec;
   const auto size = std::filesystem::file_size(*path, ec);
-  if (ec || size > kMaxWavImageBytes) return {};
-  return ReadFileBytes(*path).value_or(std::string{});
+  if (ec) return {std::nullopt, "the file cannot be read"};
+  if (size > kMaxWavImageBytes) return {std::nullopt, "larger than the sounds the game plays"};
+  auto bytes = ReadFileBytes(*path);
+  if (!bytes) return {std::nullopt, "the file cannot be read"};
+  return {std::move(bytes), {}};
+}
+
+// A sound file's bytes, or "" when it is absent, unreadable or too large to be a sound.
+std::string ReadSoundFile(const GameDirectory& directory, const std::string& name) {
+  return LoadSoundFile(directory, name).bytes.value_or(std::string{});
 }
 
 }  // namespace
@@ -85,15 +99,8 @@ void SoundPlayer::PlayRowSound(int16_t row) {
 }
 
 std::string SoundPlayer::SoundFileProblem(const std::string& fileName) {
-  const auto path = directory_.Find(fileName);
-  if (!path) return {};
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(*path, ec);
-  if (ec) return "the file cannot be read";
-  if (size > kMaxWavImageBytes) return "larger than the sounds the game plays";
-  const auto image = ReadFileBytes(*path);
-  if (!image) return "the file cannot be read";
-  return CheckWavImage(*image).problem;
+  const SoundFile file = LoadSoundFile(directory_, fileName);
+  return file.bytes ? CheckWavImage(*file.bytes).problem : file.problem;
 }
 
 void SoundPlayer::PlayLosingSound() {

@@ -61,19 +61,10 @@ void SdlSoundDevice::PlayToEnd(std::string_view image, Fallback fallback) {
   if (Start(image, fallback)) WaitForEnd();
 }
 
-PreparedSound SdlSoundDevice::Prepare(std::string_view image) {
-  PreparedSound sound;
-  sound.samples = Convert(image);
-  sound.converted = true;
-  return sound;
-}
+PreparedSound SdlSoundDevice::Prepare(std::string_view image) { return {{}, Convert(image)}; }
 
 void SdlSoundDevice::PlayPrepared(const PreparedSound& sound, Fallback fallback) {
   if (device_ == 0) return;
-  if (!sound.converted) {
-    Start(sound.image, fallback);
-    return;
-  }
   Queue(sound.samples, fallback);
 }
 

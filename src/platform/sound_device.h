@@ -15,7 +15,6 @@ enum class Fallback { Silent, DefaultSound };
 struct PreparedSound {
   std::string image;             // what a device that prepares nothing plays from
   std::vector<int16_t> samples;  // a converting device's samples; empty when unplayable
-  bool converted = false;
 };
 
 // The one sound output of the game. One sound plays at a time: starting a sound cuts off the one
@@ -29,7 +28,7 @@ class SoundDevice {
   // Plays the image and returns when it has ended, or at once when the program is closing.
   virtual void PlayToEnd(std::string_view image, Fallback fallback) = 0;
   // Readies an image for PlayPrepared. By default the image is kept as it is.
-  virtual PreparedSound Prepare(std::string_view image) { return {std::string(image), {}, false}; }
+  virtual PreparedSound Prepare(std::string_view image) { return {std::string(image), {}}; }
   // Starts a prepared sound and returns at once, as PlayAsync does.
   virtual void PlayPrepared(const PreparedSound& sound, Fallback fallback) { PlayAsync(sound.image, fallback); }
 };

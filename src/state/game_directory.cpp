@@ -194,10 +194,6 @@ void SyncDirectoryOf(const std::string& path) {
   if (handle.ok()) ::fsync(handle.get());
 }
 
-}  // namespace
-
-namespace {
-
 // The file a write replaces: a symbolic link is followed to its target (relative to the link's
 // own directory), so the link stays and the target gets the new content.
 std::string WriteTarget(const std::string& path) {

@@ -14,7 +14,6 @@ e2e_begin
 # With this seed the first spin of the run wins a question in Slot and Trivia mode.
 export BRAINSPIN_TEST_SEED=13
 e2e_start_game
-dialog_shown() { [[ -n $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) ]]; }
 
 case $when in
   question)

@@ -89,11 +89,19 @@ has_focus() {
   [[ -n $id && $(xdotool getwindowfocus 2>/dev/null) == "$id" ]]
 }
 
-message_box_shown() { [[ -n $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) ]]; }
+# A dialog or message box of the program, by its exact title: shown, gone, and a click inside it at
+# (X, Y) as the player's mouse makes one.
+dialog_shown() { [[ -n $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) ]]; }
+dialog_gone() { ! dialog_shown "$1"; }
+click_in() {
+  local dialog
+  dialog=$(xdotool search --onlyvisible --name "^$1\$" | head -n1)
+  xdotool mousemove --window "$dialog" "$2" "$3" click 1
+}
 no_message_box() {
   local title
   for title in 'Wager Not Allowed' 'No Wager Placed' 'Invalid Wager' 'Not Enough Credits'; do
-    message_box_shown "$title" && fail "message box '$title' appeared"
+    dialog_shown "$title" && fail "message box '$title' appeared"
   done
   return 0
 }

@@ -14,7 +14,7 @@ e2e_start_game
 
 xdotool key Super_L
 xdotool key Return
-wait_for 5 message_box_shown 'No Wager Placed' || fail "Return after the left Windows key found a wager"
+wait_for 5 dialog_shown 'No Wager Placed' || fail "Return after the left Windows key found a wager"
 xdotool key Return
 wait_for 5 windows_shown "$baseline" || fail "the message box did not close"
 wait_for 5 window_has_focus || fail "the window did not get the focus back"

@@ -10,13 +10,6 @@ game_source=${2:?game directory}
 
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_begin
-dialog_shown() { [[ -n $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) ]]; }
-dialog_gone() { ! dialog_shown "$1"; }
-click_in() {
-  local dialog
-  dialog=$(xdotool search --onlyvisible --name "^$1\$" | head -n1)
-  xdotool mousemove --window "$dialog" "$2" "$3" click 1
-}
 save_as() {  # File > Save, slot 1, under the name given
   xdotool key alt+f
   wait_for 5 more_windows_than "$baseline" || fail "the File menu did not open"

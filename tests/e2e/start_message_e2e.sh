@@ -15,7 +15,7 @@ printf 'Aardvark, a bank cut short' >"$work/game/AARDVAR.QBK"
 e2e_launch_game
 
 title='Game Set Not Loaded'
-wait_for 10 message_box_shown "$title" || fail "no '$title' message at start-up"
+wait_for 10 dialog_shown "$title" || fail "no '$title' message at start-up"
 [[ $(xdotool search --onlyvisible --name "^$title\$" | wc -l) -eq 1 ]] || fail "more than one '$title' message"
 box=$(xdotool search --onlyvisible --name "^$title\$" | head -n1)
 
@@ -30,8 +30,7 @@ dx=$((bx - wx)) dy=$((by - wy))
 [[ ${dx#-} -le 30 && ${dy#-} -le 30 ]] || fail "the message is centred at $bx,$by, the window at $wx,$wy"
 
 xdotool key Return
-box_gone() { ! message_box_shown "$title"; }
-wait_for 5 box_gone || fail "the message did not close"
+wait_for 5 dialog_gone "$title" || fail "the message did not close"
 [[ $(xdotool getwindowname "$window") != "Brainspin: <empty>" ]] || fail "the game started without a set"
 note "playing: $(xdotool getwindowname "$window")"
 

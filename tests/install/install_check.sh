@@ -77,13 +77,6 @@ stop_game() {
 credits_points=()
 for x in $(seq 90 3 168); do for y in $(seq 54 3 72); do credits_points+=("$x,$y"); done; done
 credits() { "$grab" "$screen" --pixels "${credits_points[@]}" 2>/dev/null | md5sum; }
-dialog_shown() { [[ -n $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) ]]; }
-# Clicks at (X, Y) inside the dialog titled TITLE, as the player's mouse does.
-click_in() {
-  local dialog
-  dialog=$(xdotool search --onlyvisible --name "^$1\$" | head -n1)
-  xdotool mousemove --window "$dialog" "$2" "$3" click 1
-}
 
 step "first start: the player's own set is listed and loaded first"
 start_installed
@@ -106,7 +99,6 @@ click_in "Save a Game" 80 60  # slot 1, at (8, 48) 145 x 25
 xdotool key ctrl+a
 xdotool type --delay 20 "Installed game"
 xdotool key Return
-dialog_gone() { ! dialog_shown "$1"; }
 wait_for 5 dialog_gone "Save a Game" || fail "the Save dialog did not close"
 wait_for 5 windows_shown "$baseline" || fail "a window is left open after saving"
 

@@ -4,8 +4,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <fstream>
-#include <string>
 
 #include "platform/palette.h"
 #include "support/resident_memory.h"

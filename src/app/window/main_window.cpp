@@ -155,21 +155,16 @@ void BrainSpn::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_B:
     case Qt::Key_Super_R:
+    case Qt::Key_Meta:
+      // X11 delivers both Windows keys as Meta; only the right-hand one bets.
+      if (event->key() == Qt::Key_Meta && event->nativeVirtualKey() != kRightWindowsKeySym) break;
       PlaceBet(game_);
       event->ignore();  // left for whoever else wants it
       return;
-    case Qt::Key_Meta:
-      // X11 delivers both Windows keys as Meta; only the right-hand one bets.
-      if (event->nativeVirtualKey() == kRightWindowsKeySym) {
-        PlaceBet(game_);
-        event->ignore();
-        return;
-      }
-      QMainWindow::keyPressEvent(event);
-      return;
     default:
-      QMainWindow::keyPressEvent(event);
+      break;
   }
+  QMainWindow::keyPressEvent(event);
 }
 
 bool BrainSpn::eventFilter(QObject* watched, QEvent* event) {

@@ -13,11 +13,6 @@
 namespace brainspin {
 namespace {
 
-template <size_t N>
-bool InRange(int16_t index, const std::array<QAction*, N>&) {
-  return index >= 0 && static_cast<size_t>(index) < N;
-}
-
 template <size_t N, typename Handler>
 void ConnectGroup(BrainSpn& window, const std::array<QAction*, N>& group, Handler handler) {
   for (size_t i = 0; i < N; ++i) {
@@ -75,7 +70,7 @@ void BrainSpn::SelectBetAmount(int16_t index) {
 }
 
 void BrainSpn::SelectDigitColor(int16_t index) {
-  if (!InRange(index, menus_.mnuDigits)) return;
+  if (!IsChoice(kDigitColorChoices, index)) return;
   CheckOnly(menus_.mnuDigits, index);
   // The LED strip, the caption colour and a redraw of the whole machine.
   if (hooks_.selectDigitColor) hooks_.selectDigitColor(index);
@@ -83,27 +78,27 @@ void BrainSpn::SelectDigitColor(int16_t index) {
 }
 
 void BrainSpn::SetBannerOnOff(int16_t index) {
-  if (!InRange(index, menus_.mnuBanner)) return;
+  if (!IsChoice(kBannerChoices, index)) return;
   if (hooks_.setBannerOnOff) hooks_.setBannerOnOff(index);
   CheckOnly(menus_.mnuBanner, index);
 }
 
 void BrainSpn::SelectSpinSpeed(int16_t index) {
-  if (!InRange(index, menus_.mnuSpeed)) return;
+  if (!IsChoice(kSpeedChoices, index)) return;
   game_.state.speedItem = index;
   game_.state.frameDelay = kSpeedChoices[static_cast<size_t>(index)].frameDelay;
   CheckOnly(menus_.mnuSpeed, index);
 }
 
 void BrainSpn::SetGameMode(int16_t index) {
-  if (!InRange(index, menus_.mnuMode)) return;
+  if (!IsChoice(kGameModeChoices, index)) return;
   CheckOnly(menus_.mnuMode, index);
   brainspin::SetGameMode(game_, index);
   view_->update();
 }
 
 void BrainSpn::SetDifficulty(int16_t index) {
-  if (!InRange(index, menus_.mnuDiff)) return;
+  if (!IsChoice(kDifficultyChoices, index)) return;
   CheckOnly(menus_.mnuDiff, index);
   brainspin::SetDifficulty(game_, index);
 }
