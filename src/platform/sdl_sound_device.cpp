@@ -24,11 +24,27 @@ SdlSoundDevice::SdlSoundDevice(ClosingCheck closing, Sleeper sleeper)
   // SDL would otherwise take over SIGINT and SIGTERM, and the game would no longer end on Ctrl+C
   // or kill: the signals would become quit events that nobody reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
+SdlSoundDevice::~SdlSoundDevice() {
+  Close();
+  if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSoundDevice::StartSubsystem() {
+  if (subsystemUp_ || failed_) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     problem_ = SDL_GetError();
+    failed_ = true;
     return;
   }
   subsystemUp_ = true;
+}
+
+bool SdlSoundDevice::Open() {
+  if (device_ != 0) return true;
+  StartSubsystem();
+  if (failed_) return false;
   SDL_AudioSpec want{};
   want.freq = kSampleRate;
   want.format = AUDIO_S16SYS;
@@ -38,35 +54,45 @@ SdlSoundDevice::SdlSoundDevice(ClosingCheck closing, Sleeper sleeper)
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device_ == 0) {
     problem_ = SDL_GetError();
-    return;
+    failed_ = true;
+    return false;
   }
-  chime_ = MakeDefaultChime(kSampleRate);
   SDL_PauseAudioDevice(device_, 0);
+  return true;
 }
 
-SdlSoundDevice::~SdlSoundDevice() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void SdlSoundDevice::Close() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+}
+
+void SdlSoundDevice::CloseIfQuiet() {
+  if (device_ == 0) return;
+  const auto closeAt = quietFrom_ + std::chrono::milliseconds(quietMs_);
+  const auto now = Clock::now();
+  if (SDL_GetQueuedAudioSize(device_) == 0 && now >= closeAt) {
+    Close();
+    return;
+  }
+  if (quietCheck_) {
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(closeAt - now).count();
+    quietCheck_(static_cast<uint32_t>(std::clamp<int64_t>(wait, 1, quietMs_)));
+  }
 }
 
 size_t SdlSoundDevice::QueuedBytes() const { return device_ == 0 ? 0 : SDL_GetQueuedAudioSize(device_); }
 
-void SdlSoundDevice::PlayAsync(std::string_view image, Fallback fallback) {
-  if (device_ == 0) return;
-  Start(image, fallback);
-}
+void SdlSoundDevice::PlayAsync(std::string_view image, Fallback fallback) { Start(image, fallback); }
 
 void SdlSoundDevice::PlayToEnd(std::string_view image, Fallback fallback) {
-  if (device_ == 0 || Closing()) return;
+  if (Closing()) return;
   if (Start(image, fallback)) WaitForEnd();
 }
 
 PreparedSound SdlSoundDevice::Prepare(std::string_view image) { return {{}, Convert(image)}; }
 
-void SdlSoundDevice::PlayPrepared(const PreparedSound& sound, Fallback fallback) {
-  if (device_ == 0) return;
-  Queue(sound.samples, fallback);
-}
+void SdlSoundDevice::PlayPrepared(const PreparedSound& sound, Fallback fallback) { Queue(sound.samples, fallback); }
 
 std::vector<int16_t> SdlSoundDevice::Convert(std::string_view image) {
   const WavCheck check = CheckWavImage(image);
@@ -80,12 +106,22 @@ bool SdlSoundDevice::Queue(const std::vector<int16_t>& converted, Fallback fallb
   const std::vector<int16_t>* samples = &converted;
   if (converted.empty()) {
     if (fallback == Fallback::Silent) return false;
+    if (chime_.empty()) chime_ = MakeDefaultChime(kSampleRate);
     samples = &chime_;
   }
+  const bool opening = device_ == 0;
+  if (!Open()) return false;
   // What the device has already taken still plays out; the buffers are small, so the cut is quick.
   SDL_ClearQueuedAudio(device_);
   const auto bytes = static_cast<Uint32>(samples->size() * sizeof(int16_t));
-  return SDL_QueueAudio(device_, samples->data(), bytes) == 0;
+  if (SDL_QueueAudio(device_, samples->data(), bytes) != 0) return false;
+  // The sound plays out, and the device's last buffer after it.
+  const auto frames = static_cast<int64_t>(samples->size() / kChannels) + kBufferFrames;
+  const auto playMs = static_cast<uint32_t>(frames * 1000 / kSampleRate + 1);
+  quietFrom_ = Clock::now() + std::chrono::milliseconds(playMs);
+  // Each check asks for the next one while sounds go on playing.
+  if (opening && quietCheck_) quietCheck_(playMs + quietMs_);
+  return true;
 }
 
 void SdlSoundDevice::WaitForEnd() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -10,11 +11,16 @@
 
 namespace brainspin {
 
-// The sound device over SDL's audio subsystem: one output opened at start-up in a fixed format
-// (44100 Hz mono, signed 16 bits, small buffers so a new sound cuts the old one quickly). Every
-// image is checked by CheckWavImage and converted in full before SDL sees it.
+// The sound device over SDL's audio subsystem: one output in a fixed format (44100 Hz mono,
+// signed 16 bits, small buffers so a new sound cuts the old one quickly). Every image is checked
+// by CheckWavImage and converted in full before SDL sees it.
 //
-// Without an audio device (no card, no sound server) opening fails quietly and every play
+// The output is open only while the game makes sound: the first sound opens it, and once it has
+// been quiet a while (kQuietCloseMs) a call of CloseIfQuiet closes it again, so that SDL's audio thread
+// does not wake while nothing plays. The owner decides when that call comes (a timer of its event
+// loop, asked for through the QuietCheck hook).
+//
+// Without an audio device (no card, no sound server) opening fails quietly, once, and every play
 // returns at once: the game plays on in silence.
 class SdlSoundDevice final : public SoundDevice {
  public:
@@ -26,14 +32,34 @@ class SdlSoundDevice final : public SoundDevice {
   using ClosingCheck = std::function<bool()>;
   // Sleeps the calling thread for a number of milliseconds; SDL_Delay unless given.
   using Sleeper = std::function<void(uint32_t)>;
+  // Asks for CloseIfQuiet to be called in about this many milliseconds, in place of any call
+  // asked for before.
+  using QuietCheck = std::function<void(uint32_t)>;
+  // How long the output stays open after the last sound has ended, unless set otherwise: through
+  // a spin and the next bet it is opened once.
+  static constexpr uint32_t kQuietCloseMs = 3000;
 
   explicit SdlSoundDevice(ClosingCheck closing = {}, Sleeper sleeper = {});
   ~SdlSoundDevice() override;
   SdlSoundDevice(const SdlSoundDevice&) = delete;
   SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
 
+  void SetQuietCheck(QuietCheck check, uint32_t quietMs = kQuietCloseMs) {
+    quietCheck_ = std::move(check);
+    quietMs_ = quietMs;
+  }
+  // Starts SDL's audio subsystem ahead of the first sound, which then only opens the output.
+  void StartSubsystem();
+  // Opens the output now, unless it is open (the first sound does so itself); false when the
+  // machine has none.
+  bool Open();
+  // Closes the output when nothing has played for the quiet time; otherwise asks to be called
+  // again.
+  void CloseIfQuiet();
+
+  // True while the output is open: from the first sound until it has been quiet a while.
   bool IsOpen() const { return device_ != 0; }
-  // Why there is no sound, when IsOpen() is false.
+  // Why there is no sound, once opening has failed.
   const std::string& problem() const { return problem_; }
   // Bytes still waiting in the queue, not yet taken by the device.
   size_t QueuedBytes() const;
@@ -45,8 +71,10 @@ class SdlSoundDevice final : public SoundDevice {
   void PlayPrepared(const PreparedSound& sound, Fallback fallback) override;
 
  private:
+  using Clock = std::chrono::steady_clock;
   // The device's samples of an image, or none when it cannot be played.
   static std::vector<int16_t> Convert(std::string_view image);
+  void Close();
   bool Start(std::string_view image, Fallback fallback);
   // Queues the samples in place of what is playing (the chime, or nothing, when there are none).
   bool Queue(const std::vector<int16_t>& samples, Fallback fallback);
@@ -55,10 +83,14 @@ class SdlSoundDevice final : public SoundDevice {
 
   ClosingCheck closing_;
   Sleeper sleeper_;
+  QuietCheck quietCheck_;
+  uint32_t quietMs_ = kQuietCloseMs;
   bool subsystemUp_ = false;
+  bool failed_ = false;
   uint32_t device_ = 0;
+  Clock::time_point quietFrom_;  // when the last sound queued has played out
   std::string problem_;
-  std::vector<int16_t> chime_;
+  std::vector<int16_t> chime_;  // made when first played
 };
 
 }  // namespace brainspin

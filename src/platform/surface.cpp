@@ -83,10 +83,22 @@ void Surface::StretchBlt(int x, int y, int w, int h, const Surface& source, int 
 }
 
 void Surface::Line(int x1, int y1, int x2, int y2, QRgb color, int penWidth) {
+  const int width = std::max(1, penWidth);
+  // A level or upright line is the rectangle the paint engine would fill for it, filled directly
+  // (the pay line, drawn every frame of a spin): a pen of width w reaches w / 2 pixels before the
+  // line's centre and (w - 1) / 2 after it, square ends as far past each end point.
+  if (y1 == y2 || x1 == x2) {
+    const int left = std::min(x1, x2) - width / 2;
+    const int right = std::max(x1, x2) + (width - 1) / 2;
+    const int top = std::min(y1, y2) - width / 2;
+    const int bottom = std::max(y1, y2) + (width - 1) / 2;
+    FillRect(left, top, right - left + 1, bottom - top + 1, color);
+    return;
+  }
   QPainter painter(&image_);
   painter.setRenderHint(QPainter::Antialiasing, false);
   QPen pen{QColor::fromRgb(color)};
-  pen.setWidth(std::max(1, penWidth));
+  pen.setWidth(width);
   pen.setCapStyle(Qt::SquareCap);
   painter.setPen(pen);
   painter.drawLine(x1, y1, x2, y2);

@@ -55,7 +55,7 @@ TEST(SdlSoundDeviceTest, PlayToEndDeliversEverySampleBeforeReturning) {
   const auto clip = Ramp(kRate / 4);
   {
     SdlSoundDevice device;
-    ASSERT_TRUE(device.IsOpen()) << device.problem();
+    ASSERT_TRUE(device.Open()) << device.problem();
     device.PlayToEnd(NativeWav(clip), Fallback::Silent);
     EXPECT_EQ(device.QueuedBytes(), 0u);
   }
@@ -66,7 +66,7 @@ TEST(SdlSoundDeviceTest, PlayToEndDeliversEverySampleBeforeReturning) {
 TEST(SdlSoundDeviceTest, PlayAsyncReturnsAtOnce) {
   testing::UseDummyAudio();
   SdlSoundDevice device;
-  ASSERT_TRUE(device.IsOpen()) << device.problem();
+  ASSERT_TRUE(device.Open()) << device.problem();
   const auto clip = Ramp(kRate);  // a second
   device.PlayAsync(NativeWav(clip), Fallback::Silent);
   EXPECT_GT(device.QueuedBytes(), clip.size());  // more than half of its bytes still queued
@@ -79,7 +79,7 @@ TEST(SdlSoundDeviceTest, NewSoundCutsOffTheOld) {
   const auto second = Ramp(kRate / 5, 2, 3);
   {
     SdlSoundDevice device;
-    ASSERT_TRUE(device.IsOpen()) << device.problem();
+    ASSERT_TRUE(device.Open()) << device.problem();
     device.PlayAsync(NativeWav(first), Fallback::Silent);
     device.PlayToEnd(NativeWav(second), Fallback::Silent);
   }
@@ -110,7 +110,7 @@ TEST(SdlSoundDeviceTest, UnplayableImageFallsBackToTheChimeOrSilence) {
     DiskCapture disk;
     {
       SdlSoundDevice device;
-      ASSERT_TRUE(device.IsOpen()) << device.problem();
+      ASSERT_TRUE(device.Open()) << device.problem();
       device.PlayToEnd(c.image, c.fallback);
     }
     const auto written = disk.Samples();
@@ -132,7 +132,7 @@ TEST(SdlSoundDeviceTest, ClosingEndsTheWait) {
     int checks = 0;
     CountingSleeper sleeper;
     SdlSoundDevice device([&] { return ++checks > closeAfter; }, sleeper.Make());
-    ASSERT_TRUE(device.IsOpen()) << device.problem();
+    ASSERT_TRUE(device.Open()) << device.problem();
     device.PlayToEnd(long_sound, Fallback::Silent);
     EXPECT_LT(sleeper.calls, std::max(closeAfter, 1));
     if (closeAfter == 0) {
@@ -149,7 +149,7 @@ TEST(SdlSoundDeviceTest, WithoutAudioEveryPlayReturnsAtOnce) {
   int checks = 0;
   CountingSleeper sleeper;
   SdlSoundDevice device([&] { return ++checks > 1000; }, sleeper.Make());
-  EXPECT_FALSE(device.IsOpen());
+  EXPECT_FALSE(device.Open());
   EXPECT_FALSE(device.problem().empty());
   const std::string sound = NativeWav(Ramp(kRate * 2));
   for (Fallback fallback : {Fallback::Silent, Fallback::DefaultSound}) {
@@ -157,8 +157,47 @@ TEST(SdlSoundDeviceTest, WithoutAudioEveryPlayReturnsAtOnce) {
     device.PlayToEnd(sound, fallback);
     device.PlayToEnd("", fallback);
   }
+  EXPECT_FALSE(device.IsOpen());
   EXPECT_EQ(sleeper.calls, 0);
   EXPECT_EQ(device.QueuedBytes(), 0u);
+}
+
+// The output opens with the first sound and closes once nothing has played for the quiet time,
+// so that nothing wakes while the game is silent; the sound that opens it again is heard whole.
+TEST(SdlSoundDeviceTest, OutputIsOpenOnlyWhileSoundsPlay) {
+  DiskCapture disk;
+  constexpr uint32_t kQuietMs = 60;
+  const auto second = Ramp(kRate / 10, 5, 2);
+  {
+    std::vector<uint32_t> asked;
+    SdlSoundDevice device;
+    device.SetQuietCheck([&](uint32_t ms) { asked.push_back(ms); }, kQuietMs);
+    EXPECT_FALSE(device.IsOpen());
+    device.PlayAsync("", Fallback::Silent);  // nothing to play opens nothing
+    EXPECT_FALSE(device.IsOpen());
+    EXPECT_TRUE(asked.empty());
+
+    device.PlayToEnd(NativeWav(Ramp(kRate / 10, 3, 4)), Fallback::Silent);
+    ASSERT_TRUE(device.IsOpen()) << device.problem();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_GE(asked[0], kQuietMs);
+    // Too early: it stays open and asks again for the rest of the quiet time.
+    device.CloseIfQuiet();
+    EXPECT_TRUE(device.IsOpen());
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_GE(asked[1], 1u);
+    EXPECT_LE(asked[1], kQuietMs);
+    SDL_Delay(kQuietMs + 20);
+    device.CloseIfQuiet();
+    EXPECT_FALSE(device.IsOpen());
+    EXPECT_EQ(asked.size(), 2u);
+
+    device.PlayToEnd(NativeWav(second), Fallback::Silent);
+    EXPECT_TRUE(device.IsOpen());
+    EXPECT_EQ(asked.size(), 3u);
+  }
+  // The disk driver's file starts afresh with each opening: it holds the second sound, whole.
+  EXPECT_TRUE(Contains(disk.Samples(), second));
 }
 
 struct Conversion {

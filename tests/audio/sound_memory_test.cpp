@@ -49,7 +49,7 @@ TEST(SoundMemoryTest, DamagedImagesAllocateNothingLarge) {
   ASSERT_TRUE(kWatching);
   testing::UseDummyAudio();
   SdlSoundDevice device;
-  ASSERT_TRUE(device.IsOpen()) << device.problem();
+  ASSERT_TRUE(device.Open()) << device.problem();
 
   const auto make = [](auto change) {
     WavFixture f;

@@ -253,7 +253,7 @@ TEST(SoundPlayerTest, MissingFilesOverTheRealDevice) {
   GameState state;
   ScriptedRandom random;
   SdlSoundDevice device;
-  ASSERT_TRUE(device.IsOpen()) << device.problem();
+  ASSERT_TRUE(device.Open()) << device.problem();
   SoundPlayer player(state, GameDirectory(dir.path()), device, random, [] { return false; });
   for (int frame = 0; frame < 5; ++frame) {
     player.PlayReelTick();
@@ -284,7 +284,7 @@ TEST(SoundPlayerTest, RowSoundFileReachesTheDeviceWhole) {
   testing::DiskCapture disk;
   {
     SdlSoundDevice device;
-    ASSERT_TRUE(device.IsOpen()) << device.problem();
+    ASSERT_TRUE(device.Open()) << device.problem();
     SoundPlayer player(state, GameDirectory(dir.path()), device, random, [] { return false; });
     player.PlayRowSound(1);
   }
@@ -298,7 +298,7 @@ TEST(SoundPlayerTest, WithoutADeviceNothingWaits) {
   Fixture f;
   int sleeps = 0;
   SdlSoundDevice device({}, [&](uint32_t) { ++sleeps; });
-  ASSERT_FALSE(device.IsOpen());
+  ASSERT_FALSE(device.Open());
   SoundPlayer player(f.state, GameDirectory(f.dir.path()), device, f.random, [] { return false; });
   for (const Operation& op : Operations()) op.run(player);
   EXPECT_EQ(sleeps, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QPainter>
 
 #include "platform/game_font.h"
 #include "platform/palette.h"
@@ -22,6 +23,34 @@ TEST(Surface, BltCopiesTheRectangleClipped) {
   EXPECT_EQ(target.Pixel(2, 9), qRgb(50, 50, 7));  // source (5, 5)
   EXPECT_EQ(target.Pixel(3, 7), 0xFFFFFFFFu);      // beyond the width of the copy
   EXPECT_EQ(target.Pixel(0, 6), 0xFFFFFFFFu);      // above it
+}
+
+// A level or upright line covers exactly the pixels the paint engine's own line of that pen
+// covers, end points either way round and clipped at the edges.
+TEST(Surface, StraightLinesMatchThePaintEngine) {
+  struct Case {
+    int x1, y1, x2, y2;
+  };
+  const Case lines[] = {{3, 9, 20, 9}, {20, 9, 3, 9}, {9, 2, 9, 17}, {9, 17, 9, 2}, {-2, 0, 25, 0}, {23, 1, 23, 30}};
+  for (int pen = 0; pen <= 5; ++pen) {
+    for (const Case& c : lines) {
+      SCOPED_TRACE(::testing::Message() << "pen " << pen << " from (" << c.x1 << ", " << c.y1 << ") to (" << c.x2
+                                        << ", " << c.y2 << ")");
+      Surface fast(24, 20, 0xFFFFFFFF);
+      fast.Line(c.x1, c.y1, c.x2, c.y2, 0xFFFF0000, pen);
+      QImage painted(24, 20, QImage::Format_RGB32);
+      painted.fill(0xFFFFFFFF);
+      {
+        QPainter painter(&painted);
+        QPen qpen{QColor::fromRgb(0xFFFF0000)};
+        qpen.setWidth(std::max(1, pen));
+        qpen.setCapStyle(Qt::SquareCap);
+        painter.setPen(qpen);
+        painter.drawLine(c.x1, c.y1, c.x2, c.y2);
+      }
+      EXPECT_EQ(fast.image(), painted);
+    }
+  }
 }
 
 // A copy inside one surface that overlaps itself reads the original pixels.

@@ -62,15 +62,13 @@ BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
   // Alt and a mnemonic leave the menu bar holding the keyboard even on a locked title; the keys of
   // an open question must still reach the panel then.
   menuBar()->installEventFilter(this);
-  // A dialog or message box going away from over the machine repaints it, as a paint does.
-  qApp->installEventFilter(this);
   gameEntryCaptions_ = {"<empty>"};
   ConnectMenus();
   imgSpin_->setVisible(game_.state.quickHelp);
   imgBet_->setVisible(game_.state.quickHelp);
 }
 
-BrainSpn::~BrainSpn() { qApp->removeEventFilter(this); }
+BrainSpn::~BrainSpn() = default;
 
 void BrainSpn::Load() {
   GameState& s = game_.state;
@@ -185,6 +183,15 @@ bool BrainSpn::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void BrainSpn::childEvent(QChildEvent* event) {
+  // A dialog or message box going away from over the machine repaints it, as a paint does.
+  QObject* child = event->child();
+  if (event->added() && child->isWidgetType() && static_cast<QWidget*>(child)->isWindow()) {
+    child->installEventFilter(this);
+  }
+  QMainWindow::childEvent(event);
 }
 
 void BrainSpn::paintEvent(QPaintEvent* /*event*/) {

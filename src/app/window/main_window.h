@@ -105,6 +105,9 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Every dialog and message box made over the window is watched, so that its going away repaints
+  // the machine.
+  void childEvent(QChildEvent* event) override;
 
  private:
   void ConnectMenus();

@@ -14,6 +14,9 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
       directory(std::move(gameDirectory)),
       sound(game.state, directory, overrides.soundDevice != nullptr ? *overrides.soundDevice : soundDevice, random,
             [this] { return window && window->isMinimized(); }) {
+  soundQuietTimer.setSingleShot(true);
+  QObject::connect(&soundQuietTimer, &QTimer::timeout, [this] { soundDevice.CloseIfQuiet(); });
+  soundDevice.SetQuietCheck([this](uint32_t ms) { soundQuietTimer.start(static_cast<int>(ms)); });
   Ports& ports = game.ports;
   ports.messages = overrides.messages != nullptr ? overrides.messages : &messageBox;
   ports.sounds = &sound;
@@ -76,6 +79,12 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   });
 }
 
+void ProgramParts::AfterShown() {
+  // Ready for the first sound, which then only opens the output.
+  soundDevice.StartSubsystem();
+  messageBox.ShowPending();
+}
+
 WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
   WindowHooks hooks;
   hooks.findGameSets = [this] { return FindGameSets(game.state, directory); };
@@ -119,6 +128,7 @@ void ProgramParts::ChooseNoSet() {
 ProgramParts::~ProgramParts() {
   // The help viewer's filter goes first; the window outlives everything that points at it.
   bannerTimer.stop();
+  soundQuietTimer.stop();
   help.reset();
   game.ports = Ports{};
 }

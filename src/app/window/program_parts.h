@@ -49,6 +49,9 @@ class ProgramParts {
   ProgramParts(ProgramInfo info, GameDirectory directory, PartsOverrides overrides = {});
   ~ProgramParts();
 
+  // What waits until the window is shown: the messages of the start, the sound subsystem.
+  void AfterShown();
+
   Game game;
   ProgramInfo info;
   GameDirectory directory;
@@ -58,6 +61,8 @@ class ProgramParts {
   SystemRandom random{TestSeedFromEnvironment()};
   MessageBoxPort messageBox;
   SdlSoundDevice soundDevice{[this] { return game.Closing(); }};
+  // Closes the sound output once the game has been quiet a while.
+  QTimer soundQuietTimer;
   // Reads the reel stop, reel tick and lamp sounds into memory as it is made.
   SoundPlayer sound;
   // The hidden picture holder, with the green LED strip in use.

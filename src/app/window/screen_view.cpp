@@ -23,16 +23,21 @@ void ScreenView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const int scale = PresentScale(devicePixelRatioF());
-  const QRect dirty = event->rect();
-  if (scale == 1) {
-    painter.drawImage(dirty.topLeft(), screen_.image(), dirty);
-    return;
+  // One rectangle at a time, each the painter's only clip: a copy clipped to a plain rectangle is
+  // a row copy, where a clip of several rectangles would make the paint engine split the copy
+  // into spans (and hand large ones to worker threads).
+  for (const QRect& dirty : event->region()) {
+    painter.setClipRect(dirty);
+    if (scale == 1) {
+      painter.drawImage(dirty.topLeft(), screen_.image(), dirty);
+      continue;
+    }
+    // Each surface pixel becomes a scale x scale block of device pixels.
+    QImage enlarged =
+        screen_.image().copy(dirty).scaled(dirty.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    enlarged.setDevicePixelRatio(scale);
+    painter.drawImage(dirty.topLeft(), enlarged);
   }
-  // Each surface pixel becomes a scale x scale block of device pixels.
-  QImage enlarged =
-      screen_.image().copy(dirty).scaled(dirty.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  enlarged.setDevicePixelRatio(scale);
-  painter.drawImage(dirty.topLeft(), enlarged);
 }
 
 HotSpot::HotSpot(QWidget* parent, const QString& name, const QRect& area, std::function<void()> onClick)
