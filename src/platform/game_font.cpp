@@ -1,18 +1,30 @@
 #include "platform/game_font.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <map>
 #include <tuple>
 
 namespace brainspin {
 namespace {
 
+// A face of the program's resources, as the font database takes it: the stored bytes themselves
+// when they are stored plain, which they are.
+QByteArray FaceBytes(const char* file) {
+  const QResource resource(QString::fromLatin1(file));
+  if (!resource.isValid()) return {};
+  if (resource.compressionAlgorithm() == QResource::NoCompression) {
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+  }
+  return resource.uncompressedData();
+}
+
 QString FamilyName() {
   static const QString family = [] {
     QString name = QStringLiteral("Liberation Sans");
     for (const char* file : {":/fonts/LiberationSans-Bold.ttf", ":/fonts/LiberationSans-BoldItalic.ttf",
                              ":/fonts/LiberationSans-Regular.ttf"}) {
-      const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+      const int id = QFontDatabase::addApplicationFontFromData(FaceBytes(file));
       if (id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty()) {
         name = QFontDatabase::applicationFontFamilies(id).front();
       }

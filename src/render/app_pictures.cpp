@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-#include "render/machine_art.h"
+#include "render/stock_pictures.h"
 
 namespace brainspin {
 
@@ -14,7 +14,7 @@ QImage TitlePicture(const Graphics& graphics) { return graphics.TitlePicture().i
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(DrawProgramIcon(size)));
+  for (const int size : kWindowIconSizes) icon.addPixmap(QPixmap::fromImage(StockPicture({Stock::Icon, size})));
   return icon;
 }
 

@@ -1,6 +1,7 @@
 #include "render/graphics.h"
 
 #include "render/machine_art.h"
+#include "render/stock_pictures.h"
 #include "render/symbol_art.h"
 
 namespace brainspin {
@@ -15,16 +16,15 @@ Graphics::Graphics()
       banner_(65, 20, 0xFFFFFFFF),
       slotWheel_(64, kStripHeight, 0xFFFFFFFF),
       thirdWheel_(64, kStripHeight, 0xFFFFFFFF),
-      cabinet_(DrawCabinet()),
-      title_(DrawTitlePicture()) {
-  lever_ = Surface(DrawLever());
+      cabinet_(StockPicture({Stock::Cabinet})),
+      title_(StockPicture({Stock::Title})) {
+  lever_ = Surface(StockPicture({Stock::Lever}));
   leverBlank_ = Surface(101, 72, kWindowBackground);
   for (int k = 0; k < kDigitColorCount; ++k) {
-    const DigitColorChoice& colors = kDigitColorChoices[static_cast<size_t>(k)];
-    digitStrips_[static_cast<size_t>(k)] = BuildDigitStrip(colors.bright, colors.dark);
-    digitDashes_[static_cast<size_t>(k)] = BuildDashCell(colors.bright, colors.dark);
+    digitStrips_[static_cast<size_t>(k)] = Surface(StockPicture({Stock::DigitStrip, k}));
+    digitDashes_[static_cast<size_t>(k)] = Surface(StockPicture({Stock::DigitDash, k}));
   }
-  for (int k = 0; k < 3; ++k) lamps_[static_cast<size_t>(k)] = Surface(DrawLamp(k));
+  for (int k = 0; k < 3; ++k) lamps_[static_cast<size_t>(k)] = Surface(StockPicture({Stock::Lamp, k}));
   UseDigitStrip(kStartDigitColor);
 }
 

@@ -3,7 +3,9 @@
 //                                      renders the machine at rest, as the window shows it
 // brainspin-artgen pictures OUTDIR     writes every built-in picture as PNG, for a close look
 // brainspin-artgen icons OUTDIR        writes the program's icon as OUTDIR/NxN.png for the desktop
+// brainspin-artgen stock OUT           writes the stock pictures into one file for the program
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -13,6 +15,8 @@
 #include "machine_preview.h"
 #include "render/graphics.h"
 #include "render/machine_art.h"
+#include "render/stock_file.h"
+#include "render/stock_pictures.h"
 #include "render/symbol_art.h"
 
 namespace {
@@ -24,7 +28,8 @@ int Usage() {
                "usage: brainspin-artgen sheets default|GENERAL|EXPLORE OUTDIR\n"
                "       brainspin-artgen machine OUT.png [--slot-only] [--set default|GENERAL|EXPLORE]\n"
                "       brainspin-artgen pictures OUTDIR\n"
-               "       brainspin-artgen icons OUTDIR\n");
+               "       brainspin-artgen icons OUTDIR\n"
+               "       brainspin-artgen stock OUT\n");
   return 2;
 }
 
@@ -100,6 +105,22 @@ int WriteIcons(const QString& outDir) {
   return ok ? 0 : 1;
 }
 
+int WriteStock(const QString& out) {
+  std::vector<std::pair<brainspin::StockKey, QImage>> pictures;
+  for (const brainspin::StockKey& key : brainspin::AllStockPictures()) {
+    pictures.emplace_back(key, brainspin::DrawStockPicture(key));
+  }
+  const std::string bytes = brainspin::WriteStockFile(pictures);
+  QFile file(out);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+      !file.flush()) {
+    std::fprintf(stderr, "brainspin-artgen: cannot write %s\n", qPrintable(out));
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,5 +133,6 @@ int main(int argc, char** argv) {
   }
   if (args.size() == 2 && args[0] == "pictures") return WritePictures(QString::fromStdString(args[1]));
   if (args.size() == 2 && args[0] == "icons") return WriteIcons(QString::fromStdString(args[1]));
+  if (args.size() == 2 && args[0] == "stock") return WriteStock(QString::fromStdString(args[1]));
   return Usage();
 }

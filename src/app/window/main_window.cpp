@@ -14,8 +14,8 @@
 #include "app/window/spin_timing.h"
 #include "engine/reel_schedule.h"
 #include "engine/spin_cycle.h"
-#include "render/hint_pictures.h"
 #include "render/machine_art.h"
+#include "render/stock_pictures.h"
 #include "state/machine_layout.h"
 #include "state/money_rules.h"
 
@@ -47,8 +47,8 @@ BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
 
   lamp_ = new PictureBox(view_, QStringLiteral("Image1"), {32, 4}, QImage());
   title_ = new PictureBox(view_, QStringLiteral("title"), {360, 396}, QImage());
-  imgSpin_ = new PictureBox(view_, QStringLiteral("imgSpin"), {372, 26}, DrawSpinHint());
-  imgBet_ = new PictureBox(view_, QStringLiteral("imgBet"), {112, 0}, DrawBetHint());
+  imgSpin_ = new PictureBox(view_, QStringLiteral("imgSpin"), {372, 26}, StockPicture({Stock::SpinHint}));
+  imgBet_ = new PictureBox(view_, QStringLiteral("imgBet"), {112, 0}, StockPicture({Stock::BetHint}));
   spinSpot_ =
       new HotSpot(view_, QStringLiteral("Label1(0)"), kSpinHotSpot, [this] { RunTimedSpin([this] { Spin(game_); }); });
   betSpot_ = new HotSpot(view_, QStringLiteral("Label1(1)"), kBetHotSpot, [this] { PlaceBet(game_); });
