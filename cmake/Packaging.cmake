@@ -1,5 +1,5 @@
 # `cpack -G DEB` in a build tree makes brainspin_VERSION_ARCH.deb of what `cmake --install` puts in
-# place, its dependencies read from the shared libraries the programs link.
+# place, its dependencies read from the shared libraries the programs link (and SDL's).
 set(CPACK_PACKAGE_NAME brainspin)
 set(CPACK_PACKAGE_VENDOR "The Brainspin developers")
 set(CPACK_PACKAGE_CONTACT "The Brainspin developers <developers@brainspin.org>")
@@ -11,6 +11,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# SDL is loaded when the first sound plays rather than linked, so its package is named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.18)")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Brainspin joins a slot machine with a quiz. Stake credits, pull the lever
 and line up the symbols. In Slot and Trivia mode each symbol is a question

@@ -1,11 +1,11 @@
 #include "platform/sdl_sound_device.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "platform/default_chime.h"
+#include "platform/sdl_audio_api.h"
 #include "platform/sound_conversion.h"
 #include "platform/wav_image.h"
 
@@ -20,21 +20,26 @@ constexpr double kBytesPerMs = SdlSoundDevice::kSampleRate * SdlSoundDevice::kCh
 
 SdlSoundDevice::SdlSoundDevice(ClosingCheck closing, Sleeper sleeper)
     : closing_(std::move(closing)), sleeper_(std::move(sleeper)) {
-  if (!sleeper_) sleeper_ = [](uint32_t ms) { SDL_Delay(ms); };
-  // SDL would otherwise take over SIGINT and SIGTERM, and the game would no longer end on Ctrl+C
-  // or kill: the signals would become quit events that nobody reads.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!sleeper_) sleeper_ = [](uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
 }
 
 SdlSoundDevice::~SdlSoundDevice() {
   Close();
-  if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (subsystemUp_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlSoundDevice::StartSubsystem() {
   if (subsystemUp_ || failed_) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    problem_ = SDL_GetError();
+  sdl_ = SdlAudio(&problem_);
+  if (sdl_ == nullptr) {
+    failed_ = true;
+    return;
+  }
+  // SDL would otherwise take over SIGINT and SIGTERM, and the game would no longer end on Ctrl+C
+  // or kill: the signals would become quit events that nobody reads.
+  sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    problem_ = sdl_->GetError();
     failed_ = true;
     return;
   }
@@ -51,19 +56,19 @@ bool SdlSoundDevice::Open() {
   want.channels = kChannels;
   want.samples = kBufferFrames;
   // No changes allowed: SDL converts to whatever the hardware wants behind the device.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  device_ = sdl_->OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device_ == 0) {
-    problem_ = SDL_GetError();
+    problem_ = sdl_->GetError();
     failed_ = true;
     return false;
   }
-  SDL_PauseAudioDevice(device_, 0);
+  sdl_->PauseAudioDevice(device_, 0);
   return true;
 }
 
 void SdlSoundDevice::Close() {
   if (device_ == 0) return;
-  SDL_CloseAudioDevice(device_);
+  sdl_->CloseAudioDevice(device_);
   device_ = 0;
 }
 
@@ -71,7 +76,7 @@ void SdlSoundDevice::CloseIfQuiet() {
   if (device_ == 0) return;
   const auto closeAt = quietFrom_ + std::chrono::milliseconds(quietMs_);
   const auto now = Clock::now();
-  if (SDL_GetQueuedAudioSize(device_) == 0 && now >= closeAt) {
+  if (sdl_->GetQueuedAudioSize(device_) == 0 && now >= closeAt) {
     Close();
     return;
   }
@@ -81,7 +86,7 @@ void SdlSoundDevice::CloseIfQuiet() {
   }
 }
 
-size_t SdlSoundDevice::QueuedBytes() const { return device_ == 0 ? 0 : SDL_GetQueuedAudioSize(device_); }
+size_t SdlSoundDevice::QueuedBytes() const { return device_ == 0 ? 0 : sdl_->GetQueuedAudioSize(device_); }
 
 void SdlSoundDevice::PlayAsync(std::string_view image, Fallback fallback) { Start(image, fallback); }
 
@@ -90,9 +95,10 @@ void SdlSoundDevice::PlayToEnd(std::string_view image, Fallback fallback) {
   if (Start(image, fallback)) WaitForEnd();
 }
 
-PreparedSound SdlSoundDevice::Prepare(std::string_view image) { return {{}, Convert(image)}; }
-
-void SdlSoundDevice::PlayPrepared(const PreparedSound& sound, Fallback fallback) { Queue(sound.samples, fallback); }
+void SdlSoundDevice::PlayPrepared(const PreparedSound& sound, Fallback fallback) {
+  if (!sound.samples) sound.samples = Convert(sound.image);
+  Queue(*sound.samples, fallback);
+}
 
 std::vector<int16_t> SdlSoundDevice::Convert(std::string_view image) {
   const WavCheck check = CheckWavImage(image);
@@ -112,9 +118,9 @@ bool SdlSoundDevice::Queue(const std::vector<int16_t>& converted, Fallback fallb
   const bool opening = device_ == 0;
   if (!Open()) return false;
   // What the device has already taken still plays out; the buffers are small, so the cut is quick.
-  SDL_ClearQueuedAudio(device_);
+  sdl_->ClearQueuedAudio(device_);
   const auto bytes = static_cast<Uint32>(samples->size() * sizeof(int16_t));
-  if (SDL_QueueAudio(device_, samples->data(), bytes) != 0) return false;
+  if (sdl_->QueueAudio(device_, samples->data(), bytes) != 0) return false;
   // The sound plays out, and the device's last buffer after it.
   const auto frames = static_cast<int64_t>(samples->size() / kChannels) + kBufferFrames;
   const auto playMs = static_cast<uint32_t>(frames * 1000 / kSampleRate + 1);
@@ -126,7 +132,7 @@ bool SdlSoundDevice::Queue(const std::vector<int16_t>& converted, Fallback fallb
 
 void SdlSoundDevice::WaitForEnd() {
   while (!Closing()) {
-    const Uint32 queued = SDL_GetQueuedAudioSize(device_);
+    const Uint32 queued = sdl_->GetQueuedAudioSize(device_);
     if (queued == 0) break;
     const auto ms = static_cast<uint32_t>(std::ceil(queued / kBytesPerMs));
     sleeper_(std::clamp<uint32_t>(ms, 1, kWaitSliceMs));

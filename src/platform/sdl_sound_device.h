@@ -11,14 +11,16 @@
 
 namespace brainspin {
 
+struct SdlAudioApi;
+
 // The sound device over SDL's audio subsystem: one output in a fixed format (44100 Hz mono,
 // signed 16 bits, small buffers so a new sound cuts the old one quickly). Every image is checked
 // by CheckWavImage and converted in full before SDL sees it.
 //
-// The output is open only while the game makes sound: the first sound opens it, and once it has
-// been quiet a while (kQuietCloseMs) a call of CloseIfQuiet closes it again, so that SDL's audio thread
-// does not wake while nothing plays. The owner decides when that call comes (a timer of its event
-// loop, asked for through the QuietCheck hook).
+// The output is open only while the game makes sound: the first sound loads SDL and opens it, and
+// once it has been quiet a while (kQuietCloseMs) a call of CloseIfQuiet closes it again, so that
+// SDL's audio thread does not wake while nothing plays. The owner decides when that call comes (a
+// timer of its event loop, asked for through the QuietCheck hook).
 //
 // Without an audio device (no card, no sound server) opening fails quietly, once, and every play
 // returns at once: the game plays on in silence.
@@ -30,7 +32,7 @@ class SdlSoundDevice final : public SoundDevice {
 
   // True once the program is closing: a play to the end then returns at once.
   using ClosingCheck = std::function<bool()>;
-  // Sleeps the calling thread for a number of milliseconds; SDL_Delay unless given.
+  // Sleeps the calling thread for a number of milliseconds; a plain sleep unless given.
   using Sleeper = std::function<void(uint32_t)>;
   // Asks for CloseIfQuiet to be called in about this many milliseconds, in place of any call
   // asked for before.
@@ -48,8 +50,6 @@ class SdlSoundDevice final : public SoundDevice {
     quietCheck_ = std::move(check);
     quietMs_ = quietMs;
   }
-  // Starts SDL's audio subsystem ahead of the first sound, which then only opens the output.
-  void StartSubsystem();
   // Opens the output now, unless it is open (the first sound does so itself); false when the
   // machine has none.
   bool Open();
@@ -66,14 +66,15 @@ class SdlSoundDevice final : public SoundDevice {
 
   void PlayAsync(std::string_view image, Fallback fallback) override;
   void PlayToEnd(std::string_view image, Fallback fallback) override;
-  // Checks and converts the image once; PlayPrepared then only queues its samples.
-  PreparedSound Prepare(std::string_view image) override;
+  // Checks and converts the image when it is first played; later plays only queue its samples.
   void PlayPrepared(const PreparedSound& sound, Fallback fallback) override;
 
  private:
   using Clock = std::chrono::steady_clock;
   // The device's samples of an image, or none when it cannot be played.
   static std::vector<int16_t> Convert(std::string_view image);
+  // Loads SDL and starts its audio subsystem, once.
+  void StartSubsystem();
   void Close();
   bool Start(std::string_view image, Fallback fallback);
   // Queues the samples in place of what is playing (the chime, or nothing, when there are none).
@@ -81,6 +82,7 @@ class SdlSoundDevice final : public SoundDevice {
   void WaitForEnd();
   bool Closing() const { return closing_ && closing_(); }
 
+  const SdlAudioApi* sdl_ = nullptr;  // once the subsystem has started
   ClosingCheck closing_;
   Sleeper sleeper_;
   QuietCheck quietCheck_;

@@ -1,10 +1,10 @@
 #include "platform/sound_conversion.h"
 
-#include <SDL.h>
-
 #include <cstring>
 #include <limits>
 #include <string_view>
+
+#include "platform/sdl_audio_api.h"
 
 namespace brainspin {
 
@@ -42,10 +42,12 @@ std::vector<int16_t> ConvertClip(const WavClip& clip, int sampleRate, int channe
     samples = std::string_view(reinterpret_cast<const char*>(widened.data()), widened.size());
   }
   if (samples.empty()) return {};
+  const SdlAudioApi* sdl = SdlAudio();
+  if (sdl == nullptr) return {};
   SDL_AudioCVT cvt;
-  const int built = SDL_BuildAudioCVT(&cvt, SdlFormat(clip.format), static_cast<Uint8>(clip.format.channels),
-                                      static_cast<int>(clip.format.sampleRate), AUDIO_S16SYS,
-                                      static_cast<Uint8>(channels), sampleRate);
+  const int built = sdl->BuildAudioCVT(&cvt, SdlFormat(clip.format), static_cast<Uint8>(clip.format.channels),
+                                       static_cast<int>(clip.format.sampleRate), AUDIO_S16SYS,
+                                       static_cast<Uint8>(channels), sampleRate);
   if (built < 0) return {};
   // The checked clip is at most a minute long, so these sizes stay far below the int range.
   if (samples.size() > static_cast<size_t>(std::numeric_limits<int>::max() / 16)) return {};
@@ -54,7 +56,7 @@ std::vector<int16_t> ConvertClip(const WavClip& clip, int sampleRate, int channe
   std::vector<Uint8> work(workBytes + sizeof(int16_t));
   std::memcpy(work.data(), samples.data(), samples.size());
   cvt.buf = work.data();
-  if (built == 1 && SDL_ConvertAudio(&cvt) != 0) return {};
+  if (built == 1 && sdl->ConvertAudio(&cvt) != 0) return {};
   const size_t outBytes = built == 1 ? static_cast<size_t>(cvt.len_cvt) : samples.size();
   // A clip of a sample or two may convert to nothing at all.
   if (outBytes < sizeof(int16_t)) return {};

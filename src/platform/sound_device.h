@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,11 +11,13 @@ namespace brainspin {
 // What to play when an image cannot be played: nothing, or the game's default chime.
 enum class Fallback { Silent, DefaultSound };
 
-// A sound made ready to play once, for the sounds played again and again (the reel tick three
-// times a frame): a device keeps what it needs to start it without checking or converting anew.
+// A sound kept ready to play, for the sounds played again and again (the reel tick three times a
+// frame): a converting device converts it when first played and keeps the result with it, so
+// that later plays start it without checking or converting anew.
 struct PreparedSound {
-  std::string image;             // what a device that prepares nothing plays from
-  std::vector<int16_t> samples;  // a converting device's samples; empty when unplayable
+  std::string image;
+  // A converting device's samples, once played; empty when the image cannot be played.
+  mutable std::optional<std::vector<int16_t>> samples;
 };
 
 // The one sound output of the game. One sound plays at a time: starting a sound cuts off the one

@@ -68,8 +68,8 @@ std::optional<QImage> FindInStockFile(const unsigned char* file, size_t size, St
     const uint32_t format = Word(entry + 16);
     const uint32_t bytesPerLine = Word(entry + 20);
     const uint64_t offset = Word(entry + 24);
-    const bool shapeOk = width >= 1 && width <= kMaxSide && height >= 1 && height <= kMaxSide &&
-                         StoredFormat(format) && bytesPerLine >= width * 4 && bytesPerLine % 4 == 0;
+    const bool shapeOk = width >= 1 && width <= kMaxSide && height >= 1 && height <= kMaxSide && StoredFormat(format) &&
+                         bytesPerLine >= width * 4 && bytesPerLine % 4 == 0;
     if (!shapeOk || offset + uint64_t{bytesPerLine} * height > size) return std::nullopt;
     const unsigned char* pixels = file + offset;
     const QImage inPlace(pixels, static_cast<int>(width), static_cast<int>(height), bytesPerLine,

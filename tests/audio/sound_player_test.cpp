@@ -190,8 +190,9 @@ TEST(SoundPlayerTest, InMemorySoundsAreReadOnceAndFilesEachTime) {
   EXPECT_EQ(f.device.log, expected);
 }
 
-// The three in-memory sounds are checked and converted once, when the player is made: frame after
-// frame of reel ticks only queues the samples made then, and they are the file's own.
+// The three in-memory sounds are read when the player is made and converted once each, when
+// first played: frame after frame of reel ticks only queues the samples made then, and they are
+// the file's own.
 TEST(SoundPlayerTest, InMemorySoundsAreConvertedOnce) {
   TempDir dir;
   testing::WavFixture wav;
@@ -202,6 +203,7 @@ TEST(SoundPlayerTest, InMemorySoundsAreConvertedOnce) {
     SdlSoundDevice real;
     int prepared = 0;
     int converting = 0;  // plays that had to check and convert an image
+    int firstPlays = 0;  // prepared sounds played before they held samples
     std::vector<int16_t> lastSamples;
     void PlayAsync(std::string_view image, Fallback fallback) override {
       ++converting;
@@ -216,8 +218,9 @@ TEST(SoundPlayerTest, InMemorySoundsAreConvertedOnce) {
       return real.Prepare(image);
     }
     void PlayPrepared(const PreparedSound& sound, Fallback fallback) override {
-      lastSamples = sound.samples;
+      if (!sound.samples) ++firstPlays;
       real.PlayPrepared(sound, fallback);
+      lastSamples = sound.samples.value_or(std::vector<int16_t>{});
     }
   };
   testing::UseDummyAudio();
@@ -231,6 +234,7 @@ TEST(SoundPlayerTest, InMemorySoundsAreConvertedOnce) {
   player.PlayLampSound();
   EXPECT_EQ(device.prepared, 3);
   EXPECT_EQ(device.converting, 0);
+  EXPECT_EQ(device.firstPlays, 3);  // each sound converted once, when first played
   player.PlayReelTick();
   EXPECT_EQ(device.lastSamples, clip);
 }

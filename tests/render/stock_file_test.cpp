@@ -17,7 +17,8 @@ void PutWord(std::string& file, size_t at, uint32_t value) {
 QImage Gradient(int w, int h, QImage::Format format) {
   QImage image(w, h, format);
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgba(x * 7, y * 5, x + y, format == QImage::Format_RGB32 ? 255 : 128));
+    for (int x = 0; x < w; ++x)
+      image.setPixel(x, y, qRgba(x * 7, y * 5, x + y, format == QImage::Format_RGB32 ? 255 : 128));
   }
   return image;
 }

@@ -79,11 +79,7 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   });
 }
 
-void ProgramParts::AfterShown() {
-  // Ready for the first sound, which then only opens the output.
-  soundDevice.StartSubsystem();
-  messageBox.ShowPending();
-}
+void ProgramParts::AfterShown() { messageBox.ShowPending(); }
 
 WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
   WindowHooks hooks;

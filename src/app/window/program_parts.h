@@ -49,7 +49,7 @@ class ProgramParts {
   ProgramParts(ProgramInfo info, GameDirectory directory, PartsOverrides overrides = {});
   ~ProgramParts();
 
-  // What waits until the window is shown: the messages of the start, the sound subsystem.
+  // What waits until the window is shown: the messages of the start.
   void AfterShown();
 
   Game game;
