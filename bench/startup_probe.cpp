@@ -1,9 +1,12 @@
 // Starts a program and reports how long it takes until a top-level window whose name starts with
-// a prefix is mapped, and the program's resident memory a moment later. For bench/startup.sh.
+// a prefix is mapped, the CPU time its threads had used by then, and a while later its resident
+// and private (anonymous) memory and its number of threads. For bench/startup.sh.
 //   startup_probe PREFIX SETTLE_MS PROGRAM [ARGS...]
-// Prints "mapped_ms=N rss_kb=N" and ends the program (SIGTERM, then SIGKILL if it does not end).
+// Prints "mapped_ms=N cpu_ms=N rss_kb=N anon_kb=N threads=N" and ends the program (SIGTERM, then
+// SIGKILL if it does not end).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,13 +21,30 @@
 
 namespace {
 
-long ResidentKb(pid_t pid) {
+// A number of /proc/PID/status, such as "VmRSS:" or "Threads:".
+long StatusField(pid_t pid, const std::string& field) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    if (line.rfind(field, 0) == 0) return std::strtol(line.c_str() + field.size(), nullptr, 10);
   }
   return -1;
+}
+
+// The CPU time of all the program's threads so far, from the scheduler's own clock.
+double CpuMs(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  double ns = 0;
+  if (DIR* dir = opendir(tasks.c_str())) {
+    while (const dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] == '.') continue;
+      std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+      double onCpu = 0;
+      if (schedstat >> onCpu) ns += onCpu;
+    }
+    closedir(dir);
+  }
+  return ns / 1e6;
 }
 
 bool NameStartsWith(Display* display, Window window, const char* prefix) {
@@ -58,17 +78,20 @@ int main(int argc, char** argv) {
     execv(argv[3], argv + 3);
     _exit(127);
   }
-  long mappedMs = -1;
+  double mappedMs = -1;
+  double cpuMs = 0;
   while (mappedMs < 0) {
     XEvent event;
     XNextEvent(display, &event);
     if (event.type == MapNotify && NameStartsWith(display, event.xmap.window, prefix)) {
-      mappedMs =
-          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+      mappedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      cpuMs = CpuMs(child);
     }
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-  const long rss = ResidentKb(child);
+  const long rss = StatusField(child, "VmRSS:");
+  const long anon = StatusField(child, "RssAnon:");
+  const long threads = StatusField(child, "Threads:");
   kill(child, SIGTERM);
   // A program that catches SIGTERM and goes on is ended by force after 2 s, and that is reported.
   bool ended = false;
@@ -82,6 +105,6 @@ int main(int argc, char** argv) {
     waitpid(child, nullptr, 0);
   }
   XCloseDisplay(display);
-  std::printf("mapped_ms=%ld rss_kb=%ld\n", mappedMs, rss);
+  std::printf("mapped_ms=%.1f cpu_ms=%.1f rss_kb=%ld anon_kb=%ld threads=%ld\n", mappedMs, cpuMs, rss, anon, threads);
   return 0;
 }

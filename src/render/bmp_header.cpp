@@ -48,9 +48,11 @@ BmpCheck CheckBmpHeader(std::string_view head, int64_t fileSize) {
     const auto rows = static_cast<int32_t>(U32(head, 22));
     if (rows == INT32_MIN) return Refuse("its height is out of range");
     h.height = std::abs(rows);  // negative: stored top row first
+    h.topRowFirst = rows < 0;
     h.bitsPerPixel = U16(head, 28);
     compression = U32(head, 30);
     imageSize = U32(head, 34);
+    h.plainRows = compression == kRgb;
   }
   if (h.width <= 0 || h.height <= 0) return Refuse("it declares no pixels");
   if (static_cast<int64_t>(h.width) * h.height > kMostSheetPixels) {
@@ -70,6 +72,7 @@ BmpCheck CheckBmpHeader(std::string_view head, int64_t fileSize) {
   }
   if (dataOffset < kFileHeader + infoSize || dataOffset > fileSize)
     return Refuse("its pixel data lies outside the file");
+  h.dataOffset = dataOffset;
 
   int64_t pixelBytes = 0;
   if (compression == kRgb || compression == kBitFields || compression == kAlphaBitFields) {

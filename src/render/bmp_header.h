@@ -12,6 +12,9 @@ struct BmpHeader {
   int32_t width = 0;
   int32_t height = 0;  // rows, whichever way the file stores them
   uint16_t bitsPerPixel = 0;
+  bool plainRows = false;  // uncompressed rows of a Windows 3 (or later) header
+  bool topRowFirst = false;
+  uint32_t dataOffset = 0;
 };
 
 struct BmpCheck {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "render/bmp_header.h"
+#include "render/bmp_plain.h"
 #include "state/game_directory.h"
 
 namespace brainspin {
@@ -43,15 +44,18 @@ SheetLoad DecodeSymbolSheet(std::string_view bytes, const std::string& path, int
   const BmpCheck check = CheckBmpHeader(bytes, static_cast<int64_t>(bytes.size()));
   if (!check.ok()) return Refused(path, check.problem);
 
-  QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "bmp");
-  reader.setDecideFormatFromContent(false);
-  reader.setAllocationLimit(kSheetAllocationLimitMb);
-  const QImage picture = reader.read();
+  QImage picture = DecodePlain24(bytes, check.header);
   if (picture.isNull()) {
-    return Refused(path, "it could not be read as a picture (" + reader.errorString().toStdString() + ")");
+    QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setDecideFormatFromContent(false);
+    reader.setAllocationLimit(kSheetAllocationLimitMb);
+    picture = reader.read();
+    if (picture.isNull()) {
+      return Refused(path, "it could not be read as a picture (" + reader.errorString().toStdString() + ")");
+    }
   }
   if (picture.width() < needed || picture.height() < needed) {
     return {std::nullopt, "The symbol picture \"" + path + "\" is " + std::to_string(picture.width()) + " x " +

@@ -57,6 +57,8 @@ struct RoundApp {
   }
 
   QuestionPanel& panel() { return *app.parts->questionPanel; }
+  // The panel is made when the first question opens.
+  bool PanelShown() const { return app.parts->questionPanel != nullptr && app.parts->questionPanel->isVisible(); }
   std::string Answer(int row) { return panel().labAnswer(row)->text().trimmed().toStdString(); }
   int RowOf(const std::string& answer) {
     for (int row = 0; row < kAnswerRows; ++row) {
@@ -209,7 +211,7 @@ TEST(WiredRound, EmptyCategoryPaysAtOnce) {
   GameState& s = t.app.state();
   t.WinOnRow(3);
   t.Spin();
-  EXPECT_FALSE(t.panel().isVisible());
+  EXPECT_FALSE(t.PanelShown());
   EXPECT_EQ(s.spinReady, 1);
   EXPECT_EQ(s.credits, 499.0f + s.payTable[3]);
   EXPECT_EQ(s.wager, 0.0f);

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "render/bmp_header.h"
+#include "render/bmp_plain.h"
 #include "render/symbol_art.h"
 #include "render/symbol_sheets.h"
 
@@ -91,6 +92,35 @@ TEST(SymbolSheet, HeaderCheckReadsWhatTheFileDeclares) {
   std::string farOffset = sheet;
   PutU32(farOffset, 10, 0xFFFFFFF0u);
   EXPECT_FALSE(CheckBmpHeader(farOffset, static_cast<int64_t>(farOffset.size())).ok());
+}
+
+// The game's own decoder of plain 24-bit bitmaps gives what Qt's reader gives, rows padded or
+// not, stored either way up; other kinds are left to Qt's reader.
+TEST(SymbolSheet, Plain24BitRowsDecodeAsQtReadsThem) {
+  QImage odd = BuildSymbolSheet(SymbolSet::Explore, kLargeCell).copy(0, 0, 193, 190);  // 579-byte rows, padded
+  for (const QImage& picture : {BuildSymbolSheet(SymbolSet::General, kLargeCell), odd}) {
+    const std::string bmp = Encoded(picture, "BMP");
+    const BmpCheck check = CheckBmpHeader(bmp, static_cast<int64_t>(bmp.size()));
+    ASSERT_TRUE(check.ok()) << check.problem;
+    const QImage decoded = DecodePlain24(bmp, check.header);
+    const QImage byQt = QImage::fromData(QByteArray::fromStdString(bmp), "BMP").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(decoded, byQt);
+    EXPECT_EQ(decoded, picture.convertToFormat(QImage::Format_RGB32));
+    // The same rows stored top row first.
+    std::string topDown = bmp;
+    const size_t stride = (static_cast<size_t>(picture.width()) * 3 + 3) / 4 * 4;
+    for (size_t r = 0; r < static_cast<size_t>(picture.height()); ++r) {
+      topDown.replace(
+          check.header.dataOffset + r * stride, stride,
+          bmp.substr(check.header.dataOffset + (static_cast<size_t>(picture.height()) - 1 - r) * stride, stride));
+    }
+    PutU32(topDown, 22, static_cast<uint32_t>(-picture.height()));
+    const BmpCheck flipped = CheckBmpHeader(topDown, static_cast<int64_t>(topDown.size()));
+    ASSERT_TRUE(flipped.ok());
+    EXPECT_EQ(DecodePlain24(topDown, flipped.header), decoded);
+  }
+  const std::string indexed = Sheet8();
+  EXPECT_TRUE(DecodePlain24(indexed, CheckBmpHeader(indexed, static_cast<int64_t>(indexed.size())).header).isNull());
 }
 
 }  // namespace

@@ -8,6 +8,29 @@
 #include "trivia/game_sets.h"
 
 namespace brainspin {
+namespace {
+
+// The question panel as the round sees it, made when it is first shown. Hiding a panel that was
+// never made has nothing to do.
+class PanelOnDemand final : public QuestionPanelPort {
+ public:
+  PanelOnDemand(std::function<QuestionPanel*()> existing, std::function<QuestionPanel&()> make)
+      : existing_(std::move(existing)), make_(std::move(make)) {}
+
+  void ShowPanel(const QuestionPanelView& view) override {
+    if (!view.shown && existing_() == nullptr) return;
+    make_().ShowPanel(view);
+  }
+  void RepaintPanelNow() override {
+    if (QuestionPanel* panel = existing_()) panel->RepaintPanelNow();
+  }
+
+ private:
+  std::function<QuestionPanel*()> existing_;
+  std::function<QuestionPanel&()> make_;
+};
+
+}  // namespace
 
 ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory, PartsOverrides overrides)
     : info(std::move(programInfo)),
@@ -45,11 +68,9 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   ports.animation = animator.get();
 
   lamp = std::make_unique<WindowLamp>(*w, graphics);
-  questionPanel = new QuestionPanel(&w->view());
-  round = std::make_unique<QuestionRound>(game, *questionPanel, *lamp);
-  questionPanel->SetHandlers([this](int16_t i) { round->AnswerQuestion(i); }, [this] { round->CloseQuestionPanel(); });
-  // What the panel covered shows the machine as it is now: the paid credits, the collection.
-  questionPanel->SetOnHidden([w] { w->RepaintMachine(); });
+  panelOnDemand = std::make_unique<PanelOnDemand>([this]() -> QuestionPanel* { return questionPanel; },
+                                                  [this]() -> QuestionPanel& { return Panel(); });
+  round = std::make_unique<QuestionRound>(game, *panelOnDemand, *lamp);
   ports.round = round.get();
 
   bannerTimer.setObjectName(QStringLiteral("Timer1"));
@@ -81,6 +102,16 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
 
 void ProgramParts::AfterShown() { messageBox.ShowPending(); }
 
+QuestionPanel& ProgramParts::Panel() {
+  if (questionPanel != nullptr) return *questionPanel;
+  BrainSpn* w = window.get();
+  questionPanel = new QuestionPanel(&w->view());
+  questionPanel->SetHandlers([this](int16_t i) { round->AnswerQuestion(i); }, [this] { round->CloseQuestionPanel(); });
+  // What the panel covered shows the machine as it is now: the paid credits, the collection.
+  questionPanel->SetOnHidden([w] { w->RepaintMachine(); });
+  return *questionPanel;
+}
+
 WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
   WindowHooks hooks;
   hooks.findGameSets = [this] { return FindGameSets(game.state, directory); };
@@ -107,8 +138,12 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
   hooks.openLoadSave = [this, prompt](int16_t index) {
     saves->OpenLoadSaveDialog(index, prompt != nullptr ? *prompt : *loadSavePrompt);
   };
-  hooks.panelKey = [this](int key) { return questionPanel->isVisible() && questionPanel->HandleKey(key); };
-  hooks.panelTakesKey = [this](int key) { return questionPanel->isVisible() && questionPanel->TakesKey(key); };
+  hooks.panelKey = [this](int key) {
+    return questionPanel != nullptr && questionPanel->isVisible() && questionPanel->HandleKey(key);
+  };
+  hooks.panelTakesKey = [this](int key) {
+    return questionPanel != nullptr && questionPanel->isVisible() && questionPanel->TakesKey(key);
+  };
   return hooks;
 }
 

@@ -75,7 +75,9 @@ class ProgramParts {
   std::unique_ptr<ScreenSpinCanvas> canvas;
   std::unique_ptr<ReelAnimator> animator;
   std::unique_ptr<WindowLamp> lamp;
-  QuestionPanel* questionPanel = nullptr;  // a child of the window
+  // A child of the window, made when the first question opens: nothing of it is drawn before.
+  QuestionPanel* questionPanel = nullptr;
+  std::unique_ptr<QuestionPanelPort> panelOnDemand;
   std::unique_ptr<QuestionRound> round;
   QTimer bannerTimer;
   std::unique_ptr<QtBannerTimer> bannerTimerPort;
@@ -89,6 +91,7 @@ class ProgramParts {
 
  private:
   WindowHooks MakeHooks(const PartsOverrides& overrides);
+  QuestionPanel& Panel();
   void ChooseNoSet();
 
   bool gameStarted_ = false;  // a new game has been started, with a set or without one
