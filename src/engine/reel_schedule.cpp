@@ -31,18 +31,21 @@ constexpr std::array<int16_t, kSlowingFrames> kSlowingSteps = [] {
   return steps;
 }();
 
-int16_t RandomOffset(RandomSource& random) {
-  return static_cast<int16_t>(kStripPitch * RandomBelow(random, kStopCount));
-}
+constexpr int kRandomDraws = kRandomFrames[0] + kRandomFrames[1] + kRandomFrames[2];
 
 }  // namespace
 
 void FillReelSchedule(GameState& state, RandomSource& random) {
-  // The random stops are drawn frame by frame, and within a frame reel by reel.
+  // The random stops are drawn frame by frame, and within a frame reel by reel: all of a spin's
+  // draws in one go, then handed out in that order.
+  std::array<double, kRandomDraws> draws;
+  random.NextMany(draws);
+  const double* next = draws.data();
   int16_t randomOffsets[kReelCount][kMostRandomFrames];
   for (int f = 0; f < kMostRandomFrames; ++f) {
     for (int r = 0; r < kReelCount; ++r) {
-      if (f < kRandomFrames[r]) randomOffsets[r][f] = RandomOffset(random);
+      if (f < kRandomFrames[r])
+        randomOffsets[r][f] = static_cast<int16_t>(kStripPitch * ScaleDraw(*next++, kStopCount));
     }
   }
   ReelSchedule& frames = state.reelFrames;

@@ -33,6 +33,9 @@ class SystemRandom final : public RandomSource {
   explicit SystemRandom(std::optional<uint64_t> fixedSeed);
   void Reseed() override;
   double Next() override { return gen_.NextUnit(); }
+  void NextMany(std::span<double> out) override {
+    for (double& u : out) u = gen_.NextUnit();
+  }
 
  private:
   bool fixed_ = false;
@@ -52,6 +55,9 @@ class SeededRandom final : public RandomSource {
   explicit SeededRandom(uint64_t seed) : gen_(seed) {}
   void Reseed() override {}
   double Next() override { return gen_.NextUnit(); }
+  void NextMany(std::span<double> out) override {
+    for (double& u : out) u = gen_.NextUnit();
+  }
 
  private:
   Xoshiro256 gen_;

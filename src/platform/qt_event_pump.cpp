@@ -19,6 +19,11 @@ int WaitMs(int64_t remainingNs) {
 
 }  // namespace
 
+QtEventPump::QtEventPump(SteadyClock& clock) : clock_(clock) {
+  wake_.setSingleShot(true);
+  wake_.setTimerType(Qt::PreciseTimer);
+}
+
 // The deadline is a reading of the millisecond clock; it has come when the clock's nanoseconds
 // reach deadline x 10^6. Timers only wake within a millisecond, so the wait hands its last
 // fraction of a millisecond to an exact sleep: the reels keep their pace instead of each frame
@@ -32,12 +37,15 @@ void QtEventPump::RunEventsOnce(int64_t deadlineMs) {
     return;
   }
   // The timer only wakes the wait below, a little early; the first event to arrive, or its
-  // timeout, ends it, and the caller comes back for the rest.
-  QTimer wake;
-  wake.setSingleShot(true);
-  wake.setTimerType(Qt::PreciseTimer);
-  wake.start(WaitMs(remaining) - 1);
+  // timeout, ends it. Woken by the timer, the rest is slept at once; woken by an event, the caller
+  // comes back for the rest.
+  wake_.start(WaitMs(remaining) - 1);
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  if (!wake_.isActive()) {
+    SleepUntil(deadlineMs);
+  } else {
+    wake_.stop();
+  }
 }
 
 void QtEventPump::SleepUntil(int64_t deadlineMs) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTimer>
+
 #include "platform/steady_clock.h"
 #include "state/ports.h"
 
@@ -10,7 +12,7 @@ namespace brainspin {
 // every wait returns at once, so a running spin unwinds quickly.
 class QtEventPump final : public EventPump {
  public:
-  explicit QtEventPump(SteadyClock& clock) : clock_(clock) {}
+  explicit QtEventPump(SteadyClock& clock);
 
   void RunEventsOnce(int64_t deadlineMs) override;
   void SleepUntil(int64_t deadlineMs) override;
@@ -20,6 +22,7 @@ class QtEventPump final : public EventPump {
 
  private:
   SteadyClock& clock_;
+  QTimer wake_;  // ends a wait for events a little before its deadline
   bool closing_ = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 // The narrow interfaces through which the rules of the game reach the world: the window, the
@@ -90,6 +91,10 @@ class RandomSource {
   virtual void Reseed() = 0;
   // Uniform in [0, 1).
   virtual double Next() = 0;
+  // As many draws in a row as `out` holds, the same as that many calls of Next.
+  virtual void NextMany(std::span<double> out) {
+    for (double& u : out) u = Next();
+  }
 };
 
 // A monotonic millisecond clock. 64 bits, so it never wraps.
