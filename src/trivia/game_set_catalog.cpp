@@ -33,17 +33,23 @@ void Describe(CatalogEntry& entry, const bank::HeaderCheck& check) {
 
 }  // namespace
 
-std::vector<CatalogEntry> ListGameSets(const GameDirectory& directory) {
+std::vector<std::string> ListBankNames(const GameDirectory& directory) {
   std::vector<std::string> names = directory.ListEndingWith(".QBK");
   std::sort(names.begin(), names.end());
+  return names;
+}
+
+CatalogEntry DescribeBank(const GameDirectory& directory, const std::string& fileName) {
+  CatalogEntry entry;
+  entry.fileName = fileName;
+  // Only the header is read, with the loader's own check.
+  Describe(entry, bank::ReadBankHeader(directory.PathFor(fileName)));
+  return entry;
+}
+
+std::vector<CatalogEntry> ListGameSets(const GameDirectory& directory) {
   std::vector<CatalogEntry> entries;
-  for (const std::string& name : names) {
-    CatalogEntry entry;
-    entry.fileName = name;
-    // Only the header is read, with the loader's own check.
-    Describe(entry, bank::ReadBankHeader(directory.PathFor(name)));
-    entries.push_back(std::move(entry));
-  }
+  for (const std::string& name : ListBankNames(directory)) entries.push_back(DescribeBank(directory, name));
   return entries;
 }
 

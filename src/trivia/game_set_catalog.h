@@ -23,4 +23,9 @@ struct CatalogEntry {
 // listed with its problem, never skipped silently.
 std::vector<CatalogEntry> ListGameSets(const GameDirectory& directory);
 
+// The same in two steps, for a listing that reads each bank only when it is shown: the banks'
+// file names in that order, then one bank's entry, its header read with the loader's own check.
+std::vector<std::string> ListBankNames(const GameDirectory& directory);
+CatalogEntry DescribeBank(const GameDirectory& directory, const std::string& fileName);
+
 }  // namespace brainspin

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <fstream>
 
 #include "app/dialogs/modal_windows.h"
@@ -185,10 +185,62 @@ TEST(Catalog, ListsBanksAndTheirProblems) {
   EXPECT_EQ(sets[1].counts, (std::array<int, 6>{1, 2, 0, 0, 0, 1}));
 
   CatalogWindow window(nullptr, GameDirectory(dir.path().toStdString()));
-  auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("catalogTree"));
+  auto* tree = window.findChild<QTreeView*>(QStringLiteral("catalogTree"));
   ASSERT_NE(tree, nullptr);
-  EXPECT_EQ(tree->topLevelItemCount(), 5);
-  EXPECT_EQ(tree->topLevelItem(1)->child(5)->text(0).toStdString(), "Cat 6");
+  const QAbstractItemModel& rows = *tree->model();
+  ASSERT_EQ(rows.rowCount(), 5);
+  const auto text = [&](const QModelIndex& at, int column = 0) {
+    return rows.data(rows.index(at.row(), column, at.parent())).toString().toStdString();
+  };
+  // A damaged set without a title: its problem alone below it.
+  const QModelIndex shortSet = rows.index(0, 0);
+  EXPECT_EQ(text(shortSet), "(no title)  [a_short.QBK]");
+  EXPECT_EQ(text(shortSet, 1), "damaged");
+  ASSERT_EQ(rows.rowCount(shortSet), 1);
+  EXPECT_EQ(text(rows.index(0, 0, shortSet)), sets[0].problem);
+  // A sound set: its total, and a row per category with its count.
+  const QModelIndex good = rows.index(1, 0);
+  EXPECT_EQ(text(good), "Good Set  [b_good.qbk]");
+  EXPECT_EQ(text(good, 1), "4");
+  ASSERT_EQ(rows.rowCount(good), 6);
+  EXPECT_EQ(text(rows.index(5, 0, good)), "Cat 6");
+  EXPECT_EQ(text(rows.index(1, 0, good), 1), "2");
+  // A damaged set with a title: the problem first, then the categories.
+  const QModelIndex cut = rows.index(2, 0);
+  EXPECT_EQ(text(cut, 1), "damaged");
+  ASSERT_EQ(rows.rowCount(cut), 7);
+  EXPECT_EQ(text(rows.index(0, 0, cut)), sets[2].problem);
+  EXPECT_TRUE(tree->isExpanded(good));
+}
+
+// Over many sets the catalogue reads a batch of banks at a time, as the view scrolls down to
+// them: every set comes in the end, in its order, each shown with its categories.
+TEST(Catalog, ReadsManySetsAsTheViewReachesThem) {
+  QTemporaryDir dir;
+  constexpr int kSets = 30;
+  for (int i = 0; i < kSets; ++i) {
+    const std::string title = "Set " + std::to_string(100 + i);
+    WriteFile(dir.filePath(QStringLiteral("S%1.QBK").arg(100 + i)), BankBytes(title, {1, 0, 0, 0, 0, 2}, 3));
+  }
+  CatalogWindow window(nullptr, GameDirectory(dir.path().toStdString()));
+  auto* tree = window.findChild<QTreeView*>(QStringLiteral("catalogTree"));
+  ASSERT_NE(tree, nullptr);
+  QAbstractItemModel& rows = *tree->model();
+  EXPECT_LT(rows.rowCount(), kSets);  // not every bank read at the opening
+  while (rows.canFetchMore({})) {
+    const int before = rows.rowCount();
+    rows.fetchMore({});
+    ASSERT_GT(rows.rowCount(), before);
+  }
+  ASSERT_EQ(rows.rowCount(), kSets);
+  for (const int row : {0, kSets / 2, kSets - 1}) {
+    const QModelIndex set = rows.index(row, 0);
+    EXPECT_EQ(rows.data(set).toString().toStdString(),
+              "Set " + std::to_string(100 + row) + "  [S" + std::to_string(100 + row) + ".QBK]");
+    EXPECT_EQ(rows.data(rows.index(row, 1)).toString().toStdString(), "3");
+    EXPECT_EQ(rows.rowCount(set), 6);
+    EXPECT_TRUE(tree->isExpanded(set)) << row;
+  }
 }
 
 TEST(Catalog, SaysWhenThereAreNoSets) {

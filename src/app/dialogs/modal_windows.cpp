@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
+#include "app/dialogs/catalog_model.h"
 #include "app/dialogs/plain_text.h"
-#include "trivia/game_set_catalog.h"
 
 namespace brainspin {
 namespace {
@@ -28,28 +28,6 @@ void AddOkButton(QDialog& dialog, QVBoxLayout& layout) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   layout.addWidget(buttons);
-}
-
-QTreeWidgetItem* SetItem(const CatalogEntry& entry) {
-  auto* item = new QTreeWidgetItem;
-  const QString title = entry.title.empty() ? QStringLiteral("(no title)") : Utf8(entry.title);
-  item->setText(0, title + QStringLiteral("  [") + Utf8(entry.fileName) + QLatin1Char(']'));
-  if (!entry.problem.empty()) {
-    item->setText(1, QStringLiteral("damaged"));
-    auto* note = new QTreeWidgetItem(item);
-    note->setText(0, Utf8(entry.problem));
-  }
-  if (!entry.title.empty()) {
-    int total = 0;
-    for (size_t c = 0; c < entry.categories.size(); ++c) {
-      auto* category = new QTreeWidgetItem(item);
-      category->setText(0, Utf8(entry.categories[c]));
-      category->setText(1, QString::number(entry.counts[c]));
-      total += entry.counts[c];
-    }
-    if (entry.problem.empty()) item->setText(1, QString::number(total));
-  }
-  return item;
 }
 
 void CentreOver(QWidget& box, const QWidget& window) {
@@ -95,19 +73,24 @@ CatalogWindow::CatalogWindow(QWidget* parent, const GameDirectory& directory) : 
   where->setObjectName(QStringLiteral("catalogPath"));
   where->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(where);
-  const std::vector<CatalogEntry> sets = ListGameSets(directory);
-  if (sets.empty()) {
+  auto* sets = new CatalogModel(directory, this);
+  if (sets->setCount() == 0) {
     auto* none = PlainLabel(this, QStringLiteral("No game sets found."));
     none->setObjectName(QStringLiteral("catalogEmpty"));
     layout->addWidget(none);
   } else {
-    auto* tree = new QTreeWidget(this);
+    auto* tree = new QTreeView(this);
     tree->setObjectName(QStringLiteral("catalogTree"));
-    tree->setColumnCount(2);
-    tree->setHeaderLabels({QStringLiteral("Game set and categories"), QStringLiteral("Questions")});
-    for (const CatalogEntry& entry : sets) tree->addTopLevelItem(SetItem(entry));
+    tree->setModel(sets);
+    tree->setUniformRowHeights(true);
     tree->expandAll();
+    // Sets read later, as the list scrolls down to them, show their categories too.
+    connect(sets, &QAbstractItemModel::rowsInserted, tree, [tree, sets](const QModelIndex&, int first, int last) {
+      for (int row = first; row <= last; ++row) tree->expand(sets->index(row, 0));
+    });
     tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The widths fit the rows in view: with hundreds of sets the others are not measured first.
+    tree->header()->setResizeContentsPrecision(0);
     tree->setMinimumSize(460, 300);
     layout->addWidget(tree);
   }

@@ -1,0 +1,90 @@
+#include "app/dialogs/catalog_model.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace brainspin {
+namespace {
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The internal id of a set's own row; a row below set s carries s + 1.
+constexpr quintptr kSetRow = 0;
+
+}  // namespace
+
+CatalogModel::CatalogModel(GameDirectory directory, QObject* parent)
+    : QAbstractItemModel(parent), directory_(std::move(directory)), names_(ListBankNames(directory_)) {
+  const size_t first = std::min(kBatch, names_.size());
+  for (size_t i = 0; i < first; ++i) entries_.push_back(DescribeBank(directory_, names_[i]));
+}
+
+bool CatalogModel::canFetchMore(const QModelIndex& parent) const {
+  return !parent.isValid() && entries_.size() < names_.size();
+}
+
+void CatalogModel::fetchMore(const QModelIndex& parent) {
+  if (!canFetchMore(parent)) return;
+  const size_t from = entries_.size();
+  const size_t to = std::min(from + kBatch, names_.size());
+  beginInsertRows({}, static_cast<int>(from), static_cast<int>(to - 1));
+  for (size_t i = from; i < to; ++i) entries_.push_back(DescribeBank(directory_, names_[i]));
+  endInsertRows();
+}
+
+int CatalogModel::ChildCount(const CatalogEntry& entry) {
+  return (entry.problem.empty() ? 0 : 1) + (entry.title.empty() ? 0 : static_cast<int>(entry.categories.size()));
+}
+
+QModelIndex CatalogModel::index(int row, int column, const QModelIndex& parent) const {
+  if (column < 0 || column >= 2 || row < 0) return {};
+  if (!parent.isValid()) return row < static_cast<int>(entries_.size()) ? createIndex(row, column, kSetRow) : QModelIndex();
+  if (parent.internalId() != kSetRow) return {};
+  const auto set = static_cast<size_t>(parent.row());
+  if (row >= ChildCount(entries_[set])) return {};
+  return createIndex(row, column, static_cast<quintptr>(set + 1));
+}
+
+QModelIndex CatalogModel::parent(const QModelIndex& child) const {
+  if (!child.isValid() || child.internalId() == kSetRow) return {};
+  return createIndex(static_cast<int>(child.internalId() - 1), 0, kSetRow);
+}
+
+int CatalogModel::rowCount(const QModelIndex& parent) const {
+  if (!parent.isValid()) return static_cast<int>(entries_.size());
+  if (parent.internalId() != kSetRow || parent.column() != 0) return 0;
+  return ChildCount(entries_[static_cast<size_t>(parent.row())]);
+}
+
+int CatalogModel::columnCount(const QModelIndex& /*parent*/) const { return 2; }
+
+QVariant CatalogModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || role != Qt::DisplayRole) return {};
+  if (index.internalId() == kSetRow) {
+    const CatalogEntry& entry = entries_[static_cast<size_t>(index.row())];
+    if (index.column() == 0) {
+      const QString title = entry.title.empty() ? QStringLiteral("(no title)") : Utf8(entry.title);
+      return title + QStringLiteral("  [") + Utf8(entry.fileName) + QLatin1Char(']');
+    }
+    if (!entry.problem.empty()) return QStringLiteral("damaged");
+    if (entry.title.empty()) return {};
+    return QString::number(std::accumulate(entry.counts.begin(), entry.counts.end(), 0));
+  }
+  const CatalogEntry& entry = entries_[static_cast<size_t>(index.internalId() - 1)];
+  int row = index.row();
+  if (!entry.problem.empty()) {
+    if (row == 0) return index.column() == 0 ? QVariant(Utf8(entry.problem)) : QVariant();
+    --row;
+  }
+  const auto category = static_cast<size_t>(row);
+  return index.column() == 0 ? Utf8(entry.categories[category]) : QString::number(entry.counts[category]);
+}
+
+QVariant CatalogModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  if (section == 0) return QStringLiteral("Game set and categories");
+  if (section == 1) return QStringLiteral("Questions");
+  return {};
+}
+
+}  // namespace brainspin
