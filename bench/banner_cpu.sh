@@ -2,16 +2,16 @@
 # Banner benchmark: the real program idle in a bare X server with the banner scrolling (its first
 # tick comes 1.5 s after start, then one every 80 ms). Over SECONDS of wall time it reads the
 # process's CPU time (utime + stime of /proc/PID/stat, in clock ticks) and prints CPU / wall.
-# Goal: <= 0.5 % of one core. Then the same with the banner switched off, for comparison.
+# Goal: <= 0.5 % of one core. Then the same with the banner switched off: goal <= 0.05 %.
 # SDL_AUDIODRIVER defaults to dummy (an open sound device, as on a player's machine); set it empty
 # to run without any sound device.
-#   bench/banner_cpu.sh [BUILD_DIR] [SECONDS]      (default build/dev, 10 s)
+#   bench/banner_cpu.sh [BUILD_DIR] [SECONDS]      (default build/release, 10 s)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:-$root/build/dev}
+build=${1:-$root/build/release}
 seconds=${2:-10}
 program=$build/game/brainspin
-[[ -x $program ]] || { echo "build first: scripts/build.sh dev" >&2; exit 1; }
+[[ -x $program ]] || { echo "build first: scripts/build.sh release" >&2; exit 1; }
 
 source "$root/scripts/x_session.sh"
 x_session_begin
@@ -59,13 +59,17 @@ done
 sleep 1
 read -r wall_off ticks_off ns_off < <(measure)
 
+# The verdicts go by the scheduler's time, summed over the threads: clock ticks are too coarse
+# for a tenth of a per cent.
 awk -v c="$ticks_on" -v tick="$tick" -v n="$ns_on" -v wall="$wall_on" \
   -v c0="$ticks_off" -v n0="$ns_off" -v wall0="$wall_off" 'BEGIN {
-  share = c / tick / (wall / 1e9) * 100
-  printf "banner scrolling, idle for %.2f s: CPU %d ticks of 1/%d s = %.3f s, %.3f %% of one core (goal <= 0.5 %%): %s\n",
-    wall / 1e9, c, tick, c / tick, share, (share <= 0.5 ? "PASS" : "MISS")
-  printf "  scheduler time of its threads: %.1f ms, %.3f %% of one core\n", n / 1e6, n / wall * 100
-  printf "banner off, idle for %.2f s: CPU %d ticks = %.3f %% of one core; scheduler time %.1f ms = %.3f %%\n",
-    wall0 / 1e9, c0, c0 / tick / (wall0 / 1e9) * 100, n0 / 1e6, n0 / wall0 * 100
-  printf "the scrolling itself (on - off, scheduler time): %.3f %% of one core\n", n / wall * 100 - n0 / wall0 * 100
+  on = n / wall * 100
+  off = n0 / wall0 * 100
+  printf "banner scrolling, idle for %.2f s: scheduler time of its threads %.1f ms = %.3f %% of one core (goal <= 0.5 %%): %s\n",
+    wall / 1e9, n / 1e6, on, (on <= 0.5 ? "PASS" : "MISS")
+  printf "  clock ticks: %d of 1/%d s = %.3f %%\n", c, tick, c / tick / (wall / 1e9) * 100
+  printf "banner off, idle for %.2f s: scheduler time %.1f ms = %.3f %% of one core (goal <= 0.05 %%): %s\n",
+    wall0 / 1e9, n0 / 1e6, off, (off <= 0.05 ? "PASS" : "MISS")
+  printf "  clock ticks: %d = %.3f %%\n", c0, c0 / tick / (wall0 / 1e9) * 100
+  printf "the scrolling itself (on - off): %.3f %% of one core\n", on - off
 }'

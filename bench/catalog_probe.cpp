@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/dialogs/modal_windows.h"
-#include "trivia/game_set_catalog.h"
 #include "state/game_directory.h"
+#include "trivia/game_set_catalog.h"
 
 namespace {
 
@@ -68,10 +68,11 @@ int main(int argc, char** argv) {
   const brainspin::GameDirectory manyDir(many.path().toStdString());
   const double bundled = Median(bundledDir, runs, OpenOnce);
   const double large = Median(manyDir, runs, OpenOnce);
-  std::printf("Catalog over the %lld bundled banks: %.2f ms (reading them %.2f ms); over 200 banks: %.2f ms "
-              "(reading them %.2f ms)\n",
-              static_cast<long long>(banks.size()), bundled, Median(bundledDir, runs, ListOnce), large,
-              Median(manyDir, runs, ListOnce));
+  std::printf(
+      "Catalog over the %lld bundled banks: %.2f ms (reading them %.2f ms); over 200 banks: %.2f ms "
+      "(reading them %.2f ms)\n",
+      static_cast<long long>(banks.size()), bundled, Median(bundledDir, runs, ListOnce), large,
+      Median(manyDir, runs, ListOnce));
   std::printf("ratio %.2f (goal <= 2): %s\n", large / bundled, large / bundled <= 2 ? "PASS" : "MISS");
   return 0;
 }

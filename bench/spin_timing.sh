@@ -4,14 +4,14 @@
 # the process's CPU time during it. Slot Only (wins are paid at once, no question) and Sound Off
 # (the losing and row sounds would otherwise add their own length), Auto Play off.
 # Per speed it prints the spin's duration divided by the animation's least length,
-# 102 x (frameDelay + 1) ms (goal <= 1.02), and CPU time / wall time (goal <= 0.05).
-#   bench/spin_timing.sh [BUILD_DIR] [SPINS]      (default build/dev, 5 spins per speed)
+# 102 x (frameDelay + 1) ms (goal <= 1.02), and CPU time / wall time (goal <= 0.04).
+#   bench/spin_timing.sh [BUILD_DIR] [SPINS]      (default build/release, 5 spins per speed)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:-$root/build/dev}
+build=${1:-$root/build/release}
 spins=${2:-5}
 program=$build/game/brainspin
-[[ -x $program ]] || { echo "build first: scripts/build.sh dev" >&2; exit 1; }
+[[ -x $program ]] || { echo "build first: scripts/build.sh release" >&2; exit 1; }
 
 source "$root/scripts/x_session.sh"
 x_session_begin
@@ -87,8 +87,8 @@ for i in 0 1 2 3; do
     END {
       mean = wall / n / least; share = cpu / wall
       printf "%-10s %5d %6d %10d %10.1f %10.4f %10.4f %8s %10.4f %8s\n", name, delay, n, least, wall / n, mean, max,
-        (mean <= 1.02 ? "PASS" : "MISS"), share, (share <= 0.05 ? "PASS" : "MISS")
+        (mean <= 1.02 ? "PASS" : "MISS"), share, (share <= 0.04 ? "PASS" : "MISS")
       if (flashes > 0) printf "%-10s (%d spin(s) with the lamp flash left out)\n", "", flashes
     }'
 done
-echo "ratio: mean spin duration / (102 x (frameDelay + 1)) ms, goal <= 1.02; cpu: process CPU / wall during spins, goal <= 0.05"
+echo "ratio: mean spin duration / (102 x (frameDelay + 1)) ms, goal <= 1.02; cpu: process CPU / wall during spins, goal <= 0.04"

@@ -31,7 +31,7 @@ void ScreenSpinCanvas::DrawPayline() {
 
 void ScreenSpinCanvas::Present() {
   if (present_ && !dirty_.isEmpty()) present_(dirty_);
-  dirty_ = QRect();
+  dirty_ = QRegion();
 }
 
 }  // namespace brainspin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRect>
+#include <QRegion>
 #include <functional>
 
 #include "engine/spin_canvas.h"
@@ -15,7 +15,7 @@ namespace brainspin {
 class ScreenSpinCanvas final : public SpinCanvas {
  public:
   ScreenSpinCanvas(Surface& screen, Graphics& graphics, MachineRenderer& renderer,
-                   std::function<void(const QRect&)> present)
+                   std::function<void(const QRegion&)> present)
       : screen_(screen), graphics_(graphics), renderer_(renderer), present_(std::move(present)) {}
 
   void Copy(SpinPicture picture, int sourceY, int w, int h, int x, int y) override;
@@ -26,9 +26,10 @@ class ScreenSpinCanvas final : public SpinCanvas {
   Surface& screen_;
   Graphics& graphics_;
   MachineRenderer& renderer_;
-  std::function<void(const QRect&)> present_;
-  // What was drawn since the last Present: only that part of the window is shown again.
-  QRect dirty_;
+  std::function<void(const QRegion&)> present_;
+  // What was drawn since the last Present: only that part of the window is shown again, the
+  // rectangles themselves rather than the box around them (the reels and the gaps between them).
+  QRegion dirty_;
 };
 
 }  // namespace brainspin

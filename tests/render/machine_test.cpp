@@ -222,9 +222,10 @@ TEST(Machine, RepaintRedrawsFromTheBackground) {
 // shows again just the part of the window it drew on.
 TEST(Machine, SpinCanvasCopiesThePictures) {
   RenderRig rig(GameMode::SlotAndTrivia);
-  std::vector<QRect> presents;
+  std::vector<QRegion> presents;
   ScreenSpinCanvas canvas(rig.screen, rig.graphics, rig.renderer,
-                          [&presents](const QRect& r) { presents.push_back(r); });
+                          [&presents](const QRegion& r) { presents.push_back(r); });
+  const auto covers = [&presents](const QRect& area) { return presents[0].intersected(area) == QRegion(area); };
   canvas.Copy(SpinPicture::ThirdWheel, 100, 64, 132, 245, 83);
   canvas.Copy(SpinPicture::Lever, 0, 101, 70, 345, 143);
   EXPECT_EQ(rig.screen.image().copy(245, 83, 64, 132), rig.graphics.ThirdWheel().image().copy(0, 100, 64, 132));
@@ -235,10 +236,11 @@ TEST(Machine, SpinCanvasCopiesThePictures) {
   EXPECT_EQ(rig.screen.Pixel(200, 149), kRed);
   canvas.Present();
   ASSERT_EQ(presents.size(), 1u);
-  EXPECT_TRUE(presents[0].contains(QRect(245, 83, 64, 132)));
-  EXPECT_TRUE(presents[0].contains(QRect(345, 143, 101, 70)));
-  EXPECT_TRUE(presents[0].contains(QRect(37, 148, 294, 3)));
+  EXPECT_TRUE(covers(QRect(245, 83, 64, 132)));
+  EXPECT_TRUE(covers(QRect(345, 143, 101, 70)));
+  EXPECT_TRUE(covers(QRect(37, 148, 294, 3)));
   EXPECT_FALSE(presents[0].contains(QPoint(500, 300)));  // the bonus pool was not touched
+  EXPECT_FALSE(presents[0].contains(QPoint(320, 100)));  // nor the cabinet beside the reel, above the line
   canvas.Present();
   EXPECT_EQ(presents.size(), 1u);  // nothing new drawn, nothing shown
 }

@@ -83,54 +83,55 @@ TEST(ReelAnimator, LeverPullAndReturn) {
   EXPECT_EQ(returnRows, (std::vector<int>{248, 233, 218, 203, 188, 173, 158, 143, 128}));
 }
 
-// Each frame draws the three reels from the schedule with a pay line and a tick after each;
-// the stop sound comes in the frames where reels 0, 1 and 2 come to rest.
+// Each frame draws the reels from the schedule, a pay line and a tick after each reel; a reel
+// that shows what it showed the frame before (at rest after its stop, or a random stop drawn
+// twice) is not copied again. The stop sound comes in the frames where reels 0, 1 and 2 come to
+// rest.
 TEST(ReelAnimator, ReelsFollowTheScheduleWithTicksAndStops) {
-  AnimatedGame t;
-  t.animator.AnimateSpin();
-  int frame = 0;
-  int reel = 0;
-  for (const auto& c : t.canvas.copies) {
-    if (c.picture != SpinPicture::SlotWheel) continue;
-    const ReelFrame& e = t.s.reelFrames[static_cast<size_t>(frame)][static_cast<size_t>(reel)];
-    EXPECT_EQ(c.sourceY, e.offset);
-    EXPECT_EQ(c.x, e.x);
-    EXPECT_EQ(c.y, e.y);
-    EXPECT_EQ(c.w, 64);
-    EXPECT_EQ(c.h, 132);
-    if (++reel == 3) {
-      reel = 0;
-      ++frame;
+  for (const GameMode mode : {GameMode::SlotOnly, GameMode::SlotAndTrivia}) {
+    AnimatedGame t(mode);
+    t.animator.AnimateSpin();
+    // The copies expected, frame by frame and reel by reel.
+    std::vector<std::pair<int, int>> expected;  // (frame, reel)
+    for (int frame = 0; frame < 94; ++frame) {
+      for (int reel = 0; reel < 3; ++reel) {
+        const ReelFrame& e = t.s.reelFrames[static_cast<size_t>(frame)][static_cast<size_t>(reel)];
+        const ReelFrame* before =
+            frame == 0 ? nullptr : &t.s.reelFrames[static_cast<size_t>(frame - 1)][static_cast<size_t>(reel)];
+        if (before == nullptr || before->offset != e.offset) expected.emplace_back(frame, reel);
+      }
     }
-  }
-  EXPECT_EQ(frame, 94);
-  EXPECT_EQ(t.canvas.paylines, 94 * 3);
-  EXPECT_EQ(t.recorder.Only("sound tick").size(), 1u + 94u * 3u);
-  // Stops come after the last tick of frames 69, 81 and 93.
-  std::vector<size_t> stopAfterTicks;
-  size_t ticks = 0;
-  for (const auto& line : t.recorder.log) {
-    if (line == "sound tick") ++ticks;
-    if (line == "sound stop") stopAfterTicks.push_back(ticks);
-  }
-  EXPECT_EQ(stopAfterTicks, (std::vector<size_t>{1 + 70 * 3, 1 + 82 * 3, 1 + 94 * 3}));
-}
-
-// In Slot and Trivia reel 2 comes from the category strip in every frame, the others never.
-TEST(ReelAnimator, TriviaReelTwoUsesTheCategoryStrip) {
-  AnimatedGame t(GameMode::SlotAndTrivia);
-  t.animator.AnimateSpin();
-  int third = 0;
-  for (const auto& c : t.canvas.copies) {
-    if (c.picture == SpinPicture::ThirdWheel) {
-      ++third;
-      EXPECT_EQ(c.x, 55 + 95 * 2);
+    std::vector<CanvasRecorder::CopyCall> reels;
+    for (const auto& c : t.canvas.copies) {
+      if (c.picture == SpinPicture::SlotWheel || c.picture == SpinPicture::ThirdWheel) reels.push_back(c);
     }
-    if (c.picture == SpinPicture::SlotWheel) {
-      EXPECT_NE(c.x, 55 + 95 * 2);
+    ASSERT_EQ(reels.size(), expected.size());
+    for (size_t i = 0; i < reels.size(); ++i) {
+      const auto [frame, reel] = expected[i];
+      const ReelFrame& e = t.s.reelFrames[static_cast<size_t>(frame)][static_cast<size_t>(reel)];
+      EXPECT_EQ(reels[i].sourceY, e.offset) << "frame " << frame << ", reel " << reel;
+      EXPECT_EQ(reels[i].x, e.x);
+      EXPECT_EQ(reels[i].y, e.y);
+      EXPECT_EQ(reels[i].w, 64);
+      EXPECT_EQ(reels[i].h, 132);
+      // In Slot and Trivia reel 2 comes from the category strip, the others never.
+      const bool category = mode == GameMode::SlotAndTrivia && reel == 2;
+      EXPECT_EQ(reels[i].picture, category ? SpinPicture::ThirdWheel : SpinPicture::SlotWheel);
     }
+    // Reels 0 and 1 rest for the last 24 and 12 frames: those are the copies left out at least.
+    EXPECT_LE(reels.size(), 94u * 3 - 24 - 12);
+    EXPECT_EQ(t.canvas.paylines, 94 * 3);
+    EXPECT_EQ(t.canvas.presents.size(), 8u + 94u);
+    EXPECT_EQ(t.recorder.Only("sound tick").size(), 1u + 94u * 3u);
+    // Stops come after the last tick of frames 69, 81 and 93.
+    std::vector<size_t> stopAfterTicks;
+    size_t ticks = 0;
+    for (const auto& line : t.recorder.log) {
+      if (line == "sound tick") ++ticks;
+      if (line == "sound stop") stopAfterTicks.push_back(ticks);
+    }
+    EXPECT_EQ(stopAfterTicks, (std::vector<size_t>{1 + 70 * 3, 1 + 82 * 3, 1 + 94 * 3}));
   }
-  EXPECT_EQ(third, 94);
 }
 
 // Events run once per reel-loop iteration and never during the lever pull, which sleeps.

@@ -38,7 +38,8 @@ int CatalogModel::ChildCount(const CatalogEntry& entry) {
 
 QModelIndex CatalogModel::index(int row, int column, const QModelIndex& parent) const {
   if (column < 0 || column >= 2 || row < 0) return {};
-  if (!parent.isValid()) return row < static_cast<int>(entries_.size()) ? createIndex(row, column, kSetRow) : QModelIndex();
+  if (!parent.isValid())
+    return row < static_cast<int>(entries_.size()) ? createIndex(row, column, kSetRow) : QModelIndex();
   if (parent.internalId() != kSetRow) return {};
   const auto set = static_cast<size_t>(parent.row());
   if (row >= ChildCount(entries_[set])) return {};

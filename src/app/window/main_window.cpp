@@ -102,7 +102,7 @@ void BrainSpn::RepaintMachine() {
   view_->update();
 }
 
-void BrainSpn::PresentNow(const QRect& area) {
+void BrainSpn::PresentNow(const QRegion& area) {
   if (closed_ || !view_->isVisible()) return;
   view_->repaint(area);
 }

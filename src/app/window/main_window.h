@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRegion>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,7 +70,7 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   // A repaint request: the screen cleared to its background, then the whole machine drawn.
   void RepaintMachine();
   // Shows this part of the screen surface now, without waiting for the event loop.
-  void PresentNow(const QRect& area);
+  void PresentNow(const QRegion& area);
 
   // MenuPort.
   void SetMenusEnabled(bool enabled) override;

@@ -63,7 +63,7 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   w->SetDisplay(display.get());
   ports.display = display.get();
   canvas = std::make_unique<ScreenSpinCanvas>(w->screenSurface(), graphics, *renderer,
-                                              [w](const QRect& area) { w->PresentNow(area); });
+                                              [w](const QRegion& area) { w->PresentNow(area); });
   animator = std::make_unique<ReelAnimator>(game, *canvas);
   ports.animation = animator.get();
 
