@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unordered_set>
 
 namespace brainspin {
 namespace {
@@ -82,6 +83,7 @@ std::string GameDirectory::PathFor(const std::string& name) const {
 
 std::vector<std::string> GameDirectory::ListEndingWith(const std::string& suffix) const {
   std::vector<std::string> names;
+  std::unordered_set<std::string> seenNames;  // in lower case: a name is listed once, whatever its case
   for (const std::string& dir : search_) {
     std::error_code ec;
     for (fs::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -89,9 +91,9 @@ std::vector<std::string> GameDirectory::ListEndingWith(const std::string& suffix
       if (entry.size() < suffix.size()) continue;
       if (!SameNameNoCase(entry.substr(entry.size() - suffix.size()), suffix)) continue;
       if (!it->is_regular_file(ec)) continue;
-      const bool seen =
-          std::any_of(names.begin(), names.end(), [&](const std::string& name) { return SameNameNoCase(name, entry); });
-      if (!seen) names.push_back(entry);
+      std::string lower = entry;
+      for (char& c : lower) c = static_cast<char>(Lower(c));
+      if (seenNames.insert(std::move(lower)).second) names.push_back(entry);
     }
   }
   return names;

@@ -82,10 +82,6 @@ int StartUp(int argc, char** argv) {
 
   // Only the screen becomes a native window, not the menu bar beside it.
   QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-  // The machine repaints small strips often (the banner, each frame of the reels). Through shared
-  // memory each such repaint first waits on a round trip to the X server; sent whole, a strip of a
-  // few kilobytes costs less than that wait. A player's own setting stays as it is.
-  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brainspin"));
   QApplication::setApplicationVersion(QLatin1String(kProgramVersion));
