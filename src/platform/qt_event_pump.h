@@ -1,18 +1,16 @@
 #pragma once
 
-#include <QTimer>
-
 #include "platform/steady_clock.h"
 #include "state/ports.h"
 
 namespace brainspin {
 
 // How a handler that holds the thread lets the window live: pending events run, and the thread
-// sleeps until the next event or the deadline, whichever comes first. Once the window is closing
-// every wait returns at once, so a running spin unwinds quickly.
+// sleeps until the deadline. Once the window is closing every wait returns at once, so a running
+// spin unwinds quickly.
 class QtEventPump final : public EventPump {
  public:
-  explicit QtEventPump(SteadyClock& clock);
+  explicit QtEventPump(SteadyClock& clock) : clock_(clock) {}
 
   void RunEventsOnce(int64_t deadlineMs) override;
   void SleepUntil(int64_t deadlineMs) override;
@@ -22,7 +20,6 @@ class QtEventPump final : public EventPump {
 
  private:
   SteadyClock& clock_;
-  QTimer wake_;  // ends a wait for events a little before its deadline
   bool closing_ = false;
 };
 

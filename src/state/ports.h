@@ -108,8 +108,8 @@ class Clock {
 class EventPump {
  public:
   virtual ~EventPump() = default;
-  // Let pending window events run once, waiting for new ones at most until the clock reads
-  // deadlineMs. Returns at once when the window is closing.
+  // Let pending window events run once, then wait until the clock reads deadlineMs. Returns at
+  // once when the window is closing.
   virtual void RunEventsOnce(int64_t deadlineMs) = 0;
   // Wait without handling events until the clock reads deadlineMs.
   virtual void SleepUntil(int64_t deadlineMs) = 0;
