@@ -13,8 +13,6 @@ constexpr int kLeverWidth = layout::kLever.width;
 constexpr int kReelWidth = layout::kReelWidth;
 constexpr int kReelHeight = layout::kReelHeight;
 
-bool SamePlace(const ReelFrame& a, const ReelFrame& b) { return a.x == b.x && a.y == b.y && a.offset == b.offset; }
-
 }  // namespace
 
 void ReelAnimator::AnimateSpin() {
@@ -67,7 +65,7 @@ void ReelAnimator::DrawFrame(int frame) {
     const SpinPicture strip = (trivia && r == 2) ? SpinPicture::ThirdWheel : SpinPicture::SlotWheel;
     // A reel that shows what it showed the frame before (at rest, or a random stop drawn twice)
     // is not copied again: its window already holds that picture under the pay line.
-    if (frame == 0 || !SamePlace(entry, s.reelFrames[static_cast<size_t>(frame - 1)][static_cast<size_t>(r)])) {
+    if (frame == 0 || entry != s.reelFrames[static_cast<size_t>(frame - 1)][static_cast<size_t>(r)]) {
       canvas_.Copy(strip, entry.offset, kReelWidth, kReelHeight, entry.x, entry.y);
     }
     canvas_.DrawPayline();

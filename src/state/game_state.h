@@ -17,6 +17,7 @@ struct ReelFrame {
   int16_t x = 0;
   int16_t y = 0;
   int16_t offset = 0;
+  friend bool operator==(const ReelFrame&, const ReelFrame&) = default;
 };
 
 constexpr int kFrameCount = 131;

@@ -1,6 +1,7 @@
 #include "app/window/program_parts.h"
 
 #include <QCoreApplication>
+#include <functional>
 
 #include "app/window/picture_box.h"
 #include "render/app_pictures.h"
@@ -14,19 +15,19 @@ namespace {
 // never made has nothing to do.
 class PanelOnDemand final : public QuestionPanelPort {
  public:
-  PanelOnDemand(std::function<QuestionPanel*()> existing, std::function<QuestionPanel&()> make)
-      : existing_(std::move(existing)), make_(std::move(make)) {}
+  PanelOnDemand(QuestionPanel* const& existing, std::function<QuestionPanel&()> make)
+      : existing_(existing), make_(std::move(make)) {}
 
   void ShowPanel(const QuestionPanelView& view) override {
-    if (!view.shown && existing_() == nullptr) return;
+    if (!view.shown && existing_ == nullptr) return;
     make_().ShowPanel(view);
   }
   void RepaintPanelNow() override {
-    if (QuestionPanel* panel = existing_()) panel->RepaintPanelNow();
+    if (existing_ != nullptr) existing_->RepaintPanelNow();
   }
 
  private:
-  std::function<QuestionPanel*()> existing_;
+  QuestionPanel* const& existing_;  // the parts' pointer, null until the panel is made
   std::function<QuestionPanel&()> make_;
 };
 
@@ -68,8 +69,7 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   ports.animation = animator.get();
 
   lamp = std::make_unique<WindowLamp>(*w, graphics);
-  panelOnDemand = std::make_unique<PanelOnDemand>([this]() -> QuestionPanel* { return questionPanel; },
-                                                  [this]() -> QuestionPanel& { return Panel(); });
+  panelOnDemand = std::make_unique<PanelOnDemand>(questionPanel, [this]() -> QuestionPanel& { return Panel(); });
   round = std::make_unique<QuestionRound>(game, *panelOnDemand, *lamp);
   ports.round = round.get();
 
@@ -99,8 +99,6 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
     QCoreApplication::quit();
   });
 }
-
-void ProgramParts::AfterShown() { messageBox.ShowPending(); }
 
 QuestionPanel& ProgramParts::Panel() {
   if (questionPanel != nullptr) return *questionPanel;

@@ -49,9 +49,6 @@ class ProgramParts {
   ProgramParts(ProgramInfo info, GameDirectory directory, PartsOverrides overrides = {});
   ~ProgramParts();
 
-  // What waits until the window is shown: the messages of the start.
-  void AfterShown();
-
   Game game;
   ProgramInfo info;
   GameDirectory directory;

@@ -106,7 +106,7 @@ int StartUp(int argc, char** argv) {
   parts.window->show();
   const CloseRequests closeRequests(*parts.window);
   // Messages of the start (a damaged bank, a missing symbol sheet) open over the shown window.
-  QTimer::singleShot(0, parts.window.get(), [&parts] { parts.AfterShown(); });
+  QTimer::singleShot(0, parts.window.get(), [&parts] { parts.messageBox.ShowPending(); });
   QApplication::exec();
   return 0;
 }
