@@ -11,6 +11,7 @@ class SpinCanvas {
   virtual ~SpinCanvas() = default;
   // Plain pixel copy of w x h pixels from (0, sourceY) of the picture to (x, y) of the window.
   virtual void Copy(SpinPicture picture, int sourceY, int w, int h, int x, int y) = 0;
+  // The pay line over the reels; it is on the window by the next Present at the latest.
   virtual void DrawPayline() = 0;
   // Shows what was drawn since the last call, at once, even where no events are handled.
   virtual void Present() = 0;

@@ -23,13 +23,17 @@ void ScreenSpinCanvas::Copy(SpinPicture picture, int sourceY, int w, int h, int 
   dirty_ |= QRect(x, y, w, h);
 }
 
-void ScreenSpinCanvas::DrawPayline() {
-  renderer_.DrawPayline();
-  // The line runs from (37, 149) to (330, 149); a pen of up to 3 px reaches a pixel either side.
-  dirty_ |= QRect(34, 146, 300, 7);
-}
+void ScreenSpinCanvas::DrawPayline() { paylinePending_ = true; }
 
 void ScreenSpinCanvas::Present() {
+  if (paylinePending_) {
+    // A frame asks for the line after each reel; drawn once over all of them, it leaves the same
+    // pixels. The line runs from (37, 149) to (330, 149); a pen of up to 3 px reaches a pixel
+    // either side.
+    renderer_.DrawPayline();
+    dirty_ |= QRect(34, 146, 300, 7);
+    paylinePending_ = false;
+  }
   if (present_ && !dirty_.isEmpty()) present_(dirty_);
   dirty_ = QRegion();
 }

@@ -30,6 +30,8 @@ class ScreenSpinCanvas final : public SpinCanvas {
   // What was drawn since the last Present: only that part of the window is shown again, the
   // rectangles themselves rather than the box around them (the reels and the gaps between them).
   QRegion dirty_;
+  // The pay line is drawn over the frame's reels as the frame is shown.
+  bool paylinePending_ = false;
 };
 
 }  // namespace brainspin

@@ -232,11 +232,15 @@ TEST(Machine, SpinCanvasCopiesThePictures) {
   EXPECT_EQ(rig.screen.image().copy(345, 143, 101, 70), rig.graphics.Lever().image().copy(0, 0, 101, 70));
   canvas.Copy(SpinPicture::LeverBlank, 0, 101, 70, 345, 143);
   EXPECT_EQ(Count(rig.screen, QRect(345, 143, 101, 70), 0xFF808080), 101 * 70);
+  // The pay line asked for before the last reel's copy still lies over it when shown.
   canvas.DrawPayline();
-  EXPECT_EQ(rig.screen.Pixel(200, 149), kRed);
+  canvas.Copy(SpinPicture::SlotWheel, 0, 64, 132, 150, 83);
   canvas.Present();
+  EXPECT_EQ(rig.screen.Pixel(200, 149), kRed);
+  EXPECT_EQ(rig.screen.Pixel(170, 149), kRed);
   ASSERT_EQ(presents.size(), 1u);
   EXPECT_TRUE(covers(QRect(245, 83, 64, 132)));
+  EXPECT_TRUE(covers(QRect(150, 83, 64, 132)));
   EXPECT_TRUE(covers(QRect(345, 143, 101, 70)));
   EXPECT_TRUE(covers(QRect(37, 148, 294, 3)));
   EXPECT_FALSE(presents[0].contains(QPoint(500, 300)));  // the bonus pool was not touched

@@ -104,7 +104,7 @@ void BrainSpn::RepaintMachine() {
 
 void BrainSpn::PresentNow(const QRegion& area) {
   if (closed_ || !view_->isVisible()) return;
-  view_->repaint(area);
+  view_->PresentNow(area);
 }
 
 void BrainSpn::SetMenusEnabled(bool enabled) {

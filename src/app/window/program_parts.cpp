@@ -76,7 +76,7 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   bannerTimer.setObjectName(QStringLiteral("Timer1"));
   bannerTimerPort = std::make_unique<QtBannerTimer>(bannerTimer);
   bannerCanvas = std::make_unique<SurfaceBannerCanvas>(w->screenSurface(), graphics.Banner(), graphics.Grey(),
-                                                       [w](const QRect& strip) { w->view().repaint(strip); });
+                                                       [w](const QRect& strip) { w->PresentNow(strip); });
   bannerDialogRunner = std::make_unique<BannerDialogRunner>(w);
   BannerDialogPort& bannerDialog = overrides.bannerDialog != nullptr ? *overrides.bannerDialog : *bannerDialogRunner;
   banner = std::make_unique<BannerScroller>(game, *bannerCanvas, *bannerTimerPort, bannerDialog, directory);

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <cmath>
 
 #include "render/machine_art.h"
@@ -19,7 +20,47 @@ int ScreenView::PresentScale(double devicePixelRatio) {
   return scale < 1 ? 1 : scale;
 }
 
+void ScreenView::PresentNow(const QRegion& area) {
+  X11WindowCopy* direct = DirectCopy();
+  if (direct == nullptr) {
+    repaint(area);
+    return;
+  }
+  // The pictures over the screen (the lamp, the hints, the title) stay on top.
+  QRegion shown = area;
+  for (QObject* child : children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget != nullptr && widget->isVisible() && widget->testAttribute(Qt::WA_OpaquePaintEvent)) {
+      shown -= widget->geometry();
+    }
+  }
+  direct->Copy(screen_.image(), shown);
+  copiedDirect_ |= area;
+}
+
+X11WindowCopy* ScreenView::DirectCopy() {
+  // An enlarged screen is the paint event's work.
+  if (PresentScale(devicePixelRatioF()) != 1 || !testAttribute(Qt::WA_NativeWindow)) return nullptr;
+  if (!directCopyTried_) {
+    directCopyTried_ = true;
+    directCopy_ = X11WindowCopy::Open(winId());
+    if (directCopy_ != nullptr) windowHandle()->installEventFilter(this);
+  }
+  return directCopy_.get();
+}
+
+bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
+  // Marked for painting before the toolkit answers the exposure, so that it paints the screen
+  // as it is rather than showing its own older copy.
+  if (event->type() == QEvent::Expose && watched == windowHandle() && !copiedDirect_.isEmpty()) {
+    update(copiedDirect_);
+    copiedDirect_ = QRegion();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void ScreenView::paintEvent(QPaintEvent* event) {
+  copiedDirect_ -= event->region();
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const int scale = PresentScale(devicePixelRatioF());
