@@ -44,6 +44,8 @@ X11WindowCopy::X11WindowCopy(xcb_connection_t* connection, uint32_t window, uint
     : connection_(connection), window_(window), gc_(gc), maxRequestBytes_(maxRequestBytes) {}
 
 X11WindowCopy::~X11WindowCopy() {
+  // The connection is the application's; once it has gone, so has the server's context with it.
+  if (qGuiApp == nullptr) return;
   xcb_free_gc(connection_, gc_);
   xcb_flush(connection_);
 }
