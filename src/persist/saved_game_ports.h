@@ -23,6 +23,8 @@ class SavedGameHandlers {
   // The whole machine redrawn from the state. SelectDigitColor does this itself; the loader asks
   // for it only when a damaged slot gives no digit colour to select.
   virtual void RedrawMachine() = 0;
+  // A slot was loaded whole: the game counts from here.
+  virtual void GameLoaded() {}
 };
 
 constexpr const char* kLoadCaption = "Load a Game";

@@ -110,6 +110,7 @@ bool SavedGames::LoadSavedGame(int16_t slot) {
   if (!file) return false;
   saveRecord_ = SlotRecord(*file, slot);
   RestoreFromRecord();
+  handlers_.GameLoaded();
   return true;
 }
 

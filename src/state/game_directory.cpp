@@ -107,7 +107,7 @@ std::string GameDirectory::ReadWholeFile(const std::string& name) const {
 
 std::optional<std::string> GameDirectory::FindWritten(const std::string& name) const { return FindIn(writable_, name); }
 
-std::string GameDirectory::WriteFile(const std::string& name, const std::string& bytes) const {
+std::string GameDirectory::WriteFile(const std::string& name, const std::string& bytes, Durability durability) const {
   std::error_code ec;
   if (makeWritable_ && !writable_.empty() && !fs::is_directory(writable_, ec)) {
     // Made with the permissions the umask gives a new directory.
@@ -115,7 +115,7 @@ std::string GameDirectory::WriteFile(const std::string& name, const std::string&
     if (ec) return "Cannot make the directory " + writable_ + ": " + ec.message();
   }
   const auto existing = FindWritten(name);
-  return WriteFileAtomically(existing ? *existing : JoinPath(writable_, name), bytes);
+  return WriteFileAtomically(existing ? *existing : JoinPath(writable_, name), bytes, durability);
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
@@ -227,7 +227,7 @@ void RemoveStaleTemporaries(const std::string& path) {
 
 }  // namespace
 
-std::string WriteFileAtomically(const std::string& requested, const std::string& bytes) {
+std::string WriteFileAtomically(const std::string& requested, const std::string& bytes, Durability durability) {
   const std::string path = WriteTarget(requested);
   struct stat existing {};
   const bool exists = ::stat(path.c_str(), &existing) == 0;
@@ -244,9 +244,12 @@ std::string WriteFileAtomically(const std::string& requested, const std::string&
   };
   // A file replaced keeps the permissions it had; a new one has those the umask gives.
   if (exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0) return fail("Cannot write ");
-  if (!WriteAll(file.get(), bytes) || ::fsync(file.get()) != 0 || !file.Close()) return fail("Cannot write ");
+  const bool synced = durability == Durability::Synced;
+  if (!WriteAll(file.get(), bytes) || (synced && ::fsync(file.get()) != 0) || !file.Close()) {
+    return fail("Cannot write ");
+  }
   if (::rename(name.c_str(), path.c_str()) != 0) return fail("Cannot replace ");
-  SyncDirectoryOf(path);
+  if (synced) SyncDirectoryOf(path);
   return {};
 }
 

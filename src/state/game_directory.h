@@ -6,6 +6,10 @@
 
 namespace brainspin {
 
+// How far a write goes before it returns: to the disk (synced), or to the system's cache, which
+// outlives the program but not a power cut (for files rewritten every few seconds).
+enum class Durability { Synced, Cached };
+
 // The directories the game reads and writes its files in. Played from one directory (the
 // program's own, or the one named on the command line) it reads and writes there. Installed, it
 // reads from a search path (the player's own data directory first, then the system's) and writes
@@ -42,7 +46,8 @@ class GameDirectory {
   // Replaces (or makes) the file `name` of the writable directory with `bytes` in one step, making
   // a search path's writable directory first when it is missing. An error message for the player,
   // or empty.
-  std::string WriteFile(const std::string& name, const std::string& bytes) const;
+  std::string WriteFile(const std::string& name, const std::string& bytes,
+                        Durability durability = Durability::Synced) const;
 
  private:
   std::vector<std::string> search_;
@@ -66,8 +71,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit);
 // which is flushed and renamed over the old one, so a failure (or a kill) leaves the old file as it
 // was; temporary files left by an earlier, interrupted write are removed. A symbolic link is
 // written through to its target; a file replaced keeps its permissions, and one without its
-// owner's write permission is refused. Returns an error message for the player, or empty.
-std::string WriteFileAtomically(const std::string& path, const std::string& bytes);
+// owner's write permission is refused. Returns an error message for the player, or empty. Cached,
+// the flushes are left out: the old or the new content survives a crash of the program either way.
+std::string WriteFileAtomically(const std::string& path, const std::string& bytes,
+                                Durability durability = Durability::Synced);
 
 // Spaces trimmed at both ends (the game's Trim).
 std::string Trim(const std::string& text);

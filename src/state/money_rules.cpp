@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "state/history_port.h"
 #include "state/money.h"
 
 namespace brainspin {
@@ -20,7 +21,9 @@ void SelectBetAmount(Game& game, int16_t index) {
 void Borrow(Game& game, int16_t index) {
   if (!IsChoice(kBorrowChoices, index)) return;
   GameState& s = game.state;
-  s.credits = StoreMoney(static_cast<double>(s.credits) + kBorrowChoices[static_cast<size_t>(index)].amount);
+  const int amount = kBorrowChoices[static_cast<size_t>(index)].amount;
+  s.credits = StoreMoney(static_cast<double>(s.credits) + amount);
+  if (game.ports.history != nullptr) game.ports.history->Borrowed(amount);
   game.ports.display->DrawCounters();
 }
 

@@ -9,6 +9,8 @@
 // them with recorders that note every call in order.
 namespace brainspin {
 
+class HistoryPort;
+
 class MessagePort {
  public:
   virtual ~MessagePort() = default;
@@ -130,6 +132,7 @@ struct Ports {
   RandomSource* random = nullptr;
   Clock* clock = nullptr;
   EventPump* pump = nullptr;
+  HistoryPort* history = nullptr;  // optional: nothing is recorded without it
 };
 
 }  // namespace brainspin

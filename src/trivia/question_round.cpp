@@ -1,6 +1,7 @@
 #include "trivia/question_round.h"
 
 #include "state/game_directory.h"
+#include "state/history_port.h"
 #include "state/machine_rules.h"
 #include "state/money.h"
 #include "state/money_rules.h"
@@ -59,6 +60,8 @@ bool QuestionRound::AskQuestion(int16_t category) {
   view_ = std::move(view);
   stage_ = RoundStage::Asking;
   panel_.ShowPanel(view_);
+  category_ = category;
+  if (game_.ports.history != nullptr) game_.ports.history->QuestionShown(category, *question);
   return true;
 }
 
@@ -82,9 +85,12 @@ void QuestionRound::Judge(bool right) {
   view_.okShown = true;
   panel_.ShowPanel(view_);
   panel_.RepaintPanelNow();
+  HistoryPort* history = game_.ports.history;
+  if (history != nullptr) history->QuestionAnswered(category_, right);
   if (!right) {
     game_.ports.sounds->PlayLosingSound();
     s.wager = 0;
+    if (history != nullptr) history->SpinSettled();
     return;
   }
   game_.ports.sounds->PlayRowSound(7);
@@ -93,8 +99,10 @@ void QuestionRound::Judge(bool right) {
   if (AllCollected(s)) {
     game_.ports.display->DrawCollection();
     FlashLamp();
+    if (history != nullptr) history->BonusPoolWon();
     PayBonusPool(s);
   }
+  if (history != nullptr) history->SpinSettled();
 }
 
 void QuestionRound::CloseQuestionPanel() {

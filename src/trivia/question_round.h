@@ -72,6 +72,7 @@ class QuestionRound final : public RoundPort {
   LampPort& lamp_;
   RoundStage stage_ = RoundStage::Closed;
   std::string answerOrder_ = "0123";
+  int16_t category_ = 0;  // of the question on the panel
   QuestionPanelView view_;
 };
 

@@ -83,7 +83,9 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   QObject::connect(&bannerTimer, &QTimer::timeout, w, [this] { banner->BannerTick(); });
   ports.banner = banner.get();
 
-  saveHandlers = std::make_unique<WindowSaveHandlers>(*w);
+  history = std::make_unique<SetHistory>(game, directory);
+  ports.history = history.get();
+  saveHandlers = std::make_unique<WindowSaveHandlers>(*w, [this] { history->GameLoaded(); });
   saves = std::make_unique<SavedGames>(game.state, directory, *saveHandlers, *ports.messages);
   loadSavePrompt = std::make_unique<QtLoadSavePrompt>(w);
 

@@ -28,6 +28,7 @@
 #include "state/game_directory.h"
 #include "trivia/banner_scroller.h"
 #include "trivia/question_round.h"
+#include "trivia/set_history.h"
 
 namespace brainspin {
 
@@ -83,6 +84,7 @@ class ProgramParts {
   std::unique_ptr<BannerScroller> banner;
   std::unique_ptr<WindowSaveHandlers> saveHandlers;
   std::unique_ptr<SavedGames> saves;
+  std::unique_ptr<SetHistory> history;
   std::unique_ptr<QtLoadSavePrompt> loadSavePrompt;
   std::unique_ptr<HelpViewer> help;
 

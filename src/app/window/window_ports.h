@@ -50,16 +50,20 @@ class ShownDisplay final : public DisplayPort {
 // the reels and the picture follow at once.
 class WindowSaveHandlers final : public SavedGameHandlers {
  public:
-  explicit WindowSaveHandlers(BrainSpn& window) : window_(window) {}
+  WindowSaveHandlers(BrainSpn& window, std::function<void()> loaded) : window_(window), loaded_(std::move(loaded)) {}
   void SelectBetAmount(int16_t index) override { window_.SelectBetAmount(index); }
   void SetGameMode(int16_t index) override { window_.SetGameMode(index); }
   void SetDifficulty(int16_t index) override { window_.SetDifficulty(index); }
   void SelectDigitColor(int16_t index) override { window_.SelectDigitColor(index); }
   void SelectSpinSpeed(int16_t index) override { window_.SelectSpinSpeed(index); }
   void RedrawMachine() override { window_.RepaintMachine(); }
+  void GameLoaded() override {
+    if (loaded_) loaded_();
+  }
 
  private:
   BrainSpn& window_;
+  std::function<void()> loaded_;
 };
 
 }  // namespace brainspin

@@ -1,0 +1,148 @@
+#include "persist/set_record_file.h"
+
+#include <charconv>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <sstream>
+
+namespace brainspin {
+namespace {
+
+// More than any run of play stakes; a figure beyond it is a damaged file.
+constexpr double kLargestMoney = 1e15;
+
+std::string Money(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    const size_t start = i;
+    while (i < line.size() && line[i] != ' ') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+bool Whole(std::string_view word, int64_t& value, int base = 10) {
+  if (word.empty() || word.front() == '-' || word.front() == '+') return false;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value, base);
+  return ec == std::errc() && end == word.data() + word.size();
+}
+
+bool Amount(std::string_view word, double& value) {
+  if (word.empty() || word.front() == '-' || word.front() == '+') return false;
+  // from_chars for double is not in g++ 12's library for every target; strtod on a copy is.
+  const std::string copy(word);
+  char* end = nullptr;
+  value = std::strtod(copy.c_str(), &end);
+  return end == copy.c_str() + copy.size() && std::isfinite(value) && value >= 0 && value <= kLargestMoney;
+}
+
+}  // namespace
+
+std::string EncodeSetRecord(const SetRecord& record) {
+  const PlayFigures& f = record.figures;
+  std::ostringstream out;
+  out << kSetRecordMagic << '\n';
+  out << "spins " << f.spins << '\n';
+  out << "staked " << Money(f.staked) << '\n';
+  out << "paid " << Money(f.paid) << '\n';
+  out << "borrowed " << Money(f.borrowed) << '\n';
+  out << "largest " << Money(f.largestWin) << '\n';
+  out << "bonus " << f.bonusPools << '\n';
+  for (size_t c = 0; c < kCategoryCount; ++c) {
+    out << "category " << c + 1 << " asked " << f.asked[c] << " right " << f.right[c] << '\n';
+  }
+  for (size_t c = 0; c < kCategoryCount; ++c) {
+    const CategoryOrder& o = record.order[c];
+    char fingerprint[17];
+    std::snprintf(fingerprint, sizeof fingerprint, "%016" PRIx64, o.fingerprint);
+    out << "order " << c + 1 << ' ' << fingerprint << ' ' << o.count;
+    for (const int32_t q : o.asked) out << ' ' << q;
+    out << '\n';
+  }
+  return out.str();
+}
+
+std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why) {
+  SetRecord record;
+  PlayFigures& f = record.figures;
+  int lineNumber = 0;
+  bool magic = false;
+  std::set<std::string> seen;
+  const auto fault = [&](const std::string& message) {
+    why = lineNumber == 0 ? message : "line " + std::to_string(lineNumber) + ": " + message;
+    return std::nullopt;
+  };
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!magic) {
+      if (line != kSetRecordMagic) return fault("not a Brainspin set record");
+      magic = true;
+      continue;
+    }
+    const auto words = Words(line);
+    if (words.empty()) continue;
+    std::string key(words[0]);
+    int64_t whole = 0;
+    if (key == "spins" || key == "bonus") {
+      if (words.size() != 2 || !Whole(words[1], whole)) return fault("\"" + key + "\" needs one whole number");
+      (key == "spins" ? f.spins : f.bonusPools) = whole;
+    } else if (key == "staked" || key == "paid" || key == "borrowed" || key == "largest") {
+      double value = 0;
+      if (words.size() != 2 || !Amount(words[1], value)) return fault("\"" + key + "\" needs one amount");
+      (key == "staked" ? f.staked : key == "paid" ? f.paid : key == "borrowed" ? f.borrowed : f.largestWin) = value;
+    } else if (key == "category") {
+      int64_t c = 0;
+      int64_t asked = 0;
+      int64_t right = 0;
+      if (words.size() != 6 || !Whole(words[1], c) || c < 1 || c > kCategoryCount || words[2] != "asked" ||
+          !Whole(words[3], asked) || words[4] != "right" || !Whole(words[5], right) || right > asked) {
+        return fault("a category line reads \"category C asked N right M\", M at most N");
+      }
+      f.asked[static_cast<size_t>(c - 1)] = asked;
+      f.right[static_cast<size_t>(c - 1)] = right;
+      key.append(words[1]);
+    } else if (key == "order") {
+      int64_t c = 0;
+      int64_t count = 0;
+      if (words.size() < 4 || !Whole(words[1], c) || c < 1 || c > kCategoryCount || words[2].size() != 16 ||
+          !Whole(words[3], count) || count > 999) {
+        return fault("an order line reads \"order C FINGERPRINT COUNT Q...\"");
+      }
+      uint64_t print = 0;
+      const auto [printEnd, ec] = std::from_chars(words[2].data(), words[2].data() + 16, print, 16);
+      if (ec != std::errc() || printEnd != words[2].data() + 16) return fault("the fingerprint is not 16 hex digits");
+      CategoryOrder& o = record.order[static_cast<size_t>(c - 1)];
+      o.fingerprint = print;
+      o.count = static_cast<int32_t>(count);
+      for (size_t i = 4; i < words.size(); ++i) {
+        int64_t q = 0;
+        if (!Whole(words[i], q) || q >= count) return fault("a question's place lies outside its category");
+        if (!o.asked.empty() && q <= o.asked.back()) return fault("the places are not in ascending order");
+        o.asked.push_back(static_cast<int32_t>(q));
+      }
+      key.append(words[1]);
+    } else {
+      return fault("unknown figure \"" + key + "\"");
+    }
+    if (!seen.insert(key).second) return fault("\"" + key + "\" is given twice");
+  }
+  if (!magic) return fault("the file is empty");
+  return record;
+}
+
+}  // namespace brainspin

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/history_port.h"
+
+// The record the game keeps of all games played with one game set: the statement's figures, and
+// for each category how far its questions have been asked. A small text file beside the saved
+// games, one "key values" line a figure:
+//
+//   Brainspin set record 1
+//   spins 120
+//   staked 180.00
+//   ...
+//   category 3 asked 14 right 9
+//   order 3 9f0c2a61d3b7e845 52 4 17 30
+//
+// "order C FINGERPRINT COUNT Q..." names the questions of category C (1 to 6) asked since its last
+// fresh start, by their place in the category (0 to COUNT - 1); FINGERPRINT and COUNT tell the
+// bank they belong to.
+namespace brainspin {
+
+inline constexpr const char* kSetRecordMagic = "Brainspin set record 1";
+inline constexpr const char* kSetRecordSuffix = ".record";
+
+struct CategoryOrder {
+  uint64_t fingerprint = 0;
+  int32_t count = 0;
+  std::vector<int32_t> asked;  // places in the category, in ascending order
+  friend bool operator==(const CategoryOrder&, const CategoryOrder&) = default;
+};
+
+struct SetRecord {
+  PlayFigures figures;
+  std::array<CategoryOrder, kCategoryCount> order{};
+  friend bool operator==(const SetRecord&, const SetRecord&) = default;
+};
+
+std::string EncodeSetRecord(const SetRecord& record);
+
+// The record a file holds, or nullopt with the first fault in `why` ("line 4: ...").
+std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why);
+
+}  // namespace brainspin

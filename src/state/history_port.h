@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "state/game_state.h"
+
+namespace brainspin {
+
+// What has been staked, paid and answered over a stretch of play: the figures of the statement.
+struct PlayFigures {
+  int64_t spins = 0;
+  double staked = 0;
+  double paid = 0;  // wins and bonus pools, the stake of a win included
+  double borrowed = 0;
+  double largestWin = 0;
+  int64_t bonusPools = 0;
+  std::array<int64_t, kCategoryCount> asked{};
+  std::array<int64_t, kCategoryCount> right{};
+
+  double Net() const { return paid - staked; }
+  // Paid divided by staked; 0 before anything was staked.
+  double ReturnSoFar() const { return staked > 0 ? paid / staked : 0; }
+  friend bool operator==(const PlayFigures&, const PlayFigures&) = default;
+};
+
+// Told by the rules of each step that changes the figures, and of each question shown, so that
+// the figures and the order of the questions outlast the run.
+class HistoryPort {
+ public:
+  virtual ~HistoryPort() = default;
+  // A game set was installed (New Game, or a set chosen at start); questionUsed is fresh.
+  virtual void GameSetApplied() = 0;
+  // A saved game was loaded: "this game" starts again.
+  virtual void GameLoaded() = 0;
+  // The wager is staked and the reels are about to turn.
+  virtual void SpinStarted() = 0;
+  // The spin's money is final: lost, paid, or the answer to its question judged.
+  virtual void SpinSettled() = 0;
+  virtual void BonusPoolWon() = 0;
+  virtual void Borrowed(double amount) = 0;
+  // Question number `question` of the category (0 to 5) is on the panel.
+  virtual void QuestionShown(int16_t category, int32_t question) = 0;
+  virtual void QuestionAnswered(int16_t category, bool right) = 0;
+};
+
+}  // namespace brainspin

@@ -1,0 +1,155 @@
+#include "trivia/set_history.h"
+
+#include <algorithm>
+
+#include "trivia/bank_format.h"
+
+namespace brainspin {
+namespace {
+
+constexpr const char* kRecordTitle = "Statement";
+
+// FNV-1a, 64 bits.
+uint64_t Digest(std::string_view bytes, uint64_t hash = 14695981039346656037ULL) {
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
+
+}  // namespace
+
+uint64_t CategoryFingerprint(std::string_view bankBytes, CategoryRange range) {
+  const std::string count = std::to_string(range.count) + ":";
+  uint64_t hash = Digest(count);
+  if (range.count <= 0 || range.first < 0) return hash;
+  const auto from = static_cast<size_t>(bank::QuestionOffset(range.first));
+  const auto length = static_cast<size_t>(range.count) * bank::kQuestionSize;
+  if (from >= bankBytes.size()) return hash;
+  return Digest(bankBytes.substr(from, length), hash);
+}
+
+SetHistory::~SetHistory() {
+  if (dirty_) Write(Durability::Synced);
+}
+
+void SetHistory::GameSetApplied() {
+  if (dirty_) Write(Durability::Synced);
+  GameState& s = game_.state;
+  thisGame_ = PlayFigures{};
+  spinOpen_ = false;
+  record_ = SetRecord{};
+  fileName_ = s.setStem.empty() ? std::string{} : s.setStem + kSetRecordSuffix;
+  if (fileName_.empty()) return;
+
+  if (const auto path = directory_.FindWritten(fileName_)) {
+    const auto bytes = ReadFileBytes(*path);
+    std::string why = bytes ? std::string{} : "it cannot be read";
+    std::optional<SetRecord> read = bytes ? DecodeSetRecord(*bytes, why) : std::nullopt;
+    if (read) {
+      record_ = std::move(*read);
+    } else if (toldDamaged_.insert(*path).second) {
+      // Kept for the player to look at; the game goes on with a fresh record.
+      if (bytes) directory_.WriteFile(fileName_ + ".damaged", *bytes);
+      Tell("The record of all games with this set (" + *path + ") is damaged: " + why +
+           ". It starts afresh; the old file is kept as " + fileName_ + ".damaged.");
+    }
+  }
+
+  // Each category takes up its order where it stood, if the bank still holds the same questions.
+  const auto bank = ReadFileBytes(s.setFilePath).value_or(std::string{});
+  for (size_t c = 0; c < kCategoryCount; ++c) {
+    const CategoryRange range = s.categoryIndex[c];
+    CategoryOrder& order = record_.order[c];
+    const uint64_t print = CategoryFingerprint(bank, range);
+    if (order.fingerprint != print || order.count != range.count) {
+      order = CategoryOrder{print, range.count, {}};
+      continue;
+    }
+    for (const int32_t place : order.asked) {
+      const int64_t q = int64_t{range.first} + place;
+      if (range.first >= 0 && q < static_cast<int64_t>(s.questionUsed.size())) {
+        s.questionUsed[static_cast<size_t>(q)] = 1;
+      }
+    }
+  }
+}
+
+void SetHistory::GameLoaded() {
+  thisGame_ = PlayFigures{};
+  spinOpen_ = false;
+}
+
+void SetHistory::SpinStarted() {
+  const GameState& s = game_.state;
+  for (PlayFigures* f : {&thisGame_, &record_.figures}) {
+    ++f->spins;
+    f->staked += static_cast<double>(s.lastWager);
+  }
+  creditsAfterStake_ = static_cast<double>(s.credits);
+  spinOpen_ = true;
+}
+
+void SetHistory::SpinSettled() {
+  if (!spinOpen_) return;
+  spinOpen_ = false;
+  const double paid = std::max(0.0, static_cast<double>(game_.state.credits) - creditsAfterStake_);
+  for (PlayFigures* f : {&thisGame_, &record_.figures}) {
+    f->paid += paid;
+    f->largestWin = std::max(f->largestWin, paid);
+  }
+  Write(Durability::Cached);
+}
+
+void SetHistory::BonusPoolWon() {
+  ++thisGame_.bonusPools;
+  ++record_.figures.bonusPools;
+}
+
+void SetHistory::Borrowed(double amount) {
+  thisGame_.borrowed += amount;
+  record_.figures.borrowed += amount;
+  Write(Durability::Cached);
+}
+
+void SetHistory::QuestionShown(int16_t category, int32_t /*question*/) {
+  if (category < 0 || category >= kCategoryCount) return;
+  const auto c = static_cast<size_t>(category);
+  ++thisGame_.asked[c];
+  ++record_.figures.asked[c];
+  // The category's asked flags as they stand (the choice may just have started it afresh).
+  const GameState& s = game_.state;
+  const CategoryRange range = s.categoryIndex[c];
+  CategoryOrder& order = record_.order[c];
+  order.asked.clear();
+  for (int32_t place = 0; place < range.count; ++place) {
+    const int64_t q = int64_t{range.first} + place;
+    if (q >= 0 && q < static_cast<int64_t>(s.questionUsed.size()) && s.questionUsed[static_cast<size_t>(q)] != 0) {
+      order.asked.push_back(place);
+    }
+  }
+  Write(Durability::Cached);
+}
+
+void SetHistory::QuestionAnswered(int16_t category, bool right) {
+  if (!right || category < 0 || category >= kCategoryCount) return;
+  ++thisGame_.right[static_cast<size_t>(category)];
+  ++record_.figures.right[static_cast<size_t>(category)];
+}
+
+void SetHistory::Write(Durability durability) {
+  if (fileName_.empty()) return;
+  const std::string problem = directory_.WriteFile(fileName_, EncodeSetRecord(record_), durability);
+  dirty_ = durability == Durability::Cached || !problem.empty();
+  if (!problem.empty() && toldUnwritable_.insert(fileName_).second) {
+    Tell("The record of all games with this set cannot be written: " + problem +
+         ". The game goes on; the record is tried again after each spin.");
+  }
+}
+
+void SetHistory::Tell(const std::string& text) {
+  if (game_.ports.messages != nullptr) game_.ports.messages->ShowMessage(kRecordTitle, text);
+}
+
+}  // namespace brainspin

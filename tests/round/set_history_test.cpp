@@ -1,0 +1,248 @@
+#include "trivia/set_history.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/spin_cycle.h"
+#include "round_fakes.h"
+#include "state/fixed_field.h"
+#include "state/money_rules.h"
+#include "trivia/bank_format.h"
+
+namespace brainspin::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Bank = std::array<std::vector<TestQuestion>, kCategoryCount>;
+
+Bank ThreeEach() {
+  Bank bank;
+  for (size_t c = 0; c < bank.size(); ++c) {
+    for (int i = 0; i < 3; ++i) {
+      const std::string n = std::to_string(c * 10 + static_cast<size_t>(i));
+      bank[c].push_back({"Question " + n + "?", "Right " + n, "Wrong " + n, "Other " + n, "Else " + n});
+    }
+  }
+  return bank;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Draws round and round a short list that reaches every question of a category within a few tries.
+class CyclingRandom final : public RandomSource {
+ public:
+  void Reseed() override {}
+  double Next() override { return kValues[next_++ % kValues.size()]; }
+
+ private:
+  static constexpr std::array<double, 5> kValues{0.1, 0.5, 0.9, 0.3, 0.7};
+  size_t next_ = 0;
+};
+
+// A game of Slot and Trivia on a bank of three questions a category, with its record kept in the
+// bank's directory. Spins are driven through the real rules: the history hears what they do.
+struct HistoryRig {
+  explicit HistoryRig(const Bank& b = ThreeEach()) : bank(b), directory(bank.dir()) {
+    t.game.ports.random = &random;
+    Install();
+  }
+  void Install() {
+    history = std::make_unique<SetHistory>(t.game, directory);
+    t.game.ports.history = history.get();
+    bank.Load(t.s);
+    history->GameSetApplied();
+  }
+  // Stakes `stake` and settles the spin as the rules do: a loss, or a win asked on row `row`
+  // (1 to 6) and answered right or wrong.
+  void Loss(float stake) {
+    Stake(t.s, stake);
+    t.s.lastWager = t.s.wager;
+    history->SpinStarted();
+    t.s.wager = 0;
+    history->SpinSettled();
+  }
+  void Win(float stake, int16_t row, bool answerRight) {
+    Stake(t.s, stake);
+    t.s.lastWager = t.s.wager;
+    history->SpinStarted();
+    t.s.winRow = row;
+    t.s.winMultiplier = 5;
+    ASSERT_TRUE(round.AskQuestion(static_cast<int16_t>(row - 1)));
+    const std::string right = Trim(ReadField(t.s.currentQuestion, brainspin::bank::kAnswerA));
+    for (int16_t i = 0; i < 4; ++i) {
+      if ((Trim(panel.view.answers[static_cast<size_t>(i)]) == right) == answerRight) {
+        round.AnswerQuestion(i);
+        break;
+      }
+    }
+    round.CloseQuestionPanel();
+  }
+  std::string RecordPath() const { return bank.dir() + "/TESTSET.record"; }
+
+  TestGame t{GameMode::SlotAndTrivia};
+  CyclingRandom random;
+  TestBank bank;
+  GameDirectory directory;
+  FakePanel panel{t.recorder};
+  FakeLamp lamp{t.recorder, t.clock};
+  QuestionRound round{t.game, panel, lamp};
+  std::unique_ptr<SetHistory> history;
+};
+
+TEST(SetRecordFile, RoundTripsEveryFigure) {
+  SetRecord record;
+  record.figures = {1234, 5678.25, 4321.5, 1000, 250, 2, {5, 0, 3, 0, 0, 9}, {4, 0, 3, 0, 0, 1}};
+  record.order[0] = {0x9f0c2a61d3b7e845ULL, 52, {0, 4, 51}};
+  record.order[5] = {1, 3, {}};
+  std::string why;
+  const auto back = DecodeSetRecord(EncodeSetRecord(record), why);
+  ASSERT_TRUE(back.has_value()) << why;
+  EXPECT_EQ(*back, record);
+  EXPECT_NE(EncodeSetRecord(record).find("category 1 asked 5 right 4\n"), std::string::npos);
+  // Written elsewhere with Windows line ends, it reads the same.
+  std::string crlf;
+  for (const char c : EncodeSetRecord(record)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  ASSERT_TRUE(DecodeSetRecord(crlf, why).has_value()) << why;
+}
+
+TEST(SetRecordFile, DamageIsNamedWithItsLine) {
+  const std::string head = std::string(kSetRecordMagic) + "\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", "the file is empty"},
+      {"Brainspin saved game\n", "line 1: not a Brainspin set record"},
+      {head + "spins -3\n", "line 2: \"spins\" needs one whole number"},
+      {head + "spins 12 13\n", "line 2: \"spins\" needs one whole number"},
+      {head + "staked lots\n", "line 2: \"staked\" needs one amount"},
+      {head + "paid -1.00\n", "line 2: \"paid\" needs one amount"},
+      {head + "paid 1e300\n", "line 2: \"paid\" needs one amount"},
+      {head + "category 2 asked 3 right 4\n", "line 2: a category line"},
+      {head + "category 7 asked 3 right 1\n", "line 2: a category line"},
+      {head + "order 1 00000000000000zz 3\n", "line 2: the fingerprint"},
+      {head + "order 1 0000000000000001 3 0 3\n", "line 2: a question's place"},
+      {head + "order 1 0000000000000001 3 2 1\n", "line 2: the places are not in ascending order"},
+      {head + "spins 1\nspins 2\n", "line 3: \"spins\" is given twice"},
+      {head + "jackpot 3\n", "line 2: unknown figure"},
+  };
+  for (const auto& [text, expected] : cases) {
+    std::string why;
+    EXPECT_FALSE(DecodeSetRecord(text, why).has_value()) << text;
+    EXPECT_EQ(why.rfind(expected, 0), 0u) << text << " gave: " << why;
+  }
+}
+
+// The two columns follow the money: stakes, what came back (the stake of a win included), the
+// largest win, borrowing, and the questions asked and answered right by category.
+TEST(SetHistory, FiguresFollowTheSpins) {
+  HistoryRig rig;
+  rig.t.s.credits = 500;
+  rig.Loss(10);
+  rig.Win(10, 2, true);  // pays 10 x 5 through PayWin
+  rig.Win(5, 2, false);
+  Borrow(rig.t.game, 4);  // $50
+  const PlayFigures& f = rig.history->ThisGame();
+  EXPECT_EQ(f.spins, 3);
+  EXPECT_DOUBLE_EQ(f.staked, 25);
+  EXPECT_DOUBLE_EQ(f.paid, static_cast<double>(rig.t.s.credits) - 50 - (500 - 25));
+  EXPECT_GT(f.paid, 0);
+  EXPECT_DOUBLE_EQ(f.largestWin, f.paid);
+  EXPECT_DOUBLE_EQ(f.borrowed, 50);
+  EXPECT_EQ(f.asked, (std::array<int64_t, 6>{0, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(f.right, (std::array<int64_t, 6>{0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(rig.history->AllGames(), f);
+  // The file holds them already, before any flush at the end.
+  std::string why;
+  const auto onDisk = DecodeSetRecord(FileText(rig.RecordPath()), why);
+  ASSERT_TRUE(onDisk.has_value()) << why;
+  EXPECT_EQ(onDisk->figures, f);
+}
+
+// Restarted, the game keeps the all-games column and the questions asked, and "this game" starts
+// at nothing; a loaded game starts "this game" again too.
+TEST(SetHistory, AllGamesAndQuestionOrderOutlastTheRun) {
+  HistoryRig rig;
+  rig.t.s.credits = 500;
+  rig.Win(10, 1, true);
+  rig.Win(10, 1, false);
+  const PlayFigures before = rig.history->AllGames();
+  std::vector<int16_t> asked(rig.t.s.questionUsed.begin(), rig.t.s.questionUsed.begin() + 3);
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), 1), 2);
+
+  rig.t.s.questionUsed.assign(rig.t.s.questionUsed.size(), 0);
+  rig.Install();  // a new run: a fresh history reads the file
+  EXPECT_EQ(rig.history->AllGames(), before);
+  EXPECT_EQ(rig.history->ThisGame(), PlayFigures{});
+  EXPECT_EQ(std::vector<int16_t>(rig.t.s.questionUsed.begin(), rig.t.s.questionUsed.begin() + 3), asked);
+  // The third question of the category is the one left; then the category starts afresh.
+  rig.Win(10, 1, true);
+  EXPECT_EQ(std::count(rig.t.s.questionUsed.begin(), rig.t.s.questionUsed.begin() + 3, 1), 3);
+  rig.Win(10, 1, true);
+  EXPECT_EQ(std::count(rig.t.s.questionUsed.begin(), rig.t.s.questionUsed.begin() + 3, 1), 1);
+
+  rig.history->GameLoaded();
+  EXPECT_EQ(rig.history->ThisGame(), PlayFigures{});
+  EXPECT_EQ(rig.history->AllGames().spins, 4);
+}
+
+// A category whose questions changed starts its order afresh; the others keep theirs.
+TEST(SetHistory, ChangedCategoryStartsAFreshOrder) {
+  std::string record;
+  std::string dir;
+  {
+    HistoryRig rig;
+    rig.t.s.credits = 500;
+    rig.Win(10, 1, true);
+    rig.Win(10, 2, true);
+    record = FileText(rig.RecordPath());
+  }
+  Bank changed = ThreeEach();
+  changed[0][1].question = "A question put in its place?";
+  TestBank other(changed);
+  std::ofstream(other.dir() + "/TESTSET.record", std::ios::binary) << record;
+  TestGame t{GameMode::SlotAndTrivia};
+  GameDirectory directory(other.dir());
+  SetHistory history(t.game, directory);
+  other.Load(t.s);
+  history.GameSetApplied();
+  EXPECT_EQ(std::count(t.s.questionUsed.begin(), t.s.questionUsed.begin() + 3, 1), 0);
+  EXPECT_EQ(std::count(t.s.questionUsed.begin() + 3, t.s.questionUsed.begin() + 6, 1), 1);
+  EXPECT_EQ(history.AllGames().spins, 2);
+}
+
+// A damaged record is told once, kept beside, and started afresh; play goes on.
+TEST(SetHistory, DamagedRecordIsToldOnceAndKept) {
+  HistoryRig rig;
+  std::ofstream(rig.RecordPath(), std::ios::binary) << "Brainspin set record 1\nspins many\n";
+  rig.t.recorder.messages.clear();
+  rig.history->GameSetApplied();
+  ASSERT_EQ(rig.t.recorder.messages.size(), 1u);
+  EXPECT_NE(rig.t.recorder.messages[0].find("line 2"), std::string::npos) << rig.t.recorder.messages[0];
+  EXPECT_EQ(FileText(rig.RecordPath() + ".damaged"), "Brainspin set record 1\nspins many\n");
+  EXPECT_EQ(rig.history->AllGames(), PlayFigures{});
+  std::ofstream(rig.RecordPath(), std::ios::binary) << "still bad";
+  rig.history->GameSetApplied();
+  EXPECT_EQ(rig.t.recorder.messages.size(), 1u);
+  rig.t.s.credits = 100;
+  rig.Loss(5);
+  std::string why;
+  EXPECT_TRUE(DecodeSetRecord(FileText(rig.RecordPath()), why).has_value()) << why;
+}
+
+// A record that cannot be written is told once a run; the figures still count.
+TEST(SetHistory, UnwritableRecordIsToldOnce) {
+  HistoryRig rig;
+  fs::create_directory(rig.RecordPath());  // a directory where the file should be
+  rig.t.recorder.messages.clear();
+  rig.t.s.credits = 100;
+  rig.Loss(5);
+  rig.Loss(5);
+  EXPECT_EQ(rig.t.recorder.messages.size(), 1u);
+  EXPECT_EQ(rig.history->AllGames().spins, 2);
+}
+
+}  // namespace
+}  // namespace brainspin::testing
