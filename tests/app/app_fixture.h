@@ -55,6 +55,11 @@ class FakeDialogs final : public AppDialogs {
   std::vector<std::string> shown;
   void ShowAbout() override { shown.push_back("about"); }
   void ShowCatalog() override { shown.push_back("catalog"); }
+  void ShowStatement(const Statement& s) override {
+    shown.push_back("statement");
+    statement = s;
+  }
+  Statement statement;
 };
 
 // What a test gives the program beyond the fixture's own fakes.

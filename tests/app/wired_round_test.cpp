@@ -9,6 +9,8 @@
 #include "app_fixture.h"
 #include "game_files.h"
 #include "gamesets/bank_bytes.h"
+#include "odds.h"
+#include "persist/set_record_file.h"
 #include "render/app_pictures.h"
 #include "state/mode_tables.h"
 
@@ -217,6 +219,45 @@ TEST(WiredRound, EmptyCategoryPaysAtOnce) {
   EXPECT_EQ(s.wager, 0.0f);
   EXPECT_EQ(s.collected[3], 1);
   EXPECT_TRUE(t.MenusOpen());
+}
+
+// Bank > Statement after a won question, a lost one and a borrowing: both columns agree with the
+// money, the set's record file holds them, and the machine's returns are those of brainspin-odds.
+TEST(WiredRound, StatementMatchesTheLedger) {
+  RoundApp t;
+  t.app.parts->bannerTimer.stop();
+  const GameState& s = t.app.state();
+  const float start = s.credits;
+  for (const bool right : {true, false}) {
+    t.WinOnRow(1);
+    t.Spin();
+    ASSERT_TRUE(t.PanelShown());
+    const int row = t.RowOf("Mars");
+    ASSERT_GE(row, 0);
+    t.Press(static_cast<Qt::Key>(Qt::Key_1 + (right ? row : (row + 1) % kAnswerRows)));
+    t.Press(Qt::Key_Return);
+  }
+  t.app.menus().mnuBorrow[3]->trigger();  // $100
+  ASSERT_TRUE(t.MenusOpen());
+  t.app.menus().mnuStatement->trigger();
+  ASSERT_EQ(t.app.dialogs.shown, (std::vector<std::string>{"statement"}));
+  const Statement& st = t.app.dialogs.statement;
+  EXPECT_EQ(st.thisGame.spins, 2);
+  EXPECT_DOUBLE_EQ(st.thisGame.staked, 2);
+  EXPECT_DOUBLE_EQ(st.thisGame.borrowed, 100);
+  EXPECT_DOUBLE_EQ(st.thisGame.Net(), static_cast<double>(s.credits) - 100 - static_cast<double>(start));
+  EXPECT_GT(st.thisGame.paid, 0);
+  EXPECT_EQ(st.thisGame.asked[0], 2);
+  EXPECT_EQ(st.thisGame.right[0], 1);
+  EXPECT_EQ(st.allGames, st.thisGame);
+  EXPECT_TRUE(st.slotAndTrivia);
+  EXPECT_DOUBLE_EQ(st.slotOnlyReturn, EnumerateOdds(GameMode::SlotOnly).returnPerCredit);
+  EXPECT_DOUBLE_EQ(st.everyAnswerRightReturn, EnumerateOdds(GameMode::SlotAndTrivia).returnPerCredit);
+  EXPECT_EQ(st.categories[0], "Category 1");
+  std::string why;
+  const auto record = DecodeSetRecord(ReadGameFile(t.app.dir, QStringLiteral("ROUNDSE.record")), why);
+  ASSERT_TRUE(record.has_value()) << why;
+  EXPECT_EQ(record->figures, st.allGames);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "app/dialogs/catalog_model.h"
 #include "app/dialogs/plain_text.h"
+#include "app/dialogs/statement_window.h"
 
 namespace brainspin {
 namespace {
@@ -104,6 +105,11 @@ void ModalWindows::ShowAbout() {
 
 void ModalWindows::ShowCatalog() {
   CatalogWindow window(parent_, directory_);
+  window.exec();
+}
+
+void ModalWindows::ShowStatement(const Statement& statement) {
+  StatementWindow window(parent_, statement);
   window.exec();
 }
 

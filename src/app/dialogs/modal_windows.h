@@ -33,6 +33,7 @@ class ModalWindows final : public AppDialogs {
   void SetParent(QWidget* parent) { parent_ = parent; }
   void ShowAbout() override;
   void ShowCatalog() override;
+  void ShowStatement(const Statement& statement) override;
 
  private:
   QWidget* parent_;

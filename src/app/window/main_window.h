@@ -33,6 +33,8 @@ struct WindowHooks {
   std::function<bool(int key)> panelKey;
   // Whether panelKey would use the key now.
   std::function<bool(int key)> panelTakesKey;
+  // The figures Bank > Statement shows.
+  std::function<Statement()> makeStatement;
 };
 
 // The main window BrainSpn: the screen surface with its hot spots and hint pictures below the
@@ -95,6 +97,7 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   void ToggleQuickHelp();
   void OpenManual();
   void ShowCatalog();
+  void ShowStatement();
 
   // The game set entries of File > New Game, one per caption (Windows-1252).
   void FillGameSetEntries(const std::vector<std::string>& captions);

@@ -48,6 +48,7 @@ void BrainSpn::ConnectMenus() {
   ConnectItem(*this, m.mnuQuickHelp, &BrainSpn::ToggleQuickHelp);
   ConnectItem(*this, m.mnuHelp, &BrainSpn::OpenManual);
   ConnectItem(*this, m.mnuCatalog, &BrainSpn::ShowCatalog);
+  ConnectItem(*this, m.mnuStatement, &BrainSpn::ShowStatement);
 }
 
 void BrainSpn::ChooseGameSet(int16_t index) {
@@ -133,5 +134,9 @@ void BrainSpn::OpenManual() {
 }
 
 void BrainSpn::ShowCatalog() { dialogs_.ShowCatalog(); }
+
+void BrainSpn::ShowStatement() {
+  if (hooks_.makeStatement) dialogs_.ShowStatement(hooks_.makeStatement());
+}
 
 }  // namespace brainspin

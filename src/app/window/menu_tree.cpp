@@ -85,6 +85,8 @@ void BuildBankAndHelp(QMenuBar& bar, MainMenus& m) {
   m.bankMenu = TopMenu(bar, "&Bank", "menu2");
   m.mnuBorrowMain = Submenu(*m.bankMenu, "Borrow", "mnuBorrowMain");
   Group(*m.mnuBorrowMain, m.mnuBorrow, kBorrowChoices, "mnuBorrow", false);
+  m.bankMenu->addSeparator();
+  m.mnuStatement = Item(*m.bankMenu, "Statement", QStringLiteral("mnuStatement"));
 
   m.autoPlayMenu = TopMenu(bar, "Auto Play", "menu3");
   m.mnuAuto = Item(*m.autoPlayMenu, "Auto Spin", QStringLiteral("mnuAuto"), true);

@@ -52,6 +52,7 @@ struct MainMenus {
   QAction* mnuQuickHelp = nullptr;
   QAction* mnuHelp = nullptr;
   QAction* mnuCatalog = nullptr;
+  QAction* mnuStatement = nullptr;  // Bank > Statement
 };
 
 // Builds the whole tree into `bar`, with the check marks of `settings`.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <functional>
 
+#include "app/dialogs/statement.h"
 #include "app/window/picture_box.h"
 #include "render/app_pictures.h"
 #include "state/money_rules.h"
@@ -138,6 +139,7 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
   hooks.openLoadSave = [this, prompt](int16_t index) {
     saves->OpenLoadSaveDialog(index, prompt != nullptr ? *prompt : *loadSavePrompt);
   };
+  hooks.makeStatement = [this] { return MakeStatement(history->ThisGame(), history->AllGames(), game.state); };
   hooks.panelKey = [this](int key) {
     return questionPanel != nullptr && questionPanel->isVisible() && questionPanel->HandleKey(key);
   };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/dialogs/statement.h"
+
+namespace brainspin {
+
+// The questions asked and answered right in each category, as bars: the whole bar the questions
+// asked (scaled to the most asked in the column), its filled part those answered right.
+class CategoryChart final : public QWidget {
+ public:
+  CategoryChart(const std::array<std::string, kCategoryCount>& names, const PlayFigures& figures,
+                QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::array<QString, kCategoryCount> names_;
+  PlayFigures figures_;
+};
+
+// Bank > Statement: a modal window with the table and a chart for each column.
+class StatementWindow final : public QDialog {
+ public:
+  StatementWindow(QWidget* parent, const Statement& statement);
+};
+
+}  // namespace brainspin
