@@ -225,6 +225,20 @@ void RemoveStaleTemporaries(const std::string& path) {
   }
 }
 
+// Durability::Cached's write over the first page. False when it does not apply or did not take
+// place whole; the caller then replaces the file.
+bool OverwriteFirstPage(const std::string& path, const struct stat& existing, const std::string& bytes) {
+  const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  const auto oldSize = static_cast<size_t>(existing.st_size);
+  if (!S_ISREG(existing.st_mode) || oldSize > page || bytes.size() > page) return false;
+  std::string padded = bytes;
+  if (padded.size() < oldSize) padded.append(oldSize - padded.size(), ' ');
+  FileHandle file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+  if (!file.ok()) return false;
+  const ssize_t n = ::pwrite(file.get(), padded.data(), padded.size(), 0);
+  return file.Close() && n == static_cast<ssize_t>(padded.size());
+}
+
 }  // namespace
 
 std::string WriteFileAtomically(const std::string& requested, const std::string& bytes, Durability durability) {
@@ -233,6 +247,7 @@ std::string WriteFileAtomically(const std::string& requested, const std::string&
   const bool exists = ::stat(path.c_str(), &existing) == 0;
   // A file the player made read-only is theirs to keep as it is.
   if (exists && (existing.st_mode & S_IWUSR) == 0) return "Cannot replace " + path + ": the file is read-only";
+  if (durability == Durability::Cached && exists && OverwriteFirstPage(path, existing, bytes)) return {};
   RemoveStaleTemporaries(path);
   std::string name;
   FileHandle file(CreateTemporaryBeside(path, name));

@@ -6,8 +6,13 @@
 
 namespace brainspin {
 
-// How far a write goes before it returns: to the disk (synced), or to the system's cache, which
-// outlives the program but not a power cut (for files rewritten every few seconds).
+// How a file is replaced. Synced: through a new file renamed over the old one, flushed to the disk.
+// Cached, for a small file rewritten every few seconds: written over the old content in one write
+// at its start, padded with spaces to the old length, when that fits in the file's first page
+// (memory page); the system's cache keeps it and writes it back in its own time, instead of the
+// disk seeing every write. A one-page write is there whole or not at all when the program dies.
+// Larger content, or a new file, takes the synced way without its flushes. The reader of a
+// cached file must take trailing spaces as nothing.
 enum class Durability { Synced, Cached };
 
 // The directories the game reads and writes its files in. Played from one directory (the
@@ -71,8 +76,8 @@ std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit);
 // which is flushed and renamed over the old one, so a failure (or a kill) leaves the old file as it
 // was; temporary files left by an earlier, interrupted write are removed. A symbolic link is
 // written through to its target; a file replaced keeps its permissions, and one without its
-// owner's write permission is refused. Returns an error message for the player, or empty. Cached,
-// the flushes are left out: the old or the new content survives a crash of the program either way.
+// owner's write permission is refused. Returns an error message for the player, or empty. Cached:
+// see Durability.
 std::string WriteFileAtomically(const std::string& path, const std::string& bytes,
                                 Durability durability = Durability::Synced);
 

@@ -24,7 +24,8 @@ TEST(Statement, LinesForBothColumns) {
   Statement s = Sample();
   s.thisGame = PlayFigures{};
   std::vector<std::string> rows;
-  for (const StatementLine& line : StatementLines(s)) rows.push_back(line.label + "|" + line.thisGame + "|" + line.allGames);
+  for (const StatementLine& line : StatementLines(s))
+    rows.push_back(line.label + "|" + line.thisGame + "|" + line.allGames);
   EXPECT_EQ(rows, (std::vector<std::string>{
                       "Spins|0|1200",
                       "Credits staked|0.00|1,234.50",

@@ -108,6 +108,8 @@ TEST(SetRecordFile, RoundTripsEveryFigure) {
   std::string crlf;
   for (const char c : EncodeSetRecord(record)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   ASSERT_TRUE(DecodeSetRecord(crlf, why).has_value()) << why;
+  // Rewritten in place over a longer record, it ends in spaces.
+  ASSERT_TRUE(DecodeSetRecord(EncodeSetRecord(record) + std::string(40, ' '), why).has_value()) << why;
 }
 
 TEST(SetRecordFile, DamageIsNamedWithItsLine) {

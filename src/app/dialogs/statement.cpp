@@ -35,7 +35,8 @@ Statement MakeStatement(const PlayFigures& thisGame, const PlayFigures& allGames
   s.allGames = allGames;
   for (int16_t c = 0; c < kCategoryCount; ++c) {
     s.categories[static_cast<size_t>(c)] = Cp1252ToUtf8(Trim(CategoryName(state, c)));
-    if (s.categories[static_cast<size_t>(c)].empty()) s.categories[static_cast<size_t>(c)] = "Category " + std::to_string(c + 1);
+    if (s.categories[static_cast<size_t>(c)].empty())
+      s.categories[static_cast<size_t>(c)] = "Category " + std::to_string(c + 1);
   }
   s.slotAndTrivia = state.gameMode == GameMode::SlotAndTrivia;
   s.slotOnlyReturn = EnumerateOdds(GameMode::SlotOnly).returnPerCredit;
@@ -46,9 +47,7 @@ Statement MakeStatement(const PlayFigures& thisGame, const PlayFigures& allGames
 std::vector<StatementLine> StatementLines(const Statement& statement) {
   const PlayFigures& a = statement.thisGame;
   const PlayFigures& b = statement.allGames;
-  const auto both = [&](const std::string& label, auto&& text) {
-    return StatementLine{label, text(a), text(b)};
-  };
+  const auto both = [&](const std::string& label, auto&& text) { return StatementLine{label, text(a), text(b)}; };
   const double machine = statement.slotAndTrivia ? statement.everyAnswerRightReturn : statement.slotOnlyReturn;
   std::vector<StatementLine> lines = {
       both("Spins", [](const PlayFigures& f) { return std::to_string(f.spins); }),
@@ -57,9 +56,11 @@ std::vector<StatementLine> StatementLines(const Statement& statement) {
       both("Net", [](const PlayFigures& f) { return Amount(f.Net()); }),
       both("Borrowed", [](const PlayFigures& f) { return Amount(f.borrowed); }),
       both("Return so far", [](const PlayFigures& f) { return f.staked > 0 ? Percent(f.ReturnSoFar()) : "-"; }),
-      {statement.slotAndTrivia ? "Machine's return, Slot and Trivia, every answer right" : "Machine's return, Slot Only",
+      {statement.slotAndTrivia ? "Machine's return, Slot and Trivia, every answer right"
+                               : "Machine's return, Slot Only",
        Percent(machine), Percent(machine)},
-      {statement.slotAndTrivia ? "Machine's return, Slot Only" : "Machine's return, Slot and Trivia, every answer right",
+      {statement.slotAndTrivia ? "Machine's return, Slot Only"
+                               : "Machine's return, Slot and Trivia, every answer right",
        Percent(statement.slotAndTrivia ? statement.slotOnlyReturn : statement.everyAnswerRightReturn),
        Percent(statement.slotAndTrivia ? statement.slotOnlyReturn : statement.everyAnswerRightReturn)},
       both("Largest win", [](const PlayFigures& f) { return Amount(f.largestWin); }),

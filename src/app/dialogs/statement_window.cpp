@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-
 namespace brainspin {
 namespace {
 
@@ -25,10 +24,7 @@ CategoryChart::CategoryChart(const std::array<std::string, kCategoryCount>& name
   for (size_t c = 0; c < names.size(); ++c) names_[c] = Utf8(names[c]);
   QStringList described;
   for (size_t c = 0; c < names.size(); ++c) {
-    described << QStringLiteral("%1: %2 asked, %3 right")
-                     .arg(names_[c])
-                     .arg(figures.asked[c])
-                     .arg(figures.right[c]);
+    described << QStringLiteral("%1: %2 asked, %3 right").arg(names_[c]).arg(figures.asked[c]).arg(figures.right[c]);
   }
   setAccessibleName(QStringLiteral("Questions by category"));
   setAccessibleDescription(described.join(QStringLiteral("; ")));
