@@ -12,7 +12,7 @@ limits=(-max_total_time="${SECONDS_PER_TARGET:-8}")
 if [[ ! -f build/fuzz/build.ninja ]]; then cmake --preset fuzz >/dev/null; fi
 cmake --build --preset fuzz
 status=0
-for target in bank saved_game wav sheet banner; do
+for target in bank saved_game wav sheet banner set_record import; do
   scratch=build/fuzz/corpus/$target
   log=build/fuzz/fuzz_$target.log
   mkdir -p "$scratch"

@@ -5,6 +5,9 @@
 #include <functional>
 #include <map>
 
+#include "gift_reader.h"
+#include "opentdb_reader.h"
+#include "quiz_import.h"
 #include "set_source.h"
 #include "state/cp1252.h"
 #include "state/game_directory.h"
@@ -28,6 +31,8 @@ constexpr const char* kUsage =
     "  brainspin-qbk build SETDIR -o STEM.QBK   compile a set's source folder into a bank\n"
     "  brainspin-qbk dump STEM.QBK -o SETDIR    write a bank back out as source\n"
     "  brainspin-qbk check STEM.QBK             tell whether a bank is sound, and what it holds\n"
+    "  brainspin-qbk import --from FORMAT FILE -o SETDIR\n"
+    "                                           make a set's source from a quiz of another program\n"
     "\n"
     "\"brainspin-qbk COMMAND --help\" describes one command.\n";
 
@@ -57,24 +62,52 @@ constexpr const char* kCheckHelp =
     "a tab or another control character), naming the record and field. Exit status 1 when the bank\n"
     "is damaged.\n";
 
+constexpr const char* kImportHelp =
+    "Usage: brainspin-qbk import --from opentdb|gift FILE -o SETDIR [--title TITLE]\n"
+    "                            [--category \"SOURCE NAME=Our Name\"]... [--force]\n"
+    "\n"
+    "Makes a set's source in SETDIR (set.txt and questions.csv, ready for brainspin-qbk build) from a\n"
+    "quiz written for another program:\n"
+    "  opentdb  the JSON the Open Trivia Database API gives, in any of its encodings (the default\n"
+    "           HTML entities, url3986 or base64); multiple-choice and true/false questions\n"
+    "  gift     Moodle's GIFT text: multiple choice {=right ~wrong ~wrong ~wrong}, true/false {T}\n"
+    "           {TRUE} {F} {FALSE}, $CATEGORY: lines, ::titles::, // comments and the escapes\n"
+    "           \\~ \\= \\# \\{ \\} \\:; other kinds of question are skipped\n"
+    "The six categories are, for opentdb, the six with the most questions and, for gift, the first\n"
+    "six met, unless --category chooses them (once for each, in the set's order) and names them.\n"
+    "--title names the set (\"Imported Quiz\" without it). Every question that cannot become a\n"
+    "record is listed with its place in FILE and the reason, and the import says how many it kept;\n"
+    "nothing is cut to fit. --force replaces a set.txt or questions.csv already in SETDIR. Exit\n"
+    "status 1 when nothing was written.\n";
+
 struct Options {
   std::vector<std::string> positional;
   std::string output;
   bool force = false;
   bool help = false;
+  std::string from;
+  std::string title;
+  std::vector<std::string> categories;
   std::string error;
 };
 
-Options ParseOptions(const std::vector<std::string>& args, bool allowForce) {
+Options ParseOptions(const std::vector<std::string>& args, bool allowForce, bool importing) {
   Options o;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
+    const bool valueFollows = i + 1 < args.size();
     if (a == "--help" || a == "-h") {
       o.help = true;
-    } else if (a == "-o" && i + 1 < args.size()) {
+    } else if (a == "-o" && valueFollows) {
       o.output = args[++i];
     } else if (a == "--force" && allowForce) {
       o.force = true;
+    } else if (importing && a == "--from" && valueFollows) {
+      o.from = args[++i];
+    } else if (importing && a == "--title" && valueFollows) {
+      o.title = args[++i];
+    } else if (importing && a == "--category" && valueFollows) {
+      o.categories.push_back(args[++i]);
     } else if (!a.empty() && a[0] == '-') {
       o.error = "unknown option " + a;
     } else {
@@ -82,6 +115,30 @@ Options ParseOptions(const std::vector<std::string>& args, bool allowForce) {
     }
   }
   return o;
+}
+
+// set.txt and questions.csv into `dir` (made when missing); files there are replaced only with
+// --force. False, with the reason told, when they were not written.
+bool WriteSourceDir(const SourceFiles& files, const std::string& dir, bool force, std::ostream& out,
+                    std::ostream& err) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  for (const char* name : {kSetFile, kQuestionsFile}) {
+    if (!force && fs::exists(brainspin::JoinPath(dir, name))) {
+      err << "brainspin-qbk: " << dir << "/" << name << " exists; use --force to replace it\n";
+      return false;
+    }
+  }
+  for (const auto& [name, text] :
+       {std::pair{kSetFile, &files.setText}, std::pair{kQuestionsFile, &files.questionsCsv}}) {
+    if (const std::string failure = brainspin::WriteFileAtomically(brainspin::JoinPath(dir, name), *text);
+        !failure.empty()) {
+      err << "brainspin-qbk: " << failure << "\n";
+      return false;
+    }
+  }
+  out << "wrote " << dir << "/" << kSetFile << " and " << dir << "/" << kQuestionsFile << "\n";
+  return true;
 }
 
 std::string ReadText(const std::string& path, std::string& error) {
@@ -162,24 +219,8 @@ int Dump(const Options& o, std::ostream& out, std::ostream& err) {
   const auto layout = OpenBank(o.positional[0], bytes, err);
   if (!layout) return 1;
   const std::string& dir = o.output;
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  for (const char* name : {kSetFile, kQuestionsFile}) {
-    if (!o.force && fs::exists(brainspin::JoinPath(dir, name))) {
-      err << "brainspin-qbk: " << dir << "/" << name << " exists; use --force to replace it\n";
-      return 1;
-    }
-  }
   const SourceFiles files = WriteSource(bank::DecodeBank(bytes, *layout));
-  for (const auto& [name, text] :
-       {std::pair{kSetFile, &files.setText}, std::pair{kQuestionsFile, &files.questionsCsv}}) {
-    if (const std::string failure = brainspin::WriteFileAtomically(brainspin::JoinPath(dir, name), *text);
-        !failure.empty()) {
-      err << "brainspin-qbk: " << failure << "\n";
-      return 1;
-    }
-  }
-  out << "wrote " << dir << "/" << kSetFile << " and " << dir << "/" << kQuestionsFile << "\n";
+  if (!WriteSourceDir(files, dir, o.force, out, err)) return 1;
   // Building the dump must give the bank back; say where it would not.
   const CompileResult rebuilt = CompileSource(files, dir);
   for (const Diagnostic& d : rebuilt.errors) err << "brainspin-qbk: warning: " << FormatDiagnostic(d) << "\n";
@@ -269,6 +310,57 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+int Import(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.positional.size() != 1 || o.output.empty() || (o.from != "opentdb" && o.from != "gift")) {
+    err << kImportHelp;
+    return 2;
+  }
+  ImportChoices choices;
+  if (!o.title.empty()) choices.title = o.title;
+  choices.mostQuestionsFirst = o.from == "opentdb";
+  for (const std::string& text : o.categories) {
+    std::pair<std::string, std::string> choice;
+    if (!ParseCategoryChoice(text, choice)) {
+      err << "brainspin-qbk: --category needs \"SOURCE NAME=Our Name\", not \"" << text << "\"\n";
+      return 2;
+    }
+    choices.categories.push_back(choice);
+  }
+  const std::string& path = o.positional[0];
+  std::string error;
+  const std::string text = ReadText(path, error);
+  if (!error.empty()) {
+    err << "brainspin-qbk: " << error << "\n";
+    return 1;
+  }
+  const std::string name = fs::path(path).filename().string();
+  const QuizSource source = o.from == "opentdb" ? ReadOpenTdb(text, name) : ReadGift(text, name);
+  if (!source.error.empty()) {
+    err << "brainspin-qbk: " << source.error << "\n";
+    return 1;
+  }
+  const ImportResult result = AssembleSet(source, choices);
+  for (const std::string& e : result.errors) err << "brainspin-qbk: " << e << "\n";
+  if (!result.errors.empty()) return 1;
+  for (const QuizSkip& s : result.skipped) out << s.place << ": skipped: " << s.reason << "\n";
+  out << "kept " << result.kept << " of " << result.kept + result.skipped.size() << " questions";
+  for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
+    out << (c == 0 ? ": " : ", ") << Cp1252ToUtf8(result.content.categoryNames[c]) << " "
+        << result.content.questions[c].size();
+  }
+  out << "\n";
+  if (result.kept == 0) {
+    err << "brainspin-qbk: no question could be kept; nothing was written\n";
+    return 1;
+  }
+  const SourceFiles files = WriteSource(result.content);
+  // What was written must build as it stands.
+  const CompileResult check = CompileSource(files, o.output);
+  for (const Diagnostic& d : check.errors) err << "brainspin-qbk: " << FormatDiagnostic(d) << "\n";
+  if (!check.errors.empty()) return 1;
+  return WriteSourceDir(files, o.output, o.force, out, err) ? 0 : 1;
+}
+
 }  // namespace
 
 int RunQbk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -281,14 +373,16 @@ int RunQbk(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const char* help;
     int (*run)(const Options&, std::ostream&, std::ostream&);
   };
-  static const std::map<std::string, Command> commands = {
-      {"build", {kBuildHelp, Build}}, {"dump", {kDumpHelp, Dump}}, {"check", {kCheckHelp, Check}}};
+  static const std::map<std::string, Command> commands = {{"build", {kBuildHelp, Build}},
+                                                          {"dump", {kDumpHelp, Dump}},
+                                                          {"check", {kCheckHelp, Check}},
+                                                          {"import", {kImportHelp, Import}}};
   const auto command = commands.find(args[0]);
   if (command == commands.end()) {
     err << "brainspin-qbk: unknown command \"" << args[0] << "\"\n" << kUsage;
     return 2;
   }
-  const Options o = ParseOptions(args, args[0] == "dump");
+  const Options o = ParseOptions(args, args[0] == "dump" || args[0] == "import", args[0] == "import");
   if (o.help) {
     out << command->second.help;
     return 0;

@@ -1,0 +1,19 @@
+// The quiz importers over any bytes: the Open Trivia Database's JSON and Moodle's GIFT, then the
+// assembly of a set from what they read. Every item is either kept or listed as skipped.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "gift_reader.h"
+#include "opentdb_reader.h"
+#include "quiz_import.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  for (const qbk::QuizSource& source : {qbk::ReadOpenTdb(text, "in.json"), qbk::ReadGift(text, "in.gift")}) {
+    if (!source.error.empty()) continue;
+    const qbk::ImportResult result = qbk::AssembleSet(source, qbk::ImportChoices{});
+    if (result.kept + result.skipped.size() != source.items.size() + source.skipped.size()) __builtin_trap();
+  }
+  return 0;
+}

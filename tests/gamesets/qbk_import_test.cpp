@@ -1,0 +1,180 @@
+// brainspin-qbk import over small quizzes written for these tests (tests/gamesets/import).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "gift_reader.h"
+#include "opentdb_reader.h"
+#include "qbk_fixture.h"
+#include "state/cp1252.h"
+#include "trivia/bank_check.h"
+#include "trivia/bank_content.h"
+
+namespace brainspin::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Fixture(const std::string& name) { return std::string(BRAINSPIN_IMPORT_FIXTURES) + "/" + name; }
+
+// The lines of the import's report that name a skipped question, in order.
+std::vector<std::string> Skips(const std::string& report) {
+  std::vector<std::string> lines;
+  std::istringstream in(report);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(": skipped: ") != std::string::npos) lines.push_back(line);
+  }
+  return lines;
+}
+
+class ImportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = fs::temp_directory_path() / ("brainspin-import-" + std::to_string(::getpid())); }
+  void TearDown() override { fs::remove_all(dir_); }
+  // Imports, builds the result and reads the bank back.
+  bank::BankContent ImportAndBuild(const std::vector<std::string>& args, QbkRun& import) {
+    std::vector<std::string> full = {"import"};
+    full.insert(full.end(), args.begin(), args.end());
+    full.insert(full.end(), {"-o", (dir_ / "set").string()});
+    import = Qbk(full);
+    EXPECT_EQ(import.status, 0) << import.out << import.err;
+    const std::string bankPath = (dir_ / "IMPORTS.QBK").string();
+    const QbkRun build = Qbk({"build", (dir_ / "set").string(), "-o", bankPath});
+    EXPECT_EQ(build.status, 0) << build.err;
+    const std::string bytes = Bytes(bankPath);
+    const bank::HeaderCheck check = bank::CheckHeader(bytes, static_cast<int64_t>(bytes.size()));
+    if (!check.layout) {
+      ADD_FAILURE() << check.problem;
+      return {};
+    }
+    return bank::DecodeBank(bytes, *check.layout);
+  }
+  fs::path dir_;
+};
+
+// The database's default encoding: entities decoded, the six biggest categories kept, and every
+// question that cannot be a record listed with its place and reason.
+TEST_F(ImportTest, OpenTdbHtmlEntities) {
+  QbkRun run;
+  const bank::BankContent c = ImportAndBuild({"--from", "opentdb", Fixture("opentdb_html.json"), "--title", "Trivia Night"}, run);
+  EXPECT_EQ(c.title, "Trivia Night");
+  EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[0]), "Geography");
+  EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[1]), "Science & Nature");
+  EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[2]), "Mathematics");
+  ASSERT_EQ(c.questions[0].size(), 2u);
+  EXPECT_EQ(Cp1252ToUtf8(c.questions[0][0].question), "Which river flows through Zürich?");
+  EXPECT_EQ(Cp1252ToUtf8(c.questions[0][0].answers[2]), "Rhône");
+  EXPECT_EQ(Cp1252ToUtf8(c.questions[0][1].question), "Which city is known as the “Windy City”?");
+  EXPECT_EQ(Cp1252ToUtf8(c.questions[1][0].question), "Which gas makes up most of Earth's air?");
+  EXPECT_EQ(c.questions[1][1].answers, (std::array<std::string, 4>{"True", "", "T/F", ""}));
+  EXPECT_EQ(Cp1252ToUtf8(c.questions[2][0].question), "What is 7 × 8?");
+  const std::vector<std::string> skips = Skips(run.out);
+  ASSERT_EQ(skips.size(), 7u) << run.out;
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"results[13]", "an unsupported type \"matching\""},
+      {"results[1]", "Windows-1252"},
+      {"results[5]", "an exact duplicate of the question at opentdb_html.json: results[3]"},
+      {"results[6]", "Windows-1252"},
+      {"results[7]", "at most 72 fit"},
+      {"results[12]", "\"Sports\" would be a seventh"},
+      {"results[14]", "at most 30 fit"},
+  };
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NE(skips[i].find("opentdb_html.json: " + expected[i].first + ": skipped: "), std::string::npos) << skips[i];
+    EXPECT_NE(skips[i].find(expected[i].second), std::string::npos) << skips[i];
+  }
+  EXPECT_NE(run.out.find("kept 8 of 15 questions"), std::string::npos) << run.out;
+}
+
+// The two other encodings of the same questions read alike; --category chooses and names.
+TEST_F(ImportTest, OpenTdbOtherEncodingsAndChosenCategories) {
+  for (const char* file : {"opentdb_base64.json", "opentdb_url3986.json"}) {
+    SCOPED_TRACE(file);
+    QbkRun run;
+    const bank::BankContent c = ImportAndBuild(
+        {"--from", "opentdb", Fixture(file), "--force", "--category", "Science & Nature=Science"}, run);
+    EXPECT_EQ(c.title, "Imported Quiz");
+    EXPECT_EQ(c.categoryNames[0], "Science");
+    ASSERT_EQ(c.questions[0].size(), 2u);
+    EXPECT_EQ(c.questions[0][0].question, "Which gas makes up most of Earth's air?");
+    EXPECT_EQ(c.questions[0][1].answers[0], "True");
+    const std::vector<std::string> skips = Skips(run.out);
+    ASSERT_EQ(skips.size(), 1u) << run.out;
+    EXPECT_NE(skips[0].find("\"Geography\" is not among those chosen with --category"), std::string::npos);
+  }
+}
+
+// GIFT: categories, titles, comments, escapes, true/false in all four spellings, a blank for a
+// question that goes on after its answers, and every other kind skipped with its line.
+TEST_F(ImportTest, GiftQuestionsAndSkips) {
+  QbkRun run;
+  const bank::BankContent c = ImportAndBuild({"--from", "gift", Fixture("quiz.gift"), "--title", "Sky and More"}, run);
+  EXPECT_EQ(c.categoryNames[0], "Astronomy");
+  EXPECT_EQ(c.categoryNames[1], "Maths");
+  EXPECT_EQ(c.categoryNames[5], "Sport");
+  const auto& sky = c.questions[0];
+  ASSERT_EQ(sky.size(), 6u);
+  EXPECT_EQ(sky[0].question, "Which planet is known as the red planet?");
+  EXPECT_EQ(sky[1].answers, (std::array<std::string, 4>{"Two", "One", "None", "Four"}));
+  EXPECT_EQ(sky[2].answers[0], "True");
+  EXPECT_EQ(sky[3].answers[0], "False");
+  EXPECT_EQ(sky[4].question, "What does the sum 2 = 1 + 1 show in {braces}: nothing?");
+  EXPECT_EQ(sky[5].question, "The largest planet is _____ by far.");
+  EXPECT_TRUE(c.questions[1].empty());
+  const std::vector<std::string> skips = Skips(run.out);
+  const std::vector<std::pair<int, std::string>> expected = {
+      {26, "a short-answer question"},   {28, "a numeric question"},
+      {30, "a matching question"},       {32, "an essay question"},
+      {34, "answers with weights"},      {36, "more wrong answers than fit (4; a question takes three)"},
+      {38, "too few wrong answers (2; a question takes three)"},
+      {49, "would be a seventh"},        {52, "an exact duplicate of the question at quiz.gift:4"},
+      {54, "a description, not a question"},
+  };
+  ASSERT_EQ(skips.size(), expected.size()) << run.out;
+  for (const auto& [line, reason] : expected) {
+    const bool found = std::any_of(skips.begin(), skips.end(), [&](const std::string& s) {
+      return s.rfind("quiz.gift:" + std::to_string(line) + ": skipped: ", 0) == 0 && s.find(reason) != std::string::npos;
+    });
+    EXPECT_TRUE(found) << "line " << line << ": " << reason << "\n" << run.out;
+  }
+  EXPECT_NE(run.out.find("kept 10 of 20 questions"), std::string::npos) << run.out;
+}
+
+// The decoders on their own, and inputs that cannot be read at all.
+TEST_F(ImportTest, DecodersAndUnreadableInput) {
+  EXPECT_EQ(qbk::DecodeHtmlEntities("&lt;b&gt; &amp;amp; &#233;&#xE9; &bogus; & alone"), "<b> &amp; éé &bogus; & alone");
+  bool ok = false;
+  EXPECT_EQ(qbk::DecodePercent("a%20b%C3%A9", ok), "a bé");
+  EXPECT_TRUE(ok);
+  qbk::DecodePercent("bad%2", ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(qbk::DecodeBase64("SGk/", ok), "Hi?");
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(qbk::DecodeBase64("SGk=", ok), "Hi");
+  qbk::DecodeBase64("S=k=", ok);
+  EXPECT_FALSE(ok);
+
+  EXPECT_NE(qbk::ReadOpenTdb("{\"results\": [", "x.json").error.find("not JSON"), std::string::npos);
+  EXPECT_NE(qbk::ReadOpenTdb("{\"response_code\": 5, \"results\": []}", "x.json").error.find("response code 5"),
+            std::string::npos);
+  EXPECT_NE(qbk::ReadOpenTdb("[1, 2]", "x.json").error.find("no \"results\""), std::string::npos);
+  EXPECT_NE(qbk::ReadOpenTdb(std::string(100, '[') + std::string(100, ']'), "x.json").error.find("too deep"),
+            std::string::npos);
+  const qbk::QuizSource missing = qbk::ReadOpenTdb("{\"results\": [{\"type\": \"multiple\"}]}", "x.json");
+  ASSERT_EQ(missing.skipped.size(), 1u);
+  EXPECT_EQ(missing.skipped[0].reason, "a field is missing or cannot be decoded");
+
+  const QbkRun wrongFormat = Qbk({"import", "--from", "csv", Fixture("quiz.gift"), "-o", (dir_ / "x").string()});
+  EXPECT_EQ(wrongFormat.status, 2);
+  const QbkRun badChoice =
+      Qbk({"import", "--from", "gift", Fixture("quiz.gift"), "-o", (dir_ / "x").string(), "--category", "Maths"});
+  EXPECT_EQ(badChoice.status, 2);
+  EXPECT_NE(badChoice.err.find("SOURCE NAME=Our Name"), std::string::npos);
+  const QbkRun longTitle = Qbk({"import", "--from", "gift", Fixture("quiz.gift"), "-o", (dir_ / "x").string(),
+                                "--title", std::string(50, 'T')});
+  EXPECT_EQ(longTitle.status, 1);
+  EXPECT_FALSE(fs::exists(dir_ / "x" / "questions.csv"));
+}
+
+}  // namespace
+}  // namespace brainspin::testing

@@ -1,0 +1,208 @@
+#include "json_value.h"
+
+#include <cstdlib>
+
+namespace qbk {
+namespace {
+
+// Nesting deeper than this is no quiz file; the limit keeps a hostile file from exhausting the stack.
+constexpr int kDeepest = 64;
+
+class Parser {
+ public:
+  explicit Parser(std::string_view text) : text_(text) {}
+
+  std::optional<JsonValue> Document(std::string& error) {
+    JsonValue value;
+    if (!Value(value, 0) || (Blank(), at_ != text_.size() && Fail("text after the end of the document"))) {
+      error = "line " + std::to_string(Line()) + ": " + error_;
+      return std::nullopt;
+    }
+    return value;
+  }
+
+ private:
+  bool Fail(const std::string& message) {
+    if (error_.empty()) error_ = message;
+    return false;
+  }
+  int Line() const {
+    int line = 1;
+    for (size_t i = 0; i < at_ && i < text_.size(); ++i) line += text_[i] == '\n' ? 1 : 0;
+    return line;
+  }
+  void Blank() {
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r')) {
+      ++at_;
+    }
+  }
+  bool Word(std::string_view word) {
+    if (text_.substr(at_, word.size()) != word) return Fail("an unknown word");
+    at_ += word.size();
+    return true;
+  }
+
+  bool Value(JsonValue& v, int depth) {
+    if (depth > kDeepest) return Fail("values nested too deep");
+    Blank();
+    if (at_ >= text_.size()) return Fail("the document ends early");
+    const char c = text_[at_];
+    if (c == '{') return Object(v, depth);
+    if (c == '[') return Array(v, depth);
+    if (c == '"') {
+      v.kind = JsonValue::Kind::String;
+      return String(v.text);
+    }
+    if (c == 't' || c == 'f') {
+      v.kind = JsonValue::Kind::Boolean;
+      v.boolean = c == 't';
+      return Word(c == 't' ? "true" : "false");
+    }
+    if (c == 'n') return Word("null");
+    return Number(v);
+  }
+
+  bool Number(JsonValue& v) {
+    const size_t start = at_;
+    while (at_ < text_.size() && std::string_view("+-0123456789.eE").find(text_[at_]) != std::string_view::npos) ++at_;
+    if (at_ == start) return Fail("an unexpected character");
+    const std::string copy(text_.substr(start, at_ - start));
+    char* end = nullptr;
+    v.kind = JsonValue::Kind::Number;
+    v.number = std::strtod(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size() || Fail("a malformed number");
+  }
+
+  bool Hex4(uint32_t& code) {
+    if (at_ + 4 > text_.size()) return Fail("a short \\u escape");
+    code = 0;
+    for (int i = 0; i < 4; ++i) {
+      const char h = text_[at_++];
+      code <<= 4;
+      if (h >= '0' && h <= '9') code |= static_cast<uint32_t>(h - '0');
+      else if (h >= 'a' && h <= 'f') code |= static_cast<uint32_t>(h - 'a' + 10);
+      else if (h >= 'A' && h <= 'F') code |= static_cast<uint32_t>(h - 'A' + 10);
+      else return Fail("a malformed \\u escape");
+    }
+    return true;
+  }
+
+  static void Utf8(uint32_t code, std::string& out) {
+    if (code < 0x80) {
+      out += static_cast<char>(code);
+    } else if (code < 0x800) {
+      out += static_cast<char>(0xC0 | (code >> 6));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      out += static_cast<char>(0xE0 | (code >> 12));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (code >> 18));
+      out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+
+  bool String(std::string& out) {
+    ++at_;  // the opening quote
+    while (at_ < text_.size()) {
+      const char c = text_[at_++];
+      if (c == '"') return true;
+      if (static_cast<unsigned char>(c) < 0x20) return Fail("a control character inside a string");
+      if (c != '\\') {
+        out += c;
+        continue;
+      }
+      if (at_ >= text_.size()) break;
+      const char e = text_[at_++];
+      switch (e) {
+        case '"': out += '"'; break;
+        case '\\': out += '\\'; break;
+        case '/': out += '/'; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 'u': {
+          uint32_t code = 0;
+          if (!Hex4(code)) return false;
+          if (code >= 0xD800 && code < 0xDC00) {
+            uint32_t low = 0;
+            if (text_.substr(at_, 2) != "\\u") return Fail("half of a surrogate pair");
+            at_ += 2;
+            if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF) return Fail("half of a surrogate pair");
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+          } else if (code >= 0xDC00 && code <= 0xDFFF) {
+            return Fail("half of a surrogate pair");
+          }
+          Utf8(code, out);
+          break;
+        }
+        default:
+          return Fail("an unknown escape in a string");
+      }
+    }
+    return Fail("a string without its closing quote");
+  }
+
+  bool Array(JsonValue& v, int depth) {
+    v.kind = JsonValue::Kind::Array;
+    ++at_;
+    Blank();
+    if (at_ < text_.size() && text_[at_] == ']') return ++at_, true;
+    for (;;) {
+      JsonValue item;
+      if (!Value(item, depth + 1)) return false;
+      v.items.push_back(std::move(item));
+      Blank();
+      if (at_ >= text_.size()) return Fail("an array without its closing bracket");
+      const char c = text_[at_++];
+      if (c == ']') return true;
+      if (c != ',') return Fail("a missing comma in an array");
+    }
+  }
+
+  bool Object(JsonValue& v, int depth) {
+    v.kind = JsonValue::Kind::Object;
+    ++at_;
+    Blank();
+    if (at_ < text_.size() && text_[at_] == '}') return ++at_, true;
+    for (;;) {
+      Blank();
+      if (at_ >= text_.size() || text_[at_] != '"') return Fail("a member without a quoted name");
+      std::string name;
+      if (!String(name)) return false;
+      Blank();
+      if (at_ >= text_.size() || text_[at_++] != ':') return Fail("a missing colon after a member's name");
+      JsonValue member;
+      if (!Value(member, depth + 1)) return false;
+      v.names.push_back(std::move(name));
+      v.values.push_back(std::move(member));
+      Blank();
+      if (at_ >= text_.size()) return Fail("an object without its closing brace");
+      const char c = text_[at_++];
+      if (c == '}') return true;
+      if (c != ',') return Fail("a missing comma in an object");
+    }
+  }
+
+  std::string_view text_;
+  size_t at_ = 0;
+  std::string error_;
+};
+
+}  // namespace
+
+const JsonValue* JsonValue::Member(std::string_view name) const {
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) return &values[i];
+  }
+  return nullptr;
+}
+
+std::optional<JsonValue> ParseJson(std::string_view text, std::string& error) { return Parser(text).Document(error); }
+
+}  // namespace qbk

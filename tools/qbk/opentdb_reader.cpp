@@ -1,0 +1,245 @@
+#include "opentdb_reader.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "json_value.h"
+
+namespace qbk {
+namespace {
+
+enum class Encoding { Html, Percent, Base64 };
+
+// Named entities the database uses, with their code points.
+constexpr std::pair<std::string_view, uint32_t> kEntities[] = {
+    {"amp", '&'},        {"lt", '<'},         {"gt", '>'},         {"quot", '"'},       {"apos", '\''},
+    {"nbsp", 0xA0},      {"iexcl", 0xA1},     {"cent", 0xA2},      {"pound", 0xA3},     {"yen", 0xA5},
+    {"sect", 0xA7},      {"copy", 0xA9},      {"ordf", 0xAA},      {"laquo", 0xAB},     {"shy", 0xAD},
+    {"reg", 0xAE},       {"deg", 0xB0},       {"plusmn", 0xB1},    {"sup2", 0xB2},      {"sup3", 0xB3},
+    {"micro", 0xB5},     {"para", 0xB6},      {"middot", 0xB7},    {"ordm", 0xBA},      {"raquo", 0xBB},
+    {"frac14", 0xBC},    {"frac12", 0xBD},    {"frac34", 0xBE},    {"iquest", 0xBF},    {"Agrave", 0xC0},
+    {"Aacute", 0xC1},    {"Acirc", 0xC2},     {"Atilde", 0xC3},    {"Auml", 0xC4},      {"Aring", 0xC5},
+    {"AElig", 0xC6},     {"Ccedil", 0xC7},    {"Egrave", 0xC8},    {"Eacute", 0xC9},    {"Ecirc", 0xCA},
+    {"Euml", 0xCB},      {"Igrave", 0xCC},    {"Iacute", 0xCD},    {"Icirc", 0xCE},     {"Iuml", 0xCF},
+    {"ETH", 0xD0},       {"Ntilde", 0xD1},    {"Ograve", 0xD2},    {"Oacute", 0xD3},    {"Ocirc", 0xD4},
+    {"Otilde", 0xD5},    {"Ouml", 0xD6},      {"times", 0xD7},     {"Oslash", 0xD8},    {"Ugrave", 0xD9},
+    {"Uacute", 0xDA},    {"Ucirc", 0xDB},     {"Uuml", 0xDC},      {"Yacute", 0xDD},    {"THORN", 0xDE},
+    {"szlig", 0xDF},     {"agrave", 0xE0},    {"aacute", 0xE1},    {"acirc", 0xE2},     {"atilde", 0xE3},
+    {"auml", 0xE4},      {"aring", 0xE5},     {"aelig", 0xE6},     {"ccedil", 0xE7},    {"egrave", 0xE8},
+    {"eacute", 0xE9},    {"ecirc", 0xEA},     {"euml", 0xEB},      {"igrave", 0xEC},    {"iacute", 0xED},
+    {"icirc", 0xEE},     {"iuml", 0xEF},      {"eth", 0xF0},       {"ntilde", 0xF1},    {"ograve", 0xF2},
+    {"oacute", 0xF3},    {"ocirc", 0xF4},     {"otilde", 0xF5},    {"ouml", 0xF6},      {"divide", 0xF7},
+    {"oslash", 0xF8},    {"ugrave", 0xF9},    {"uacute", 0xFA},    {"ucirc", 0xFB},     {"uuml", 0xFC},
+    {"yacute", 0xFD},    {"thorn", 0xFE},     {"yuml", 0xFF},      {"ndash", 0x2013},   {"mdash", 0x2014},
+    {"lsquo", 0x2018},   {"rsquo", 0x2019},   {"ldquo", 0x201C},   {"rdquo", 0x201D},   {"hellip", 0x2026},
+    {"euro", 0x20AC},    {"alpha", 0x3B1},    {"beta", 0x3B2},     {"gamma", 0x3B3},    {"delta", 0x3B4},
+    {"theta", 0x3B8},    {"lambda", 0x3BB},   {"mu", 0x3BC},       {"pi", 0x3C0},       {"sigma", 0x3C3},
+    {"phi", 0x3C6},      {"omega", 0x3C9},    {"Delta", 0x394},    {"Sigma", 0x3A3},    {"Omega", 0x3A9},
+};
+
+void AppendUtf8(uint32_t code, std::string& out) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+std::optional<uint32_t> EntityCode(std::string_view name) {
+  if (name.size() >= 2 && name[0] == '#') {
+    const bool hex = name[1] == 'x' || name[1] == 'X';
+    uint64_t code = 0;
+    const std::string_view digits = name.substr(hex ? 2 : 1);
+    if (digits.empty() || digits.size() > 7) return std::nullopt;
+    for (const char d : digits) {
+      int v = -1;
+      if (d >= '0' && d <= '9') v = d - '0';
+      else if (hex && d >= 'a' && d <= 'f') v = d - 'a' + 10;
+      else if (hex && d >= 'A' && d <= 'F') v = d - 'A' + 10;
+      if (v < 0) return std::nullopt;
+      code = code * (hex ? 16 : 10) + static_cast<uint64_t>(v);
+    }
+    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+    return static_cast<uint32_t>(code);
+  }
+  for (const auto& [entity, code] : kEntities) {
+    if (entity == name) return code;
+  }
+  return std::nullopt;
+}
+
+int Sextet(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The encoding, told by the first result's type; nullopt when it reads as none of them.
+std::optional<Encoding> DetectEncoding(const JsonValue& results) {
+  for (const JsonValue& r : results.items) {
+    const JsonValue* type = r.Member("type");
+    if (type == nullptr || type->kind != JsonValue::Kind::String) continue;
+    bool ok = false;
+    const std::string decoded = DecodeBase64(type->text, ok);
+    if (ok && (decoded == "multiple" || decoded == "boolean")) return Encoding::Base64;
+    // Percent escapes leave these words as they are; a question with a space then tells.
+    const JsonValue* question = r.Member("question");
+    if (question != nullptr && question->kind == JsonValue::Kind::String &&
+        question->text.find(' ') == std::string::npos && question->text.find('%') != std::string::npos) {
+      return Encoding::Percent;
+    }
+    return Encoding::Html;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string DecodeHtmlEntities(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '&') {
+      const size_t semi = text.find(';', i + 1);
+      if (semi != std::string_view::npos && semi - i <= 10) {
+        if (const auto code = EntityCode(text.substr(i + 1, semi - i - 1))) {
+          AppendUtf8(*code, out);
+          i = semi + 1;
+          continue;
+        }
+      }
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
+std::string DecodePercent(std::string_view text, bool& ok) {
+  ok = true;
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      out += text[i];
+      continue;
+    }
+    if (i + 2 >= text.size() || !IsHex(text[i + 1]) || !IsHex(text[i + 2])) {
+      ok = false;
+      return {};
+    }
+    out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+    i += 2;
+  }
+  return out;
+}
+
+std::string DecodeBase64(std::string_view text, bool& ok) {
+  ok = false;
+  if (text.size() % 4 != 0) return {};
+  std::string out;
+  for (size_t i = 0; i < text.size(); i += 4) {
+    int v[4];
+    int pad = 0;
+    for (int k = 0; k < 4; ++k) {
+      const char c = text[i + static_cast<size_t>(k)];
+      if (c == '=' && i + 4 == text.size() && k >= 2) {
+        v[k] = 0;
+        ++pad;
+        continue;
+      }
+      if (pad > 0) return {};
+      v[k] = Sextet(c);
+      if (v[k] < 0) return {};
+    }
+    const uint32_t n = (static_cast<uint32_t>(v[0]) << 18) | (static_cast<uint32_t>(v[1]) << 12) |
+                       (static_cast<uint32_t>(v[2]) << 6) | static_cast<uint32_t>(v[3]);
+    out += static_cast<char>((n >> 16) & 0xFF);
+    if (pad < 2) out += static_cast<char>((n >> 8) & 0xFF);
+    if (pad < 1) out += static_cast<char>(n & 0xFF);
+  }
+  ok = true;
+  return out;
+}
+
+QuizSource ReadOpenTdb(std::string_view json, const std::string& fileName) {
+  QuizSource source;
+  std::string error;
+  const auto document = ParseJson(json, error);
+  if (!document) {
+    source.error = fileName + ": not JSON: " + error;
+    return source;
+  }
+  const JsonValue* code = document->Member("response_code");
+  if (code != nullptr && code->kind == JsonValue::Kind::Number && code->number != 0) {
+    source.error = fileName + ": the database answered with response code " +
+                   std::to_string(static_cast<long long>(code->number)) + " and no questions";
+    return source;
+  }
+  const JsonValue* results = document->Member("results");
+  if (results == nullptr || results->kind != JsonValue::Kind::Array) {
+    source.error = fileName + ": no \"results\" list of questions";
+    return source;
+  }
+  const Encoding encoding = DetectEncoding(*results).value_or(Encoding::Html);
+  for (size_t i = 0; i < results->items.size(); ++i) {
+    const JsonValue& r = results->items[i];
+    const std::string place = fileName + ": results[" + std::to_string(i) + "]";
+    bool readable = true;
+    const auto text = [&](const JsonValue* v) -> std::string {
+      if (v == nullptr || v->kind != JsonValue::Kind::String) {
+        readable = false;
+        return {};
+      }
+      bool ok = true;
+      std::string decoded;
+      switch (encoding) {
+        case Encoding::Html: decoded = DecodeHtmlEntities(v->text); break;
+        case Encoding::Percent: decoded = DecodePercent(v->text, ok); break;
+        case Encoding::Base64: decoded = DecodeBase64(v->text, ok); break;
+      }
+      if (!ok) readable = false;
+      return decoded;
+    };
+    QuizItem item;
+    item.place = place;
+    const std::string type = text(r.Member("type"));
+    item.category = text(r.Member("category"));
+    item.question = text(r.Member("question"));
+    item.answer = text(r.Member("correct_answer"));
+    const JsonValue* wrong = r.Member("incorrect_answers");
+    if (wrong == nullptr || wrong->kind != JsonValue::Kind::Array) {
+      readable = false;
+    } else {
+      for (const JsonValue& w : wrong->items) item.wrong.push_back(text(&w));
+    }
+    if (!readable) {
+      source.skipped.push_back({place, "a field is missing or cannot be decoded"});
+      continue;
+    }
+    if (type == "boolean") {
+      item.trueFalse = true;
+      item.wrong.clear();
+    } else if (type != "multiple") {
+      source.skipped.push_back({place, "an unsupported type \"" + type + "\""});
+      continue;
+    }
+    source.items.push_back(std::move(item));
+  }
+  return source;
+}
+
+}  // namespace qbk

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "quiz_import.h"
+
+// The JSON the Open Trivia Database API answers with: {"response_code": 0, "results": [{"type":
+// "multiple" | "boolean", "difficulty", "category", "question", "correct_answer",
+// "incorrect_answers": [...]}, ...]}. Its texts come in one of three encodings, told apart by how
+// the "type" reads: HTML entities (the default), RFC 3986 percent escapes (url3986) or base64.
+namespace qbk {
+
+QuizSource ReadOpenTdb(std::string_view json, const std::string& fileName);
+
+// The decoders, one a text.
+std::string DecodeHtmlEntities(std::string_view text);
+std::string DecodePercent(std::string_view text, bool& ok);
+std::string DecodeBase64(std::string_view text, bool& ok);
+
+}  // namespace qbk
