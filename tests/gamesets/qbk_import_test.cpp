@@ -56,7 +56,8 @@ class ImportTest : public ::testing::Test {
 // question that cannot be a record listed with its place and reason.
 TEST_F(ImportTest, OpenTdbHtmlEntities) {
   QbkRun run;
-  const bank::BankContent c = ImportAndBuild({"--from", "opentdb", Fixture("opentdb_html.json"), "--title", "Trivia Night"}, run);
+  const bank::BankContent c =
+      ImportAndBuild({"--from", "opentdb", Fixture("opentdb_html.json"), "--title", "Trivia Night"}, run);
   EXPECT_EQ(c.title, "Trivia Night");
   EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[0]), "Geography");
   EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[1]), "Science & Nature");
@@ -91,8 +92,8 @@ TEST_F(ImportTest, OpenTdbOtherEncodingsAndChosenCategories) {
   for (const char* file : {"opentdb_base64.json", "opentdb_url3986.json"}) {
     SCOPED_TRACE(file);
     QbkRun run;
-    const bank::BankContent c = ImportAndBuild(
-        {"--from", "opentdb", Fixture(file), "--force", "--category", "Science & Nature=Science"}, run);
+    const bank::BankContent c =
+        ImportAndBuild({"--from", "opentdb", Fixture(file), "--force", "--category", "Science & Nature=Science"}, run);
     EXPECT_EQ(c.title, "Imported Quiz");
     EXPECT_EQ(c.categoryNames[0], "Science");
     ASSERT_EQ(c.questions[0].size(), 2u);
@@ -123,17 +124,22 @@ TEST_F(ImportTest, GiftQuestionsAndSkips) {
   EXPECT_TRUE(c.questions[1].empty());
   const std::vector<std::string> skips = Skips(run.out);
   const std::vector<std::pair<int, std::string>> expected = {
-      {26, "a short-answer question"},   {28, "a numeric question"},
-      {30, "a matching question"},       {32, "an essay question"},
-      {34, "answers with weights"},      {36, "more wrong answers than fit (4; a question takes three)"},
+      {26, "a short-answer question"},
+      {28, "a numeric question"},
+      {30, "a matching question"},
+      {32, "an essay question"},
+      {34, "answers with weights"},
+      {36, "more wrong answers than fit (4; a question takes three)"},
       {38, "too few wrong answers (2; a question takes three)"},
-      {49, "would be a seventh"},        {52, "an exact duplicate of the question at quiz.gift:4"},
+      {49, "would be a seventh"},
+      {52, "an exact duplicate of the question at quiz.gift:4"},
       {54, "a description, not a question"},
   };
   ASSERT_EQ(skips.size(), expected.size()) << run.out;
   for (const auto& [line, reason] : expected) {
     const bool found = std::any_of(skips.begin(), skips.end(), [&](const std::string& s) {
-      return s.rfind("quiz.gift:" + std::to_string(line) + ": skipped: ", 0) == 0 && s.find(reason) != std::string::npos;
+      return s.rfind("quiz.gift:" + std::to_string(line) + ": skipped: ", 0) == 0 &&
+             s.find(reason) != std::string::npos;
     });
     EXPECT_TRUE(found) << "line " << line << ": " << reason << "\n" << run.out;
   }
@@ -142,7 +148,8 @@ TEST_F(ImportTest, GiftQuestionsAndSkips) {
 
 // The decoders on their own, and inputs that cannot be read at all.
 TEST_F(ImportTest, DecodersAndUnreadableInput) {
-  EXPECT_EQ(qbk::DecodeHtmlEntities("&lt;b&gt; &amp;amp; &#233;&#xE9; &bogus; & alone"), "<b> &amp; éé &bogus; & alone");
+  EXPECT_EQ(qbk::DecodeHtmlEntities("&lt;b&gt; &amp;amp; &#233;&#xE9; &bogus; & alone"),
+            "<b> &amp; éé &bogus; & alone");
   bool ok = false;
   EXPECT_EQ(qbk::DecodePercent("a%20b%C3%A9", ok), "a bé");
   EXPECT_TRUE(ok);
@@ -170,8 +177,8 @@ TEST_F(ImportTest, DecodersAndUnreadableInput) {
       Qbk({"import", "--from", "gift", Fixture("quiz.gift"), "-o", (dir_ / "x").string(), "--category", "Maths"});
   EXPECT_EQ(badChoice.status, 2);
   EXPECT_NE(badChoice.err.find("SOURCE NAME=Our Name"), std::string::npos);
-  const QbkRun longTitle = Qbk({"import", "--from", "gift", Fixture("quiz.gift"), "-o", (dir_ / "x").string(),
-                                "--title", std::string(50, 'T')});
+  const QbkRun longTitle = Qbk(
+      {"import", "--from", "gift", Fixture("quiz.gift"), "-o", (dir_ / "x").string(), "--title", std::string(50, 'T')});
   EXPECT_EQ(longTitle.status, 1);
   EXPECT_FALSE(fs::exists(dir_ / "x" / "questions.csv"));
 }

@@ -13,29 +13,26 @@ enum class Encoding { Html, Percent, Base64 };
 
 // Named entities the database uses, with their code points.
 constexpr std::pair<std::string_view, uint32_t> kEntities[] = {
-    {"amp", '&'},        {"lt", '<'},         {"gt", '>'},         {"quot", '"'},       {"apos", '\''},
-    {"nbsp", 0xA0},      {"iexcl", 0xA1},     {"cent", 0xA2},      {"pound", 0xA3},     {"yen", 0xA5},
-    {"sect", 0xA7},      {"copy", 0xA9},      {"ordf", 0xAA},      {"laquo", 0xAB},     {"shy", 0xAD},
-    {"reg", 0xAE},       {"deg", 0xB0},       {"plusmn", 0xB1},    {"sup2", 0xB2},      {"sup3", 0xB3},
-    {"micro", 0xB5},     {"para", 0xB6},      {"middot", 0xB7},    {"ordm", 0xBA},      {"raquo", 0xBB},
-    {"frac14", 0xBC},    {"frac12", 0xBD},    {"frac34", 0xBE},    {"iquest", 0xBF},    {"Agrave", 0xC0},
-    {"Aacute", 0xC1},    {"Acirc", 0xC2},     {"Atilde", 0xC3},    {"Auml", 0xC4},      {"Aring", 0xC5},
-    {"AElig", 0xC6},     {"Ccedil", 0xC7},    {"Egrave", 0xC8},    {"Eacute", 0xC9},    {"Ecirc", 0xCA},
-    {"Euml", 0xCB},      {"Igrave", 0xCC},    {"Iacute", 0xCD},    {"Icirc", 0xCE},     {"Iuml", 0xCF},
-    {"ETH", 0xD0},       {"Ntilde", 0xD1},    {"Ograve", 0xD2},    {"Oacute", 0xD3},    {"Ocirc", 0xD4},
-    {"Otilde", 0xD5},    {"Ouml", 0xD6},      {"times", 0xD7},     {"Oslash", 0xD8},    {"Ugrave", 0xD9},
-    {"Uacute", 0xDA},    {"Ucirc", 0xDB},     {"Uuml", 0xDC},      {"Yacute", 0xDD},    {"THORN", 0xDE},
-    {"szlig", 0xDF},     {"agrave", 0xE0},    {"aacute", 0xE1},    {"acirc", 0xE2},     {"atilde", 0xE3},
-    {"auml", 0xE4},      {"aring", 0xE5},     {"aelig", 0xE6},     {"ccedil", 0xE7},    {"egrave", 0xE8},
-    {"eacute", 0xE9},    {"ecirc", 0xEA},     {"euml", 0xEB},      {"igrave", 0xEC},    {"iacute", 0xED},
-    {"icirc", 0xEE},     {"iuml", 0xEF},      {"eth", 0xF0},       {"ntilde", 0xF1},    {"ograve", 0xF2},
-    {"oacute", 0xF3},    {"ocirc", 0xF4},     {"otilde", 0xF5},    {"ouml", 0xF6},      {"divide", 0xF7},
-    {"oslash", 0xF8},    {"ugrave", 0xF9},    {"uacute", 0xFA},    {"ucirc", 0xFB},     {"uuml", 0xFC},
-    {"yacute", 0xFD},    {"thorn", 0xFE},     {"yuml", 0xFF},      {"ndash", 0x2013},   {"mdash", 0x2014},
-    {"lsquo", 0x2018},   {"rsquo", 0x2019},   {"ldquo", 0x201C},   {"rdquo", 0x201D},   {"hellip", 0x2026},
-    {"euro", 0x20AC},    {"alpha", 0x3B1},    {"beta", 0x3B2},     {"gamma", 0x3B3},    {"delta", 0x3B4},
-    {"theta", 0x3B8},    {"lambda", 0x3BB},   {"mu", 0x3BC},       {"pi", 0x3C0},       {"sigma", 0x3C3},
-    {"phi", 0x3C6},      {"omega", 0x3C9},    {"Delta", 0x394},    {"Sigma", 0x3A3},    {"Omega", 0x3A9},
+    {"amp", '&'},      {"lt", '<'},       {"gt", '>'},       {"quot", '"'},      {"apos", '\''},    {"nbsp", 0xA0},
+    {"iexcl", 0xA1},   {"cent", 0xA2},    {"pound", 0xA3},   {"yen", 0xA5},      {"sect", 0xA7},    {"copy", 0xA9},
+    {"ordf", 0xAA},    {"laquo", 0xAB},   {"shy", 0xAD},     {"reg", 0xAE},      {"deg", 0xB0},     {"plusmn", 0xB1},
+    {"sup2", 0xB2},    {"sup3", 0xB3},    {"micro", 0xB5},   {"para", 0xB6},     {"middot", 0xB7},  {"ordm", 0xBA},
+    {"raquo", 0xBB},   {"frac14", 0xBC},  {"frac12", 0xBD},  {"frac34", 0xBE},   {"iquest", 0xBF},  {"Agrave", 0xC0},
+    {"Aacute", 0xC1},  {"Acirc", 0xC2},   {"Atilde", 0xC3},  {"Auml", 0xC4},     {"Aring", 0xC5},   {"AElig", 0xC6},
+    {"Ccedil", 0xC7},  {"Egrave", 0xC8},  {"Eacute", 0xC9},  {"Ecirc", 0xCA},    {"Euml", 0xCB},    {"Igrave", 0xCC},
+    {"Iacute", 0xCD},  {"Icirc", 0xCE},   {"Iuml", 0xCF},    {"ETH", 0xD0},      {"Ntilde", 0xD1},  {"Ograve", 0xD2},
+    {"Oacute", 0xD3},  {"Ocirc", 0xD4},   {"Otilde", 0xD5},  {"Ouml", 0xD6},     {"times", 0xD7},   {"Oslash", 0xD8},
+    {"Ugrave", 0xD9},  {"Uacute", 0xDA},  {"Ucirc", 0xDB},   {"Uuml", 0xDC},     {"Yacute", 0xDD},  {"THORN", 0xDE},
+    {"szlig", 0xDF},   {"agrave", 0xE0},  {"aacute", 0xE1},  {"acirc", 0xE2},    {"atilde", 0xE3},  {"auml", 0xE4},
+    {"aring", 0xE5},   {"aelig", 0xE6},   {"ccedil", 0xE7},  {"egrave", 0xE8},   {"eacute", 0xE9},  {"ecirc", 0xEA},
+    {"euml", 0xEB},    {"igrave", 0xEC},  {"iacute", 0xED},  {"icirc", 0xEE},    {"iuml", 0xEF},    {"eth", 0xF0},
+    {"ntilde", 0xF1},  {"ograve", 0xF2},  {"oacute", 0xF3},  {"ocirc", 0xF4},    {"otilde", 0xF5},  {"ouml", 0xF6},
+    {"divide", 0xF7},  {"oslash", 0xF8},  {"ugrave", 0xF9},  {"uacute", 0xFA},   {"ucirc", 0xFB},   {"uuml", 0xFC},
+    {"yacute", 0xFD},  {"thorn", 0xFE},   {"yuml", 0xFF},    {"ndash", 0x2013},  {"mdash", 0x2014}, {"lsquo", 0x2018},
+    {"rsquo", 0x2019}, {"ldquo", 0x201C}, {"rdquo", 0x201D}, {"hellip", 0x2026}, {"euro", 0x20AC},  {"alpha", 0x3B1},
+    {"beta", 0x3B2},   {"gamma", 0x3B3},  {"delta", 0x3B4},  {"theta", 0x3B8},   {"lambda", 0x3BB}, {"mu", 0x3BC},
+    {"pi", 0x3C0},     {"sigma", 0x3C3},  {"phi", 0x3C6},    {"omega", 0x3C9},   {"Delta", 0x394},  {"Sigma", 0x3A3},
+    {"Omega", 0x3A9},
 };
 
 void AppendUtf8(uint32_t code, std::string& out) {
@@ -64,9 +61,12 @@ std::optional<uint32_t> EntityCode(std::string_view name) {
     if (digits.empty() || digits.size() > 7) return std::nullopt;
     for (const char d : digits) {
       int v = -1;
-      if (d >= '0' && d <= '9') v = d - '0';
-      else if (hex && d >= 'a' && d <= 'f') v = d - 'a' + 10;
-      else if (hex && d >= 'A' && d <= 'F') v = d - 'A' + 10;
+      if (d >= '0' && d <= '9')
+        v = d - '0';
+      else if (hex && d >= 'a' && d <= 'f')
+        v = d - 'a' + 10;
+      else if (hex && d >= 'A' && d <= 'F')
+        v = d - 'A' + 10;
       if (v < 0) return std::nullopt;
       code = code * (hex ? 16 : 10) + static_cast<uint64_t>(v);
     }
@@ -207,9 +207,15 @@ QuizSource ReadOpenTdb(std::string_view json, const std::string& fileName) {
       bool ok = true;
       std::string decoded;
       switch (encoding) {
-        case Encoding::Html: decoded = DecodeHtmlEntities(v->text); break;
-        case Encoding::Percent: decoded = DecodePercent(v->text, ok); break;
-        case Encoding::Base64: decoded = DecodeBase64(v->text, ok); break;
+        case Encoding::Html:
+          decoded = DecodeHtmlEntities(v->text);
+          break;
+        case Encoding::Percent:
+          decoded = DecodePercent(v->text, ok);
+          break;
+        case Encoding::Base64:
+          decoded = DecodeBase64(v->text, ok);
+          break;
       }
       if (!ok) readable = false;
       return decoded;

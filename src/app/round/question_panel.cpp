@@ -83,6 +83,7 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
   }
   okButton_ = new QPushButton(QStringLiteral("&OK"), this);
   okButton_->setObjectName(QStringLiteral("Command2"));
+  okButton_->setAccessibleName(QStringLiteral("OK"));
   okButton_->setGeometry(232, 96, 57, 49);
   okButton_->setFont(GameFont(kButtonFont));
   okButton_->setFocusPolicy(Qt::NoFocus);
@@ -111,7 +112,11 @@ void QuestionPanel::ShowPanel(const QuestionPanelView& view) {
     answerButtons_[i]->setEnabled(view.buttonEnabled[i]);
     labAnswer_[i]->setText(FromBank(view.answers[i]));
     SetTextColor(labAnswer_[i], view.answerColor[i]);
+    // The button has no text of its own: assistive technology names it by its answer and key.
+    answerButtons_[i]->setAccessibleName(
+        QStringLiteral("Answer %1: %2").arg(i + 1).arg(labAnswer_[i]->text().trimmed()));
   }
+  labQuestion_->setAccessibleName(labQuestion_->text().trimmed());
   okButton_->setVisible(view.okShown);
   labMessage_->setText(FromBank(view.message));
   const bool wasHidden = isHidden();

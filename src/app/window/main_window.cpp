@@ -10,10 +10,12 @@
 #include <QScreen>
 
 #include "app/dialogs/plain_text.h"
+#include "app/window/machine_accessibility.h"
 #include "app/window/picture_box.h"
 #include "app/window/spin_timing.h"
 #include "engine/reel_schedule.h"
 #include "engine/spin_cycle.h"
+#include "render/led_digits.h"
 #include "render/machine_art.h"
 #include "render/stock_pictures.h"
 #include "state/machine_layout.h"
@@ -37,6 +39,8 @@ QString WindowTitleText(const QString& text) {
 BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
     : game_(game), dialogs_(dialogs), hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("BrainSpn"));
+  // Before any widget of the machine exists, so that each gets its own accessible interface.
+  InstallMachineAccessibility();
   view_ = new ScreenView(this);
   view_->setObjectName(QStringLiteral("screen"));
   // A window of its own in the window system, so outside tools can see the client area's size.
@@ -49,9 +53,13 @@ BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
   title_ = new PictureBox(view_, QStringLiteral("title"), {360, 396}, QImage());
   imgSpin_ = new PictureBox(view_, QStringLiteral("imgSpin"), {372, 26}, StockPicture({Stock::SpinHint}));
   imgBet_ = new PictureBox(view_, QStringLiteral("imgBet"), {112, 0}, StockPicture({Stock::BetHint}));
-  spinSpot_ =
-      new HotSpot(view_, QStringLiteral("Label1(0)"), kSpinHotSpot, [this] { RunTimedSpin([this] { Spin(game_); }); });
-  betSpot_ = new HotSpot(view_, QStringLiteral("Label1(1)"), kBetHotSpot, [this] { PlaceBet(game_); });
+  spinSpot_ = new HotSpot(view_, QStringLiteral("Label1(0)"), QStringLiteral("Spin"), kSpinHotSpot,
+                          [this] { RunTimedSpin([this] { Spin(game_); }); });
+  spinSpot_->setAccessibleDescription(QStringLiteral("Pulls the lever; the Return key does the same"));
+  betSpot_ =
+      new HotSpot(view_, QStringLiteral("Label1(1)"), QStringLiteral("Bet"), kBetHotSpot, [this] { PlaceBet(game_); });
+  betSpot_->setAccessibleDescription(QStringLiteral("Stakes the bet amount; the B key does the same"));
+  AddReadouts();
 
   // The keys of the machine go to the screen; after a menu command the keyboard comes back to it
   // rather than staying with the menu bar.
@@ -91,6 +99,22 @@ void BrainSpn::CentreOnScreen() {
   if (where == nullptr) return;
   const QRect area = where->geometry();
   move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void BrainSpn::AddReadouts() {
+  const auto amount = [](float value) { return QString::number(static_cast<double>(value), 'f', 2); };
+  const auto counter = [](const layout::Counter& c) {
+    return QRect(c.x, c.y, c.positions * kDigitCellWidth, kDigitCellHeight);
+  };
+  const GameState& s = game_.state;
+  new ReadoutSpot(view_, QStringLiteral("creditsReadout"), QStringLiteral("Credits"), counter(layout::kCreditsCounter),
+                  [&s, amount] { return amount(s.credits); });
+  new ReadoutSpot(view_, QStringLiteral("wagerReadout"), QStringLiteral("Wager"), counter(layout::kWagerCounter),
+                  [&s, amount] { return amount(s.wager); });
+  new ReadoutSpot(view_, QStringLiteral("bonusReadout"), QStringLiteral("Bonus pool"), counter(layout::kBonusCounter),
+                  [&s, amount] { return amount(s.bonusPool); });
+  new ReadoutSpot(view_, QStringLiteral("betLabelReadout"), QStringLiteral("Bet amount"), kBetHotSpot,
+                  [&s] { return QString::fromStdString(s.betLabel); });
 }
 
 void BrainSpn::RepaintMachine() {

@@ -115,6 +115,8 @@ class BrainSpn final : public QMainWindow, public MenuPort {
 
  private:
   void ConnectMenus();
+  // The counters and the bet label, for assistive technology.
+  void AddReadouts();
   void CentreOnScreen();
 
   Game& game_;

@@ -81,9 +81,11 @@ void ScreenView::paintEvent(QPaintEvent* event) {
   }
 }
 
-HotSpot::HotSpot(QWidget* parent, const QString& name, const QRect& area, std::function<void()> onClick)
+HotSpot::HotSpot(QWidget* parent, const QString& name, const QString& caption, const QRect& area,
+                 std::function<void()> onClick)
     : QWidget(parent), onClick_(std::move(onClick)) {
   setObjectName(name);
+  setAccessibleName(caption);
   setGeometry(area);
   setAttribute(Qt::WA_NoSystemBackground);
   setAttribute(Qt::WA_TranslucentBackground);

@@ -48,9 +48,12 @@ class ScreenView final : public QWidget {
 };
 
 // A transparent click area laid over the screen: a left click inside runs its command.
+// Assistive technology sees a button named `caption` (machine_accessibility.h).
 class HotSpot final : public QWidget {
  public:
-  HotSpot(QWidget* parent, const QString& name, const QRect& area, std::function<void()> onClick);
+  HotSpot(QWidget* parent, const QString& name, const QString& caption, const QRect& area,
+          std::function<void()> onClick);
+  void Click() { onClick_(); }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
