@@ -47,10 +47,12 @@ TEST(Accessibility, CountersAndBetLabelReadTheirValues) {
   // The values are the game's as they stand, not as they were when the window was made.
   app.menus().mnuBet[2]->trigger();
   PlaceBet(app.game());
-  EXPECT_EQ(credits->text(QAccessible::Value).toStdString(), QString::number(static_cast<double>(s.credits), 'f', 2).toStdString());
+  EXPECT_EQ(credits->text(QAccessible::Value).toStdString(),
+            QString::number(static_cast<double>(s.credits), 'f', 2).toStdString());
   EXPECT_EQ(Accessible(app.window().findChild<QWidget*>(QStringLiteral("wagerReadout")))->text(QAccessible::Value),
             QString::number(static_cast<double>(s.wager), 'f', 2));
-  EXPECT_EQ(Accessible(app.window().findChild<QWidget*>(QStringLiteral("betLabelReadout")))->text(QAccessible::Value)
+  EXPECT_EQ(Accessible(app.window().findChild<QWidget*>(QStringLiteral("betLabelReadout")))
+                ->text(QAccessible::Value)
                 .toStdString(),
             s.betLabel);
 }

@@ -45,16 +45,10 @@ std::vector<double> Samples(const WavClip& clip) {
   return out;
 }
 
-// The loudest 50 ms of a sound (all of it when shorter), as RMS in dBFS.
-double LoudestStretchDb(const std::vector<double>& x, size_t window) {
-  window = std::min(window, x.size());
-  double best = 0;
-  for (size_t start = 0; start + window <= x.size(); start += 64) {
-    double sum = 0;
-    for (size_t i = start; i < start + window; ++i) sum += x[i] * x[i];
-    best = std::max(best, sum / static_cast<double>(window));
-  }
-  return 10 * std::log10(best);
+std::vector<double> Sine(double hz, double seconds, double amplitude, double rate) {
+  std::vector<double> x(static_cast<size_t>(seconds * rate));
+  for (size_t i = 0; i < x.size(); ++i) x[i] = amplitude * std::sin(2 * M_PI * hz * static_cast<double>(i) / rate);
+  return x;
 }
 
 double MaxAbs(std::vector<double>::const_iterator from, std::vector<double>::const_iterator to) {
@@ -79,7 +73,7 @@ class SynthOutputTest : public ::testing::Test {
       const auto edge = static_cast<std::ptrdiff_t>(rate / 2000);
       m.seconds = check.clip.Seconds();
       m.peakDb = 20 * std::log10(MaxAbs(x.begin(), x.end()));
-      m.loudnessDb = LoudestStretchDb(x, rate / 20);
+      m.loudnessDb = synth::LoudnessLufs(x, static_cast<double>(rate));
       m.startLevel = MaxAbs(x.begin(), x.begin() + edge);
       m.endLevel = MaxAbs(x.end() - edge, x.end());
       measured_[e.name] = m;
@@ -114,14 +108,36 @@ TEST_F(SynthOutputTest, PeaksAreClearAndEndsAreQuiet) {
   }
 }
 
-// All sounds are about equally loud, so none jumps out over the others.
-TEST_F(SynthOutputTest, LoudnessIsMatched) {
-  std::vector<double> levels;
-  for (const auto& [name, m] : measured_) levels.push_back(m.loudnessDb);
-  ASSERT_FALSE(levels.empty());
-  std::sort(levels.begin(), levels.end());
-  const double median = levels[levels.size() / 2];
-  for (const auto& [name, m] : measured_) EXPECT_NEAR(m.loudnessDb, median, 1.5) << name;
+// The meter reads as the recommendation's reference does: a full-scale 1 kHz sine at -3.01 LUFS,
+// the same sine an octave and more higher louder (the shelf), far below 38 Hz quieter.
+TEST(LoudnessMeter, ReadsTheReferenceSines) {
+  for (const double rate : {44100.0, 48000.0, 22050.0}) {
+    SCOPED_TRACE(rate);
+    EXPECT_NEAR(synth::LoudnessLufs(Sine(1000, 1, 1, rate), rate), -3.01, 0.05);
+    EXPECT_NEAR(synth::LoudnessLufs(Sine(1000, 1, 0.1, rate), rate), -23.01, 0.05);
+    EXPECT_GT(synth::LoudnessLufs(Sine(4000, 1, 1, rate), rate), -0.5);
+    EXPECT_LT(synth::LoudnessLufs(Sine(20, 1, 1, rate), rate), -8.0);
+  }
+}
+
+// Sounds of one kind are equally loud to the ear (within 3 dB): the machine's, the six losses,
+// the wins. A low buzzer or thump is not left quieter than a bright chime.
+TEST_F(SynthOutputTest, LoudnessIsMatchedWithinEachKind) {
+  const std::vector<std::vector<std::string>> kinds = {
+      {"brnspin6.wav", "brnspin7.wav", "brnspin8.wav", "brnspin9.wav"},
+      {"BRNSPIN0.WAV", "BRNSPIN1.WAV", "BRNSPIN2.WAV", "BRNSPIN3.WAV", "BRNSPIN4.WAV", "BRNSPIN5.WAV"},
+      {"BRNSPINA.WAV", "BRNSPINB.WAV", "BRNSPINC.WAV", "BRNSPIND.WAV", "BRNSPINE.WAV", "BRNSPINF.WAV", "BRNSPING.WAV",
+       "EXPLOREC.WAV"}};
+  for (const auto& kind : kinds) {
+    double low = 0;
+    double high = -200;
+    for (const std::string& name : kind) {
+      ASSERT_TRUE(measured_.count(name)) << name;
+      low = std::min(low, measured_[name].loudnessDb);
+      high = std::max(high, measured_[name].loudnessDb);
+    }
+    EXPECT_LE(high - low, 3.0) << kind.front() << "...";
+  }
 }
 
 // Each file is a sound of its own (six different losses, a distinct set sound), the bigger prize

@@ -1,5 +1,7 @@
 #include "game_sounds.h"
 
+#include <cmath>
+
 #include "wav_writer.h"
 
 namespace brainspin::synth {
@@ -16,8 +18,23 @@ const std::vector<GameSound>& GameSounds() {
   return sounds;
 }
 
-std::string MakeSoundFile(const GameSound& sound) {
-  return EncodeWav(Finish(sound.make(), kLoudnessDb, kCeilingDb), kSampleRate);
+bool FinishedSound::InRange() const {
+  return peakDb < kPeakLimitDb && std::abs(loudnessLufs - kLoudnessLufs) <= kLoudnessTolerance;
 }
+
+FinishedSound FinishSound(const GameSound& sound) {
+  const std::vector<int16_t> samples = Finish(sound.make(), kLoudnessLufs, kCeilingDb);
+  // Measured as written: the 16-bit samples, not the signal before rounding.
+  Signal played(samples.size());
+  for (size_t i = 0; i < samples.size(); ++i) played[i] = samples[i] / 32768.0;
+  FinishedSound f;
+  f.wav = EncodeWav(samples, kSampleRate);
+  f.seconds = Seconds(played);
+  f.peakDb = PeakDb(played);
+  f.loudnessLufs = LoudnessLufs(played);
+  return f;
+}
+
+std::string MakeSoundFile(const GameSound& sound) { return FinishSound(sound).wav; }
 
 }  // namespace brainspin::synth

@@ -16,11 +16,24 @@ struct GameSound {
 // Every sound of the game, in the order they are written.
 const std::vector<GameSound>& GameSounds();
 
-// Every sound is matched to this loudness (LoudnessDb) and kept clear of full scale.
-constexpr double kLoudnessDb = -16.0;
+// Every sound is matched to this loudness (LoudnessLufs) and kept clear of full scale; a finished
+// sound further than kLoudnessTolerance from it, or with a peak at kPeakLimitDb or above, is a
+// fault of the synthesiser.
+constexpr double kLoudnessLufs = -16.0;
 constexpr double kCeilingDb = -1.5;
+constexpr double kLoudnessTolerance = 1.5;
+constexpr double kPeakLimitDb = -1.0;
 
-// The finished WAV file of a sound: the same bytes on every run, since all noise is seeded.
+// A finished sound as the game will play it, measured.
+struct FinishedSound {
+  std::string wav;  // the file's bytes: the same on every run, since all noise is seeded
+  double seconds = 0;
+  double peakDb = 0;
+  double loudnessLufs = 0;
+  bool InRange() const;
+};
+
+FinishedSound FinishSound(const GameSound& sound);
 std::string MakeSoundFile(const GameSound& sound);
 
 // The machine: reel stop, coin drop, lamp chime, reel tick.

@@ -19,7 +19,9 @@ constexpr const char* kUsage =
     "Usage: brainspin-synth OUTPUT-DIRECTORY\n"
     "\n"
     "Writes every sound of the game (reel tick and stop, coin, lamp chime, the six losing sounds,\n"
-    "the row sounds, the right-answer fanfare and the bundled sets' own sounds) into the directory.\n";
+    "the row sounds, the right-answer fanfare and the bundled sets' own sounds) into the directory,\n"
+    "and prints each one's length, peak and loudness (ITU-R BS.1770 K-weighting, loudest 400 ms).\n"
+    "Exit status 1 when a sound is not within 1.5 dB of -16 LUFS or peaks at -1 dBFS or above.\n";
 
 }  // namespace
 
@@ -33,12 +35,24 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  for (const auto& sound : brainspin::synth::GameSounds()) {
+  using namespace brainspin::synth;
+  int status = 0;
+  std::printf("%-13s %8s %10s %12s\n", "sound", "length", "peak", "loudness");
+  for (const auto& sound : GameSounds()) {
+    const FinishedSound f = FinishSound(sound);
+    const bool ok = f.InRange();
+    std::printf("%-13s %6.3f s %5.1f dBFS %6.1f LUFS%s\n", sound.fileName.c_str(), f.seconds, f.peakDb, f.loudnessLufs,
+                ok ? "" : "  OUT OF RANGE");
+    if (!ok) status = 1;
     const std::string path = brainspin::JoinPath(dir, sound.fileName);
-    if (!WriteFile(path, brainspin::synth::MakeSoundFile(sound))) {
+    if (!WriteFile(path, f.wav)) {
       std::fprintf(stderr, "brainspin-synth: cannot write %s\n", path.c_str());
       return 1;
     }
   }
-  return 0;
+  if (status != 0) {
+    std::fprintf(stderr, "brainspin-synth: a sound is outside %.1f LUFS +/- %.1f dB or peaks at %.1f dBFS or above\n",
+                 kLoudnessLufs, kLoudnessTolerance, kPeakLimitDb);
+  }
+  return status;
 }

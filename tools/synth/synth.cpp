@@ -162,20 +162,62 @@ std::vector<Partial> ReedPartials(int harmonics) {
   return partials;
 }
 
-double LoudnessDb(const Signal& signal) {
-  if (signal.empty()) return -200;
-  const size_t window = std::min(signal.size(), SamplesFor(0.05));
-  const size_t hop = std::max<size_t>(1, SamplesFor(0.005));
-  double sum = 0;
-  for (size_t i = 0; i < window; ++i) sum += signal[i] * signal[i];
-  double best = sum;
-  for (size_t start = 0; start + window < signal.size();) {
-    for (size_t step = 0; step < hop && start + window < signal.size(); ++step, ++start) {
-      sum += signal[start + window] * signal[start + window] - signal[start] * signal[start];
+namespace {
+
+// One second-order section, direct form I.
+struct Biquad {
+  double b0, b1, b2, a1, a2;
+  void Run(Signal& x) const {
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (double& v : x) {
+      const double y = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+      x2 = x1;
+      x1 = v;
+      y2 = y1;
+      y1 = y;
+      v = y;
     }
-    best = std::max(best, sum);
   }
-  return ToDb(std::sqrt(std::max(0.0, best) / static_cast<double>(window)));
+};
+
+// The two stages of the K-weighting for a sample rate, from the analogue parameters behind the
+// recommendation's 48 kHz coefficients.
+Biquad KShelf(double rate) {
+  constexpr double f0 = 1681.974450955533;
+  constexpr double gainDb = 3.999843853973347;
+  constexpr double q = 0.7071752369554196;
+  const double k = std::tan(std::numbers::pi * f0 / rate);
+  const double vh = std::pow(10.0, gainDb / 20);
+  const double vb = std::pow(vh, 0.4996667741545416);
+  const double a0 = 1 + k / q + k * k;
+  return {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0, 2 * (k * k - 1) / a0,
+          (1 - k / q + k * k) / a0};
+}
+
+Biquad KHighPass(double rate) {
+  constexpr double f0 = 38.13547087602444;
+  constexpr double q = 0.5003270373238773;
+  const double k = std::tan(std::numbers::pi * f0 / rate);
+  const double a0 = 1 + k / q + k * k;
+  return {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+}
+
+}  // namespace
+
+double LoudnessLufs(const Signal& signal, double rate) {
+  if (signal.empty()) return -200;
+  Signal x = signal;
+  KShelf(rate).Run(x);
+  KHighPass(rate).Run(x);
+  const size_t window = std::min(x.size(), static_cast<size_t>(std::lround(0.4 * rate)));
+  const size_t hop = std::max<size_t>(1, static_cast<size_t>(rate / 100));
+  double best = 0;
+  for (size_t start = 0; start + window <= x.size(); start += hop) {
+    double sum = 0;
+    for (size_t i = start; i < start + window; ++i) sum += x[i] * x[i];
+    best = std::max(best, sum / static_cast<double>(window));
+  }
+  return best > 0 ? -0.691 + 10 * std::log10(best) : -200;
 }
 
 double PeakDb(const Signal& signal) {
@@ -184,15 +226,15 @@ double PeakDb(const Signal& signal) {
   return ToDb(peak);
 }
 
-std::vector<int16_t> Finish(Signal signal, double targetDb, double ceilingDb) {
+std::vector<int16_t> Finish(Signal signal, double targetLufs, double ceilingDb) {
   Fade(signal);
   const double ceiling = FromDb(ceilingDb);
   // The soft limiter lowers loud stretches a little, so measure again and correct a few times.
   Signal shaped = signal;
-  double gain = FromDb(targetDb - LoudnessDb(signal));
-  for (int round = 0; round < 6; ++round) {
+  double gain = FromDb(targetLufs - LoudnessLufs(signal));
+  for (int round = 0; round < 8; ++round) {
     for (size_t i = 0; i < signal.size(); ++i) shaped[i] = SoftLimit(gain * signal[i], ceiling);
-    gain *= FromDb(targetDb - LoudnessDb(shaped));
+    gain *= FromDb(targetLufs - LoudnessLufs(shaped));
   }
   std::vector<int16_t> out(shaped.size());
   for (size_t i = 0; i < shaped.size(); ++i) out[i] = static_cast<int16_t>(std::lround(shaped[i] * 32767.0));

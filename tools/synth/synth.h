@@ -67,13 +67,14 @@ std::vector<Partial> MalletPartials();
 std::vector<Partial> BrassPartials(int harmonics);
 std::vector<Partial> ReedPartials(int harmonics);
 
-// Loudness as the game's sounds are matched: the highest RMS of any 50 ms stretch (the whole
-// sound when shorter), in dBFS.
-double LoudnessDb(const Signal& signal);
+// Loudness as the ear hears it, by the K-weighting of ITU-R BS.1770 (a high shelf of about +4 dB
+// above 1.7 kHz and a high-pass at 38 Hz): the loudest 400 ms (the whole sound when shorter), in
+// LUFS. A full-scale 1 kHz sine reads -3.01. `rate` is the signal's sample rate.
+double LoudnessLufs(const Signal& signal, double rate = kSampleRate);
 double PeakDb(const Signal& signal);
 
 // The last step of every sound: fades of a few milliseconds at both ends, loudness brought to
-// `targetDb`, peaks softly held below `ceilingDb`, and 16-bit samples.
-std::vector<int16_t> Finish(Signal signal, double targetDb, double ceilingDb);
+// `targetLufs`, peaks softly held below `ceilingDb`, and 16-bit samples.
+std::vector<int16_t> Finish(Signal signal, double targetLufs, double ceilingDb);
 
 }  // namespace brainspin::synth
