@@ -140,15 +140,16 @@ TEST_F(SynthOutputTest, LoudnessIsMatchedWithinEachKind) {
   }
 }
 
-// Each file is a sound of its own (six different losses, a distinct set sound), the bigger prize
-// rows last longer, and the build wrote exactly what the synthesiser makes, every time the same.
+// Each file is a sound of its own (six different losses, a distinct set sound), the six row
+// sounds are of one standing (the same length: none ranks its category), and the build wrote
+// exactly what the synthesiser makes, every time the same.
 TEST_F(SynthOutputTest, SoundsAreDistinctGradedAndReproducible) {
   for (auto a = measured_.begin(); a != measured_.end(); ++a) {
     for (auto b = std::next(a); b != measured_.end(); ++b)
       EXPECT_NE(a->second.bytes, b->second.bytes) << a->first << " " << b->first;
   }
   const char* rows[] = {"BRNSPINA.WAV", "BRNSPINB.WAV", "BRNSPINC.WAV", "BRNSPIND.WAV", "BRNSPINE.WAV", "BRNSPINF.WAV"};
-  for (size_t i = 1; i < 6; ++i) EXPECT_GT(measured_[rows[i - 1]].seconds, measured_[rows[i]].seconds) << rows[i];
+  for (size_t i = 1; i < 6; ++i) EXPECT_NEAR(measured_[rows[i]].seconds, measured_[rows[0]].seconds, 0.05) << rows[i];
   for (const auto& sound : synth::GameSounds()) {
     SCOPED_TRACE(sound.fileName);
     const std::string once = synth::MakeSoundFile(sound);

@@ -48,7 +48,7 @@ Signal LosingSlideWhistle();
 Signal LosingThreeSteps();
 Signal LosingBuzzer();
 Signal LosingSadMallets();
-Signal LosingWompWomp();
+Signal LosingSinkingBoing();
 
 // The pay-table rows 1 to 6, grandest first; the right answer; the EXPLORE set's invention.
 Signal WinRow1();

@@ -101,26 +101,22 @@ Signal LosingSadMallets() {
   return out;
 }
 
-// Two low, round notes, the second bending down: womp, womp.
-Signal LosingWompWomp() {
+// A spring that sinks: a boing wobbling fast while it falls two octaves, ending in a soft
+// thud. Nothing brassy, so that it stands apart from the sad trombone.
+Signal LosingSinkingBoing() {
   Signal out;
-  Tone first{.frequency = Midi(51),
-             .endFrequency = Midi(50.3),
-             .held = 0.22,
-             .envelope = {0.015, 0.05, 0.85, 0.08},
-             .partials = BrassPartials(8)};
-  Signal a = Render(first);
-  Wah(a, 0.3, 200, 1200);
-  Tone second{.frequency = Midi(50),
-              .endFrequency = Midi(47),
-              .held = 0.45,
-              .envelope = {0.015, 0.05, 0.85, 0.12},
-              .partials = BrassPartials(8)};
-  Signal b = Render(second);
-  Wah(b, 0.57, 180, 1300);
-  MixAt(out, a, 0);
-  MixAt(out, b, 0.32);
-  Tremolo(out, 5, 0.15);
+  const Tone spring{.frequency = 440,
+                    .endFrequency = 110,
+                    .held = 0.62,
+                    .envelope = {0.004, 0.08, 0.7, 0.1},
+                    .partials = {{1, 1, 0}, {2, 0.3, 2}, {3, 0.12, 4}},
+                    .vibratoHz = 16,
+                    .vibratoCents = 140};
+  MixAt(out, Render(spring), 0);
+  Signal thud = Noise(0.12, 5151);
+  LowPass(thud, 220);
+  ExpDecay(thud, 30);
+  MixAt(out, thud, 0.66, 2.5);
   return out;
 }
 

@@ -73,62 +73,67 @@ Signal MakeFanfare(const Fanfare& f) {
 
 }  // namespace
 
-// Row 1, the richest prize of the rows with a sound: a five-note run into a seven-voice chord
-// with a shower of bells.
+// The six row sounds are equals: in Slot and Trivia the rows pay nearly alike, so no sound may
+// rank one category above another. Each is a four-note run into a held chord of the same length,
+// with the same shower of bells; they differ in key, in the shape of the run and in the rhythm.
 Signal WinRow1() {
-  return MakeFanfare({.run = {60, 64, 67, 72, 76},
-                      .step = 0.085,
-                      .chord = {48, 60, 64, 67, 72, 76, 79},
-                      .chordHeld = 1.05,
-                      .chordRelease = 0.25,
-                      .sparkles = 10,
+  return MakeFanfare({.run = {60, 64, 67, 72},
+                      .step = 0.09,
+                      .chord = {48, 60, 64, 67, 72},
+                      .chordHeld = 0.7,
+                      .chordRelease = 0.2,
+                      .sparkles = 4,
                       .seed = 11});
 }
 
 Signal WinRow2() {
-  return MakeFanfare({.run = {62, 66, 69, 74},
+  return MakeFanfare({.run = {62, 69, 66, 74},
                       .step = 0.09,
-                      .chord = {50, 62, 66, 69, 74, 78},
-                      .chordHeld = 0.85,
+                      .chord = {50, 62, 66, 69, 74},
+                      .chordHeld = 0.7,
                       .chordRelease = 0.2,
-                      .sparkles = 6,
+                      .sparkles = 4,
                       .seed = 12});
 }
 
 Signal WinRow3() {
-  return MakeFanfare({.run = {65, 69, 72},
-                      .step = 0.1,
+  return MakeFanfare({.run = {77, 72, 69, 77},
+                      .step = 0.09,
                       .chord = {53, 65, 69, 72, 77},
-                      .chordHeld = 0.65,
+                      .chordHeld = 0.7,
                       .chordRelease = 0.2,
-                      .sparkles = 3,
-                      .seed = 13});
+                      .sparkles = 4,
+                      .seed = 23});
 }
 
 Signal WinRow4() {
-  return MakeFanfare({.run = {67, 71},
-                      .step = 0.11,
-                      .chord = {67, 71, 74, 79},
-                      .chordHeld = 0.5,
-                      .chordRelease = 0.18,
-                      .sparkles = 1,
+  return MakeFanfare({.run = {67, 67, 71, 74},
+                      .step = 0.09,
+                      .chord = {55, 67, 71, 74, 79},
+                      .chordHeld = 0.7,
+                      .chordRelease = 0.2,
+                      .sparkles = 4,
                       .seed = 14});
 }
 
-// Row 5: one bright mallet chord with a bell on top.
 Signal WinRow5() {
-  Signal out;
-  for (double note : {69.0, 73.0, 76.0}) MixAt(out, MalletNote(note, 0.45, 0.2), 0, 0.5);
-  MixAt(out, BellNote(81, 0.4, 0.2), 0.01, 0.3);
-  return out;
+  return MakeFanfare({.run = {57, 61, 64, 61},
+                      .step = 0.09,
+                      .chord = {45, 57, 61, 64, 69},
+                      .chordHeld = 0.7,
+                      .chordRelease = 0.2,
+                      .sparkles = 4,
+                      .seed = 15});
 }
 
-// Row 6, the smallest: a two-note bell ding going up a fourth.
 Signal WinRow6() {
-  Signal out;
-  MixAt(out, BellNote(76, 0.3, 0.15), 0);
-  MixAt(out, BellNote(81, 0.3, 0.15), 0.12);
-  return out;
+  return MakeFanfare({.run = {70, 65, 62, 70},
+                      .step = 0.09,
+                      .chord = {46, 58, 62, 65, 70},
+                      .chordHeld = 0.7,
+                      .chordRelease = 0.2,
+                      .sparkles = 4,
+                      .seed = 16});
 }
 
 // The right answer: a short brass chord that resolves into a long one, "ta-da", with a splash.
