@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include "opentdb_reader.h"
 #include "quiz_import.h"
 #include "set_source.h"
+#include "set_survey.h"
 #include "state/cp1252.h"
 #include "state/game_directory.h"
 #include "trivia/bank_check.h"
@@ -31,6 +33,8 @@ constexpr const char* kUsage =
     "  brainspin-qbk build SETDIR -o STEM.QBK   compile a set's source folder into a bank\n"
     "  brainspin-qbk dump STEM.QBK -o SETDIR    write a bank back out as source\n"
     "  brainspin-qbk check STEM.QBK             tell whether a bank is sound, and what it holds\n"
+    "  brainspin-qbk survey SETDIR... [--floor N]\n"
+    "                                           counts, true/false balance, numeric answers, duplicates\n"
     "  brainspin-qbk import --from FORMAT FILE -o SETDIR\n"
     "                                           make a set's source from a quiz of another program\n"
     "\n"
@@ -80,6 +84,16 @@ constexpr const char* kImportHelp =
     "nothing is cut to fit. --force replaces a set.txt or questions.csv already in SETDIR. Exit\n"
     "status 1 when nothing was written.\n";
 
+constexpr const char* kSurveyHelp =
+    "Usage: brainspin-qbk survey SETDIR... [--floor N]\n"
+    "\n"
+    "Surveys the sources of one or more sets for their reader: the questions of each category and\n"
+    "how many are true/false, the share of true/false questions and how often True is the answer,\n"
+    "where the right value of each numeric question stands among its options sorted (lowest,\n"
+    "second, third, highest), and every pair of questions, within a set or across the sets given,\n"
+    "that asks the same thing: the same text, or much the same words with the same answer. Exit\n"
+    "status 1 when there is such a pair, or a category has fewer than N questions (--floor).\n";
+
 struct Options {
   std::vector<std::string> positional;
   std::string output;
@@ -88,6 +102,7 @@ struct Options {
   std::string from;
   std::string title;
   std::vector<std::string> categories;
+  int floor = 0;
   std::string error;
 };
 
@@ -108,6 +123,8 @@ Options ParseOptions(const std::vector<std::string>& args, bool allowForce, bool
       o.title = args[++i];
     } else if (importing && a == "--category" && valueFollows) {
       o.categories.push_back(args[++i]);
+    } else if (a == "--floor" && valueFollows) {
+      o.floor = std::atoi(args[++i].c_str());
     } else if (!a.empty() && a[0] == '-') {
       o.error = "unknown option " + a;
     } else {
@@ -310,6 +327,60 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+int Survey(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.positional.empty() || !o.output.empty()) {
+    err << kSurveyHelp;
+    return 2;
+  }
+  std::vector<SurveyQuestion> all;
+  std::vector<std::pair<std::string, std::string>> sets;  // name, set.txt
+  for (const std::string& dir : o.positional) {
+    std::string error;
+    const std::string setText = ReadText(brainspin::JoinPath(dir, kSetFile), error);
+    const std::string csv = error.empty() ? ReadText(brainspin::JoinPath(dir, kQuestionsFile), error) : "";
+    if (!error.empty()) {
+      err << "brainspin-qbk: " << error << "\n";
+      return 1;
+    }
+    const std::string name = fs::path(dir).lexically_normal().filename().string();
+    const auto rows = SurveyRows(name, csv);
+    all.insert(all.end(), rows.begin(), rows.end());
+    sets.emplace_back(name, setText);
+  }
+  bool fault = false;
+  const auto percent = [](int part, int whole) { return whole == 0 ? 0 : (100 * part + whole / 2) / whole; };
+  for (const auto& [name, setText] : sets) {
+    const SetSurvey s = Summarise(name, setText, all);
+    int total = 0;
+    int trueFalse = 0;
+    for (size_t c = 0; c < 6; ++c) {
+      total += s.counts[c];
+      trueFalse += s.trueFalse[c];
+    }
+    out << name << " \"" << s.title << "\": " << total << " questions\n";
+    for (size_t c = 0; c < 6; ++c) {
+      const bool low = s.counts[c] < o.floor;
+      fault = fault || low;
+      out << "  category " << c + 1 << " " << s.categories[c] << ": " << s.counts[c] << " (" << s.trueFalse[c]
+          << " true/false)" << (low ? "  BELOW THE FLOOR OF " + std::to_string(o.floor) : "") << "\n";
+    }
+    out << "  true/false: " << trueFalse << " of " << total << " (" << percent(trueFalse, total) << " %), True right "
+        << s.trueAnswers << ", False right " << s.falseAnswers << "\n";
+    out << "  numeric answers: " << s.numeric << "; the right value among the sorted options: lowest "
+        << s.numericPosition[0] << ", second " << s.numericPosition[1] << ", third " << s.numericPosition[2]
+        << ", highest " << s.numericPosition[3] << " ("
+        << percent(s.numericPosition[1] + s.numericPosition[2], s.numeric) << " % in the middle)\n";
+  }
+  const auto duplicates = FindDuplicates(all);
+  for (const Duplicate& d : duplicates) {
+    out << (d.exact ? "same question: " : "same fact: ") << d.first->place << " \"" << d.first->question << "\" ("
+        << d.first->answer << ") and " << d.second->place << " \"" << d.second->question << "\" (" << d.second->answer
+        << ")\n";
+  }
+  out << duplicates.size() << (duplicates.size() == 1 ? " pair asks" : " pairs ask") << " the same thing\n";
+  return fault || !duplicates.empty() ? 1 : 0;
+}
+
 int Import(const Options& o, std::ostream& out, std::ostream& err) {
   if (o.positional.size() != 1 || o.output.empty() || (o.from != "opentdb" && o.from != "gift")) {
     err << kImportHelp;
@@ -376,7 +447,8 @@ int RunQbk(const std::vector<std::string>& args, std::ostream& out, std::ostream
   static const std::map<std::string, Command> commands = {{"build", {kBuildHelp, Build}},
                                                           {"dump", {kDumpHelp, Dump}},
                                                           {"check", {kCheckHelp, Check}},
-                                                          {"import", {kImportHelp, Import}}};
+                                                          {"import", {kImportHelp, Import}},
+                                                          {"survey", {kSurveyHelp, Survey}}};
   const auto command = commands.find(args[0]);
   if (command == commands.end()) {
     err << "brainspin-qbk: unknown command \"" << args[0] << "\"\n" << kUsage;

@@ -1,0 +1,60 @@
+// brainspin-qbk survey: what it counts, and the pairs of questions it finds asking the same thing.
+#include <gtest/gtest.h>
+
+#include "set_survey.h"
+
+namespace brainspin::testing {
+namespace {
+
+constexpr const char* kHeader = "category,question,answer,wrong1,wrong2,wrong3\n";
+
+TEST(Survey, CountsTrueFalseAndNumericPositions) {
+  const std::string csv = std::string(kHeader) +
+                          "1,How many legs has a spider?,8,10,12,14\n"                                // lowest
+                          "1,In which year did the war end?,1945,1939,1942,1950\n"                    // third
+                          "1,Roughly how deep is it?,About 11 km,About 5 km,About 8 km,About 9 km\n"  // highest
+                          "1,Which unit differs?,5 km,1 m,2 km,9 km\n"  // units differ: not numeric
+                          "2,The sun is a star.,True,,,\n"
+                          "2,The moon is a planet.,False,,,\n"
+                          "2,Ice is hot.,False,,,\n";
+  const auto rows = qbk::SurveyRows("TESTSET", csv);
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_EQ(rows[4].place, "TESTSET/questions.csv:6");
+  const qbk::SetSurvey s = qbk::Summarise("TESTSET", "title: Test\ncategory 1: One\ncategory 2: Two\n", rows);
+  EXPECT_EQ(s.title, "Test");
+  EXPECT_EQ(s.categories[1], "Two");
+  EXPECT_EQ(s.counts, (std::array<int, 6>{4, 3, 0, 0, 0, 0}));
+  EXPECT_EQ(s.trueFalse, (std::array<int, 6>{0, 3, 0, 0, 0, 0}));
+  EXPECT_EQ(s.trueAnswers, 1);
+  EXPECT_EQ(s.falseAnswers, 2);
+  EXPECT_EQ(s.numeric, 3);
+  EXPECT_EQ(s.numericPosition, (std::array<int, 4>{1, 0, 1, 1}));
+}
+
+// The same text in other case and punctuation; much the same words with the same answer across
+// sets; a true/false statement that names an option of a question on its fact. Questions that
+// merely share a topic are left alone.
+TEST(Survey, FindsQuestionsThatAskTheSameThing) {
+  auto rows = qbk::SurveyRows("ONE", std::string(kHeader) +
+                                         "2,What is the capital of Brazil?,Brasília,Rio de Janeiro,São Paulo,Salvador\n"
+                                         "2,Rio de Janeiro is the capital of Brazil.,False,,,\n"
+                                         "3,Who was the first emperor of Rome?,Augustus,Nero,Caligula,Otho\n"
+                                         "2,What is the main language of Brazil?,Portuguese,Spanish,French,Italian\n");
+  const auto other = qbk::SurveyRows("TWO", std::string(kHeader) +
+                                                "1,who was the FIRST emperor of Rome,Augustus,Tiberius,Claudius,Galba\n"
+                                                "1,Which Roman emperor came first?,Augustus,Trajan,Hadrian,Nerva\n"
+                                                "1,Which city is the capital of Peru?,Lima,Quito,Cusco,La Paz\n");
+  rows.insert(rows.end(), other.begin(), other.end());
+  const auto found = qbk::FindDuplicates(rows);
+  std::vector<std::string> pairs;
+  for (const auto& d : found) pairs.push_back(d.first->place + " " + d.second->place + (d.exact ? " exact" : ""));
+  EXPECT_EQ(pairs, (std::vector<std::string>{
+                       "ONE/questions.csv:2 ONE/questions.csv:3",
+                       "ONE/questions.csv:4 TWO/questions.csv:2 exact",
+                       "ONE/questions.csv:4 TWO/questions.csv:3",
+                       "TWO/questions.csv:2 TWO/questions.csv:3",
+                   }));
+}
+
+}  // namespace
+}  // namespace brainspin::testing

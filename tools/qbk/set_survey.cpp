@@ -1,0 +1,201 @@
+#include "set_survey.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "csv.h"
+#include "state/game_directory.h"
+
+namespace qbk {
+namespace {
+
+// Words too common to tell two questions apart.
+const std::set<std::string>& CommonWords() {
+  static const std::set<std::string> words = {
+      "a",    "an",  "and", "are",  "as", "at",  "by",    "called", "did",   "do",   "does",  "for",  "from", "has",
+      "have", "how", "in",  "is",   "it", "its", "known", "many",   "most",  "much", "name",  "of",   "on",   "one",
+      "or",   "s",   "the", "this", "to", "was", "what",  "where",  "which", "who",  "whose", "with", "were"};
+  return words;
+}
+
+std::string Folded(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 || std::isalnum(b) != 0) out += static_cast<char>(b < 0x80 ? std::tolower(b) : b);
+  }
+  return out;
+}
+
+double Jaccard(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  if (a.empty() || b.empty()) return 0;
+  size_t common = 0;
+  for (const std::string& w : a) common += std::binary_search(b.begin(), b.end(), w) ? 1U : 0U;
+  return static_cast<double>(common) / static_cast<double>(a.size() + b.size() - common);
+}
+
+// A numeric option: "206", "1,989", "About 3.5%", "42.195 km". Its prefix ("About ") and its unit
+// (the text after the number) must be those of the other options for the question to count.
+struct NumericOption {
+  std::string prefix;
+  double value = 0;
+  std::string unit;
+};
+
+bool Number(const std::string& text, NumericOption& option) {
+  std::string t = brainspin::Trim(text);
+  for (const char* prefix : {"About ", "~"}) {
+    if (t.rfind(prefix, 0) == 0) {
+      option.prefix = prefix;
+      t.erase(0, std::char_traits<char>::length(prefix));
+    }
+  }
+  size_t i = 0;
+  std::string digits;
+  while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) != 0 || t[i] == ',' || t[i] == '.')) {
+    if (t[i] != ',') digits += t[i];
+    ++i;
+  }
+  if (digits.empty() || std::isdigit(static_cast<unsigned char>(digits[0])) == 0) return false;
+  char* end = nullptr;
+  option.value = std::strtod(digits.c_str(), &end);
+  option.unit = t.substr(i);
+  return end == digits.c_str() + digits.size();
+}
+
+// A true/false statement that speaks of a multiple-choice question's fact: it has most of the
+// question's words and names one of its options ("Rio de Janeiro is the capital of Brazil." beside
+// "What is the capital of Brazil?").
+bool StatesTheSame(const std::vector<SurveyQuestion>& all, const std::vector<std::vector<std::string>>& words,
+                   const std::vector<std::string>& texts, size_t i, size_t j) {
+  if (all[i].trueFalse == all[j].trueFalse) return false;
+  const size_t mc = all[i].trueFalse ? j : i;
+  const size_t tf = all[i].trueFalse ? i : j;
+  if (words[mc].empty()) return false;
+  size_t covered = 0;
+  for (const std::string& w : words[mc]) covered += std::binary_search(words[tf].begin(), words[tf].end(), w) ? 1U : 0U;
+  if (static_cast<double>(covered) < 0.6 * static_cast<double>(words[mc].size())) return false;
+  const SurveyQuestion& q = all[mc];
+  for (const std::string* option : {&q.answer, &q.wrong[0], &q.wrong[1], &q.wrong[2]}) {
+    const std::string folded = Folded(*option);
+    if (folded.size() >= 3 && texts[tf].find(folded) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> ContentWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  const auto flush = [&] {
+    if (!word.empty() && CommonWords().count(word) == 0) words.push_back(word);
+    word.clear();
+  };
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 || std::isalnum(b) != 0) {
+      word += static_cast<char>(b < 0x80 ? std::tolower(b) : b);
+    } else {
+      flush();
+    }
+  }
+  flush();
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  return words;
+}
+
+std::vector<SurveyQuestion> SurveyRows(const std::string& set, const std::string& csvText) {
+  std::vector<SurveyQuestion> rows;
+  const CsvResult csv = ParseCsv(csvText);
+  for (size_t r = 1; r < csv.records.size(); ++r) {
+    const CsvRecord& rec = csv.records[r];
+    if (rec.fields.size() < 6 || rec.fields[0].size() != 1 || rec.fields[0][0] < '1' || rec.fields[0][0] > '6') {
+      continue;
+    }
+    SurveyQuestion q;
+    q.set = set;
+    q.place = set + "/questions.csv:" + std::to_string(rec.line);
+    q.category = rec.fields[0][0] - '1';
+    q.question = rec.fields[1];
+    q.answer = brainspin::Trim(rec.fields[2]);
+    for (size_t k = 0; k < 3; ++k) q.wrong[k] = brainspin::Trim(rec.fields[3 + k]);
+    q.trueFalse = q.wrong[0].empty() && q.wrong[1].empty() && q.wrong[2].empty();
+    rows.push_back(std::move(q));
+  }
+  return rows;
+}
+
+SetSurvey Summarise(const std::string& name, const std::string& setText, const std::vector<SurveyQuestion>& rows) {
+  SetSurvey s;
+  s.name = name;
+  for (size_t start = 0; start < setText.size();) {
+    size_t end = setText.find('\n', start);
+    if (end == std::string::npos) end = setText.size();
+    const std::string line = setText.substr(start, end - start);
+    start = end + 1;
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos || line.empty() || line[0] == '#') continue;
+    const std::string key = brainspin::Trim(line.substr(0, colon));
+    const std::string value = brainspin::Trim(line.substr(colon + 1));
+    if (key == "title") s.title = value;
+    if (key.rfind("category ", 0) == 0 && key.size() == 10 && key[9] >= '1' && key[9] <= '6') {
+      s.categories[static_cast<size_t>(key[9] - '1')] = value;
+    }
+  }
+  for (const SurveyQuestion& q : rows) {
+    if (q.set != name) continue;
+    const auto c = static_cast<size_t>(q.category);
+    ++s.counts[c];
+    if (q.trueFalse) {
+      ++s.trueFalse[c];
+      (q.answer == "True" ? s.trueAnswers : s.falseAnswers)++;
+      continue;
+    }
+    NumericOption right;
+    std::array<NumericOption, 3> wrong{};
+    if (!Number(q.answer, right) || !Number(q.wrong[0], wrong[0]) || !Number(q.wrong[1], wrong[1]) ||
+        !Number(q.wrong[2], wrong[2])) {
+      continue;
+    }
+    const bool alike = std::all_of(wrong.begin(), wrong.end(), [&right](const NumericOption& w) {
+      return w.prefix == right.prefix && w.unit == right.unit;
+    });
+    if (!alike) continue;
+    ++s.numeric;
+    const auto below =
+        std::count_if(wrong.begin(), wrong.end(), [&right](const NumericOption& w) { return w.value < right.value; });
+    ++s.numericPosition[static_cast<size_t>(below)];
+  }
+  return s;
+}
+
+std::vector<Duplicate> FindDuplicates(const std::vector<SurveyQuestion>& all) {
+  std::vector<std::vector<std::string>> words;
+  std::vector<std::string> texts;
+  std::vector<std::string> answers;
+  for (const SurveyQuestion& q : all) {
+    words.push_back(ContentWords(q.question));
+    texts.push_back(Folded(q.question));
+    answers.push_back(Folded(q.answer));
+  }
+  std::vector<Duplicate> found;
+  for (size_t i = 0; i < all.size(); ++i) {
+    for (size_t j = i + 1; j < all.size(); ++j) {
+      if (texts[i] == texts[j]) {
+        found.push_back({&all[i], &all[j], true});
+        continue;
+      }
+      const double overlap = Jaccard(words[i], words[j]);
+      const bool sameAnswer = answers[i] == answers[j] && !all[i].trueFalse && !all[j].trueFalse;
+      if ((sameAnswer && overlap >= 0.4) || overlap >= 0.75 || StatesTheSame(all, words, texts, i, j)) {
+        found.push_back({&all[i], &all[j], false});
+      }
+    }
+  }
+  return found;
+}
+
+}  // namespace qbk
