@@ -3,13 +3,17 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace brainspin {
 namespace {
 
-// A request's fixed part before its pixels.
+// A request's fixed part before its pixels, and the most one request is made to carry (a server
+// with big requests allows far more than any frame needs).
 constexpr uint32_t kPutImageHeaderBytes = 24;
+constexpr uint64_t kLargestRequestBytes = 4 << 20;
 
 // Whether the server stores depth-24 pixels as 32-bit little-endian words, as RGB32 does.
 bool TakesRgb32(xcb_connection_t* c) {
@@ -36,7 +40,8 @@ std::unique_ptr<X11WindowCopy> X11WindowCopy::Open(unsigned long window) {
   // No exposure events for copies: the window's own painting answers exposures.
   const uint32_t values[] = {0};
   xcb_create_gc(c, gc, id, XCB_GC_GRAPHICS_EXPOSURES, values);
-  const uint32_t maxBytes = xcb_get_maximum_request_length(c) * 4;
+  const auto maxBytes =
+      static_cast<uint32_t>(std::min<uint64_t>(uint64_t{xcb_get_maximum_request_length(c)} * 4, kLargestRequestBytes));
   return std::unique_ptr<X11WindowCopy>(new X11WindowCopy(c, id, gc, maxBytes));
 }
 
@@ -50,7 +55,13 @@ X11WindowCopy::~X11WindowCopy() {
   xcb_flush(connection_);
 }
 
-void X11WindowCopy::Copy(const QImage& picture, const QRegion& area) {
+bool X11WindowCopy::Copy(const QImage& picture, const QRegion& area) {
+  // Only a picture whose pixels are 32-bit words with the colour in the low 24 bits.
+  const QImage::Format format = picture.format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied) {
+    return false;
+  }
   const QRect bounds = picture.rect();
   for (const QRect& r : area) {
     const QRect part = r.intersected(bounds);
@@ -72,6 +83,7 @@ void X11WindowCopy::Copy(const QImage& picture, const QRegion& area) {
     }
   }
   xcb_flush(connection_);
+  return true;
 }
 
 }  // namespace brainspin

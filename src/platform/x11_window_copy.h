@@ -25,8 +25,9 @@ class X11WindowCopy {
   X11WindowCopy(const X11WindowCopy&) = delete;
   X11WindowCopy& operator=(const X11WindowCopy&) = delete;
 
-  // Copies `area` of `picture` (RGB32) to the same place in the window and sends it at once.
-  void Copy(const QImage& picture, const QRegion& area);
+  // Copies `area` of `picture` to the same place in the window and sends it at once. False, with
+  // nothing sent, when the picture's pixels are not 32-bit RGB words.
+  bool Copy(const QImage& picture, const QRegion& area);
 
  private:
   X11WindowCopy(xcb_connection_t* connection, uint32_t window, uint32_t gc, uint32_t maxRequestBytes);

@@ -34,7 +34,10 @@ void ScreenView::PresentNow(const QRegion& area) {
       shown -= widget->geometry();
     }
   }
-  direct->Copy(screen_.image(), shown);
+  if (!direct->Copy(screen_.image(), shown)) {
+    repaint(area);
+    return;
+  }
   copiedDirect_ |= area;
 }
 
