@@ -121,5 +121,30 @@ TEST(WiredSaves, SaveThenLoadRestoresTheGame) {
   EXPECT_TRUE(app.recorder.messages.empty());
 }
 
+// A loaded game starts "this game" of the statement again; "all games" keeps its spins.
+TEST(WiredSaves, LoadStartsThisGameAgain) {
+  FakeLoadSavePrompt prompt;
+  prompt.slot = 2;
+  prompt.name = "Before";
+  AppOptions options = AppOptions::WithFiles([](QTemporaryDir& dir) {
+    WriteGameSet(dir, "SAVESET", BankWithCounts("Save Set", {1, 1, 1, 1, 1, 1}));
+  });
+  options.loadSavePrompt = &prompt;
+  AppFixture app(options);
+  MainMenus& m = app.menus();
+  app.window().show();
+  m.mnuMode[0]->trigger();  // Slot Only: no question follows a win
+  m.mnuLoadSave[1]->trigger();
+  QTest::keyClick(&app.window().view(), Qt::Key_B);
+  QTest::keyClick(&app.window().view(), Qt::Key_Return);
+  ASSERT_EQ(app.state().spinCount, 1);
+  m.mnuStatement->trigger();
+  EXPECT_EQ(app.dialogs.statement.thisGame.spins, 1);
+  m.mnuLoadSave[0]->trigger();
+  m.mnuStatement->trigger();
+  EXPECT_EQ(app.dialogs.statement.thisGame, PlayFigures{});
+  EXPECT_EQ(app.dialogs.statement.allGames.spins, 1);
+}
+
 }  // namespace
 }  // namespace brainspin::testing
