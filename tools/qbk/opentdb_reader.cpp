@@ -115,11 +115,12 @@ std::string DecodeHtmlEntities(std::string_view text) {
   std::string out;
   for (size_t i = 0; i < text.size();) {
     if (text[i] == '&') {
-      const size_t semi = text.find(';', i + 1);
-      if (semi != std::string_view::npos && semi - i <= 10) {
-        if (const auto code = EntityCode(text.substr(i + 1, semi - i - 1))) {
+      // An entity is short: look no further for its ";" (a text of many "&" stays linear).
+      const size_t semi = text.substr(i + 1, 10).find(';');
+      if (semi != std::string_view::npos) {
+        if (const auto code = EntityCode(text.substr(i + 1, semi))) {
           AppendUtf8(*code, out);
-          i = semi + 1;
+          i += semi + 2;
           continue;
         }
       }
