@@ -115,7 +115,7 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
       }
       f.asked[static_cast<size_t>(c - 1)] = asked;
       f.right[static_cast<size_t>(c - 1)] = right;
-      key.append(words[1]);
+      key += " " + std::to_string(c);  // "category 02" and "category 2" are the same line
     } else if (key == "order") {
       int64_t c = 0;
       int64_t count = 0;
@@ -127,15 +127,14 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
       const auto [printEnd, ec] = std::from_chars(words[2].data(), words[2].data() + 16, print, 16);
       if (ec != std::errc() || printEnd != words[2].data() + 16) return fault("the fingerprint is not 16 hex digits");
       CategoryOrder& o = record.order[static_cast<size_t>(c - 1)];
-      o.fingerprint = print;
-      o.count = static_cast<int32_t>(count);
+      o = CategoryOrder{print, static_cast<int32_t>(count), {}};
       for (size_t i = 4; i < words.size(); ++i) {
         int64_t q = 0;
         if (!Whole(words[i], q) || q >= count) return fault("a question's place lies outside its category");
         if (!o.asked.empty() && q <= o.asked.back()) return fault("the places are not in ascending order");
         o.asked.push_back(static_cast<int32_t>(q));
       }
-      key.append(words[1]);
+      key += " " + std::to_string(c);
     } else {
       return fault("unknown figure \"" + key + "\"");
     }

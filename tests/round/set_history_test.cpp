@@ -128,6 +128,7 @@ TEST(SetRecordFile, DamageIsNamedWithItsLine) {
       {head + "order 1 0000000000000001 3 0 3\n", "line 2: a question's place"},
       {head + "order 1 0000000000000001 3 2 1\n", "line 2: the places are not in ascending order"},
       {head + "spins 1\nspins 2\n", "line 3: \"spins\" is given twice"},
+      {head + "order 2 0000000000000001 5 4\norder 02 0000000000000001 3\n", "line 3: \"order 2\" is given twice"},
       {head + "jackpot 3\n", "line 2: unknown figure"},
   };
   for (const auto& [text, expected] : cases) {
