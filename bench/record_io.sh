@@ -22,21 +22,13 @@ game_files "$build/game" "$work/game"
 app_pid=$!
 window=$(game_window "$app_pid") || { echo "record_io: no window" >&2; exit 1; }
 xdotool windowfocus --sync "$window"
-keys() {
-  local key
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.15
-  done
-  sleep 0.3
-}
-keys alt+o Down Down Down Down Right Return           # Game Mode > Slot Only
-keys alt+o Down Down Down Down Down Right Down Return # Sound > Off
-keys alt+o Down Down Down Right Return                # Spin Speed > Very Fast
-keys b
+menu_keys alt+o Down Down Down Down Right Return           # Game Mode > Slot Only
+menu_keys alt+o Down Down Down Down Down Right Down Return # Sound > Off
+menu_keys alt+o Down Down Down Right Return                # Spin Speed > Very Fast
+menu_keys b
 counter() { awk -v k="$1:" '$1 == k {print $2}' "/proc/$app_pid/io"; }
 spins() { cat "$work"/game/*.record 2>/dev/null | awk '$1 == "spins" {n += $2} END {print n + 0}'; }
-keys alt+h Left Return                                # Help, then Auto Play > Auto Spin
+menu_keys alt+h Left Return                                # Help, then Auto Play > Auto Spin
 xdotool key Return
 sleep 2
 spins0=$(spins)

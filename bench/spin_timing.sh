@@ -29,14 +29,6 @@ app_pid=$!
 window=$(game_window "$app_pid") || die "the game's window did not appear"
 xdotool windowfocus --sync "$window"
 
-keys() {
-  local key
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.15
-  done
-  sleep 0.3
-}
 reports() { grep -c '^brainspin\.timing: spin ' "$work/app.log" || true; }
 wait_report() {
   local before=$1 end=$((SECONDS + 60))
@@ -48,9 +40,9 @@ wait_report() {
 }
 
 # Options opens on its first item: Game Mode is the fifth, Sound the sixth, Spin Speed the fourth.
-keys alt+o Down Down Down Down Right Return       # Game Mode > Slot Only
-keys alt+o Down Down Down Down Down Right Down Return  # Sound > Off
-keys b                                            # stake $1; later Returns re-stake it
+menu_keys alt+o Down Down Down Down Right Return       # Game Mode > Slot Only
+menu_keys alt+o Down Down Down Down Down Right Down Return  # Sound > Off
+menu_keys b                                            # stake $1; later Returns re-stake it
 
 names=("Very Fast" "Fast" "Medium" "Slow")
 delays=(10 25 40 60)
@@ -59,7 +51,7 @@ printf '%-10s %5s %6s %10s %10s %10s %10s %8s %10s %8s\n' speed delay spins "lea
 for i in 0 1 2 3; do
   down=()
   for _ in $(seq "$i"); do down+=(Down); done
-  keys alt+o Down Down Down Right "${down[@]}" Return
+  menu_keys alt+o Down Down Down Right "${down[@]}" Return
   least=$((102 * (delays[i] + 1)))
   walls=()
   cpus=()

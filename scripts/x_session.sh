@@ -73,3 +73,14 @@ game_window() {
   done
   return 1
 }
+
+# menu_keys KEY...: keys to the focused window, a little apart so that each menu opens before the
+# next key, then a pause for the last one to take effect.
+menu_keys() {
+  local key
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.15
+  done
+  sleep 0.3
+}

@@ -7,6 +7,9 @@ namespace brainspin {
 
 // The game's files hold one byte per character in the Windows-1252 code page.
 
+// Appends code point `c` (at most U+10FFFF) to `out` as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
+
 // Decodes Windows-1252 bytes to UTF-8. The five bytes the code page leaves undefined become
 // U+FFFD, so odd files still show something readable.
 std::string Cp1252ToUtf8(std::string_view bytes);

@@ -83,10 +83,10 @@ void SetHistory::GameLoaded() {
 
 void SetHistory::SpinStarted() {
   const GameState& s = game_.state;
-  for (PlayFigures* f : {&thisGame_, &record_.figures}) {
-    ++f->spins;
-    f->staked += static_cast<double>(s.lastWager);
-  }
+  Count([&s](PlayFigures& f) {
+    ++f.spins;
+    f.staked += static_cast<double>(s.lastWager);
+  });
   creditsAfterStake_ = static_cast<double>(s.credits);
   spinOpen_ = true;
 }
@@ -95,29 +95,26 @@ void SetHistory::SpinSettled() {
   if (!spinOpen_) return;
   spinOpen_ = false;
   const double paid = std::max(0.0, static_cast<double>(game_.state.credits) - creditsAfterStake_);
-  for (PlayFigures* f : {&thisGame_, &record_.figures}) {
-    f->paid += paid;
-    f->largestWin = std::max(f->largestWin, paid);
-  }
+  Count([paid](PlayFigures& f) {
+    f.paid += paid;
+    f.largestWin = std::max(f.largestWin, paid);
+  });
   Write(Durability::Cached);
 }
 
 void SetHistory::BonusPoolWon() {
-  ++thisGame_.bonusPools;
-  ++record_.figures.bonusPools;
+  Count([](PlayFigures& f) { ++f.bonusPools; });
 }
 
 void SetHistory::Borrowed(double amount) {
-  thisGame_.borrowed += amount;
-  record_.figures.borrowed += amount;
+  Count([amount](PlayFigures& f) { f.borrowed += amount; });
   Write(Durability::Cached);
 }
 
 void SetHistory::QuestionShown(int16_t category, int32_t /*question*/) {
   if (category < 0 || category >= kCategoryCount) return;
   const auto c = static_cast<size_t>(category);
-  ++thisGame_.asked[c];
-  ++record_.figures.asked[c];
+  Count([c](PlayFigures& f) { ++f.asked[c]; });
   // The category's asked flags as they stand (the choice may just have started it afresh).
   const GameState& s = game_.state;
   const CategoryRange range = s.categoryIndex[c];
@@ -134,8 +131,7 @@ void SetHistory::QuestionShown(int16_t category, int32_t /*question*/) {
 
 void SetHistory::QuestionAnswered(int16_t category, bool right) {
   if (!right || category < 0 || category >= kCategoryCount) return;
-  ++thisGame_.right[static_cast<size_t>(category)];
-  ++record_.figures.right[static_cast<size_t>(category)];
+  Count([c = static_cast<size_t>(category)](PlayFigures& f) { ++f.right[c]; });
 }
 
 void SetHistory::Write(Durability durability) {

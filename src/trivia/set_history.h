@@ -41,6 +41,12 @@ class SetHistory final : public HistoryPort {
   const std::string& FileName() const { return fileName_; }
 
  private:
+  // The same step in both columns.
+  template <typename Step>
+  void Count(Step step) {
+    step(thisGame_);
+    step(record_.figures);
+  }
   void Write(Durability durability);
   void Tell(const std::string& text);
 

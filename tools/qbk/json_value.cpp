@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "state/cp1252.h"
+
 namespace qbk {
 namespace {
 
@@ -92,24 +94,6 @@ class Parser {
     return true;
   }
 
-  static void Utf8(uint32_t code, std::string& out) {
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (code >> 18));
-      out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-
   bool String(std::string& out) {
     ++at_;  // the opening quote
     while (at_ < text_.size()) {
@@ -159,7 +143,7 @@ class Parser {
           } else if (code >= 0xDC00 && code <= 0xDFFF) {
             return Fail("half of a surrogate pair");
           }
-          Utf8(code, out);
+          brainspin::AppendUtf8(out, code);
           break;
         }
         default:

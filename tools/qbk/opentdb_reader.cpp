@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "json_value.h"
+#include "state/cp1252.h"
 
 namespace qbk {
 namespace {
@@ -34,24 +35,6 @@ constexpr std::pair<std::string_view, uint32_t> kEntities[] = {
     {"pi", 0x3C0},     {"sigma", 0x3C3},  {"phi", 0x3C6},    {"omega", 0x3C9},   {"Delta", 0x394},  {"Sigma", 0x3A3},
     {"Omega", 0x3A9},
 };
-
-void AppendUtf8(uint32_t code, std::string& out) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 std::optional<uint32_t> EntityCode(std::string_view name) {
   if (name.size() >= 2 && name[0] == '#') {
@@ -119,7 +102,7 @@ std::string DecodeHtmlEntities(std::string_view text) {
       const size_t semi = text.substr(i + 1, 10).find(';');
       if (semi != std::string_view::npos) {
         if (const auto code = EntityCode(text.substr(i + 1, semi))) {
-          AppendUtf8(*code, out);
+          brainspin::AppendUtf8(out, *code);
           i += semi + 2;
           continue;
         }

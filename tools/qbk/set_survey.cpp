@@ -5,6 +5,8 @@
 #include <set>
 
 #include "csv.h"
+#include "set_source.h"
+#include "state/cp1252.h"
 #include "state/game_directory.h"
 
 namespace qbk {
@@ -131,19 +133,12 @@ std::vector<SurveyQuestion> SurveyRows(const std::string& set, const std::string
 SetSurvey Summarise(const std::string& name, const std::string& setText, const std::vector<SurveyQuestion>& rows) {
   SetSurvey s;
   s.name = name;
-  for (size_t start = 0; start < setText.size();) {
-    size_t end = setText.find('\n', start);
-    if (end == std::string::npos) end = setText.size();
-    const std::string line = setText.substr(start, end - start);
-    start = end + 1;
-    const size_t colon = line.find(':');
-    if (colon == std::string::npos || line.empty() || line[0] == '#') continue;
-    const std::string key = brainspin::Trim(line.substr(0, colon));
-    const std::string value = brainspin::Trim(line.substr(colon + 1));
-    if (key == "title") s.title = value;
-    if (key.rfind("category ", 0) == 0 && key.size() == 10 && key[9] >= '1' && key[9] <= '6') {
-      s.categories[static_cast<size_t>(key[9] - '1')] = value;
-    }
+  // The title and category names as build reads them (only set.txt is given: the questions'
+  // faults are build's to report).
+  const CompileResult compiled = CompileSource({setText, {}}, name);
+  s.title = brainspin::Cp1252ToUtf8(compiled.content.title);
+  for (size_t c = 0; c < s.categories.size(); ++c) {
+    s.categories[c] = brainspin::Cp1252ToUtf8(compiled.content.categoryNames[c]);
   }
   for (const SurveyQuestion& q : rows) {
     if (q.set != name) continue;

@@ -211,11 +211,12 @@ double LoudnessLufs(const Signal& signal, double rate) {
   KHighPass(rate).Run(x);
   const size_t window = std::min(x.size(), static_cast<size_t>(std::lround(0.4 * rate)));
   const size_t hop = std::max<size_t>(1, static_cast<size_t>(rate / 100));
+  // Running sums of squares: each window's energy is the difference of two of them.
+  std::vector<double> energy(x.size() + 1, 0.0);
+  for (size_t i = 0; i < x.size(); ++i) energy[i + 1] = energy[i] + x[i] * x[i];
   double best = 0;
   for (size_t start = 0; start + window <= x.size(); start += hop) {
-    double sum = 0;
-    for (size_t i = start; i < start + window; ++i) sum += x[i] * x[i];
-    best = std::max(best, sum / static_cast<double>(window));
+    best = std::max(best, (energy[start + window] - energy[start]) / static_cast<double>(window));
   }
   return best > 0 ? -0.691 + 10 * std::log10(best) : -200;
 }

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/dialogs/plain_text.h"
+
 namespace brainspin {
 namespace {
 
@@ -14,14 +16,12 @@ constexpr int kBarWidth = 160;
 constexpr int kRowHeight = 18;
 constexpr int kNameWidth = 130;
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
 }  // namespace
 
 CategoryChart::CategoryChart(const std::array<std::string, kCategoryCount>& names, const PlayFigures& figures,
                              QWidget* parent)
     : QWidget(parent), figures_(figures) {
-  for (size_t c = 0; c < names.size(); ++c) names_[c] = Utf8(names[c]);
+  for (size_t c = 0; c < names.size(); ++c) names_[c] = QString::fromStdString(names[c]);
   QStringList described;
   for (size_t c = 0; c < names.size(); ++c) {
     described << QStringLiteral("%1: %2 asked, %3 right").arg(names_[c]).arg(figures.asked[c]).arg(figures.right[c]);
@@ -59,9 +59,13 @@ StatementWindow::StatementWindow(QWidget* parent, const Statement& statement) : 
   auto* layout = new QVBoxLayout(this);
   auto* table = new QGridLayout;
   table->setHorizontalSpacing(18);
-  const auto heading = [](const char* text) {
-    auto* label = new QLabel(QString::fromUtf8(text));
-    label->setTextFormat(Qt::PlainText);
+  const auto plain = [](const std::string& text) {
+    auto* label = new QLabel;
+    SetPlainText(*label, QString::fromStdString(text));
+    return label;
+  };
+  const auto heading = [&plain](const char* text) {
+    QLabel* label = plain(text);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -71,11 +75,6 @@ StatementWindow::StatementWindow(QWidget* parent, const Statement& statement) : 
   table->addWidget(heading("All games with this set"), 0, 2, Qt::AlignRight);
   int row = 1;
   for (const StatementLine& line : StatementLines(statement)) {
-    const auto plain = [](const std::string& text) {
-      auto* label = new QLabel(Utf8(text));
-      label->setTextFormat(Qt::PlainText);
-      return label;
-    };
     table->addWidget(plain(line.label), row, 0);
     table->addWidget(plain(line.thisGame), row, 1, Qt::AlignRight);
     table->addWidget(plain(line.allGames), row, 2, Qt::AlignRight);
