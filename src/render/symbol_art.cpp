@@ -147,6 +147,7 @@ std::optional<SymbolSet> SymbolSetNamed(std::string_view name) {
   if (upper == "DEFAULT") return SymbolSet::Default;
   if (upper == "GENERAL") return SymbolSet::General;
   if (upper == "EXPLORE") return SymbolSet::Explore;
+  if (upper == "WONDERS") return SymbolSet::Wonders;
   return std::nullopt;
 }
 
@@ -156,6 +157,8 @@ const char* SheetStem(SymbolSet set) {
       return "GENERAL";
     case SymbolSet::Explore:
       return "EXPLORE";
+    case SymbolSet::Wonders:
+      return "WONDERS";
     case SymbolSet::Default:
       break;
   }
@@ -196,6 +199,9 @@ void DrawSymbol(QPainter& painter, SymbolSet set, int symbol, int size) {
         break;
       case SymbolSet::Explore:
         art::DrawExploreSymbol(painter, symbol, ink);
+        break;
+      case SymbolSet::Wonders:
+        art::DrawWondersSymbol(painter, symbol, ink);
         break;
     }
   }

@@ -8,18 +8,20 @@
 namespace brainspin {
 
 // The symbol pictures the game draws itself: its default fruit-machine set and the icons of the
-// two bundled game sets. Symbol 0 is the wild, 1 to 6 the six symbols (a set's categories), 7 the
+// three bundled game sets. Symbol 0 is the wild, 1 to 6 the six symbols (a set's categories), 7 the
 // "any symbol" picture of the pay table.
-enum class SymbolSet { Default, General, Explore };
+enum class SymbolSet { Default, General, Explore, Wonders };
+// Every set of pictures, in the order the tools write them.
+constexpr SymbolSet kAllSymbolSets[] = {SymbolSet::Default, SymbolSet::General, SymbolSet::Explore, SymbolSet::Wonders};
 
 constexpr int kSymbolPictureCount = 8;
 constexpr int kSheetCells = 3;  // a sheet is three cells by three
 constexpr int kLargeCell = 64;
 constexpr int kSmallCell = 32;
 
-// "default", "GENERAL" or "EXPLORE" (any case).
+// "default", "GENERAL", "EXPLORE" or "WONDERS" (any case).
 std::optional<SymbolSet> SymbolSetNamed(std::string_view name);
-// The file-name stem of a set's sheets: "DEFAULT", "GENERAL", "EXPLORE".
+// The file-name stem of a set's sheets: "DEFAULT", "GENERAL", "EXPLORE", "WONDERS".
 const char* SheetStem(SymbolSet set);
 
 // Draws symbol `symbol` filling the square (0, 0, size, size) of the painter, on white. Drawn at

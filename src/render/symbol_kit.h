@@ -37,6 +37,7 @@ void DrawWildRibbon(QPainter& p, const Ink& ink);
 // Set symbols 1 to 6 (and the sets' own wilds).
 void DrawGeneralSymbol(QPainter& p, int symbol, const Ink& ink);
 void DrawExploreSymbol(QPainter& p, int symbol, const Ink& ink);
+void DrawWondersSymbol(QPainter& p, int symbol, const Ink& ink);
 void DrawDefaultSymbol(QPainter& p, int symbol, const Ink& ink);
 
 }  // namespace brainspin::art

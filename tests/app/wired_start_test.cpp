@@ -76,12 +76,14 @@ TEST(WiredStartUp, LoadsTheFirstBundledSet) {
   const GameState& s = app.state();
   const Graphics& graphics = app.parts->graphics;
 
-  ASSERT_EQ(w.gameEntryCaptions(), (std::vector<std::string>{"Explorer's Almanac", "General Knowledge"}));
-  ASSERT_EQ(app.menus().mnuGames.size(), 2u);
-  EXPECT_EQ(app.menus().mnuGames[0]->text().toStdString(), "Explorer's Almanac");
-  EXPECT_EQ(app.menus().mnuGames[1]->text().toStdString(), "General Knowledge");
-  EXPECT_EQ(w.windowTitle().toStdString(), "Brainspin: Explorer's Almanac");
-  EXPECT_EQ(s.setStem, "EXPLORE");
+  ASSERT_EQ(w.gameEntryCaptions(),
+            (std::vector<std::string>{"Cabinet of Wonders", "Explorer's Almanac", "General Knowledge"}));
+  ASSERT_EQ(app.menus().mnuGames.size(), 3u);
+  EXPECT_EQ(app.menus().mnuGames[0]->text().toStdString(), "Cabinet of Wonders");
+  EXPECT_EQ(app.menus().mnuGames[1]->text().toStdString(), "Explorer's Almanac");
+  EXPECT_EQ(app.menus().mnuGames[2]->text().toStdString(), "General Knowledge");
+  EXPECT_EQ(w.windowTitle().toStdString(), "Brainspin: Cabinet of Wonders");
+  EXPECT_EQ(s.setStem, "WONDERS");
   EXPECT_EQ(s.credits, 500.0f);
   EXPECT_EQ(s.bonusPool, 100.0f);
   EXPECT_GT(s.totalQuestions, 0);
@@ -112,23 +114,26 @@ TEST(WiredStartUp, ChoosingTheOtherSetStartsANewGame) {
   BrainSpn& w = app.window();
   const GameState& s = app.state();
   w.show();
-  const QImage explorerReel = Area(w.screenSurface(), ReelWindow(s, 0));
+  const QImage wondersReel = Area(w.screenSurface(), ReelWindow(s, 0));
   QTest::keyClick(&w.view(), Qt::Key_B);
   ASSERT_EQ(s.credits, 499.0f);
 
-  app.menus().mnuGames[1]->trigger();
+  app.menus().mnuGames[2]->trigger();
   EXPECT_EQ(w.windowTitle().toStdString(), "Brainspin: General Knowledge");
   EXPECT_EQ(s.setStem, "GENERAL");
   EXPECT_EQ(s.credits, 500.0f);
   EXPECT_EQ(s.bonusPool, 100.0f);
   EXPECT_EQ(s.wager, 1.0f);
-  EXPECT_NE(Area(w.screenSurface(), ReelWindow(s, 0)), explorerReel);
+  EXPECT_NE(Area(w.screenSurface(), ReelWindow(s, 0)), wondersReel);
   EXPECT_TRUE(ReelShows(w.screenSurface(), s, 0, app.parts->graphics.SlotWheel()));
   ExpectCountersShowState(app);
   EXPECT_TRUE(app.recorder.messages.empty());
 
+  app.menus().mnuGames[1]->trigger();
+  EXPECT_EQ(s.setStem, "EXPLORE");
+  EXPECT_NE(Area(w.screenSurface(), ReelWindow(s, 0)), wondersReel);
   app.menus().mnuGames[0]->trigger();
-  EXPECT_EQ(Area(w.screenSurface(), ReelWindow(s, 0)), explorerReel);
+  EXPECT_EQ(Area(w.screenSurface(), ReelWindow(s, 0)), wondersReel);
 }
 
 // Without any bank the machine plays with its own symbols and says nothing.

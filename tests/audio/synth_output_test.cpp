@@ -23,7 +23,7 @@ constexpr Expected kSounds[] = {
     {"brnspin6.wav", 0.4}, {"brnspin7.wav", 1.0}, {"brnspin8.wav", 0.6}, {"brnspin9.wav", 0.05}, {"BRNSPIN0.WAV", 1.0},
     {"BRNSPIN1.WAV", 1.0}, {"BRNSPIN2.WAV", 1.0}, {"BRNSPIN3.WAV", 1.0}, {"BRNSPIN4.WAV", 1.0},  {"BRNSPIN5.WAV", 1.0},
     {"BRNSPINA.WAV", 2.0}, {"BRNSPINB.WAV", 2.0}, {"BRNSPINC.WAV", 2.0}, {"BRNSPIND.WAV", 2.0},  {"BRNSPINE.WAV", 2.0},
-    {"BRNSPINF.WAV", 2.0}, {"BRNSPING.WAV", 2.0}, {"EXPLOREC.WAV", 2.0},
+    {"BRNSPINF.WAV", 2.0}, {"BRNSPING.WAV", 2.0}, {"EXPLOREC.WAV", 2.0}, {"WONDERSD.WAV", 2.0},
 };
 
 struct Measured {
@@ -127,7 +127,7 @@ TEST_F(SynthOutputTest, LoudnessIsMatchedWithinEachKind) {
       {"brnspin6.wav", "brnspin7.wav", "brnspin8.wav", "brnspin9.wav"},
       {"BRNSPIN0.WAV", "BRNSPIN1.WAV", "BRNSPIN2.WAV", "BRNSPIN3.WAV", "BRNSPIN4.WAV", "BRNSPIN5.WAV"},
       {"BRNSPINA.WAV", "BRNSPINB.WAV", "BRNSPINC.WAV", "BRNSPIND.WAV", "BRNSPINE.WAV", "BRNSPINF.WAV", "BRNSPING.WAV",
-       "EXPLOREC.WAV"}};
+       "EXPLOREC.WAV", "WONDERSD.WAV"}};
   for (const auto& kind : kinds) {
     double low = 0;
     double high = -200;

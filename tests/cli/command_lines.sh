@@ -61,6 +61,29 @@ check_page brainspin-odds.1 "${odds_options[@]}"
 mapfile -t qbk_words < <("$game/brainspin-qbk" --help | awk '$1 == "brainspin-qbk" {print $2}'; echo --force)
 check_page brainspin-qbk.1 "${qbk_words[@]}"
 run 0 "installed data directories" "$game/brainspin" --help
+
+# A --floor holds for the survey's sets named after it, and for those named before the first one.
+sets=$(mktemp -d)
+trap 'rm -rf "$sets"' EXIT
+make_set() {
+  local dir=$sets/$1 per=$2 c k
+  mkdir -p "$dir"
+  printf 'title: %s\n' "$1" >"$dir/set.txt"
+  for c in 1 2 3 4 5 6; do printf 'category %d: %s%d\n' "$c" "$1" "$c" >>"$dir/set.txt"; done
+  echo "category,question,answer,wrong1,wrong2,wrong3" >"$dir/questions.csv"
+  for c in 1 2 3 4 5 6; do
+    for k in $(seq "$per"); do echo "$c,Is $1 $c$k odd?,True,,," >>"$dir/questions.csv"; done
+  done
+}
+make_set SMALLER 1
+make_set GREATER 2
+make_set LARGEST 2
+run 1 "category 1 SMALLER1: 1 (1 true/false)  BELOW THE FLOOR OF 2" \
+  "$game/brainspin-qbk" survey --floor 2 "$sets/SMALLER" --floor 1 "$sets/GREATER"
+run 0 "0 pairs ask the same thing" "$game/brainspin-qbk" survey "$sets/SMALLER" --floor 1 "$sets/GREATER"
+run 1 "category 6 LARGEST6: 2 (2 true/false)  BELOW THE FLOOR OF 3" \
+  "$game/brainspin-qbk" survey "$sets/SMALLER" --floor 1 "$sets/GREATER" --floor 3 "$sets/LARGEST"
+run 2 "--floor 3 is followed by no set" "$game/brainspin-qbk" survey "$sets/SMALLER" --floor 1 "$sets/GREATER" --floor 3
 run 0 "Saved games (STEM.SAV) and banner texts (STEM.BAN) are written to:" "$game/brainspin" --where
 
 if [[ $failures -gt 0 ]]; then

@@ -31,7 +31,8 @@ step() { echo "--- $*"; }
 
 step "install into $prefix"
 cmake --install "$tree" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "cmake --install failed: $(cat "$work/install.log")"
-for path in bin/brainspin bin/brainspin-qbk bin/brainspin-odds share/brainspin/GENERAL.QBK share/brainspin/BRAINSPN.html \
+for path in bin/brainspin bin/brainspin-qbk bin/brainspin-odds share/brainspin/BRAINSPN.html \
+  share/brainspin/{GENERAL,EXPLORE,WONDERS}.QBK share/brainspin/WONDERS{,B}.BMP share/brainspin/WONDERSD.WAV \
   "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
   "share/icons/hicolor/256x256/apps/$app_id.png" share/man/man6/brainspin.6.gz share/man/man1/brainspin-qbk.1.gz; do
   [[ -f $prefix/$path ]] || fail "the install has no $path"

@@ -54,7 +54,7 @@ TEST(Artwork, EverySurfaceAtItsSize) {
 // In the pay table each small icon covers the right 4 pixels of the one before: no small symbol
 // of any sheet the game draws has anything of its picture there.
 TEST(Artwork, SmallSymbolsKeepClearOfTheCoveredEdge) {
-  for (const SymbolSet set : {SymbolSet::Default, SymbolSet::General, SymbolSet::Explore}) {
+  for (const SymbolSet set : kAllSymbolSets) {
     const QImage sheet = BuildSymbolSheet(set, kSmallCell);
     for (int symbol = 0; symbol < kSymbolPictureCount; ++symbol) {
       const int left = kSmallCell * (symbol % kSheetCells);
@@ -151,7 +151,7 @@ TEST(Artwork, LampsUnlitAndLitInTwoPositions) {
 // Every sheet has eight different pictures, each using its cell, and an empty ninth cell; the
 // small sheet is drawn at its size, not scaled from the large one.
 TEST(Artwork, SymbolSheetsHoldEightDistinctPictures) {
-  for (const SymbolSet set : {SymbolSet::Default, SymbolSet::General, SymbolSet::Explore}) {
+  for (const SymbolSet set : kAllSymbolSets) {
     for (const int cell : {kLargeCell, kSmallCell}) {
       SCOPED_TRACE(std::string(SheetStem(set)) + " " + std::to_string(cell));
       const QImage sheet = BuildSymbolSheet(set, cell);

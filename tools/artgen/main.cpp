@@ -25,8 +25,8 @@ using brainspin::SymbolSet;
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: brainspin-artgen sheets default|GENERAL|EXPLORE OUTDIR\n"
-               "       brainspin-artgen machine OUT.png [--slot-only] [--set default|GENERAL|EXPLORE]\n"
+               "usage: brainspin-artgen sheets default|GENERAL|EXPLORE|WONDERS OUTDIR\n"
+               "       brainspin-artgen machine OUT.png [--slot-only] [--set default|GENERAL|EXPLORE|WONDERS]\n"
                "       brainspin-artgen pictures OUTDIR\n"
                "       brainspin-artgen icons OUTDIR\n"
                "       brainspin-artgen stock OUT\n");
@@ -82,7 +82,7 @@ int WritePictures(const QString& outDir) {
   for (int k = 0; k < brainspin::kDigitColorCount; ++k) {
     ok = ok && Save(graphics.DigitStrip(k).image(), outDir + QString("/digits%1.png").arg(k), "PNG");
   }
-  for (const SymbolSet set : {SymbolSet::Default, SymbolSet::General, SymbolSet::Explore}) {
+  for (const SymbolSet set : brainspin::kAllSymbolSets) {
     const QString stem = QString::fromLatin1(brainspin::SheetStem(set));
     ok = ok && Save(brainspin::BuildSymbolSheet(set, brainspin::kLargeCell), outDir + "/" + stem + ".png", "PNG") &&
          Save(brainspin::BuildSymbolSheet(set, brainspin::kSmallCell), outDir + "/" + stem + "B.png", "PNG");

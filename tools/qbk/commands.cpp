@@ -33,7 +33,7 @@ constexpr const char* kUsage =
     "  brainspin-qbk build SETDIR -o STEM.QBK   compile a set's source folder into a bank\n"
     "  brainspin-qbk dump STEM.QBK -o SETDIR    write a bank back out as source\n"
     "  brainspin-qbk check STEM.QBK             tell whether a bank is sound, and what it holds\n"
-    "  brainspin-qbk survey SETDIR... [--floor N]\n"
+    "  brainspin-qbk survey [--floor N] SETDIR... [--floor N SETDIR...]...\n"
     "                                           counts, true/false balance, numeric answers, duplicates\n"
     "  brainspin-qbk import --from FORMAT FILE -o SETDIR\n"
     "                                           make a set's source from a quiz of another program\n"
@@ -85,14 +85,15 @@ constexpr const char* kImportHelp =
     "status 1 when nothing was written.\n";
 
 constexpr const char* kSurveyHelp =
-    "Usage: brainspin-qbk survey SETDIR... [--floor N]\n"
+    "Usage: brainspin-qbk survey [--floor N] SETDIR... [--floor N SETDIR...]...\n"
     "\n"
     "Surveys the sources of one or more sets for their reader: the questions of each category and\n"
     "how many are true/false, the share of true/false questions and how often True is the answer,\n"
     "where the right value of each numeric question stands among its options sorted (lowest,\n"
     "second, third, highest), and every pair of questions, within a set or across the sets given,\n"
     "that asks the same thing: the same text, or much the same words with the same answer. Exit\n"
-    "status 1 when there is such a pair, or a category has fewer than N questions (--floor).\n";
+    "status 1 when there is such a pair, or a category has fewer questions than its set's floor: a\n"
+    "--floor N holds for the sets named after it, and for any named before the first --floor.\n";
 
 struct Options {
   std::vector<std::string> positional;
@@ -102,7 +103,8 @@ struct Options {
   std::string from;
   std::string title;
   std::vector<std::string> categories;
-  int floor = 0;
+  // Each --floor N with the number of set folders named before it.
+  std::vector<std::pair<size_t, int>> floors;
   std::string error;
 };
 
@@ -124,7 +126,7 @@ Options ParseOptions(const std::vector<std::string>& args, bool allowForce, bool
     } else if (importing && a == "--category" && valueFollows) {
       o.categories.push_back(args[++i]);
     } else if (a == "--floor" && valueFollows) {
-      o.floor = std::atoi(args[++i].c_str());
+      o.floors.emplace_back(o.positional.size(), std::atoi(args[++i].c_str()));
     } else if (!a.empty() && a[0] == '-') {
       o.error = "unknown option " + a;
     } else {
@@ -327,10 +329,25 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+// The floor of the set named `index`-th: the last --floor before it, else the first one given.
+int FloorFor(const Options& o, size_t index) {
+  int floor = o.floors.empty() ? 0 : o.floors.front().second;
+  for (const auto& [before, value] : o.floors) {
+    if (before <= index) floor = value;
+  }
+  return floor;
+}
+
 int Survey(const Options& o, std::ostream& out, std::ostream& err) {
   if (o.positional.empty() || !o.output.empty()) {
     err << kSurveyHelp;
     return 2;
+  }
+  for (size_t k = 1; k < o.floors.size(); ++k) {
+    if (o.floors[k].first == o.positional.size()) {
+      err << "brainspin-qbk: --floor " << o.floors[k].second << " is followed by no set\n";
+      return 2;
+    }
   }
   std::vector<SurveyQuestion> all;
   std::vector<std::pair<std::string, std::string>> sets;  // name, set.txt
@@ -349,8 +366,10 @@ int Survey(const Options& o, std::ostream& out, std::ostream& err) {
   }
   bool fault = false;
   const auto percent = [](int part, int whole) { return whole == 0 ? 0 : (100 * part + whole / 2) / whole; };
-  for (const auto& [name, setText] : sets) {
+  for (size_t index = 0; index < sets.size(); ++index) {
+    const auto& [name, setText] = sets[index];
     const SetSurvey s = Summarise(name, setText, all);
+    const int floor = FloorFor(o, index);
     int total = 0;
     int trueFalse = 0;
     for (size_t c = 0; c < 6; ++c) {
@@ -359,10 +378,10 @@ int Survey(const Options& o, std::ostream& out, std::ostream& err) {
     }
     out << name << " \"" << s.title << "\": " << total << " questions\n";
     for (size_t c = 0; c < 6; ++c) {
-      const bool low = s.counts[c] < o.floor;
+      const bool low = s.counts[c] < floor;
       fault = fault || low;
       out << "  category " << c + 1 << " " << s.categories[c] << ": " << s.counts[c] << " (" << s.trueFalse[c]
-          << " true/false)" << (low ? "  BELOW THE FLOOR OF " + std::to_string(o.floor) : "") << "\n";
+          << " true/false)" << (low ? "  BELOW THE FLOOR OF " + std::to_string(floor) : "") << "\n";
     }
     out << "  true/false: " << trueFalse << " of " << total << " (" << percent(trueFalse, total) << " %), True right "
         << s.trueAnswers << ", False right " << s.falseAnswers << "\n";

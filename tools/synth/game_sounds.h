@@ -50,7 +50,8 @@ Signal LosingBuzzer();
 Signal LosingSadMallets();
 Signal LosingSinkingBoing();
 
-// The pay-table rows 1 to 6, grandest first; the right answer; the EXPLORE set's invention.
+// The pay-table rows 1 to 6, grandest first; the right answer; the EXPLORE set's invention; the
+// WONDERS set's weather.
 Signal WinRow1();
 Signal WinRow2();
 Signal WinRow3();
@@ -59,5 +60,6 @@ Signal WinRow5();
 Signal WinRow6();
 Signal RightAnswer();
 Signal InventionZapDing();
+Signal ThunderThenRainbow();
 
 }  // namespace brainspin::synth

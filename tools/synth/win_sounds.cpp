@@ -171,4 +171,32 @@ Signal InventionZapDing() {
   return out;
 }
 
+// The WONDERS set's sound for its fourth row, the weather: a roll of thunder over pattering rain,
+// then the sun comes out in a rising run of bells.
+Signal ThunderThenRainbow() {
+  Signal out;
+  Signal thunder = Noise(0.75, 2718);
+  LowPass(thunder, 160);
+  LowPass(thunder, 160);
+  Tremolo(thunder, 7, 0.6);
+  ExpDecay(thunder, 3.5);
+  MixAt(out, thunder, 0, 3.0);
+  Signal crack = Noise(0.12, 3141);
+  HighPass(crack, 1200);
+  ExpDecay(crack, 30);
+  MixAt(out, crack, 0.01, 0.5);
+  Signal rain = Noise(0.7, 1618);
+  HighPass(rain, 4000);
+  Tremolo(rain, 23, 0.7);
+  ExpDecay(rain, 2.5);
+  MixAt(out, rain, 0.1, 0.12);
+  double at = 0.36;
+  for (const double note : {72.0, 74.0, 76.0, 79.0, 81.0, 84.0}) {
+    MixAt(out, BellNote(note, 0.16, 0.18), at, 0.3);
+    at += 0.06;
+  }
+  MixAt(out, BellNote(88, 0.32, 0.22), at, 0.3);
+  return out;
+}
+
 }  // namespace brainspin::synth
