@@ -14,7 +14,8 @@ x_session_begin() {
 x_session_end() {
   [[ -n ${app_pid:-} ]] && kill -KILL "$app_pid" 2>/dev/null
   [[ -n ${wm_pid:-} ]] && kill "$wm_pid" 2>/dev/null
-  [[ -n ${x_pid:-} ]] && kill "$x_pid" 2>/dev/null
+  # The server is waited for, so that its display is free again before the next one starts.
+  [[ -n ${x_pid:-} ]] && kill "$x_pid" 2>/dev/null && wait "$x_pid" 2>/dev/null
   rm -rf "$work"
 }
 
@@ -47,6 +48,21 @@ x_window_manager() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     kill -0 "$wm_pid" 2>/dev/null || return 1
     sleep 0.05
+  done
+  return 1
+}
+
+# x_desktop WORK [SCREEN]: x_start and x_window_manager, tried afresh up to three times when the
+# window manager cannot reach the new server (seen now and then on a loaded machine).
+x_desktop() {
+  local work=$1 screen=${2:-1280x1024x24} _
+  for _ in 1 2 3; do
+    x_start "$work" "$screen" && x_window_manager "$work" && return 0
+    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
+    [[ -n $x_pid ]] && kill "$x_pid" 2>/dev/null && wait "$x_pid" 2>/dev/null
+    wm_pid=""
+    x_pid=""
+    rm -f "$work/display"
   done
   return 1
 }
