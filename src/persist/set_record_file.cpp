@@ -1,5 +1,6 @@
 #include "persist/set_record_file.h"
 
+#include <cctype>
 #include <charconv>
 #include <cinttypes>
 #include <cmath>
@@ -38,7 +39,9 @@ bool Whole(std::string_view word, int64_t& value, int base = 10) {
 }
 
 bool Amount(std::string_view word, double& value) {
-  if (word.empty() || word.front() == '-' || word.front() == '+') return false;
+  // A digit first: strtod would skip white space (a vertical tab is not a word break here) and take
+  // a sign after it, and "-0" would then pass as an amount the writer spells with its sign.
+  if (word.empty() || std::isdigit(static_cast<unsigned char>(word.front())) == 0) return false;
   // from_chars for double is not in g++ 12's library for every target; strtod on a copy is.
   const std::string copy(word);
   char* end = nullptr;

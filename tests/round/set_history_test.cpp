@@ -122,6 +122,7 @@ TEST(SetRecordFile, DamageIsNamedWithItsLine) {
       {head + "staked lots\n", "line 2: \"staked\" needs one amount"},
       {head + "paid -1.00\n", "line 2: \"paid\" needs one amount"},
       {head + "paid 1e300\n", "line 2: \"paid\" needs one amount"},
+      {head + "staked \v-00\n", "line 2: \"staked\" needs one amount"},  // found by fuzzing
       {head + "category 2 asked 3 right 4\n", "line 2: a category line"},
       {head + "category 7 asked 3 right 1\n", "line 2: a category line"},
       {head + "order 1 00000000000000zz 3\n", "line 2: the fingerprint"},
