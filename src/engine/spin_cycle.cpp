@@ -38,7 +38,7 @@ bool RunOneSpin(Game& game) {
   s.lastWager = s.wager;
   game.ports.banner->StopBanner();
   PrepareSpin(game);
-  if (game.ports.history != nullptr) game.ports.history->SpinStarted();
+  game.ports.history->SpinStarted();
   game.ports.display->RefreshSpinsCaption();
   game.ports.animation->AnimateSpin();
   if (game.Closing()) return false;
@@ -105,7 +105,7 @@ void EvaluateSpin(Game& game) {
     game.ports.sounds->PlayLosingSound();
     SetIdle(game, 1);
     s.wager = 0;
-    if (game.ports.history != nullptr) game.ports.history->SpinSettled();
+    game.ports.history->SpinSettled();
     return;
   }
   game.ports.display->DrawPayValues(s.winRow, s.winRow, s.wager);
@@ -131,10 +131,10 @@ void SettleWin(Game& game) {
   PayWin(s);
   if (AllCollected(s)) {
     game.ports.round->FlashLamp();
-    if (game.ports.history != nullptr) game.ports.history->BonusPoolWon();
+    game.ports.history->BonusPoolWon();
     PayBonusPool(s);
   }
-  if (game.ports.history != nullptr) game.ports.history->SpinSettled();
+  game.ports.history->SpinSettled();
   game.ports.display->DrawCounters();
 }
 

@@ -23,7 +23,7 @@ void Borrow(Game& game, int16_t index) {
   GameState& s = game.state;
   const int amount = kBorrowChoices[static_cast<size_t>(index)].amount;
   s.credits = StoreMoney(static_cast<double>(s.credits) + amount);
-  if (game.ports.history != nullptr) game.ports.history->Borrowed(amount);
+  game.ports.history->Borrowed(amount);
   game.ports.display->DrawCounters();
 }
 

@@ -10,6 +10,8 @@
 namespace brainspin {
 
 class HistoryPort;
+// The history of a game built without one: it records nothing.
+HistoryPort* NoHistory();
 
 class MessagePort {
  public:
@@ -132,7 +134,7 @@ struct Ports {
   RandomSource* random = nullptr;
   Clock* clock = nullptr;
   EventPump* pump = nullptr;
-  HistoryPort* history = nullptr;  // optional: nothing is recorded without it
+  HistoryPort* history = NoHistory();  // the app's records the play of each set
 };
 
 }  // namespace brainspin

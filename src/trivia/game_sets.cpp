@@ -75,7 +75,7 @@ void ApplyGameSet(Game& game, const GameDirectory& dir, bank::BankLayout layout)
   s.questionUsed.assign(static_cast<size_t>(s.totalQuestions) + 1, int16_t{0});
   ResetMoneyForNewGame(s);
   s.bannerRendered = false;
-  if (game.ports.history != nullptr) game.ports.history->GameSetApplied();
+  game.ports.history->GameSetApplied();
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ bool QuestionRound::AskQuestion(int16_t category) {
   stage_ = RoundStage::Asking;
   panel_.ShowPanel(view_);
   category_ = category;
-  if (game_.ports.history != nullptr) game_.ports.history->QuestionShown(category, *question);
+  game_.ports.history->QuestionShown(category, *question);
   return true;
 }
 
@@ -86,11 +86,11 @@ void QuestionRound::Judge(bool right) {
   panel_.ShowPanel(view_);
   panel_.RepaintPanelNow();
   HistoryPort* history = game_.ports.history;
-  if (history != nullptr) history->QuestionAnswered(category_, right);
+  history->QuestionAnswered(category_, right);
   if (!right) {
     game_.ports.sounds->PlayLosingSound();
     s.wager = 0;
-    if (history != nullptr) history->SpinSettled();
+    history->SpinSettled();
     return;
   }
   game_.ports.sounds->PlayRowSound(7);
@@ -99,10 +99,10 @@ void QuestionRound::Judge(bool right) {
   if (AllCollected(s)) {
     game_.ports.display->DrawCollection();
     FlashLamp();
-    if (history != nullptr) history->BonusPoolWon();
+    history->BonusPoolWon();
     PayBonusPool(s);
   }
-  if (history != nullptr) history->SpinSettled();
+  history->SpinSettled();
 }
 
 void QuestionRound::CloseQuestionPanel() {
