@@ -9,6 +9,7 @@
 #include "render/machine_art.h"
 #include "render/pay_table.h"
 #include "render/symbol_art.h"
+#include "state/digit_groups.h"
 #include "state/machine_layout.h"
 
 namespace brainspin {
@@ -46,13 +47,8 @@ CollectionPlace CollectionPlaceFor(int symbol) { return {symbol <= 3 ? 464 : 504
 }  // namespace
 
 QString SpinsCaption(int32_t spinCount) {
-  const std::string digits = std::to_string(spinCount < 0 ? 0 : spinCount);
-  std::string grouped;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return QStringLiteral("Spins: ") + QString::fromStdString(grouped);
+  return QStringLiteral("Spins: ") +
+         QString::fromStdString(GroupThousands(std::to_string(spinCount < 0 ? 0 : spinCount)));
 }
 
 MachineRenderer::MachineRenderer(GameState& state, Surface& screen, Graphics& graphics,

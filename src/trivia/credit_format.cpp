@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "state/digit_groups.h"
+
 namespace brainspin {
 
 std::string FormatCredits(double amount) {
@@ -11,14 +13,7 @@ std::string FormatCredits(double amount) {
   const double whole = std::round(amount);
   char digits[400];
   std::snprintf(digits, sizeof digits, "%.0f", std::fabs(whole));
-  const std::string plain = digits;
-  std::string out;
-  if (whole < 0) out.push_back('-');
-  for (size_t i = 0; i < plain.size(); ++i) {
-    if (i > 0 && (plain.size() - i) % 3 == 0) out.push_back(',');
-    out.push_back(plain[i]);
-  }
-  return out;
+  return (whole < 0 ? "-" : "") + GroupThousands(digits);
 }
 
 }  // namespace brainspin

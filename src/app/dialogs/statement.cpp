@@ -4,21 +4,22 @@
 
 #include "odds.h"
 #include "state/cp1252.h"
+#include "state/digit_groups.h"
 #include "state/game_directory.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin {
 namespace {
 
+// Two decimals, the thousands separated as elsewhere in the game.
 std::string Amount(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.2f", value);
-  // Thousands separated by "," as the counters' readers expect.
-  std::string digits(text);
+  std::string_view digits(text);
+  const bool negative = digits.front() == '-';
+  if (negative) digits.remove_prefix(1);
   const size_t dot = digits.find('.');
-  size_t start = digits[0] == '-' ? 1 : 0;
-  for (size_t i = dot; i > start + 3; i -= 3) digits.insert(i - 3, ",");
-  return digits;
+  return (negative ? "-" : "") + GroupThousands(digits.substr(0, dot)) + std::string(digits.substr(dot));
 }
 
 std::string Percent(double fraction) {
@@ -39,8 +40,11 @@ Statement MakeStatement(const PlayFigures& thisGame, const PlayFigures& allGames
       s.categories[static_cast<size_t>(c)] = "Category " + std::to_string(c + 1);
   }
   s.slotAndTrivia = state.gameMode == GameMode::SlotAndTrivia;
-  s.slotOnlyReturn = EnumerateOdds(GameMode::SlotOnly).returnPerCredit;
-  s.everyAnswerRightReturn = EnumerateOdds(GameMode::SlotAndTrivia).returnPerCredit;
+  // The machine's odds never change: counted over every rest stop once a run.
+  static const double slotOnly = EnumerateOdds(GameMode::SlotOnly).returnPerCredit;
+  static const double everyAnswerRight = EnumerateOdds(GameMode::SlotAndTrivia).returnPerCredit;
+  s.slotOnlyReturn = slotOnly;
+  s.everyAnswerRightReturn = everyAnswerRight;
   return s;
 }
 
@@ -48,7 +52,12 @@ std::vector<StatementLine> StatementLines(const Statement& statement) {
   const PlayFigures& a = statement.thisGame;
   const PlayFigures& b = statement.allGames;
   const auto both = [&](const std::string& label, auto&& text) { return StatementLine{label, text(a), text(b)}; };
-  const double machine = statement.slotAndTrivia ? statement.everyAnswerRightReturn : statement.slotOnlyReturn;
+  // The mode being played first, then the other.
+  const StatementLine slotOnly{"Machine's return, Slot Only", Percent(statement.slotOnlyReturn),
+                               Percent(statement.slotOnlyReturn)};
+  const StatementLine everyAnswerRight{"Machine's return, Slot and Trivia, every answer right",
+                                       Percent(statement.everyAnswerRightReturn),
+                                       Percent(statement.everyAnswerRightReturn)};
   std::vector<StatementLine> lines = {
       both("Spins", [](const PlayFigures& f) { return std::to_string(f.spins); }),
       both("Credits staked", [](const PlayFigures& f) { return Amount(f.staked); }),
@@ -56,13 +65,8 @@ std::vector<StatementLine> StatementLines(const Statement& statement) {
       both("Net", [](const PlayFigures& f) { return Amount(f.Net()); }),
       both("Borrowed", [](const PlayFigures& f) { return Amount(f.borrowed); }),
       both("Return so far", [](const PlayFigures& f) { return f.staked > 0 ? Percent(f.ReturnSoFar()) : "-"; }),
-      {statement.slotAndTrivia ? "Machine's return, Slot and Trivia, every answer right"
-                               : "Machine's return, Slot Only",
-       Percent(machine), Percent(machine)},
-      {statement.slotAndTrivia ? "Machine's return, Slot Only"
-                               : "Machine's return, Slot and Trivia, every answer right",
-       Percent(statement.slotAndTrivia ? statement.slotOnlyReturn : statement.everyAnswerRightReturn),
-       Percent(statement.slotAndTrivia ? statement.slotOnlyReturn : statement.everyAnswerRightReturn)},
+      statement.slotAndTrivia ? everyAnswerRight : slotOnly,
+      statement.slotAndTrivia ? slotOnly : everyAnswerRight,
       both("Largest win", [](const PlayFigures& f) { return Amount(f.largestWin); }),
       both("Bonus pools won", [](const PlayFigures& f) { return std::to_string(f.bonusPools); }),
   };

@@ -1,0 +1,14 @@
+#include "state/digit_groups.h"
+
+namespace brainspin {
+
+std::string GroupThousands(std::string_view digits) {
+  std::string grouped;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+}  // namespace brainspin
