@@ -152,8 +152,8 @@ TEST_F(SynthOutputTest, SoundsAreDistinctGradedAndReproducible) {
   for (size_t i = 1; i < 6; ++i) EXPECT_NEAR(measured_[rows[i]].seconds, measured_[rows[0]].seconds, 0.05) << rows[i];
   for (const auto& sound : synth::GameSounds()) {
     SCOPED_TRACE(sound.fileName);
-    const std::string once = synth::MakeSoundFile(sound);
-    EXPECT_EQ(once, synth::MakeSoundFile(sound));
+    const std::string once = synth::FinishSound(sound).wav;
+    EXPECT_EQ(once, synth::FinishSound(sound).wav);
     EXPECT_EQ(once, measured_[sound.fileName].bytes);
   }
 }

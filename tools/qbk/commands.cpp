@@ -372,12 +372,12 @@ int Survey(const Options& o, std::ostream& out, std::ostream& err) {
     const int floor = FloorFor(o, index);
     int total = 0;
     int trueFalse = 0;
-    for (size_t c = 0; c < 6; ++c) {
+    for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
       total += s.counts[c];
       trueFalse += s.trueFalse[c];
     }
     out << name << " \"" << s.title << "\": " << total << " questions\n";
-    for (size_t c = 0; c < 6; ++c) {
+    for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
       const bool low = s.counts[c] < floor;
       fault = fault || low;
       out << "  category " << c + 1 << " " << s.categories[c] << ": " << s.counts[c] << " (" << s.trueFalse[c]

@@ -48,6 +48,4 @@ FinishedSound FinishSound(const GameSound& sound) {
   return f;
 }
 
-std::string MakeSoundFile(const GameSound& sound) { return FinishSound(sound).wav; }
-
 }  // namespace brainspin::synth

@@ -34,7 +34,6 @@ struct FinishedSound {
 };
 
 FinishedSound FinishSound(const GameSound& sound);
-std::string MakeSoundFile(const GameSound& sound);
 
 // The machine: reel stop, coin drop, lamp chime, reel tick.
 Signal ReelStopClunk();

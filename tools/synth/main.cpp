@@ -15,23 +15,27 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
   return static_cast<bool>(out);
 }
 
-constexpr const char* kUsage =
-    "Usage: brainspin-synth OUTPUT-DIRECTORY\n"
-    "\n"
-    "Writes every sound of the game (reel tick and stop, coin, lamp chime, the six losing sounds,\n"
-    "the row sounds, the right-answer fanfare and the bundled sets' own sounds) into the directory,\n"
-    "and prints each one's length, peak and loudness (ITU-R BS.1770 K-weighting, loudest 400 ms).\n"
-    "Exit status 1 when a sound is not within 1.5 dB of -16 LUFS or peaks at -1 dBFS or above.\n";
+void PrintUsage(std::FILE* to) {
+  using namespace brainspin::synth;
+  std::fprintf(to,
+               "Usage: brainspin-synth OUTPUT-DIRECTORY\n"
+               "\n"
+               "Writes every sound of the game (reel tick and stop, coin, lamp chime, the six losing sounds,\n"
+               "the row sounds, the right-answer fanfare and the bundled sets' own sounds) into the directory,\n"
+               "and prints each one's length, peak and loudness (ITU-R BS.1770 K-weighting, loudest 400 ms).\n"
+               "Exit status 1 when a sound is not within %g dB of %g LUFS or peaks at %g dBFS or above.\n",
+               kLoudnessTolerance, kLoudnessLufs, kPeakLimitDb);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--help") {
-    std::fputs(kUsage, stdout);
+    PrintUsage(stdout);
     return 0;
   }
   if (argc != 2 || argv[1][0] == '-') {
-    std::fputs(kUsage, stderr);
+    PrintUsage(stderr);
     return 2;
   }
   const std::string dir = argv[1];
