@@ -31,7 +31,7 @@ struct Bench {
   Surface screen{564, 527, 0xFF000000};
   Surface picture;
   Surface grey{10, 20, kCabinetGrey};
-  SurfaceBannerCanvas canvas{screen, picture, grey, [](const QRect&) {}};
+  SurfaceBannerCanvas canvas{screen, picture, grey, [] {}};
   IdleTimer timer;
   NoDialog dialog;
   BannerScroller scroller{t.game, canvas, timer, dialog, GameDirectory()};

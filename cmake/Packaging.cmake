@@ -13,6 +13,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL is loaded when the first sound plays rather than linked, so its package is named here.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.18)")
+# Qt's Wayland plugin, so that the game opens as a Wayland window on a Wayland desktop (without it
+# Qt falls back to X through Xwayland, where there is one).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Brainspin joins a slot machine with a quiz. Stake credits, pull the lever
 and line up the symbols. In Slot and Trivia mode each symbol is a question

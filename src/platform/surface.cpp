@@ -15,9 +15,19 @@ Surface::Surface(const QImage& picture) : image_(picture.convertToFormat(QImage:
 void Surface::Resize(int width, int height, QRgb fill) {
   image_ = QImage(width, height, QImage::Format_RGB32);
   image_.fill(fill);
+  Changed(image_.rect());
 }
 
-void Surface::Fill(QRgb color) { image_.fill(color); }
+void Surface::Fill(QRgb color) {
+  image_.fill(color);
+  Changed(image_.rect());
+}
+
+QRegion Surface::TakeChanges() {
+  QRegion taken;
+  taken.swap(changes_);
+  return taken;
+}
 
 void Surface::FillRect(int x, int y, int w, int h, QRgb color) {
   const QRect area = QRect(x, y, w, h).intersected(image_.rect());
@@ -25,6 +35,7 @@ void Surface::FillRect(int x, int y, int w, int h, QRgb color) {
     auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
     std::fill(line + area.left(), line + area.left() + area.width(), color);
   }
+  Changed(area);
 }
 
 void Surface::Blt(int x, int y, int w, int h, const Surface& source, int sx, int sy) {
@@ -62,6 +73,7 @@ void Surface::Blt(int x, int y, int w, int h, const Surface& source, int sx, int
     auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y + r)) + x;
     std::memmove(to, from, bytes);
   }
+  Changed(QRect(x, y, w, h));
 }
 
 void Surface::StretchBlt(int x, int y, int w, int h, const Surface& source, int sx, int sy, int sw, int sh) {
@@ -80,6 +92,7 @@ void Surface::StretchBlt(int x, int y, int w, int h, const Surface& source, int 
       to[tx] = from[fx];
     }
   }
+  Changed(QRect(x, y, w, h));
 }
 
 void Surface::Line(int x1, int y1, int x2, int y2, QRgb color, int penWidth) {
@@ -102,6 +115,8 @@ void Surface::Line(int x1, int y1, int x2, int y2, QRgb color, int penWidth) {
   pen.setCapStyle(Qt::SquareCap);
   painter.setPen(pen);
   painter.drawLine(x1, y1, x2, y2);
+  Changed(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+              .adjusted(-width, -width, width, width));
 }
 
 void Surface::Text(int x, int y, const QString& text, const FontSpec& font, QRgb color) {
@@ -111,7 +126,13 @@ void Surface::Text(int x, int y, const QString& text, const FontSpec& font, QRgb
   const QFont& qfont = GameFont(font);
   painter.setFont(qfont);
   painter.setPen(QColor::fromRgb(color));
-  painter.drawText(QPointF(x, y + GameFontMetrics(font).ascent()), text);
+  const QFontMetricsF& metrics = GameFontMetrics(font);
+  painter.drawText(QPointF(x, y + metrics.ascent()), text);
+  // Glyphs may reach a little past their advance (bold and italic faces overhang).
+  const qreal reach = metrics.height() / 2;
+  Changed(QRectF(x, y, metrics.horizontalAdvance(text), metrics.height())
+              .adjusted(-reach, -reach, reach, reach)
+              .toAlignedRect());
 }
 
 }  // namespace brainspin

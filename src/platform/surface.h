@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QString>
 
 namespace brainspin {
@@ -42,8 +43,20 @@ class Surface {
   // Glyphs only, the background behind them untouched; (x, y) is the top-left of the text's cell.
   void Text(int x, int y, const QString& text, const FontSpec& font, QRgb color);
 
+  // From now on the surface notes where it is drawn on, so that exactly that can be shown: the
+  // window's screen does this, the hidden pictures need not.
+  void TrackChanges() { tracking_ = true; }
+  // Where the surface was drawn on since the last call (nothing unless tracking), and forgets it.
+  QRegion TakeChanges();
+
  private:
+  void Changed(const QRect& area) {
+    if (tracking_) changes_ |= area & image_.rect();
+  }
+
   QImage image_;
+  bool tracking_ = false;
+  QRegion changes_;
 };
 
 }  // namespace brainspin

@@ -20,7 +20,7 @@ void ScreenSpinCanvas::Copy(SpinPicture picture, int sourceY, int w, int h, int 
   }
   if (source == nullptr) return;
   screen_.Blt(x, y, w, h, *source, 0, sourceY);
-  dirty_ |= QRect(x, y, w, h);
+  drawn_ = true;
 }
 
 void ScreenSpinCanvas::DrawPayline() { paylinePending_ = true; }
@@ -28,14 +28,13 @@ void ScreenSpinCanvas::DrawPayline() { paylinePending_ = true; }
 void ScreenSpinCanvas::Present() {
   if (paylinePending_) {
     // A frame asks for the line after each reel; drawn once over all of them, it leaves the same
-    // pixels. The line runs from (37, 149) to (330, 149); a pen of up to 3 px reaches a pixel
-    // either side.
+    // pixels.
     renderer_.DrawPayline();
-    dirty_ |= QRect(34, 146, 300, 7);
     paylinePending_ = false;
+    drawn_ = true;
   }
-  if (present_ && !dirty_.isEmpty()) present_(dirty_);
-  dirty_ = QRegion();
+  if (present_ && drawn_) present_();
+  drawn_ = false;
 }
 
 }  // namespace brainspin

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRegion>
 #include <functional>
 
 #include "engine/spin_canvas.h"
@@ -11,11 +10,10 @@
 namespace brainspin {
 
 // The spin animation's view of the screen: copies from the lever and strip pictures, the pay
-// line in the renderer's pen width, and a present that shows the screen at once.
+// line in the renderer's pen width, and a present that shows what was drawn at once.
 class ScreenSpinCanvas final : public SpinCanvas {
  public:
-  ScreenSpinCanvas(Surface& screen, Graphics& graphics, MachineRenderer& renderer,
-                   std::function<void(const QRegion&)> present)
+  ScreenSpinCanvas(Surface& screen, Graphics& graphics, MachineRenderer& renderer, std::function<void()> present)
       : screen_(screen), graphics_(graphics), renderer_(renderer), present_(std::move(present)) {}
 
   void Copy(SpinPicture picture, int sourceY, int w, int h, int x, int y) override;
@@ -26,10 +24,8 @@ class ScreenSpinCanvas final : public SpinCanvas {
   Surface& screen_;
   Graphics& graphics_;
   MachineRenderer& renderer_;
-  std::function<void(const QRegion&)> present_;
-  // What was drawn since the last Present: only that part of the window is shown again, the
-  // rectangles themselves rather than the box around them (the reels and the gaps between them).
-  QRegion dirty_;
+  std::function<void()> present_;
+  bool drawn_ = false;  // since the last Present
   // The pay line is drawn over the frame's reels as the frame is shown.
   bool paylinePending_ = false;
 };

@@ -57,7 +57,8 @@ TEST(Accessibility, CountersAndBetLabelReadTheirValues) {
             s.betLabel);
 }
 
-// The hot spots are buttons named Bet and Spin; pressing them through the interface bets and spins.
+// The hot spots are buttons named Bet and Spin; pressing them through the interface bets and spins,
+// once the press has returned.
 TEST(Accessibility, HotSpotsArePressableButtons) {
   AppFixture app;
   app.window().show();
@@ -71,8 +72,12 @@ TEST(Accessibility, HotSpotsArePressableButtons) {
   ASSERT_NE(bet->actionInterface(), nullptr);
   EXPECT_EQ(bet->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
   bet->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(app.state().wager, 0.0f);
+  QCoreApplication::processEvents();
   EXPECT_EQ(app.state().wager, 1.0f);
   spin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(app.state().spinCount, 0);
+  QCoreApplication::processEvents();
   EXPECT_EQ(app.state().spinCount, 1);
 }
 

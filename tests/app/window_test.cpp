@@ -51,15 +51,6 @@ TEST(MainWindow, LoadsWithStartValuesAndLayout) {
   EXPECT_EQ(w.y(), screen.y() + (screen.height() - w.height()) / 2);
 }
 
-// The screen is enlarged by whole factors only.
-TEST(MainWindow, PresentScaleIsAWholeFactor) {
-  const struct {
-    double ratio;
-    int scale;
-  } cases[] = {{1.0, 1}, {1.25, 1}, {1.5, 1}, {2.0, 2}, {2.75, 2}, {3.0, 3}, {0.5, 1}};
-  for (const auto& c : cases) EXPECT_EQ(ScreenView::PresentScale(c.ratio), c.scale) << c.ratio;
-}
-
 enum class Effect { Bet, Spin, Nothing };
 
 // Clicks on the two hot spots bet and spin; anywhere else, or with another button, nothing.

@@ -143,6 +143,8 @@ dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./usr/|./|' | grep -v '/$' | so
 (cd "$prefix" && find . -type f | sort) >"$work/prefix.list"
 missing=$(comm -13 "$work/deb.list" "$work/prefix.list" | grep -v '^./share/doc/\|^./share/lintian/')
 [[ -z $missing ]] || fail "the package lacks installed files: $missing"
+# On a Wayland desktop the game opens through Qt's Wayland plugin.
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || fail "the package does not recommend qt6-wayland"
 lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
 grep -E '^E:' "$work/lintian.log" && fail "lintian reported errors"
 grep -E '^W:' "$work/lintian.log" && echo "(lintian warnings above)"

@@ -91,5 +91,40 @@ TEST(Surface, TextUsesTheShippedFace) {
   EXPECT_GT(TextWidth(QStringLiteral("Hi"), spec), 10);
 }
 
+// A tracking surface notes every rectangle it was drawn on, clipped to itself, and forgets them
+// once taken; a surface that does not track notes nothing.
+TEST(Surface, TracksWhereItWasDrawnOn) {
+  Surface source(8, 8, 0xFF000000);
+  Surface plain(20, 20);
+  plain.Blt(0, 0, 8, 8, source, 0, 0);
+  EXPECT_TRUE(plain.TakeChanges().isEmpty());
+
+  Surface screen(40, 40);
+  screen.TrackChanges();
+  screen.Blt(36, 1, 8, 3, source, 0, 0);
+  screen.FillRect(2, 10, 3, 2, 0xFF00FF00);
+  screen.StretchBlt(10, 10, 4, 4, source, 0, 0, 8, 8);
+  screen.Line(0, 39, 5, 39, 0xFFFF0000, 3);
+  screen.Text(2, 2, QStringLiteral("W"), FontSpec{}, 0xFFFF0000);
+  const QRegion changes = screen.TakeChanges();
+  for (const QRect& drawn : {QRect(36, 1, 4, 3), QRect(2, 10, 3, 2), QRect(10, 10, 4, 4), QRect(0, 38, 6, 2)}) {
+    EXPECT_EQ(changes.intersected(drawn), QRegion(drawn)) << drawn.x() << "," << drawn.y();
+  }
+  EXPECT_FALSE(changes.contains(QPoint(30, 30)));
+  EXPECT_TRUE(QRect(0, 0, 40, 40).contains(changes.boundingRect()));
+  // Every pixel the text touched lies inside what was noted.
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const bool text = y < 10 && x < 30 && screen.Pixel(x, y) != 0xFFFFFFFFu;
+      if (text) {
+        EXPECT_TRUE(changes.contains(QPoint(x, y))) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_TRUE(screen.TakeChanges().isEmpty());
+  screen.Fill(0xFF000000);
+  EXPECT_EQ(screen.TakeChanges(), QRegion(0, 0, 40, 40));
+}
+
 }  // namespace
 }  // namespace brainspin

@@ -222,9 +222,10 @@ TEST(Machine, RepaintRedrawsFromTheBackground) {
 // shows again just the part of the window it drew on.
 TEST(Machine, SpinCanvasCopiesThePictures) {
   RenderRig rig(GameMode::SlotAndTrivia);
+  rig.screen.TrackChanges();
   std::vector<QRegion> presents;
   ScreenSpinCanvas canvas(rig.screen, rig.graphics, rig.renderer,
-                          [&presents](const QRegion& r) { presents.push_back(r); });
+                          [&presents, &rig] { presents.push_back(rig.screen.TakeChanges()); });
   const auto covers = [&presents](const QRect& area) { return presents[0].intersected(area) == QRegion(area); };
   canvas.Copy(SpinPicture::ThirdWheel, 100, 64, 132, 245, 83);
   canvas.Copy(SpinPicture::Lever, 0, 101, 70, 345, 143);
@@ -242,7 +243,8 @@ TEST(Machine, SpinCanvasCopiesThePictures) {
   EXPECT_TRUE(covers(QRect(245, 83, 64, 132)));
   EXPECT_TRUE(covers(QRect(150, 83, 64, 132)));
   EXPECT_TRUE(covers(QRect(345, 143, 101, 70)));
-  EXPECT_TRUE(covers(QRect(37, 148, 294, 3)));
+  const int pen = rig.renderer.penWidth();
+  EXPECT_TRUE(covers(QRect(37, 149 - pen / 2, 294, pen)));
   EXPECT_FALSE(presents[0].contains(QPoint(500, 300)));  // the bonus pool was not touched
   EXPECT_FALSE(presents[0].contains(QPoint(320, 100)));  // nor the cabinet beside the reel, above the line
   canvas.Present();

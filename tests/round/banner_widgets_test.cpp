@@ -21,6 +21,7 @@ class NoDialog final : public BannerDialogPort {
 struct BannerScreen {
   BannerScreen() {
     screen.FillRect(kBlankPatchX, kBlankPatchY, 10, 20, kPatch);
+    screen.TrackChanges();
     t.s.bannerText = "Brainspin & friends: spin the reels, answer the questions!";
   }
   static constexpr QRgb kPatch = 0xFF123456;
@@ -28,8 +29,9 @@ struct BannerScreen {
   Surface screen{564, 527, 0xFF000000};
   Surface picture;
   Surface grey{10, 20, kCabinetGrey};
-  std::vector<QRect> presented;
-  SurfaceBannerCanvas canvas{screen, picture, grey, [this](const QRect& r) { presented.push_back(r); }};
+  // What each present showed: what was drawn on the screen since the one before.
+  std::vector<QRegion> presented;
+  SurfaceBannerCanvas canvas{screen, picture, grey, [this] { presented.push_back(screen.TakeChanges()); }};
   QTimer bannerTimer;
   QtBannerTimer timer{bannerTimer};
   NoDialog dialog;
@@ -73,7 +75,7 @@ TEST(BannerStrip, PixelsOnTheScreen) {
     EXPECT_EQ(b.screen.Pixel(31, 230), 0xFF000000u);  // nothing outside the strip
     EXPECT_EQ(b.screen.Pixel(332, 230), 0xFF000000u);
   }
-  EXPECT_EQ(b.presented.back(), QRect(30, 221, 310, 20));
+  EXPECT_EQ(b.presented.back(), QRegion(32, 221, 300, 20));
 
   b.bannerTimer.start();
   b.scroller.SetBannerOnOff(1);

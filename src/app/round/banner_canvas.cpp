@@ -36,7 +36,7 @@ void SurfaceBannerCanvas::BlankStrip(int x) {
 }
 
 void SurfaceBannerCanvas::PresentStrip() {
-  if (present_) present_(QRect(kBlankFirstX, kStripY, kBlankTile * kBlankTiles, kBannerHeight));
+  if (present_) present_();
 }
 
 QtBannerTimer::QtBannerTimer(QTimer& timer) : timer_(timer) {

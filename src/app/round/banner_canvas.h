@@ -10,10 +10,10 @@
 namespace brainspin {
 
 // The banner's pictures over surfaces: the hidden Banner picture, the Grey tile and the window's
-// screen. `present` shows a changed area of the screen (the window repaints that rectangle).
+// screen. `present` shows what was drawn on the screen.
 class SurfaceBannerCanvas final : public BannerCanvas {
  public:
-  SurfaceBannerCanvas(Surface& screen, Surface& picture, const Surface& grey, std::function<void(const QRect&)> present)
+  SurfaceBannerCanvas(Surface& screen, Surface& picture, const Surface& grey, std::function<void()> present)
       : screen_(screen), picture_(picture), grey_(grey), present_(std::move(present)) {}
 
   void ResizePicture(int width) override;
@@ -28,7 +28,7 @@ class SurfaceBannerCanvas final : public BannerCanvas {
   Surface& screen_;
   Surface& picture_;
   const Surface& grey_;
-  std::function<void(const QRect&)> present_;
+  std::function<void()> present_;
 };
 
 // The plain grey of the cabinet, the colour of the Grey tile.

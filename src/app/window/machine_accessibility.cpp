@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 
 #include "app/window/screen_view.h"
 
@@ -30,8 +31,13 @@ class HotSpotAccessible final : public QAccessibleWidget {
  public:
   explicit HotSpotAccessible(HotSpot* spot) : QAccessibleWidget(spot, QAccessible::Button) {}
   QStringList actionNames() const override { return {pressAction()}; }
+  // The press starts its work once the call has returned: a spin holds the thread for seconds,
+  // and the assistive technology that pressed waits for the answer meanwhile.
   void doAction(const QString& name) override {
-    if (name == pressAction() && widget()->isEnabled()) static_cast<HotSpot*>(widget())->Click();
+    if (name != pressAction() || !widget()->isEnabled()) return;
+    QPointer<HotSpot> spot = static_cast<HotSpot*>(widget());
+    QMetaObject::invokeMethod(
+        spot, [spot] { spot->Click(); }, Qt::QueuedConnection);
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return widget()->accessibleName();

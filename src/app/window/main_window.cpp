@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/dialogs/plain_text.h"
 #include "app/window/machine_accessibility.h"
@@ -43,8 +44,10 @@ BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
   InstallMachineAccessibility();
   view_ = new ScreenView(this);
   view_->setObjectName(QStringLiteral("screen"));
-  // A window of its own in the window system, so outside tools can see the client area's size.
-  view_->setAttribute(Qt::WA_NativeWindow);
+  // On X a window of its own, so outside tools can see the client area's size. Only there: on
+  // Wayland a child window is a synchronised subsurface, whose frames would show only when the
+  // main window's surface next commits.
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) view_->setAttribute(Qt::WA_NativeWindow);
   setCentralWidget(view_);
   // The client area below the menu bar is exactly the screen; the window cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -123,12 +126,23 @@ void BrainSpn::RepaintMachine() {
   } else {
     view_->screen().Fill(kWindowBackground);
   }
-  view_->update();
+  PresentDrawn();
 }
 
-void BrainSpn::PresentNow(const QRegion& area) {
-  if (closed_ || !view_->isVisible()) return;
-  view_->PresentNow(area);
+void BrainSpn::PresentDrawn() {
+  if (closed_) return;
+  view_->PresentDrawn();
+}
+
+QWindow* BrainSpn::ScreenWindow() const {
+  return view_->windowHandle() != nullptr ? view_->windowHandle() : windowHandle();
+}
+
+void BrainSpn::showEvent(QShowEvent* event) {
+  // The window system's paint notifications (the window uncovered, restored, first shown) come to
+  // the window that holds the screen's pixels.
+  if (QWindow* window = ScreenWindow()) window->installEventFilter(this);
+  QMainWindow::showEvent(event);
 }
 
 void BrainSpn::SetMenusEnabled(bool enabled) {
@@ -190,6 +204,12 @@ void BrainSpn::keyPressEvent(QKeyEvent* event) {
 }
 
 bool BrainSpn::eventFilter(QObject* watched, QEvent* event) {
+  // A paint notification repaints the whole machine from the state, before the toolkit shows the
+  // window again from its own copy: what was drawn over the machine since, and left there (the
+  // wager of a lost spin, say), gives way to the state as it is now.
+  if (event->type() == QEvent::Expose && watched == ScreenWindow() && ScreenWindow()->isExposed() && !closed_) {
+    RepaintMachine();
+  }
   if (event->type() == QEvent::Hide && watched->isWidgetType() && watched != this) {
     const auto* widget = static_cast<QWidget*>(watched);
     if (widget->isWindow() && widget->parentWidget() == this && !closed_) RepaintMachine();

@@ -71,8 +71,8 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   void Load();
   // A repaint request: the screen cleared to its background, then the whole machine drawn.
   void RepaintMachine();
-  // Shows this part of the screen surface now, without waiting for the event loop.
-  void PresentNow(const QRegion& area);
+  // Shows what was drawn on the screen surface since it was last shown, now.
+  void PresentDrawn();
 
   // MenuPort.
   void SetMenusEnabled(bool enabled) override;
@@ -108,6 +108,7 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Every dialog and message box made over the window is watched, so that its going away repaints
   // the machine.
@@ -118,6 +119,8 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   // The counters and the bet label, for assistive technology.
   void AddReadouts();
   void CentreOnScreen();
+  // The window of the window system that shows the screen: its own on X, the main window's else.
+  QWindow* ScreenWindow() const;
 
   Game& game_;
   AppDialogs& dialogs_;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/picture_presenter.h"
+
 namespace brainspin {
 
 PictureBox::PictureBox(QWidget* parent, const QString& name, const QPoint& at, QImage picture)
@@ -20,7 +22,7 @@ void PictureBox::ShowPictureNow(QImage picture) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, picture_);
+  PresentPicture(painter, picture_, rect(), devicePixelRatioF());
 }
 
 }  // namespace brainspin

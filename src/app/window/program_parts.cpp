@@ -59,13 +59,12 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   messageBox.SetParent(w);
   ports.menus = w;
 
-  const auto show = [w] { w->view().update(); };
+  const auto show = [w] { w->PresentDrawn(); };
   renderer = std::make_unique<MachineRenderer>(game.state, w->screenSurface(), graphics, show);
   display = std::make_unique<ShownDisplay>(*renderer, show);
   w->SetDisplay(display.get());
   ports.display = display.get();
-  canvas = std::make_unique<ScreenSpinCanvas>(w->screenSurface(), graphics, *renderer,
-                                              [w](const QRegion& area) { w->PresentNow(area); });
+  canvas = std::make_unique<ScreenSpinCanvas>(w->screenSurface(), graphics, *renderer, [w] { w->PresentDrawn(); });
   animator = std::make_unique<ReelAnimator>(game, *canvas);
   ports.animation = animator.get();
 
@@ -77,7 +76,7 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   bannerTimer.setObjectName(QStringLiteral("Timer1"));
   bannerTimerPort = std::make_unique<QtBannerTimer>(bannerTimer);
   bannerCanvas = std::make_unique<SurfaceBannerCanvas>(w->screenSurface(), graphics.Banner(), graphics.Grey(),
-                                                       [w](const QRect& strip) { w->PresentNow(strip); });
+                                                       [w] { w->PresentDrawn(); });
   bannerDialogRunner = std::make_unique<BannerDialogRunner>(w);
   BannerDialogPort& bannerDialog = overrides.bannerDialog != nullptr ? *overrides.bannerDialog : *bannerDialogRunner;
   banner = std::make_unique<BannerScroller>(game, *bannerCanvas, *bannerTimerPort, bannerDialog, directory);

@@ -2,16 +2,14 @@
 
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 #include "platform/surface.h"
-#include "platform/x11_window_copy.h"
 #include "state/machine_layout.h"
 
 namespace brainspin {
 
 // The main window's drawing area: it shows the one persistent screen surface the game draws on,
-// enlarged by a whole factor on high-density displays, without smoothing. Painting never draws
+// scaled to the display's device pixel ratio (platform/picture_presenter.h). Painting never draws
 // the machine; it only presents what is already on the surface.
 class ScreenView final : public QWidget {
  public:
@@ -23,28 +21,16 @@ class ScreenView final : public QWidget {
   Surface& screen() { return screen_; }
   const Surface& screen() const { return screen_; }
 
-  // The whole factor the surface is enlarged by for a device pixel ratio.
-  static int PresentScale(double devicePixelRatio);
-
-  // Shows this part of the surface now, without waiting for the event loop: straight into the
-  // window where the window system allows it (the reel frames and the banner, dozens a second),
-  // otherwise by an immediate repaint.
-  void PresentNow(const QRegion& area);
+  // Shows whatever was drawn on the screen since it was last shown, now, without waiting for the
+  // event loop: a draw is seen as if it had gone straight onto the window, also when the game
+  // holds the thread next (a sound played to its end, the lever pull, the lamp flash).
+  void PresentDrawn();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The direct copier, made with the first present that can use it; null where there is none.
-  X11WindowCopy* DirectCopy();
-
   Surface screen_;
-  bool directCopyTried_ = false;
-  std::unique_ptr<X11WindowCopy> directCopy_;
-  // What went straight to the window since the toolkit last painted it. The toolkit keeps its own
-  // picture of the window to answer exposures from; before it does, that part is painted afresh.
-  QRegion copiedDirect_;
 };
 
 // A transparent click area laid over the screen: a left click inside runs its command.

@@ -9,6 +9,7 @@
 
 #include "app/window/close_requests.h"
 #include "app/window/command_line.h"
+#include "app/window/picture_requests.h"
 #include "app/window/program_parts.h"
 #include "state/version.h"
 
@@ -42,6 +43,14 @@ QString ProgramDirectory(const char* argv0) {
 }
 
 std::string Local(const QString& path) { return QDir(path).absolutePath().toStdString(); }
+
+// On X the toolkit keeps its copy of the window in memory shared with the server, and before it
+// paints a frame over the last one it waits for the server to have read it: a round trip a frame.
+// Sent over the connection instead, a reel frame costs half the CPU (docs/ARCHITECTURE.md).
+// BRAINSPIN_X11_SHM=1 keeps the shared memory, to compare or to report a fault.
+void ChooseWindowCopy() {
+  if (!qEnvironmentVariableIsSet("BRAINSPIN_X11_SHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
 
 }  // namespace
 
@@ -82,6 +91,7 @@ int StartUp(int argc, char** argv) {
 
   // Only the screen becomes a native window, not the menu bar beside it.
   QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+  ChooseWindowCopy();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brainspin"));
   QApplication::setApplicationVersion(QLatin1String(kProgramVersion));
@@ -105,6 +115,7 @@ int StartUp(int argc, char** argv) {
   parts.window->Load();
   parts.window->show();
   const CloseRequests closeRequests(*parts.window);
+  const PictureRequests pictureRequests(parts.window->view());
   // Messages of the start (a damaged bank, a missing symbol sheet) open over the shown window.
   QTimer::singleShot(0, parts.window.get(), [&parts] { parts.messageBox.ShowPending(); });
   QApplication::exec();
