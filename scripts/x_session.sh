@@ -16,7 +16,8 @@ x_session_end() {
   [[ -n ${wm_pid:-} ]] && kill "$wm_pid" 2>/dev/null
   # The server is waited for, so that its display is free again before the next one starts.
   [[ -n ${x_pid:-} ]] && kill "$x_pid" 2>/dev/null && wait "$x_pid" 2>/dev/null
-  rm -rf "$work"
+  [[ -n ${wl_pid:-} ]] && kill "$wl_pid" 2>/dev/null && wait "$wl_pid" 2>/dev/null
+  [[ -n ${BRAINSPIN_KEEP_WORK:-} ]] && echo "kept $work" >&2 || rm -rf "$work"
 }
 
 # x_start WORK [SCREEN]: starts Xvfb on a free display (its number in WORK/display, its log in

@@ -16,8 +16,10 @@ namespace brainspin {
 
 bool IsWholeRatio(qreal ratio);
 
-// Draws `area` (window pixels) of `picture`, whose top-left lies at the painter's origin.
-void PresentPicture(QPainter& painter, const QImage& picture, const QRect& area, qreal ratio);
+// Draws `area` (window pixels) of `picture`, whose top-left lies at the painter's origin, which is
+// `inScreen` from the top-left of the screen it belongs to.
+void PresentPicture(QPainter& painter, const QImage& picture, const QRect& area, qreal ratio,
+                    QPoint inScreen = QPoint(0, 0));
 
 // What must be shown again when `changed` pixels of a picture change: at a fractional ratio the
 // smoothing mixes each pixel into its neighbours' device pixels, so one pixel more all round.

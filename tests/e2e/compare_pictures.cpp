@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2027 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// compare_pictures SHOWN.png EXPECTED.png [--scale R] [--tolerance N] [--only X,Y,W,H]...
-//                  [--ignore X,Y,W,H]...
+// compare_pictures SHOWN.png EXPECTED.png [--scale R] [--tolerance N] [--allow COUNT]
+//                  [--only X,Y,W,H]... [--ignore X,Y,W,H]...
 // Tells whether the screen a player sees (SHOWN: a grab of the window, or a screenshot of the
 // whole display) shows the picture the game drew (EXPECTED, which the game wrote for the test).
 // EXPECTED is found inside SHOWN first. Rectangles are in the game's own pixels (scaled by R to the
 // display's): with --only just those are compared, --ignore leaves some out. Two pixels match when
 // no channel differs by more than N (default 0). Prints where the picture lies and how many pixels
-// differ; exit 0 when none do, 1 when some do or the picture is not found, 2 on misuse.
+// differ; exit 0 when at most COUNT do (default none), 1 when more do or the picture is not found,
+// 2 on misuse.
 #include <QCoreApplication>
 #include <QImage>
 #include <QRect>
@@ -69,8 +70,8 @@ std::optional<QPoint> Find(const QImage& shown, const QImage& picture, int toler
 
 int Usage() {
   std::fputs(
-      "usage: compare_pictures SHOWN.png EXPECTED.png [--scale R] [--tolerance N] [--only X,Y,W,H]... "
-      "[--ignore X,Y,W,H]...\n",
+      "usage: compare_pictures SHOWN.png EXPECTED.png [--scale R] [--tolerance N] [--allow COUNT] "
+      "[--only X,Y,W,H]... [--ignore X,Y,W,H]...\n",
       stderr);
   return 2;
 }
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   if (argc < 3) return Usage();
   double scale = 1;
   int tolerance = 0;
+  long allowed = 0;
   std::vector<QRect> only;
   std::vector<QRect> ignore;
   for (int i = 3; i < argc; i += 2) {
@@ -92,6 +94,8 @@ int main(int argc, char** argv) {
       if (scale < 1 || scale > 4) return Usage();
     } else if (std::strcmp(argv[i], "--tolerance") == 0) {
       tolerance = std::atoi(value);
+    } else if (std::strcmp(argv[i], "--allow") == 0) {
+      allowed = std::atol(value);
     } else if (std::strcmp(argv[i], "--only") == 0 || std::strcmp(argv[i], "--ignore") == 0) {
       const std::optional<QRect> rect = ParseRect(value);
       if (!rect) return Usage();
@@ -133,5 +137,5 @@ int main(int argc, char** argv) {
   std::printf("at %d,%d: %ld of %ld pixels differ", at->x(), at->y(), differing, compared);
   if (differing > 0) std::printf(", within %d,%d %dx%d", first.x(), first.y(), first.width(), first.height());
   std::printf("\n");
-  return differing == 0 ? 0 : 1;
+  return differing <= allowed ? 0 : 1;
 }

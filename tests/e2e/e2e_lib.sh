@@ -14,10 +14,11 @@ fail() {
 }
 note() { echo "$*"; }
 
-# e2e_begin: the X server and its window manager, ready for the game.
+# e2e_begin [SCREEN]: the X server (of SCREEN, WIDTHxHEIGHTxDEPTH) and its window manager, ready for
+# the game.
 e2e_begin() {
   x_session_begin
-  x_desktop "$work" || fail "Xvfb with openbox did not start"
+  x_desktop "$work" "$@" || fail "Xvfb with openbox did not start"
   # Sounds play to their end through SDL's dummy driver, as they would on a sound card.
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
   [[ -n $SDL_AUDIODRIVER ]] || unset SDL_AUDIODRIVER

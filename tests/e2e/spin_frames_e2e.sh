@@ -1,40 +1,90 @@
 #!/usr/bin/env bash
-# The banner and the reel frames as the player sees them, in an X server with a window manager:
-#   spin_frames_e2e.sh BRAINSPIN SEND_CLOSE GRAB_WINDOW PASS_OVER GAME_DIR
-# Both go straight to the window. The banner scrolls; while a Slow spin turns, the reel windows show
-# one picture after another, with the red pay line across them in its true colour. At rest, a
-# window passing over the game leaves it showing the last frame (the toolkit answers such an
-# exposure from its own copy of the window, which must have caught up with what went straight to
-# it).
+# The banner and the reel frames as the player sees them, in an X server with a window manager, at
+# a display scale (QT_SCALE_FACTOR; 1.25 and 1.5 are the 125 % and 150 % of desktop settings):
+#   spin_frames_e2e.sh SCALE BRAINSPIN SEND_CLOSE GRAB_WINDOW PASS_OVER COMPARE_PICTURES GAME_DIR
+# The banner scrolls; while a Slow spin turns, the reel windows show one picture after another, with
+# the red pay line across them. At every moment sampled (banner ticks, reel frames, at rest, after a
+# window passed over the game and after a minimise and restore) the window shows what the game drew
+# (the picture it writes on request, BRAINSPIN_TEST_PICTURES), scaled the same way.
 set -uo pipefail
-program=${1:?program}
-send_close=${2:?send_close}
-grab=${3:?grab_window}
-pass_over=${4:?pass_over}
-game_source=${5:?game directory}
+scale=${1:?scale}
+program=${2:?program}
+send_close=${3:?send_close}
+grab=${4:?grab_window}
+pass_over=${5:?pass_over}
+compare=${6:?compare_pictures}
+game_source=${7:?game directory}
 
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
-e2e_begin
+# A screen the scaled window fits in whole.
+e2e_begin "$(awk -v s="$scale" 'BEGIN {printf "%dx%dx24", 1280 * s, 1024 * s}')"
+export QT_SCALE_FACTOR=$scale BRAINSPIN_TEST_PICTURES=$work/pictures
+mkdir -p "$work/pictures"
 e2e_start_game
 
-screen=$(xwininfo -id "$window" -children | awk '$1 ~ /^0x/ && /564x527\+0\+/ {print $1}')
-[[ -n $screen ]] || fail "no 564x527 client area inside the window"
-eval "$(xdotool getwindowgeometry --shell "$screen")"  # X and Y: where the screen lies
+# The screen is the largest window inside the game's (the client area below the menu bar).
+screen=$(xwininfo -id "$window" -children | awk '$1 ~ /^0x/ {split($NF, g, /[x+]/); print g[1] * g[2], $1}' |
+  sort -rn | awk 'NR == 1 {print $2}')
+[[ -n $screen ]] || fail "no client area inside the window"
+eval "$(xdotool getwindowgeometry --shell "$screen")" # X, Y, WIDTH, HEIGHT in device pixels
+expected_width=$(awk -v s="$scale" 'BEGIN {printf "%d", 564 * s + 0.5}')
+[[ $WIDTH -eq $expected_width ]] || fail "the client area is $WIDTH pixels wide, not 564 x $scale"
 
-# Digests of the pixels down the middle of each reel window (reel r at x = 55 + 95 r, y 83 to
-# 214) and over the banner strip (x 32 to 331, y 221 to 240); the pay line runs along y 149.
+# A point of the game's own pixels in the window's device pixels.
+at() { awk -v s="$scale" -v x="$1" -v y="$2" 'BEGIN {printf "%d,%d", (x + 0.5) * s, (y + 0.5) * s}'; }
+# Digests of the pixels down the middle of each reel window (reel r at x = 55 + 95 r, y 83 to 214)
+# and over the banner strip (x 32 to 331, y 221 to 240).
 reel_points=()
-for x in 87 182 277; do for y in $(seq 85 6 211); do reel_points+=("$x,$y"); done; done
+for x in 87 182 277; do for y in $(seq 85 6 211); do reel_points+=("$(at "$x" "$y")"); done; done
 strip_points=()
-for x in $(seq 35 5 330); do for y in $(seq 223 4 239); do strip_points+=("$x,$y"); done; done
+for x in $(seq 35 5 330); do for y in $(seq 223 4 239); do strip_points+=("$(at "$x" "$y")"); done; done
+line_points=("$(at 87 149)" "$(at 182 149)" "$(at 277 149)")
 digest() { "$grab" "$screen" --pixels "$@" 2>>"$work/grab.log" | awk '{print $2}' | md5sum | cut -c1-32; }
 reels() { digest "${reel_points[@]}"; }
 strip() { digest "${strip_points[@]}"; }
 strip_moved() { [[ $(strip) != "$1" ]]; }
+# The pay line over the reels: red, mixed with its white surround where a scale blends its rows.
+line_is_red() {
+  local point colour red=0
+  while read -r point colour; do
+    ((16#${colour:0:2} >= 200 && 16#${colour:2:2} <= 110 && 16#${colour:4:2} <= 110)) || return 1
+    red=$((red + 1))
+  done < <("$grab" "$screen" --pixels "${line_points[@]}" 2>>"$work/grab.log")
+  [[ $red -eq ${#line_points[@]} ]]
+}
+
+# At a fractional scale a picture over the screen (the lamp, the hints, the title) cannot end on a
+# whole device pixel: the window and a picture of it alone may give its edge row to the picture or
+# to the screen beneath. Their edges together are under 2000 device pixels; one stale reel frame
+# alone is over 8000.
+edges=$(awk -v s="$scale" 'BEGIN {print (s == int(s)) ? 0 : 2000}')
+# The game's pictures of this moment; the test waits for the last one written.
+pictures() {
+  local _
+  rm -f "$work/pictures/drawn.png"
+  kill -USR1 "$app_pid"
+  for _ in $(seq 100); do [[ -s $work/pictures/drawn.png ]] && return 0; sleep 0.02; done
+  fail "the game wrote no picture"
+}
+# What the X server held in the window at the moment the game drew its picture, against the picture.
+shown_as_drawn() {
+  pictures
+  "$compare" "$work/pictures/shown.png" "$work/pictures/drawn.png" --tolerance 2 --allow "$edges" \
+    >"$work/compare.log" 2>&1 ||
+    fail "$1: the window did not show what the game drew: $(cat "$work/compare.log")"
+}
+# The window as read from outside, against the picture; the banner strip may have scrolled between.
+grabbed_as_drawn() {
+  pictures
+  "$grab" "$screen" "$work/grabbed.png" || fail "cannot grab the window"
+  "$compare" "$work/grabbed.png" "$work/pictures/drawn.png" --scale "$scale" --tolerance 2 --allow "$edges" \
+    --ignore 30,221,310,20 \
+    >"$work/compare.log" 2>&1 || fail "$1: the window does not show what the game drew: $(cat "$work/compare.log")"
+}
 
 # A window over the reels for 0.3 s.
 pass_over_machine() {
-  "$pass_over" $((X + 20)) $((Y + 60)) 480 300 300 || fail "pass_over failed"
+  "$pass_over" $((X + WIDTH / 20)) $((Y + HEIGHT / 8)) $((WIDTH * 4 / 5)) $((HEIGHT / 2)) 300 || fail "pass_over failed"
   sleep 0.5
 }
 
@@ -45,31 +95,49 @@ choose alt+o Down Down Down Right Down Down Down Return
 # The banner starts to scroll after 1.5 s.
 first_strip=$(strip)
 wait_for 10 strip_moved "$first_strip" || fail "the banner did not scroll"
+for tick in 1 2 3; do
+  shown_as_drawn "banner, sample $tick"
+  sleep 0.13
+done
 xdotool key b
 sleep 0.3
+grabbed_as_drawn "after the bet"
 
 at_rest=$(reels)
 before=$(spins_reported)
 xdotool key Return
 declare -A seen=()
+samples=0
 while ! report_after "$before"; do
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the spin"
   seen[$(reels)]=1
-  line=$("$grab" "$screen" --pixels 87,149 182,149 277,149 2>>"$work/grab.log" | awk '{print $2}' | tr '\n' ' ')
-  [[ $line == "FF0000 FF0000 FF0000 " ]] || fail "the pay line over the turning reels shows $line"
+  line_is_red || fail "the pay line over the turning reels is not red: $("$grab" "$screen" --pixels "${line_points[@]}")"
+  report_after "$before" || { shown_as_drawn "spin, sample $samples" && samples=$((samples + 1)); }
   [[ ${#seen[@]} -lt 200 ]] || break
-  sleep 0.2
+  sleep 0.1
 done
 wait_for 30 report_after "$before" || fail "the spin did not end within 30 s"
 unset "seen[$at_rest]"
 [[ ${#seen[@]} -ge 5 ]] || fail "the reels showed only ${#seen[@]} new pictures while turning"
+[[ $samples -ge 5 ]] || fail "only $samples pictures were compared during the spin"
 
 sleep 0.3
-last=$(reels)
+grabbed_as_drawn "after the spin"
+"$grab" "$screen" "$work/last-frame.png" || fail "cannot grab the window"
 pass_over_machine
-[[ $(reels) == "$last" ]] || fail "after a window passed over them, the reels no longer show the last frame"
+"$grab" "$screen" "$work/grabbed.png" || fail "cannot grab the window"
+"$compare" "$work/grabbed.png" "$work/last-frame.png" --scale "$scale" --tolerance 2 --only 55,83,254,132 \
+  >"$work/compare.log" 2>&1 ||
+  fail "after a window passed over them, the reels no longer show the last frame: $(cat "$work/compare.log")"
+grabbed_as_drawn "after a window passed over"
 window_has_focus || fail "the window lost the keyboard focus"
+
+xdotool windowminimize --sync "$window" || fail "cannot minimise the window"
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || fail "cannot restore the window"
+wait_for 10 window_has_focus || fail "the restored window did not get the keyboard focus"
+sleep 0.3
+grabbed_as_drawn "after a minimise and restore"
 
 "$send_close" "$window" || fail "could not send the close request"
 e2e_expect_exit
-echo "PASS: spin frames"
+echo "PASS: spin frames at scale $scale"

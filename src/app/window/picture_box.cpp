@@ -22,7 +22,7 @@ void PictureBox::ShowPictureNow(QImage picture) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PresentPicture(painter, picture_, rect(), devicePixelRatioF());
+  PresentPicture(painter, picture_, rect(), devicePixelRatioF(), pos());
 }
 
 }  // namespace brainspin

@@ -5,8 +5,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 #include <csignal>
 #include <cstdio>
@@ -14,7 +16,7 @@
 namespace brainspin {
 namespace {
 
-constexpr char kPathVariable[] = "BRAINSPIN_TEST_PICTURE";
+constexpr char kDirectoryVariable[] = "BRAINSPIN_TEST_PICTURES";
 
 // The signal handler only writes a byte here; the event loop reads it and writes the picture.
 int requestPipe[2] = {-1, -1};
@@ -25,11 +27,21 @@ extern "C" void OnPictureSignal(int /*signal*/) {
   [[maybe_unused]] const ssize_t written = ::write(requestPipe[1], &byte, 1);
 }
 
+// Written beside its place and renamed, so that a test never reads half a picture.
+void WriteWhole(const QImage& picture, const QString& path) {
+  if (picture.isNull()) return;
+  const QString partial = path + QStringLiteral(".part");
+  if (!picture.save(partial, "PNG") ||
+      std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0) {
+    qWarning("brainspin: could not write the test picture %s", qPrintable(path));
+  }
+}
+
 }  // namespace
 
-PictureRequests::PictureRequests(QWidget& screen)
-    : screen_(screen), path_(qEnvironmentVariable(kPathVariable)) {
-  if (path_.isEmpty() || ::pipe2(requestPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+PictureRequests::PictureRequests(QWidget& screen, const QImage& surface)
+    : screen_(screen), surface_(surface), directory_(qEnvironmentVariable(kDirectoryVariable)) {
+  if (directory_.isEmpty() || ::pipe2(requestPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
   notifier_ = std::make_unique<QSocketNotifier>(requestPipe[0], QSocketNotifier::Read);
   connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { WritePicture(); });
   struct sigaction action {};
@@ -53,15 +65,17 @@ void PictureRequests::WritePicture() {
   char bytes[64];
   while (::read(requestPipe[0], bytes, sizeof bytes) > 0) {
   }
-  // Written beside the path and renamed, so that a test never reads half a picture.
-  const QString partial = path_ + QStringLiteral(".part");
-  if (!screen_.grab().toImage().save(partial, "PNG")) {
-    qWarning("brainspin: could not write the test picture %s", qPrintable(partial));
-    return;
+  // All three are taken before any is written: nothing of the game runs in between.
+  QImage shown;
+  if (screen_.internalWinId() != 0 && screen_.screen() != nullptr) {
+    shown = screen_.screen()->grabWindow(screen_.internalWinId()).toImage();
   }
-  if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path_).constData()) != 0) {
-    qWarning("brainspin: could not write the test picture %s", qPrintable(path_));
-  }
+  const QImage surface = surface_.copy();
+  const QImage drawn = screen_.grab().toImage();
+  const QDir directory(directory_);
+  WriteWhole(shown, directory.filePath(QStringLiteral("shown.png")));
+  WriteWhole(surface, directory.filePath(QStringLiteral("surface.png")));
+  WriteWhole(drawn, directory.filePath(QStringLiteral("drawn.png")));
 }
 
 }  // namespace brainspin

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
@@ -11,21 +12,29 @@ class QWidget;
 
 namespace brainspin {
 
-// For the end-to-end tests, which compare what the window system shows with what the game drew:
-// with BRAINSPIN_TEST_PICTURE=PATH in the environment, each SIGUSR1 makes the game write the
-// picture of its screen (the screen surface with the pictures and the panel over it, presented at
-// the display's scale) to PATH as PNG, whole or not at all. Without the variable nothing changes
-// and SIGUSR1 keeps its usual meaning. Made once, after the main window exists.
+// For the end-to-end tests, which compare what the display shows with what the game drew: with
+// BRAINSPIN_TEST_PICTURES=DIR in the environment, each SIGUSR1 makes the game write, at one
+// moment between two of its steps, into DIR as PNG files:
+//   surface.png  the screen surface itself, in the game's own pixels;
+//   shown.png    the screen as the window system holds it, read back from the display server
+//                (only where a program can read its own window back: X);
+//   drawn.png    the screen as a full repaint shows it: the surface presented at the display's
+//                scale, with the pictures and the question panel over it. Written last, and each
+//                file whole or not at all, so a test waits for this one.
+// Without the variable nothing changes and SIGUSR1 keeps its usual meaning. Made once, after the
+// main window exists.
 class PictureRequests final : public QObject {
  public:
-  explicit PictureRequests(QWidget& screen);
+  // `screen` is the view that presents `surface`.
+  PictureRequests(QWidget& screen, const QImage& surface);
   ~PictureRequests() override;
 
  private:
   void WritePicture();
 
   QWidget& screen_;
-  QString path_;
+  const QImage& surface_;
+  QString directory_;
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 
