@@ -18,9 +18,15 @@ spins=${2:-5}
 platforms=${3:-xcb wayland}
 program=$build/game/brainspin
 [[ -x $program ]] || { echo "build first: scripts/build.sh release" >&2; exit 1; }
-# The accessibility bus the Wayland run is driven through lives in a session bus of its own.
+# The accessibility bus the Wayland run is driven through lives in a session bus of its own, its
+# socket in a runtime directory of its own.
 if [[ $platforms == *wayland* && -z ${BRAINSPIN_BENCH_BUS:-} ]]; then
-  BRAINSPIN_BENCH_BUS=1 exec dbus-run-session -- "$0" "$build" "$spins" "$platforms" 2> >(grep -v -e 'fd limit' -e 'dbus-daemon' -e SpiRegistry >&2)
+  runtime=$(mktemp -d)
+  XDG_RUNTIME_DIR=$runtime BRAINSPIN_BENCH_BUS=1 dbus-run-session -- "$0" "$build" "$spins" "$platforms" \
+    2> >(grep -v -e 'fd limit' -e 'dbus-daemon' >&2)
+  status=$?
+  rm -rf "$runtime"
+  exit $status
 fi
 
 source "$root/scripts/x_session.sh"

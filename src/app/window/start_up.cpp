@@ -44,14 +44,6 @@ QString ProgramDirectory(const char* argv0) {
 
 std::string Local(const QString& path) { return QDir(path).absolutePath().toStdString(); }
 
-// On X the toolkit keeps its copy of the window in memory shared with the server, and before it
-// paints a frame over the last one it waits for the server to have read it: a round trip a frame.
-// Sent over the connection instead, a reel frame costs half the CPU (docs/ARCHITECTURE.md).
-// BRAINSPIN_X11_SHM=1 keeps the shared memory, to compare or to report a fault.
-void ChooseWindowCopy() {
-  if (!qEnvironmentVariableIsSet("BRAINSPIN_X11_SHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
 }  // namespace
 
 GameLocations FindGameLocations(const QString& commandLineDir, const char* argv0) {
@@ -91,7 +83,6 @@ int StartUp(int argc, char** argv) {
 
   // Only the screen becomes a native window, not the menu bar beside it.
   QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-  ChooseWindowCopy();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brainspin"));
   QApplication::setApplicationVersion(QLatin1String(kProgramVersion));

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the player sees where the game holds the thread, in an X server with a window manager:
+#   result_screen_e2e.sh BRAINSPIN GRAB_WINDOW PASS_OVER COMPARE_PICTURES GAME_DIR
+# While the sound of a winning row plays to its end, the pay table shows that row alone lit, as the
+# machine drew it before the sound; after a losing spin the wager counter goes on showing the stake,
+# until a window passing over the machine makes it repaint, which shows the wager as 0.00.
+set -uo pipefail
+program=${1:?program}
+grab=${2:?grab_window}
+pass_over=${3:?pass_over}
+compare=${4:?compare_pictures}
+game_source=${5:?game directory}
+
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+e2e_begin
+# With this seed the first spin of the run wins row 1 in Slot and Trivia mode, the second loses.
+export BRAINSPIN_TEST_SEED=13 BRAINSPIN_TEST_PICTURES=$work/pictures
+mkdir -p "$work/pictures" "$work/during"
+e2e_start_game
+
+screen=$(xwininfo -id "$window" -children | awk '$1 ~ /^0x/ && /564x527\+0\+/ {print $1}')
+[[ -n $screen ]] || fail "no 564x527 client area inside the window"
+eval "$(xdotool getwindowgeometry --shell "$screen")" # X, Y: where the screen lies
+
+# The pay values of Slot and Trivia (two columns of three rows of LED digits) and the wager counter.
+pay_values=125,306,205,85
+wager=265,52,32,21
+pictures() {
+  local _
+  rm -f "$work/pictures/drawn.png"
+  kill -USR1 "$app_pid"
+  for _ in $(seq 100); do [[ -s $work/pictures/drawn.png ]] && return 0; sleep 0.02; done
+  fail "the game wrote no picture"
+}
+# same AREA SHOWN EXPECTED: the two pictures agree in AREA.
+same() { "$compare" "$2" "$3" --only "$1" >"$work/compare.log" 2>&1; }
+# A spot of the question frame's background, teal while a question is open.
+question_open() { [[ $("$grab" "$screen" --pixels 40,313 2>/dev/null | awk '{print $2}') == 008080 ]]; }
+
+# Banner (third item of Options) > Off, so that nothing moves at rest; Spin Speed > Very Fast.
+choose alt+o Down Down Right Down Return
+choose alt+o Down Down Down Right Return
+pictures
+cp "$work/pictures/surface.png" "$work/at-rest.png"
+
+# The winning spin: the window is grabbed over and over until the question opens.
+xdotool key b
+sleep 0.3
+before=$(spins_reported)
+xdotool key Return
+grabs=0
+until question_open; do
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the spin"
+  grabs=$((grabs + 1))
+  "$grab" "$screen" "$work/during/$grabs.png" 2>/dev/null
+  [[ $grabs -lt 400 ]] || fail "no question opened after the spin"
+done
+wait_for 10 report_after "$before" || fail "the spin did not end"
+# Under the open panel the machine's own surface still holds the pay table as it was drawn before
+# the row's sound: the winning row lit, the others blank.
+pictures
+cp "$work/pictures/surface.png" "$work/row-lit.png"
+same "$pay_values" "$work/row-lit.png" "$work/at-rest.png" && fail "the pay table did not change for the win"
+lit_grabs=0
+for shot in "$work"/during/*.png; do same "$pay_values" "$shot" "$work/row-lit.png" && lit_grabs=$((lit_grabs + 1)); done
+# The sound lasts 1.26 s and a grab takes well under 0.1 s.
+[[ $lit_grabs -ge 5 ]] || fail "the winning row alone was lit in only $lit_grabs of $grabs pictures taken during the spin"
+note "the winning row alone was lit in $lit_grabs of $grabs pictures taken during the spin"
+
+# Answer, OK, and the second spin, which loses.
+xdotool key 1
+sleep 0.3
+xdotool key Return
+wait_for 10 eval '! question_open' || fail "the panel did not close"
+before=$(spins_reported)
+xdotool key Return
+wait_for 30 report_after "$before" || fail "the second spin did not end"
+sleep 0.3
+question_open && fail "the second spin won a question: the seed no longer gives a losing spin"
+"$grab" "$screen" "$work/after-loss.png" || fail "cannot grab the window"
+same "$wager" "$work/after-loss.png" "$work/at-rest.png" && fail "the wager counter does not show the stake after the losing spin"
+
+"$pass_over" $((X + 200)) $((Y + 30)) 200 120 300 || fail "pass_over failed"
+sleep 0.5
+"$grab" "$screen" "$work/uncovered.png" || fail "cannot grab the window"
+same "$wager" "$work/uncovered.png" "$work/at-rest.png" ||
+  fail "after a window passed over the machine, the wager counter does not show 0.00: $(cat "$work/compare.log")"
+pictures
+"$compare" "$work/uncovered.png" "$work/pictures/drawn.png" >"$work/compare.log" 2>&1 ||
+  fail "after a window passed over the machine, it does not show what the game drew: $(cat "$work/compare.log")"
+
+kill -TERM "$app_pid"
+e2e_expect_exit
+echo "PASS: the result on screen"
