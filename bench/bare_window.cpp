@@ -1,9 +1,31 @@
-// The yardstick of bench/startup.sh: a bare Qt 6 window of the game's size with a menu bar of
-// the game's five menus, and nothing else. Its title starts with "Bare: ".
+// The yardstick of bench/startup.sh and bench/idle_probe.sh: a bare Qt 6 window of the game's size
+// with a menu bar of the game's five menus, and nothing else. Its title starts with "Bare: ".
+//   bare_window            the window at rest
+//   bare_window --strip    a strip of the banner's size repainted at the banner's pace (every 80 ms),
+//                          the least a scrolling banner can cost through Qt
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
 #include <QWidget>
+#include <cstring>
+
+namespace {
+
+class Screen final : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), (++paints_ % 2) != 0 ? QColor(0xa6a6a6) : QColor(0x808080));
+  }
+
+ private:
+  int paints_ = 0;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -12,9 +34,14 @@ int main(int argc, char** argv) {
   for (const char* title : {"&File", "&Options", "&Bank", "Auto Play", "&Help"}) {
     window.menuBar()->addMenu(QString::fromUtf8(title))->addAction(QStringLiteral("Item"));
   }
-  auto* screen = new QWidget(&window);
+  auto* screen = new Screen;
   screen->setFixedSize(564, 527);
   window.setCentralWidget(screen);
+  QTimer strip;
+  if (argc > 1 && std::strcmp(argv[1], "--strip") == 0) {
+    QObject::connect(&strip, &QTimer::timeout, screen, [screen] { screen->repaint(32, 221, 300, 20); });
+    strip.start(80);
+  }
   window.show();
   return QApplication::exec();
 }

@@ -1,32 +1,39 @@
 #!/usr/bin/env bash
-# Idle probe: the real program at rest in a bare X server, with SDL's dummy audio driver (a
-# device to open, as on a player's machine). For each of its threads it counts the wake-ups (the
+# Idle probe: the real program at rest in a bare X server and on weston's headless Wayland
+# compositor (there driven through its accessibility interface, which stays on), with SDL's dummy
+# audio driver (a device to open, as on a player's machine). For each of its threads it counts the wake-ups (the
 # scheduler's context switches) and the CPU time over SECONDS, first with the banner scrolling,
 # then with the banner off, then once a bet's sound has played and the game has been quiet for a
 # while. Last, first_sound_probe times how long a first sound waits for the output to open.
 # Goals: banner on <= 0.5 % of one core, banner off <= 0.05 % with no thread waking but the
 # window system's, the sound output closed again once quiet, a first sound delayed <= 20 ms.
-#   bench/idle_probe.sh [BUILD_DIR] [SECONDS]      (default build/release, 10 s)
+#   bench/idle_probe.sh [BUILD_DIR] [SECONDS] [PLATFORMS]  (default build/release, 10 s, "xcb wayland")
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build/release}
 seconds=${2:-10}
+platforms=${3:-xcb wayland}
 program=$build/game/brainspin
-[[ -x $program && -x $build/bin/first_sound_probe ]] || { echo "build first: scripts/build.sh release" >&2; exit 1; }
+[[ -x $program && -x $build/bin/first_sound_probe && -x $build/bin/bare_window ]] || { echo "build first: scripts/build.sh release" >&2; exit 1; }
 
+# The accessibility bus the Wayland run is driven through lives in a session bus of its own, its
+# socket in a runtime directory of its own.
+if [[ $platforms == *wayland* && -z ${BRAINSPIN_BENCH_BUS:-} ]]; then
+  runtime=$(mktemp -d)
+  XDG_RUNTIME_DIR=$runtime BRAINSPIN_BENCH_BUS=1 dbus-run-session -- "$0" "$build" "$seconds" "$platforms" \
+    2> >(grep -v -e 'fd limit' -e 'dbus-daemon' >&2)
+  status=$?
+  rm -rf "$runtime"
+  exit $status
+fi
 source "$root/scripts/x_session.sh"
-x_session_begin
+source "$root/scripts/wayland_session.sh"
+atspi=$root/tests/e2e/atspi_client.py
 die() {
   echo "idle_probe: $*" >&2
   exit 1
 }
-x_start "$work" || die "Xvfb did not start"
 export SDL_AUDIODRIVER=dummy
-game_files "$build/game" "$work/game"
-"$program" --dir "$work/game" >"$work/app.log" 2>&1 &
-app_pid=$!
-window=$(game_window "$app_pid") || die "the game's window did not appear"
-sleep 2 # past the banner's first tick (1.5 s): it scrolls from here on
 
 # Per thread: "TID NAME SWITCHES CPU_NS".
 snapshot() {
@@ -58,26 +65,69 @@ measure() {
   ' "$work/before" "$work/after"
 }
 
-measure "banner scrolling" 0.5
-# Options > Banner > Off, by the keyboard: Options opens on its first item, Banner is the third.
-xdotool windowfocus --sync "$window"
-for key in alt+o Down Down Right Down Return; do
-  xdotool key "$key"
-  sleep 0.15
-done
-sleep 1
-measure "banner off" 0.05
+# Options > Banner > Off and a bet, by the keyboard on X (Options opens on its first item, Banner is
+# the third) and through the accessibility interface on Wayland.
+banner_off() {
+  if [[ $1 == xcb ]]; then
+    xdotool windowfocus --sync "$window"
+    for key in alt+o Down Down Right Down Return; do
+      xdotool key "$key"
+      sleep 0.15
+    done
+  else
+    "$atspi" menu Options Banner Off || die "no Options > Banner > Off"
+  fi
+}
+bet() { if [[ $1 == xcb ]]; then xdotool key b; else "$atspi" press Bet; fi; }
 
-# A bet sounds the coin: the output opens, plays and, once quiet, closes; then nothing wakes again.
-threads_before=$(ls /proc/"$app_pid"/task | wc -l)
-xdotool key b
-sleep 0.3
-threads_playing=$(ls /proc/"$app_pid"/task | wc -l)
-sleep 4
-threads_after=$(ls /proc/"$app_pid"/task | wc -l)
-echo "threads: $threads_before at rest, $threads_playing while the bet's sound plays, $threads_after once quiet" \
-  "($( [[ $threads_after -le $threads_before ]] && echo PASS || echo MISS): the sound output closed again)"
-measure "after a bet, quiet again" 0.05
+measure_platform() {
+  local platform=$1
+  x_session_begin
+  if [[ $platform == xcb ]]; then
+    x_start "$work" || die "Xvfb did not start"
+  else
+    wl_desktop "$work" || die "weston did not start"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  fi
+  game_files "$build/game" "$work/game"
+  "$program" --dir "$work/game" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  if [[ $platform == xcb ]]; then
+    window=$(game_window "$app_pid") || die "the game's window did not appear"
+  else
+    "$atspi" wait || die "the game's window did not appear on the accessibility bus"
+  fi
+  sleep 2 # past the banner's first tick (1.5 s): it scrolls from here on
+  echo "== $platform"
+  measure "banner scrolling" 0.5
+  banner_off "$platform"
+  sleep 1
+  measure "banner off" 0.05
+
+  # A bet sounds the coin: the output opens, plays and, once quiet, closes; then nothing wakes again.
+  local threads_before threads_playing threads_after
+  threads_before=$(ls /proc/"$app_pid"/task | wc -l)
+  bet "$platform"
+  sleep 0.3
+  threads_playing=$(ls /proc/"$app_pid"/task | wc -l)
+  sleep 4
+  threads_after=$(ls /proc/"$app_pid"/task | wc -l)
+  echo "threads: $threads_before at rest, $threads_playing while the bet's sound plays, $threads_after once quiet" \
+    "($([[ $threads_after -le $threads_before ]] && echo PASS || echo MISS): the sound output closed again)"
+  measure "after a bet, quiet again" 0.05
+
+  # The floor on this platform: a bare Qt window repainting a strip of the banner's size as often.
+  kill "$app_pid" 2>/dev/null
+  wait "$app_pid" 2>/dev/null
+  "$build/bin/bare_window" --strip >/dev/null 2>&1 &
+  app_pid=$!
+  sleep 2
+  measure "a bare Qt window repainting a strip of the banner's size every 80 ms (for comparison)" 0.5
+  x_session_end
+  trap - EXIT
+}
+
+for platform in $platforms; do measure_platform "$platform"; done
 
 read -r first again < <("$build/bin/first_sound_probe" "$build/game/brnspin7.wav" | sed 's/[a-z_]*=//g')
 awk -v f="$first" -v a="$again" 'BEGIN {

@@ -21,8 +21,8 @@ class WindowLamp final : public LampPort {
   const Graphics& graphics_;
 };
 
-// The drawing requests of the rules, followed by showing the window's screen at the next paint:
-// a counter or caption drawn outside the spin's own frames still reaches the player.
+// The drawing requests of the rules, each followed by showing what it drew at once: a counter, pay
+// value or caption is on screen before the rules next hold the thread (a sound played to its end).
 class ShownDisplay final : public DisplayPort {
  public:
   ShownDisplay(DisplayPort& drawing, std::function<void()> show) : drawing_(drawing), show_(std::move(show)) {}
