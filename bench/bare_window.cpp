@@ -3,11 +3,14 @@
 //   bare_window            the window at rest
 //   bare_window --strip    a strip of the banner's size repainted at the banner's pace (every 80 ms),
 //                          the least a scrolling banner can cost through Qt
+//   bare_window --reels    three reel windows repainted at the pace of a Very Fast spin (every
+//                          11 ms), the least a spin's frames can cost through Qt
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <cstring>
@@ -37,10 +40,18 @@ int main(int argc, char** argv) {
   auto* screen = new Screen;
   screen->setFixedSize(564, 527);
   window.setCentralWidget(screen);
-  QTimer strip;
+  QTimer frames;
+  frames.setTimerType(Qt::PreciseTimer);
   if (argc > 1 && std::strcmp(argv[1], "--strip") == 0) {
-    QObject::connect(&strip, &QTimer::timeout, screen, [screen] { screen->repaint(32, 221, 300, 20); });
-    strip.start(80);
+    QObject::connect(&frames, &QTimer::timeout, screen, [screen] { screen->repaint(32, 221, 300, 20); });
+    frames.start(80);
+  } else if (argc > 1 && std::strcmp(argv[1], "--reels") == 0) {
+    QObject::connect(&frames, &QTimer::timeout, screen, [screen] {
+      QRegion reels;
+      for (int reel = 0; reel < 3; ++reel) reels |= QRect(55 + 95 * reel, 83, 64, 132);
+      screen->repaint(reels);
+    });
+    frames.start(11);
   }
   window.show();
   return QApplication::exec();

@@ -8,7 +8,8 @@
 # row sounds would otherwise add their own length), Auto Play off.
 # Per platform and speed it prints the spin's duration divided by the animation's least length,
 # 102 x (frameDelay + 1) ms (goal <= 1.02), the game's CPU time / wall time (goal <= 0.04) and the
-# display server's beside it.
+# display server's beside it; then, for comparison, the same of a bare Qt window repainting three
+# reel windows at a Very Fast spin's pace, the least such frames cost through Qt there.
 #   bench/spin_timing.sh [BUILD_DIR] [SPINS] [PLATFORMS]
 #       (default build/release, 5 spins per speed, "xcb wayland")
 set -euo pipefail
@@ -17,7 +18,7 @@ build=${1:-$root/build/release}
 spins=${2:-5}
 platforms=${3:-xcb wayland}
 program=$build/game/brainspin
-[[ -x $program ]] || { echo "build first: scripts/build.sh release" >&2; exit 1; }
+[[ -x $program && -x $build/bin/bare_window ]] || { echo "build first: scripts/build.sh release" >&2; exit 1; }
 # The accessibility bus the Wayland run is driven through lives in a session bus of its own, its
 # socket in a runtime directory of its own.
 if [[ $platforms == *wayland* && -z ${BRAINSPIN_BENCH_BUS:-} ]]; then
@@ -134,6 +135,20 @@ measure() {
         if (flashes > 0) printf "%-19s (%d spin(s) with the lamp flash left out)\n", "", flashes
       }'
   done
+
+  # The floor on this platform: a bare Qt window repainting three reel windows as often.
+  kill "$app_pid" 2>/dev/null
+  wait "$app_pid" 2>/dev/null
+  "$build/bin/bare_window" --reels >/dev/null 2>&1 &
+  app_pid=$!
+  sleep 1
+  local g0 g1 v0 v1 t0 t1
+  g0=$(ticks "$app_pid") v0=$(ticks "$server") t0=$(date +%s%N)
+  sleep 5
+  g1=$(ticks "$app_pid") v1=$(ticks "$server") t1=$(date +%s%N)
+  awk -v g=$((g1 - g0)) -v v=$((v1 - v0)) -v wall=$((t1 - t0)) -v hz="$hz" -v platform="$platform" 'BEGIN {
+    printf "%-8s a bare Qt window repainting three reel windows every 11 ms: cpu/wall %.4f, server/wall %.4f\n",
+      platform, g / hz / (wall / 1e9), v / hz / (wall / 1e9) }'
   x_session_end
   trap - EXIT
 }
