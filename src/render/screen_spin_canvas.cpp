@@ -20,7 +20,6 @@ void ScreenSpinCanvas::Copy(SpinPicture picture, int sourceY, int w, int h, int 
   }
   if (source == nullptr) return;
   screen_.Blt(x, y, w, h, *source, 0, sourceY);
-  drawn_ = true;
 }
 
 void ScreenSpinCanvas::DrawPayline() { paylinePending_ = true; }
@@ -31,10 +30,8 @@ void ScreenSpinCanvas::Present() {
     // pixels.
     renderer_.DrawPayline();
     paylinePending_ = false;
-    drawn_ = true;
   }
-  if (present_ && drawn_) present_();
-  drawn_ = false;
+  if (present_) present_();
 }
 
 }  // namespace brainspin

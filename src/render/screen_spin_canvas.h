@@ -25,7 +25,6 @@ class ScreenSpinCanvas final : public SpinCanvas {
   Graphics& graphics_;
   MachineRenderer& renderer_;
   std::function<void()> present_;
-  bool drawn_ = false;  // since the last Present
   // The pay line is drawn over the frame's reels as the frame is shown.
   bool paylinePending_ = false;
 };

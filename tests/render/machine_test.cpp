@@ -248,7 +248,8 @@ TEST(Machine, SpinCanvasCopiesThePictures) {
   EXPECT_FALSE(presents[0].contains(QPoint(500, 300)));  // the bonus pool was not touched
   EXPECT_FALSE(presents[0].contains(QPoint(320, 100)));  // nor the cabinet beside the reel, above the line
   canvas.Present();
-  EXPECT_EQ(presents.size(), 1u);  // nothing new drawn, nothing shown
+  ASSERT_EQ(presents.size(), 2u);
+  EXPECT_TRUE(presents[1].isEmpty());  // nothing new drawn, nothing shown
 }
 
 }  // namespace
