@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "state/game_state.h"
 
@@ -23,6 +24,12 @@ struct PlayFigures {
   double ReturnSoFar() const { return staked > 0 ? paid / staked : 0; }
   friend bool operator==(const PlayFigures&, const PlayFigures&) = default;
 };
+
+// One more of a count, which stops at the largest a record holds rather than wrapping round to a
+// negative number that no record would read again.
+inline void CountOne(int64_t& count) {
+  if (count < std::numeric_limits<int64_t>::max()) ++count;
+}
 
 // Told by the rules of each step that changes the figures, and of each question shown, so that
 // the figures and the order of the questions outlast the run.

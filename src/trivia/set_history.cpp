@@ -84,7 +84,7 @@ void SetHistory::GameLoaded() {
 void SetHistory::SpinStarted() {
   const GameState& s = game_.state;
   Count([&s](PlayFigures& f) {
-    ++f.spins;
+    CountOne(f.spins);
     f.staked += static_cast<double>(s.lastWager);
   });
   creditsAfterStake_ = static_cast<double>(s.credits);
@@ -103,7 +103,7 @@ void SetHistory::SpinSettled() {
 }
 
 void SetHistory::BonusPoolWon() {
-  Count([](PlayFigures& f) { ++f.bonusPools; });
+  Count([](PlayFigures& f) { CountOne(f.bonusPools); });
 }
 
 void SetHistory::Borrowed(double amount) {
@@ -114,7 +114,7 @@ void SetHistory::Borrowed(double amount) {
 void SetHistory::QuestionShown(int16_t category, int32_t /*question*/) {
   if (category < 0 || category >= kCategoryCount) return;
   const auto c = static_cast<size_t>(category);
-  Count([c](PlayFigures& f) { ++f.asked[c]; });
+  Count([c](PlayFigures& f) { CountOne(f.asked[c]); });
   // The category's asked flags as they stand (the choice may just have started it afresh).
   const GameState& s = game_.state;
   const CategoryRange range = s.categoryIndex[c];
@@ -131,7 +131,7 @@ void SetHistory::QuestionShown(int16_t category, int32_t /*question*/) {
 
 void SetHistory::QuestionAnswered(int16_t category, bool right) {
   if (!right || category < 0 || category >= kCategoryCount) return;
-  Count([c = static_cast<size_t>(category)](PlayFigures& f) { ++f.right[c]; });
+  Count([c = static_cast<size_t>(category)](PlayFigures& f) { CountOne(f.right[c]); });
 }
 
 void SetHistory::Write(Durability durability) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <limits>
 
 namespace brainspin::testing {
 namespace {
@@ -63,6 +64,24 @@ TEST(Statement, WindowShowsTheTableAndCharts) {
   EXPECT_TRUE(all->accessibleDescription().contains(QStringLiteral("Arts & <Literature>: 0 asked, 0 right")));
   const QImage drawn = all->grab().toImage();
   EXPECT_FALSE(drawn.isNull());
+}
+
+// A bar is the share of the most asked, within its box for any counts a record may hold.
+TEST(Statement, BarsStayInTheirBoxes) {
+  constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+  constexpr int kFull = CategoryChart::kBarWidth;
+  const struct {
+    int64_t count, most;
+    int length;
+  } cases[] = {{kMost, kMost, kFull},
+               {kMost / 2, kMost, kFull / 2},
+               {5, 10, kFull / 2},
+               {0, 10, 0},
+               {12, 10, kFull},
+               {-3, 10, 0},
+               {7, 0, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CategoryChart::BarLength(c.count, c.most), c.length) << c.count << "/" << c.most;
 }
 
 }  // namespace

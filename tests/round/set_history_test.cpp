@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/spin_cycle.h"
 #include "round_fakes.h"
@@ -246,6 +247,35 @@ TEST(SetHistory, UnwritableRecordIsToldOnce) {
   rig.Loss(5);
   EXPECT_EQ(rig.t.recorder.messages.size(), 1u);
   EXPECT_EQ(rig.history->AllGames().spins, 2);
+}
+
+// Counts that have reached the largest a record holds stay there: the record still reads at the
+// next start rather than holding a number wrapped round to a negative one.
+TEST(SetHistory, CountsStopAtTheLargestARecordHolds) {
+  constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+  HistoryRig rig;
+  SetRecord full;
+  full.figures.spins = kMost;
+  full.figures.bonusPools = kMost;
+  full.figures.asked[1] = kMost;
+  full.figures.right[1] = kMost;
+  std::ofstream(rig.RecordPath(), std::ios::binary) << EncodeSetRecord(full);
+  rig.Install();
+  rig.t.s.credits = 500;
+  rig.Win(5, 2, true);
+  rig.history->BonusPoolWon();
+  const PlayFigures& all = rig.history->AllGames();
+  EXPECT_EQ(all.spins, kMost);
+  EXPECT_EQ(all.bonusPools, kMost);
+  EXPECT_EQ(all.asked[1], kMost);
+  EXPECT_EQ(all.right[1], kMost);
+  EXPECT_EQ(rig.history->ThisGame().spins, 1);
+  rig.Loss(5);
+  std::string why;
+  const auto onDisk = DecodeSetRecord(FileText(rig.RecordPath()), why);
+  ASSERT_TRUE(onDisk.has_value()) << why;
+  EXPECT_EQ(onDisk->figures.spins, kMost);
+  EXPECT_EQ(onDisk->figures.asked[1], kMost);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace brainspin {
 namespace {
 
-constexpr int kBarWidth = 160;
+constexpr int kBarWidth = CategoryChart::kBarWidth;
 constexpr int kRowHeight = 18;
 constexpr int kNameWidth = 130;
 
@@ -31,6 +31,13 @@ CategoryChart::CategoryChart(const std::array<std::string, kCategoryCount>& name
   setToolTip(described.join(QLatin1Char('\n')));
 }
 
+int CategoryChart::BarLength(int64_t count, int64_t most) {
+  // In floating point: counts as large as a record holds would overflow times the width.
+  if (most <= 0) return 0;
+  const double share = std::clamp(static_cast<double>(count) / static_cast<double>(most), 0.0, 1.0);
+  return static_cast<int>(kBarWidth * share);
+}
+
 QSize CategoryChart::sizeHint() const { return {kNameWidth + kBarWidth + 70, kRowHeight * kCategoryCount + 4}; }
 
 void CategoryChart::paintEvent(QPaintEvent* /*event*/) {
@@ -42,8 +49,8 @@ void CategoryChart::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(p.color(QPalette::WindowText));
     painter.drawText(QRect(0, y, kNameWidth - 6, kRowHeight), Qt::AlignRight | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(names_[c], Qt::ElideRight, kNameWidth - 6));
-    const int asked = static_cast<int>(kBarWidth * figures_.asked[c] / most);
-    const int right = static_cast<int>(kBarWidth * figures_.right[c] / most);
+    const int asked = BarLength(figures_.asked[c], most);
+    const int right = BarLength(figures_.right[c], most);
     const QRect bar(kNameWidth, y + 3, asked, kRowHeight - 6);
     painter.fillRect(QRect(kNameWidth, y + 3, kBarWidth, kRowHeight - 6), p.color(QPalette::Base));
     painter.fillRect(bar, p.color(QPalette::Mid));

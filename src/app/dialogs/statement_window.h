@@ -14,6 +14,12 @@ namespace brainspin {
 // asked (scaled to the most asked in the column), its filled part those answered right.
 class CategoryChart final : public QWidget {
  public:
+  static constexpr int kBarWidth = 160;
+  // The length of the bar of `count` questions where the most asked in the column is `most`:
+  // within 0 and kBarWidth for any counts a record may hold (a hand-made one may claim more right
+  // than asked, or more than any).
+  static int BarLength(int64_t count, int64_t most);
+
   CategoryChart(const std::array<std::string, kCategoryCount>& names, const PlayFigures& figures,
                 QWidget* parent = nullptr);
   QSize sizeHint() const override;
