@@ -105,9 +105,16 @@ std::string GameDirectory::ReadWholeFile(const std::string& name) const {
   return ReadFileBytes(*path).value_or(std::string{});
 }
 
-std::optional<std::string> GameDirectory::FindWritten(const std::string& name) const { return FindIn(writable_, name); }
+std::optional<std::string> GameDirectory::FindWritten(const std::string& name) const {
+  if (NowhereToWrite()) return std::nullopt;
+  return FindIn(writable_, name);
+}
 
 std::string GameDirectory::WriteFile(const std::string& name, const std::string& bytes, Durability durability) const {
+  if (NowhereToWrite()) {
+    return "There is no directory to save in: the home directory is not known (HOME is not set). Start the game "
+           "with --dir to play from a directory of your own.";
+  }
   std::error_code ec;
   if (makeWritable_ && !writable_.empty() && !fs::is_directory(writable_, ec)) {
     // Made with the permissions the umask gives a new directory.

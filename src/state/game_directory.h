@@ -25,7 +25,8 @@ class GameDirectory {
  public:
   // One directory, read and written; it must exist for a file to be written.
   explicit GameDirectory(std::string path = {});
-  // A search path, and the directory written to (made when the first file is written).
+  // A search path, and the directory written to (made when the first file is written); an empty
+  // `writable` when there is none (no home directory): then nothing is written, with a message.
   GameDirectory(std::vector<std::string> searchPath, std::string writable);
 
   // The first directory searched.
@@ -55,6 +56,8 @@ class GameDirectory {
                         Durability durability = Durability::Synced) const;
 
  private:
+  bool NowhereToWrite() const { return makeWritable_ && writable_.empty(); }
+
   std::vector<std::string> search_;
   std::string writable_;
   bool makeWritable_ = false;

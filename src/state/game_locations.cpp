@@ -10,7 +10,28 @@ std::string Normal(const std::string& path) { return std::filesystem::path(path)
 
 std::string DataFolder(const std::string& dataDir) { return Normal(JoinPath(dataDir, kDataFolderName)); }
 
+bool Absolute(const char* path) { return path != nullptr && path[0] == '/'; }
+
 }  // namespace
+
+DataDirectories XdgDataDirectories(const char* dataHome, const char* dataDirs, const char* home) {
+  DataDirectories dirs;
+  if (Absolute(dataHome)) {
+    dirs.user = dataHome;
+  } else if (Absolute(home)) {
+    dirs.user = JoinPath(home, ".local/share");
+  }
+  const std::string list = dataDirs != nullptr ? dataDirs : "";
+  size_t from = 0;
+  while (from <= list.size()) {
+    const size_t colon = std::min(list.find(':', from), list.size());
+    const std::string dir = list.substr(from, colon - from);
+    if (Absolute(dir.c_str())) dirs.system.push_back(dir);
+    from = colon + 1;
+  }
+  if (dirs.system.empty()) dirs.system = {"/usr/local/share", "/usr/share"};
+  return dirs;
+}
 
 GameLocations ChooseGameLocations(const std::string& commandLineDir, const std::string& programDir,
                                   const std::string& userDataDir, const std::vector<std::string>& systemDataDirs) {
@@ -18,8 +39,9 @@ GameLocations ChooseGameLocations(const std::string& commandLineDir, const std::
   const GameDirectory own(programDir);
   if (!own.ListEndingWith(".QBK").empty()) return {GameLocations::Mode::Portable, own};
 
-  const std::string writable = DataFolder(userDataDir);
-  std::vector<std::string> search{writable};
+  const std::string writable = userDataDir.empty() ? std::string() : DataFolder(userDataDir);
+  std::vector<std::string> search;
+  if (!writable.empty()) search.push_back(writable);
   std::vector<std::string> others;
   for (const std::string& dir : systemDataDirs) others.push_back(DataFolder(dir));
   others.push_back(Normal(JoinPath(programDir, "../share/brainspin")));
@@ -44,8 +66,10 @@ std::string DescribeGameLocations(const GameLocations& locations) {
   }
   text += "Game sets, sounds and the manual are read from, in this order:\n";
   for (const std::string& dir : locations.directory.searchPath()) text += "  " + dir + "\n";
-  text +=
-      "Saved games (STEM.SAV) and banner texts (STEM.BAN) are written to:\n  " + locations.directory.writable() + "\n";
+  const std::string& written = locations.directory.writable();
+  text += written.empty() ? "Saved games and banner texts cannot be written: the home directory is not known (HOME "
+                            "is not set)\n"
+                          : "Saved games (STEM.SAV) and banner texts (STEM.BAN) are written to:\n  " + written + "\n";
   return text;
 }
 

@@ -22,9 +22,20 @@ struct GameLocations {
 // The name of the game's folder inside each data directory.
 inline constexpr const char* kDataFolderName = "brainspin";
 
+// The data directories of the XDG base directory rules: the player's own ($XDG_DATA_HOME, else
+// $HOME/.local/share; empty when neither gives an absolute path) and the system's
+// ($XDG_DATA_DIRS, else /usr/local/share and /usr/share). A relative path in any of the variables
+// is ignored, as the rules say; a null pointer stands for an unset variable.
+struct DataDirectories {
+  std::string user;
+  std::vector<std::string> system;
+};
+DataDirectories XdgDataDirectories(const char* dataHome, const char* dataDirs, const char* home);
+
 // Chooses, in this order: `commandLineDir` when given; else `programDir` when it holds a question
-// bank; else the installed data directories: `userDataDir`/brainspin (written), each of
-// `systemDataDirs`/brainspin, then `programDir`/../share/brainspin (a relocated prefix), each once.
+// bank; else the installed data directories: `userDataDir`/brainspin (written; none when
+// `userDataDir` is empty), each of `systemDataDirs`/brainspin, then `programDir`/../share/brainspin
+// (a relocated prefix), each once.
 GameLocations ChooseGameLocations(const std::string& commandLineDir, const std::string& programDir,
                                   const std::string& userDataDir, const std::vector<std::string>& systemDataDirs);
 

@@ -84,7 +84,15 @@ std::string GameSetStem(const std::string& path) {
   std::string name = FileName(path);
   const size_t dot = name.find_last_of('.');
   if (dot != std::string::npos) name.resize(dot);
-  return name.size() > kStemLength ? name.substr(name.size() - kStemLength) : name;
+  // Characters, not bytes: a file name is UTF-8, and a character is a lead byte with the
+  // continuation bytes (10xxxxxx) after it.
+  size_t start = name.size();
+  size_t characters = 0;
+  while (start > 0 && characters < kStemLength) {
+    --start;
+    if ((static_cast<unsigned char>(name[start]) & 0xC0) != 0x80) ++characters;
+  }
+  return name.substr(start);
 }
 
 std::vector<std::string> FindGameSets(GameState& state, const GameDirectory& dir) {

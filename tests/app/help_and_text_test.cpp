@@ -300,6 +300,8 @@ TEST(CommandLine, Options) {
       {{"brainspin", "--version"}, CommandLine::Action::PrintAndExit, "", "Brainspin v1.2"},
       {{"brainspin", "--help"}, CommandLine::Action::PrintAndExit, "", "--dir <path>"},
       {{"brainspin", "--dir"}, CommandLine::Action::Fail, "", "dir"},
+      {{"brainspin", "--dir", ""}, CommandLine::Action::Fail, "", "--dir needs the path of a directory"},
+      {{"brainspin", "--dir="}, CommandLine::Action::Fail, "", "--dir needs the path of a directory"},
       {{"brainspin", "--bogus"}, CommandLine::Action::Fail, "", "bogus"},
       {{"brainspin", "extra"}, CommandLine::Action::Fail, "", "extra"},
   };

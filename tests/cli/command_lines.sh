@@ -28,6 +28,15 @@ run() {
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
 run 2 "no game directory at /nonexistent/sets" "${no_display[@]}" "$game/brainspin" --dir /nonexistent/sets
 run 2 "is not a directory" "${no_display[@]}" "$game/brainspin" --dir "$manual"
+run 2 "--dir needs the path of a directory" "${no_display[@]}" "$game/brainspin" --dir ""
+# Installed (no bank beside the program), without a home directory: nothing is to be written, and
+# a relative XDG_DATA_HOME does not stand in for one.
+installed=$(mktemp -d)
+cp "$game/brainspin" "$installed/"
+run 0 "cannot be written: the home directory is not known" env -u HOME XDG_DATA_HOME=relative "$installed/brainspin" --where
+run 0 "/nonexistent/home/.local/share/brainspin" env HOME=/nonexistent/home XDG_DATA_HOME=relative \
+  "$installed/brainspin" --where
+rm -rf "$installed"
 
 run 2 "--simulate needs a whole number" "$game/brainspin-odds" --simulate
 run 2 "--seed needs a whole number" "$game/brainspin-odds" --simulate 10 --seed

@@ -13,12 +13,24 @@ using testing::BankWithCounts;
 using testing::TempDir;
 using testing::TestGame;
 
-// The stem is the last seven characters before the extension, or the whole shorter name: the
-// directory never lends characters to it.
+// The stem is the last seven characters before the extension (characters of UTF-8, not bytes), or
+// the whole shorter name: the directory never lends characters to it.
 TEST(GameSetStem, TakesSevenCharactersOfTheFileName) {
   const std::pair<const char*, const char*> cases[] = {
-      {"/games/GENERAL.QBK", "GENERAL"}, {"/games/MYGENERAL.QBK", "GENERAL"}, {"/games/ABC.QBK", "ABC"},
-      {"/long/directory/X.qbk", "X"},    {"SCIENCE.QBK", "SCIENCE"},          {"/a.b/SIXCHR.QBK", "SIXCHR"},
+      {"/games/GENERAL.QBK", "GENERAL"},
+      {"/games/MYGENERAL.QBK", "GENERAL"},
+      {"/games/ABC.QBK", "ABC"},
+      {"/long/directory/X.qbk", "X"},
+      {"SCIENCE.QBK", "SCIENCE"},
+      {"/a.b/SIXCHR.QBK", "SIXCHR"},
+      {"/g/\xC3\x89T\xC3\x89"
+       "2024.QBK",
+       "\xC3\x89T\xC3\x89"
+       "2024"},  // ÉTÉ2024: seven characters, nine bytes
+      {"/g/X\xC3\x89"
+       "ABCDEF.QBK",
+       "\xC3\x89"
+       "ABCDEF"},
   };
   for (const auto& [path, stem] : cases) EXPECT_EQ(GameSetStem(path), stem) << path;
 }

@@ -241,5 +241,49 @@ TEST_F(GameDirectoryTest, GameLocationsFollowTheirOrder) {
   EXPECT_EQ(portable.directory.writable(), program);
 }
 
+// The XDG variables as their rules read them: relative paths ignored, the defaults in their place,
+// and no directory of the player's own when neither XDG_DATA_HOME nor HOME is absolute.
+TEST(XdgDataDirectories, FollowTheBaseDirectoryRules) {
+  const std::vector<std::string> standard{"/usr/local/share", "/usr/share"};
+  const struct {
+    const char* dataHome;
+    const char* dataDirs;
+    const char* home;
+    std::string user;
+    std::vector<std::string> system;
+  } cases[] = {
+      {nullptr, nullptr, "/home/ann", "/home/ann/.local/share", standard},
+      {"/data/ann", "/opt/share:/usr/share", "/home/ann", "/data/ann", {"/opt/share", "/usr/share"}},
+      {"data/ann", "share:relative", "/home/ann", "/home/ann/.local/share", standard},
+      {"", "", "/home/ann", "/home/ann/.local/share", standard},
+      {nullptr, "::/srv/share:", nullptr, "", {"/srv/share"}},
+      {"relative", nullptr, "also/relative", "", standard},
+  };
+  for (const auto& c : cases) {
+    const DataDirectories dirs = XdgDataDirectories(c.dataHome, c.dataDirs, c.home);
+    EXPECT_EQ(dirs.user, c.user) << (c.dataHome ? c.dataHome : "(unset)");
+    EXPECT_EQ(dirs.system, c.system) << (c.dataDirs ? c.dataDirs : "(unset)");
+  }
+}
+
+// Without a directory of the player's own the game reads the system's sets and writes nothing
+// anywhere (not in the current directory, not at /), saying why.
+TEST_F(GameDirectoryTest, NoHomeWritesNothing) {
+  const std::string program = dir_ + "/prefix/bin";
+  std::filesystem::create_directories(program);
+  const GameLocations installed = ChooseGameLocations("", program, "", {dir_ + "/usr/share"});
+  EXPECT_EQ(installed.directory.searchPath(),
+            (std::vector<std::string>{dir_ + "/usr/share/brainspin", dir_ + "/prefix/share/brainspin"}));
+  EXPECT_TRUE(installed.directory.writable().empty());
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  const std::string problem = installed.directory.WriteFile("GENERAL.SAV", "bytes");
+  std::filesystem::current_path(before);
+  EXPECT_NE(problem.find("HOME is not set"), std::string::npos) << problem;
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/GENERAL.SAV"));
+  EXPECT_FALSE(installed.directory.FindWritten("GENERAL.SAV").has_value());
+  EXPECT_NE(DescribeGameLocations(installed).find("cannot be written"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace brainspin

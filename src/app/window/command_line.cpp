@@ -49,6 +49,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return result;
   }
   result.directory = parser.value(dir);
+  if (parser.isSet(dir) && result.directory.isEmpty()) {
+    result.action = CommandLine::Action::Fail;
+    result.output = QStringLiteral("--dir needs the path of a directory.\nTry --help.\n");
+    return result;
+  }
   if (parser.isSet(where)) result.action = CommandLine::Action::PrintLocations;
   return result;
 }

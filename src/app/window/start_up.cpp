@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/window/close_requests.h"
 #include "app/window/command_line.h"
@@ -47,13 +47,10 @@ std::string Local(const QString& path) { return QDir(path).absolutePath().toStdS
 }  // namespace
 
 GameLocations FindGameLocations(const QString& commandLineDir, const char* argv0) {
-  const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  std::vector<std::string> system;
-  for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-    if (dir != user) system.push_back(Local(dir));
-  }
+  const DataDirectories data =
+      XdgDataDirectories(std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"), std::getenv("HOME"));
   return ChooseGameLocations(commandLineDir.isEmpty() ? std::string() : Local(commandLineDir),
-                             Local(ProgramDirectory(argv0)), Local(user), system);
+                             Local(ProgramDirectory(argv0)), data.user, data.system);
 }
 
 int StartUp(int argc, char** argv) {

@@ -11,7 +11,7 @@ namespace brainspin {
 int StartUp(int argc, char** argv);
 
 // Where this run plays from: --dir when given, else the program's own directory when it holds a
-// question bank, else the installed data directories that QStandardPaths names.
+// question bank, else the installed data directories the XDG variables name (XdgDataDirectories).
 GameLocations FindGameLocations(const QString& commandLineDir, const char* argv0);
 
 }  // namespace brainspin
