@@ -249,6 +249,10 @@ bool OverwriteFirstPage(const std::string& path, const struct stat& existing, co
 }  // namespace
 
 std::string WriteFileAtomically(const std::string& requested, const std::string& bytes, Durability durability) {
+  // A write past the file size limit (ulimit -f) then fails with EFBIG, like one on a full disk,
+  // instead of ending the program with SIGXFSZ.
+  static const bool fileSizeSignalIgnored = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
+  static_cast<void>(fileSizeSignalIgnored);
   const std::string path = WriteTarget(requested);
   struct stat existing {};
   const bool exists = ::stat(path.c_str(), &existing) == 0;

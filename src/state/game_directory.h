@@ -79,8 +79,9 @@ std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit);
 // which is flushed and renamed over the old one, so a failure (or a kill) leaves the old file as it
 // was; temporary files left by an earlier, interrupted write are removed. A symbolic link is
 // written through to its target; a file replaced keeps its permissions, and one without its
-// owner's write permission is refused. Returns an error message for the player, or empty. Cached:
-// see Durability.
+// owner's write permission is refused. A write past the file size limit fails like one on a full
+// disk (the first call sets SIGXFSZ to be ignored). Returns an error message for the player, or
+// empty. Cached: see Durability.
 std::string WriteFileAtomically(const std::string& path, const std::string& bytes,
                                 Durability durability = Durability::Synced);
 

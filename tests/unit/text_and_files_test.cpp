@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -101,6 +103,27 @@ TEST_F(GameDirectoryTest, AtomicWriteReplacesOrKeeps) {
   EXPECT_EQ(WriteFileAtomically(path, "new"), "");
   EXPECT_EQ(ReadFileBytes(path), "new");
   EXPECT_NE(WriteFileAtomically(dir_ + "/no/such/dir/GAME.SAV", "x"), "");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+}
+
+// A write past the file size limit (ulimit -f) fails like one on a full disk: the program goes on,
+// hears why, and the old file is left as it was. Run in a child, whose limit ends with it.
+TEST_F(GameDirectoryTest, WritePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
+  const std::string path = dir_ + "/GAME.SAV";
+  Make("GAME.SAV", "old content");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string problem = WriteFileAtomically(path, std::string(100000, 'x'));
+    _exit(problem.find("File too large") != std::string::npos ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+  EXPECT_EQ(ReadFileBytes(path), "old content");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
 }
 
