@@ -48,6 +48,13 @@ char32_t NextCodePoint(std::string_view text, size_t& i) {
     }
     c = (c << 6) | (next & 0x3F);
   }
+  // The shortest form only: an overlong sequence (C0 AF for "/") would let a character through
+  // in a disguise; nor a UTF-16 surrogate or a value past U+10FFFF.
+  static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kLeast[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+    ++i;
+    return 0xFFFD;
+  }
   i += static_cast<size_t>(length);
   return c;
 }

@@ -183,5 +183,41 @@ TEST_F(ImportTest, DecodersAndUnreadableInput) {
   EXPECT_FALSE(fs::exists(dir_ / "x" / "questions.csv"));
 }
 
+// The edges of what the readers take: numbers too large for any number, text after the document,
+// a byte-order mark before it, and GIFT files whose lines end in a lone CR.
+TEST_F(ImportTest, ReadersAtTheirEdges) {
+  const struct {
+    const char* json;
+    const char* error;  // a part of the error, or "" for none
+  } documents[] = {
+      {"{\"response_code\": 1e999, \"results\": []}", "a number too large"},  // found by fuzzing
+      {"{\"response_code\": 1e300, \"results\": []}", "response code 1e+300 and no questions"},
+      {"{\"response_code\": -2, \"results\": []}", "response code -2 and no questions"},
+      {"{\"results\": []} {\"results\": []}", "text after the end of the document"},
+      {"{\"results\": []}\n\t ", ""},
+      {"\xEF\xBB\xBF{\"results\": []}", ""},
+  };
+  for (const auto& d : documents) {
+    const std::string error = qbk::ReadOpenTdb(d.json, "x.json").error;
+    if (*d.error == '\0') {
+      EXPECT_EQ(error, "") << d.json;
+    } else {
+      EXPECT_NE(error.find(d.error), std::string::npos) << d.json << " gave: " << error;
+    }
+  }
+  // A document of tiny values would take far more memory than its size; a read with no end is cut.
+  std::string tiny = "[";
+  for (int i = 0; i < 1000000; ++i) tiny += "1,";
+  tiny += "1]";
+  EXPECT_NE(qbk::ReadOpenTdb(tiny, "x.json").error.find("more values than a file of its size"), std::string::npos);
+  const QbkRun endless = Qbk({"import", "--from", "opentdb", "/dev/zero", "-o", (dir_ / "z").string()});
+  EXPECT_NE(endless.status, 0);
+  EXPECT_NE(endless.err.find("larger than 64 MiB"), std::string::npos) << endless.err;
+  const qbk::QuizSource oldMac =
+      qbk::ReadGift("::One:: The Moon is a planet. {F}\r\r::Two:: Paris is in France. {T}\r", "quiz.gift");
+  EXPECT_EQ(oldMac.error, "");
+  ASSERT_EQ(oldMac.items.size(), 2u);
+}
+
 }  // namespace
 }  // namespace brainspin::testing

@@ -42,6 +42,11 @@ TEST(Cp1252, DecodesAndEncodes) {
   EXPECT_EQ(FirstUnencodable("ok \u00E9 \u4E2D"), "\u4E2D");
   EXPECT_EQ(FirstUnencodable("ok"), "");
   EXPECT_EQ(Utf8ToCp1252("\xC3", '?', &lossless), "?");  // a cut-off sequence
+  // Overlong forms, a surrogate and a value past U+10FFFF are no characters.
+  for (const char* bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xF0\x80\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+    EXPECT_EQ(Utf8ToCp1252(bad, '?', &lossless).find('/'), std::string::npos) << bad;
+    EXPECT_FALSE(lossless) << bad;
+  }
 }
 
 // Fields are padded and cut to their width; a short record reads as spaces past its end.

@@ -147,13 +147,13 @@ QuizSource ReadGift(std::string_view text, const std::string& fileName) {
   };
   int lineNumber = 0;
   for (size_t start = 0; start <= text.size();) {
-    size_t end = text.find('\n', start);
+    // A line ends at LF, CR LF or a lone CR (old Mac files).
+    size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
     std::string line(text.substr(start, end - start));
-    start = end + 1;
+    start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     ++lineNumber;
     if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::string trimmed = Squeezed(line);
     if (trimmed.rfind("//", 0) == 0) continue;
     if (trimmed.empty()) {

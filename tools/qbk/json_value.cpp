@@ -1,5 +1,6 @@
 #include "json_value.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "state/cp1252.h"
@@ -9,14 +10,26 @@ namespace {
 
 // Nesting deeper than this is no quiz file; the limit keeps a hostile file from exhausting the stack.
 constexpr int kDeepest = 64;
+// The tree may take at most ten times the document's size (and a little more for a small one): a
+// quiz file is mostly text, where a hostile one of tiny values ("[1,1,1,...]") would make each
+// byte of it a value of its own.
+constexpr size_t kSpareBytes = 1 << 20;
 
 class Parser {
  public:
-  explicit Parser(std::string_view text) : text_(text) {}
+  explicit Parser(std::string_view text)
+      : text_(text), valuesLeft_((10 * text.size() + kSpareBytes) / sizeof(JsonValue)) {}
 
   std::optional<JsonValue> Document(std::string& error) {
+    // A byte-order mark, which some editors put before UTF-8, is no part of the document.
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3;
     JsonValue value;
-    if (!Value(value, 0) || (Blank(), at_ != text_.size() && Fail("text after the end of the document"))) {
+    bool whole = Value(value, 0);
+    if (whole) {
+      Blank();
+      whole = at_ == text_.size() || Fail("text after the end of the document");
+    }
+    if (!whole) {
       error = "line " + std::to_string(Line()) + ": " + error_;
       return std::nullopt;
     }
@@ -47,6 +60,8 @@ class Parser {
 
   bool Value(JsonValue& v, int depth) {
     if (depth > kDeepest) return Fail("values nested too deep");
+    if (valuesLeft_ == 0) return Fail("more values than a file of its size can hold in memory");
+    --valuesLeft_;
     Blank();
     if (at_ >= text_.size()) return Fail("the document ends early");
     const char c = text_[at_];
@@ -73,7 +88,8 @@ class Parser {
     char* end = nullptr;
     v.kind = JsonValue::Kind::Number;
     v.number = std::strtod(copy.c_str(), &end);
-    return end == copy.c_str() + copy.size() || Fail("a malformed number");
+    if (end != copy.c_str() + copy.size()) return Fail("a malformed number");
+    return std::isfinite(v.number) || Fail("a number too large");
   }
 
   bool Hex4(uint32_t& code) {
@@ -196,6 +212,7 @@ class Parser {
 
   std::string_view text_;
   size_t at_ = 0;
+  size_t valuesLeft_;
   std::string error_;
 };
 

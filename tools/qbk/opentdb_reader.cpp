@@ -1,6 +1,7 @@
 #include "opentdb_reader.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -169,8 +170,10 @@ QuizSource ReadOpenTdb(std::string_view json, const std::string& fileName) {
   }
   const JsonValue* code = document->Member("response_code");
   if (code != nullptr && code->kind == JsonValue::Kind::Number && code->number != 0) {
-    source.error = fileName + ": the database answered with response code " +
-                   std::to_string(static_cast<long long>(code->number)) + " and no questions";
+    // The database's codes are small whole numbers; any other number is told as it was written.
+    char written[32];
+    std::snprintf(written, sizeof written, "%.15g", code->number);
+    source.error = fileName + ": the database answered with response code " + written + " and no questions";
     return source;
   }
   const JsonValue* results = document->Member("results");
