@@ -112,6 +112,8 @@ void BannerScroller::EditBannerText() {
   // Closing the dialog without OK changes nothing: going on with an older accepted text (or an
   // empty one) would overwrite the set's banner file with something the player did not ask for.
   if (!entered) return;
+  // OK without an edit: the text and its file stay exactly as they are.
+  if (*entered == s.bannerText) return;
   const std::string oldText = s.bannerText;
   const std::string oldDialogText = s.bannerDialogText;
   s.bannerDialogText = Trim(*entered) + std::string(kBannerTrailingSpaces, ' ');

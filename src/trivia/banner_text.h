@@ -10,9 +10,10 @@ namespace brainspin {
 // The banner file of a set: its stem and ".BAN".
 std::string BannerFileName(const GameState& state);
 
-// The most of a banner file that is read: every character shown takes at least a pixel of the
-// banner's picture, which holds 32767, so a longer text could not be shown whole anyway.
-inline constexpr size_t kMostBannerFileBytes = 32767;
+// The most of a banner file that is read, far above any text a player writes (the banner shows
+// the first few thousand characters of a longer one, and says so). Read whole up to here, a text
+// that goes back to the file unedited loses nothing.
+inline constexpr size_t kMostBannerFileBytes = 1 << 20;
 
 // BuildBannerText: the bytes of the set's banner file when it has one (at most its first
 // kMostBannerFileBytes), otherwise "Welcome to " + the trimmed title + "!".

@@ -252,8 +252,8 @@ TEST_F(BannerTest, TooLongTextIsShortened) {
   EXPECT_EQ(t.recorder.messages.size(), 1u);
 }
 
-// A banner file of megabytes is read only as far as a banner can show, and drawn shortened with the
-// same message; the game does not stop to measure the rest.
+// A banner file of megabytes is read only up to a bound far above what a player writes, and drawn
+// shortened with the same message; the game does not stop to measure the rest.
 TEST_F(BannerTest, HugeBannerFileIsReadOnlyAsFarAsItCanShow) {
   Write("TESTSET.BAN", std::string(6 << 20, 'z'));
   t.s.bannerText = BuildBannerText(t.s, GameDirectory(dir_));
@@ -296,6 +296,21 @@ TEST_F(BannerTest, OkStoresTheText) {
     EXPECT_EQ(t.s.bannerRendered, 0);
     EXPECT_TRUE(t.recorder.messages.empty());
   }
+}
+
+// A long banner file is read whole; OK without an edit writes nothing, so nothing of it is lost.
+TEST_F(BannerTest, LongFileIsReadWholeAndOkWithoutAnEditKeepsIt) {
+  std::string text;
+  for (int i = 0; text.size() < 43000; ++i) text += "Line " + std::to_string(i) + " of a long banner.\r\n";
+  Write("TESTSET.BAN", text);
+  t.s.bannerText = BuildBannerText(t.s, GameDirectory(dir_));
+  EXPECT_EQ(t.s.bannerText, text);
+  t.s.bannerRendered = 1;
+  dialog.answer = text;  // the dialog's answer when OK is pressed without an edit
+  scroller_->EditBannerText();
+  EXPECT_EQ(File("TESTSET.BAN"), text);
+  EXPECT_EQ(t.s.bannerText, text);
+  EXPECT_EQ(t.s.bannerRendered, 1);
 }
 
 // Closing the dialog another way than OK changes nothing: text, accepted text, file and picture.

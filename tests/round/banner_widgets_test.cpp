@@ -134,6 +134,15 @@ TEST(CustomBanner, OkAndCloseBox) {
   EXPECT_EQ(*dialog.entered(), "  Hello \x80 ?\r\nthere  ");
   EXPECT_FALSE(dialog.isVisible());
 
+  // Unedited, OK gives back the text as it came, bytes the text box would change included (a lone
+  // CR, a byte the code page leaves undefined).
+  CustomBanner unedited;
+  unedited.SetText("lone\rCR \x81 byte");
+  unedited.show();
+  unedited.OkButton()->click();
+  ASSERT_TRUE(unedited.entered().has_value());
+  EXPECT_EQ(*unedited.entered(), "lone\rCR \x81 byte");
+
   CustomBanner closed;
   closed.SetText("kept");
   closed.show();

@@ -64,13 +64,18 @@ CustomBanner::CustomBanner(QWidget* parent) : QDialog(parent) {
   okButton_->setAutoDefault(false);
   okButton_->setDefault(false);
   connect(okButton_, &QPushButton::clicked, this, [this] {
-    entered_ = FromEditor(Utf8ToCp1252(textEdit_->toPlainText().toStdString(), '?'));
+    // Unedited, the text goes back as it came: the way through the text box may change bytes
+    // (a lone CR, a byte the code page leaves undefined).
+    const QString text = textEdit_->toPlainText();
+    entered_ = text == shown_ ? given_ : FromEditor(Utf8ToCp1252(text.toStdString(), '?'));
     accept();
   });
 }
 
 void CustomBanner::SetText(const std::string& text) {
-  textEdit_->setPlainText(QString::fromStdString(Cp1252ToUtf8(ToEditor(text))));
+  given_ = text;
+  shown_ = QString::fromStdString(Cp1252ToUtf8(ToEditor(text)));
+  textEdit_->setPlainText(shown_);
 }
 
 void CustomBanner::showEvent(QShowEvent* event) {

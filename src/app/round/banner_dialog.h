@@ -21,7 +21,8 @@ class CustomBanner final : public QDialog {
   // The text to edit, as Windows-1252 bytes.
   void SetText(const std::string& text);
   // The text as Windows-1252 bytes once OK was pressed (a character the code page lacks becomes
-  // "?", a line break CR LF); nullopt when the dialog was closed any other way.
+  // "?", a line break CR LF), or the text given, byte for byte, when it was not edited; nullopt
+  // when the dialog was closed any other way.
   const std::optional<std::string>& entered() const { return entered_; }
 
   QPlainTextEdit* TextEdit() const { return textEdit_; }
@@ -33,6 +34,8 @@ class CustomBanner final : public QDialog {
  private:
   QPlainTextEdit* textEdit_ = nullptr;
   QPushButton* okButton_ = nullptr;
+  std::string given_;
+  QString shown_;  // the given text as the text box shows it
   std::optional<std::string> entered_;
 };
 
