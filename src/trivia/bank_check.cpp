@@ -29,15 +29,17 @@ std::string CountLabel(size_t c) { return "the count of category " + std::to_str
 
 }  // namespace
 
-std::optional<int> StrictCountValue(std::string_view field) {
-  const std::string text = Trim(std::string(field));
-  if (text.empty()) return 0;
-  if (!IsPlainNumber(text)) return std::nullopt;
-  const auto value = LeadingNumber(text);
-  if (!value) return std::nullopt;
+std::optional<int> CountFieldValue(std::string_view field) {
+  const auto value = LeadingNumber(Trim(std::string(field)));
+  if (!value) return 0;
   const double rounded = std::nearbyint(*value);
-  if (rounded > kMostQuestionsPerCategory) return std::nullopt;
+  if (rounded < 0 || rounded > kMostQuestionsPerCategory) return std::nullopt;
   return static_cast<int>(rounded);
+}
+
+bool IsPlainCount(std::string_view field) {
+  const std::string text = Trim(std::string(field));
+  return text.empty() || IsPlainNumber(text);
 }
 
 HeaderCheck CheckHeader(std::string_view head, int64_t fileSize) {
@@ -53,12 +55,9 @@ HeaderCheck CheckHeader(std::string_view head, int64_t fileSize) {
   int32_t first = 0;
   for (size_t c = 0; c < kCount.size(); ++c) {
     const std::string field = ReadField(layout.header, kCount[c]);
-    const auto count = StrictCountValue(field);
+    const auto count = CountFieldValue(field);
     if (!count) {
-      const std::string text = Trim(field);
-      const bool negative = !text.empty() && text[0] == '-' && IsPlainNumber(std::string_view(text).substr(1));
-      result.problem = CountLabel(c) + " reads \"" + field + "\", " +
-                       (negative ? "a negative number" : "which is not a number of questions from 0 to 999");
+      result.problem = CountLabel(c) + " reads \"" + field + "\", a negative number";
       return result;
     }
     layout.categoryIndex[c].count = static_cast<int16_t>(*count);

@@ -28,9 +28,11 @@ struct HeaderCheck {
   std::string head;  // the header bytes read (fewer than 288 when the file is shorter), sound or not
 };
 
-// The count field's value when its text, spaces trimmed, is empty (0) or a decimal number from 0
-// to 999; nullopt otherwise.
-std::optional<int> StrictCountValue(std::string_view field);
+// The count field's value as the game reads it: its leading number rounded to an integer, 0 when it
+// has no digits ("7x " counts 7, "n/a" 0); nullopt for a negative number, which no bank can hold.
+std::optional<int> CountFieldValue(std::string_view field);
+// Whether the count field holds nothing but a number (or nothing at all), as banks are built.
+bool IsPlainCount(std::string_view field);
 
 // Checks the first bytes of a bank (at least its header) against the file's whole length.
 HeaderCheck CheckHeader(std::string_view head, int64_t fileSize);

@@ -117,6 +117,24 @@ TEST(LoadGameSet, TakesTheBannerFileOfTheSet) {
   EXPECT_EQ(t.s.bannerText, "Our own words");
 }
 
+// A count field is read by its leading number, a field without digits counting 0.
+TEST(ChooseGameSet, ReadsCountFieldsByTheirLeadingNumber) {
+  TempDir dir;
+  dir.Write("ODDCOUNT.QBK", BankHeader("Odd counts", {"  2", "1x ", "n/a", "  7", "", ""}) +
+                                std::string(BankRecord("a")) + BankRecord("b") + BankRecord("c") + BankRecord("d") +
+                                BankRecord("e") + BankRecord("f") + BankRecord("g") + BankRecord("h") +
+                                BankRecord("i") + BankRecord("j"));
+  TestGame t;
+  const GameDirectory games(dir.path());
+  ASSERT_EQ(FindGameSets(t.s, games).size(), 1U);
+  EXPECT_EQ(ChooseGameSet(t.game, games, 0), "Brainspin: Odd counts");
+  EXPECT_TRUE(t.recorder.messages.empty());
+  EXPECT_EQ(t.s.categoryIndex[1].count, 1);
+  EXPECT_EQ(t.s.categoryIndex[2].count, 0);
+  EXPECT_EQ(t.s.categoryIndex[3].count, 7);
+  EXPECT_EQ(t.s.totalQuestions, 10);
+}
+
 struct DamageCase {
   const char* name;
   std::string bytes;
@@ -128,10 +146,9 @@ TEST(ChooseGameSet, RefusesADamagedBank) {
   const std::string header = BankHeader("Damaged", {"  2", "", "", "", "", ""});
   const DamageCase cases[] = {
       {"SHORTHD.QBK", header.substr(0, 200), "shorter than the 288-byte header"},
-      {"NONUMBR.QBK", BankHeader("Damaged", {"  2", "x7 ", "", "", "", ""}) + BankRecord("a") + BankRecord("b"),
-       "count of category 2 reads \"x7 \""},
+      // "4x " counts 4, as any count field is read by its leading number.
       {"TRAILNG.QBK", BankHeader("Damaged", {"  2", "4x ", "", "", "", ""}) + BankRecord("a") + BankRecord("b"),
-       "count of category 2"},
+       "counts 6 questions but the file holds only 2"},
       {"NEGATIV.QBK", BankHeader("Damaged", {"-1 ", "", "", "", "", ""}), "negative"},
       {"TOOFEWR.QBK", header + BankRecord("only one"), "counts 2 questions but the file holds only 1"},
       {"PARTREC.QBK", header + BankRecord("one") + BankRecord("two").substr(0, 100), "holds only 1"},

@@ -92,7 +92,12 @@ TEST(QbkCheck, ReportsDamage) {
       {"sound", header + BankRecord("Q1") + BankRecord("Q2", "True", "", "T/F", ""), 0,
        "  category 2: \"Category 2\", 1 questions\n  category 3: \"Category 3\", 0 questions\n"},
       {"short header", header.substr(0, 287), 1, "damaged: the file is 287 bytes long"},
-      {"not a number", BankHeader("Checked", {"one", "", "", "", "", ""}), 1, "the count of category 1 reads \"one\""},
+      // A count field is read by its leading number, none counting 0; check still warns.
+      {"no number", BankHeader("Checked", {"one", "  1", "", "", "", ""}) + BankRecord("Q1"), 0,
+       "warning: the count of category 1 reads \"one\", which the game reads as 0"},
+      {"a number and more", BankHeader("Checked", {"1x ", "", "", "", "", ""}) + BankRecord("Q1"), 0,
+       "warning: the count of category 1 reads \"1x \", which the game reads as 1"},
+      {"negative", BankHeader("Checked", {"-1 ", "", "", "", "", ""}), 1, "reads \"-1 \", a negative number"},
       {"counts beyond the file", header + BankRecord("Q1"), 1, "counts 2 questions but the file holds only 1"},
       {"true/false answer", header + BankRecord("Q1") + BankRecord("Q2", "Maybe", "", "T/F", ""), 1,
        "question 1 (category 2): true/false question whose answer A reads \"Maybe\""},

@@ -329,6 +329,12 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
   for (const std::string& warning : BuildWarnings(bytes, *layout)) {
     out << "  warning: " << Cp1252ToUtf8(warning) << "; brainspin-qbk build would refuse it\n";
   }
+  for (size_t c = 0; c < bank::kCount.size(); ++c) {
+    const std::string field = ReadField(layout->header, bank::kCount[c]);
+    if (bank::IsPlainCount(field)) continue;
+    out << "  warning: the count of category " << c + 1 << " reads \"" << Cp1252ToUtf8(field)
+        << "\", which the game reads as " << layout->categoryIndex[c].count << "\n";
+  }
   const auto extra = static_cast<int64_t>(bytes.size()) - bank::QuestionOffset(layout->totalQuestions);
   if (extra > 0) out << "  note: " << extra << " bytes after the last record, which the game never reads\n";
   if (!problems.empty()) {
