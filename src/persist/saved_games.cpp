@@ -117,8 +117,15 @@ bool SavedGames::LoadSavedGame(int16_t slot) {
 std::optional<std::string> SavedGames::ReadSaveFile() {
   const std::optional<std::string> path = directory_.FindWritten(FileName());
   if (!path) return std::string{};
-  std::optional<std::string> bytes = ReadFileBytes(*path);
-  if (!bytes) Tell("The saved-game file " + *path + " could not be read, so games cannot be saved or loaded.");
+  std::optional<std::string> bytes = ReadFileBytes(*path, kSaveFileSize + 1);
+  if (!bytes) {
+    Tell("The saved-game file " + *path + " could not be read, so games cannot be saved or loaded.");
+  } else if (bytes->size() > kSaveFileSize) {
+    // Saving would write back only what was read: the rest of the file would be lost.
+    Tell("The saved-game file " + *path + " is longer than a saved-game file (" + std::to_string(kSaveFileSize) +
+         " bytes), so games cannot be saved or loaded. Move it away to start a new one.");
+    return std::nullopt;
+  }
   return bytes;
 }
 

@@ -27,6 +27,9 @@ namespace brainspin {
 
 inline constexpr const char* kSetRecordMagic = "Brainspin set record 1";
 inline constexpr const char* kSetRecordSuffix = ".record";
+// The largest a record can be: six categories of 999 questions each asked, and the figures, come to
+// under 40 KiB. A larger file is no record, and is not read whole.
+inline constexpr size_t kMostSetRecordBytes = 256 * 1024;
 
 struct CategoryOrder {
   uint64_t fingerprint = 0;

@@ -125,6 +125,29 @@ std::string GameDirectory::WriteFile(const std::string& name, const std::string&
   return WriteFileAtomically(existing ? *existing : JoinPath(writable_, name), bytes, durability);
 }
 
+std::optional<std::string> GameDirectory::MoveAside(const std::string& name, const std::string& aside,
+                                                    std::string& problem) const {
+  const auto from = FindWritten(name);
+  if (!from) {
+    problem = "there is no file " + name;
+    return std::nullopt;
+  }
+  const std::string dir = fs::path(*from).parent_path().string();
+  for (int n = 1; n <= 99; ++n) {
+    const std::string taken = n == 1 ? aside : aside + "-" + std::to_string(n);
+    std::error_code ec;
+    // Neither a file nor a link of that name, dangling or not: nothing earlier is overwritten.
+    if (fs::symlink_status(JoinPath(dir, taken), ec).type() != fs::file_type::not_found) continue;
+    if (::rename(from->c_str(), JoinPath(dir, taken).c_str()) != 0) {
+      problem = std::string(std::strerror(errno));
+      return std::nullopt;
+    }
+    return taken;
+  }
+  problem = "the names " + aside + " to " + aside + "-99 are all taken";
+  return std::nullopt;
+}
+
 std::optional<std::string> ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;

@@ -54,6 +54,11 @@ class GameDirectory {
   // or empty.
   std::string WriteFile(const std::string& name, const std::string& bytes,
                         Durability durability = Durability::Synced) const;
+  // Renames the written file `name` (the entry itself: a symbolic link stays a link, its target
+  // untouched) to the first of `aside`, `aside`-2 ... `aside`-99 that is free in the same
+  // directory. The name it took, or nullopt with the reason in `problem`; the file is then left
+  // where it was.
+  std::optional<std::string> MoveAside(const std::string& name, const std::string& aside, std::string& problem) const;
 
  private:
   bool NowhereToWrite() const { return makeWritable_ && writable_.empty(); }

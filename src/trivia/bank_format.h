@@ -51,6 +51,10 @@ constexpr int64_t QuestionOffset(int64_t q) {
   return static_cast<int64_t>(kHeaderSize) + static_cast<int64_t>(kQuestionSize) * q;
 }
 
+// The largest a bank can be: its header and six full categories. The game never reads past the
+// records its header counts, and the tools refuse a file larger than this before reading it.
+constexpr int64_t kMostBankBytes = QuestionOffset(int64_t{kMostQuestionsPerCategory} * kCategoryCount);
+
 // The value of a count field: its leading number rounded to an integer; no digits count as 0.
 int CountValue(const std::string& header, int category);
 

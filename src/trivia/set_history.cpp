@@ -40,25 +40,36 @@ void SetHistory::GameSetApplied() {
   thisGame_ = PlayFigures{};
   spinOpen_ = false;
   record_ = SetRecord{};
+  keepOnDisk_ = false;
   fileName_ = s.setStem.empty() ? std::string{} : s.setStem + kSetRecordSuffix;
   if (fileName_.empty()) return;
 
   if (const auto path = directory_.FindWritten(fileName_)) {
-    const auto bytes = ReadFileBytes(*path);
+    const auto bytes = ReadFileBytes(*path, kMostSetRecordBytes + 1);
     std::string why = bytes ? std::string{} : "it cannot be read";
-    std::optional<SetRecord> read = bytes ? DecodeSetRecord(*bytes, why) : std::nullopt;
+    if (bytes && bytes->size() > kMostSetRecordBytes) why = "it is larger than any record of a set can be";
+    std::optional<SetRecord> read = why.empty() ? DecodeSetRecord(*bytes, why) : std::nullopt;
     if (read) {
       record_ = std::move(*read);
-    } else if (toldDamaged_.insert(*path).second) {
-      // Kept for the player to look at; the game goes on with a fresh record.
-      if (bytes) directory_.WriteFile(fileName_ + ".damaged", *bytes);
-      Tell("The record of all games with this set (" + *path + ") is damaged: " + why +
-           ". It starts afresh; the old file is kept as " + fileName_ + ".damaged.");
+    } else {
+      // Moved aside for the player to look at, never copied over an earlier one; only then does
+      // the game go on with a fresh record. If it cannot be moved, it is left as it is.
+      std::string problem;
+      const std::string damaged = "The record of all games with this set (" + *path + ") is damaged: " + why;
+      if (const auto aside = directory_.MoveAside(fileName_, fileName_ + ".damaged", problem)) {
+        Tell(damaged + ". It starts afresh; the old file is kept as " + *aside + ".");
+      } else {
+        keepOnDisk_ = true;
+        Tell(damaged + ". It could not be moved aside (" + problem +
+             "), so it is left as it is and this game is not recorded in it.");
+      }
     }
   }
 
   // Each category takes up its order where it stood, if the bank still holds the same questions.
-  const auto bank = ReadFileBytes(s.setFilePath).value_or(std::string{});
+  // Only the records the header counts are read: bytes past them are never the game's.
+  const auto bank =
+      ReadFileBytes(s.setFilePath, static_cast<size_t>(bank::QuestionOffset(s.totalQuestions))).value_or(std::string{});
   for (size_t c = 0; c < kCategoryCount; ++c) {
     const CategoryRange range = s.categoryIndex[c];
     CategoryOrder& order = record_.order[c];
@@ -135,7 +146,7 @@ void SetHistory::QuestionAnswered(int16_t category, bool right) {
 }
 
 void SetHistory::Write(Durability durability) {
-  if (fileName_.empty()) return;
+  if (fileName_.empty() || keepOnDisk_) return;
   const std::string problem = directory_.WriteFile(fileName_, EncodeSetRecord(record_), durability);
   dirty_ = durability == Durability::Cached || !problem.empty();
   if (!problem.empty() && toldUnwritable_.insert(fileName_).second) {

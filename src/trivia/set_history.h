@@ -58,8 +58,9 @@ class SetHistory final : public HistoryPort {
   bool spinOpen_ = false;
   double creditsAfterStake_ = 0;
   bool dirty_ = false;
-  // Files already reported this run, for damage and for failed writes: each is told once.
-  std::set<std::string> toldDamaged_;
+  // A damaged record that could not be moved aside stays as it is: nothing is written over it.
+  bool keepOnDisk_ = false;
+  // Files already reported this run as unwritable: each is told once.
   std::set<std::string> toldUnwritable_;
 };
 

@@ -98,6 +98,8 @@ TEST(QbkCheck, ReportsDamage) {
       {"a number and more", BankHeader("Checked", {"1x ", "", "", "", "", ""}) + BankRecord("Q1"), 0,
        "warning: the count of category 1 reads \"1x \", which the game reads as 1"},
       {"negative", BankHeader("Checked", {"-1 ", "", "", "", "", ""}), 1, "reads \"-1 \", a negative number"},
+      {"larger than any bank", header + BankRecord("Q1") + BankRecord("Q2") + std::string(1157200, ' '), 1,
+       "damaged: larger than any question bank"},
       {"counts beyond the file", header + BankRecord("Q1"), 1, "counts 2 questions but the file holds only 1"},
       {"true/false answer", header + BankRecord("Q1") + BankRecord("Q2", "Maybe", "", "T/F", ""), 1,
        "question 1 (category 2): true/false question whose answer A reads \"Maybe\""},

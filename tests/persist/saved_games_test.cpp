@@ -192,6 +192,18 @@ TEST_F(SavedGamesTest, FailedSaveKeepsTheOldFile) {
   EXPECT_NE(messages.messages[0].find("not saved"), std::string::npos) << messages.messages[0];
 }
 
+// A saved-game file longer than one can be (here a sparse 3 GB one) is not read whole: the player
+// is told, and neither a save nor a load touches it.
+TEST_F(SavedGamesTest, OverlongFileIsToldAndLeftAlone) {
+  WriteFile(std::string(kSaveFileSize, ' '));
+  std::filesystem::resize_file(SavePath(), 3ULL << 30);
+  EXPECT_FALSE(saves.WriteSavedGame(1, "Lost"));
+  ASSERT_FALSE(messages.messages.empty());
+  EXPECT_NE(messages.messages[0].find("longer than a saved-game file"), std::string::npos) << messages.messages[0];
+  EXPECT_EQ(std::filesystem::file_size(SavePath()), 3ULL << 30);
+  EXPECT_TRUE(handlers.calls.empty());
+}
+
 // When the file cannot be created the player is told and the dialog does not open.
 TEST_F(SavedGamesTest, UncreatableFileIsReported) {
   std::ofstream(dir + "/plain-file") << "x";

@@ -218,9 +218,12 @@ TEST(SetHistory, ChangedCategoryStartsAFreshOrder) {
   EXPECT_EQ(history.AllGames().spins, 2);
 }
 
-// A damaged record is told once, kept beside, and started afresh; play goes on.
-TEST(SetHistory, DamagedRecordIsToldOnceAndKept) {
+// A damaged record is moved aside, told, and then replaced by a fresh one; a second damage is kept
+// beside the first, never over it; a link is moved as a link, its target untouched; a file too
+// large to be a record is not read whole.
+TEST(SetHistory, DamagedRecordIsMovedAsideAndKept) {
   HistoryRig rig;
+  const std::string dir = rig.bank.dir();
   std::ofstream(rig.RecordPath(), std::ios::binary) << "Brainspin set record 1\nspins many\n";
   rig.t.recorder.messages.clear();
   rig.history->GameSetApplied();
@@ -228,13 +231,60 @@ TEST(SetHistory, DamagedRecordIsToldOnceAndKept) {
   EXPECT_NE(rig.t.recorder.messages[0].find("line 2"), std::string::npos) << rig.t.recorder.messages[0];
   EXPECT_EQ(FileText(rig.RecordPath() + ".damaged"), "Brainspin set record 1\nspins many\n");
   EXPECT_EQ(rig.history->AllGames(), PlayFigures{});
-  std::ofstream(rig.RecordPath(), std::ios::binary) << "still bad";
-  rig.history->GameSetApplied();
-  EXPECT_EQ(rig.t.recorder.messages.size(), 1u);
   rig.t.s.credits = 100;
   rig.Loss(5);
   std::string why;
   EXPECT_TRUE(DecodeSetRecord(FileText(rig.RecordPath()), why).has_value()) << why;
+
+  rig.history.reset();  // the run ends, its record written; then the file is damaged again
+  std::ofstream(rig.RecordPath(), std::ios::binary) << "still bad";
+  rig.Install();
+  ASSERT_EQ(rig.t.recorder.messages.size(), 2u);
+  EXPECT_NE(rig.t.recorder.messages[1].find("TESTSET.record.damaged-2"), std::string::npos);
+  EXPECT_EQ(FileText(rig.RecordPath() + ".damaged"), "Brainspin set record 1\nspins many\n");
+  EXPECT_EQ(FileText(rig.RecordPath() + ".damaged-2"), "still bad");
+
+  const std::string target = dir + "/elsewhere.txt";
+  std::ofstream(target, std::ios::binary) << "the player's own notes";
+  rig.history.reset();
+  fs::remove(rig.RecordPath());
+  fs::create_symlink(target, rig.RecordPath());
+  rig.Install();
+  rig.Loss(5);
+  EXPECT_EQ(FileText(target), "the player's own notes");
+  EXPECT_TRUE(fs::is_symlink(rig.RecordPath() + ".damaged-3"));
+  EXPECT_TRUE(DecodeSetRecord(FileText(rig.RecordPath()), why).has_value()) << why;
+
+  rig.history.reset();
+  {
+    std::ofstream huge(rig.RecordPath(), std::ios::binary);
+    huge << "Brainspin set record 1\n" << std::string(kMostSetRecordBytes, ' ');
+  }
+  rig.t.recorder.messages.clear();
+  rig.Install();
+  ASSERT_EQ(rig.t.recorder.messages.size(), 1u);
+  EXPECT_NE(rig.t.recorder.messages[0].find("larger than any record"), std::string::npos);
+  EXPECT_TRUE(fs::exists(rig.RecordPath() + ".damaged-4"));
+}
+
+// A damaged record that cannot be moved aside (here every name for it is taken) is left exactly as
+// it is: the game plays on, says so, and writes nothing over it.
+TEST(SetHistory, DamagedRecordThatCannotBeMovedIsLeftAlone) {
+  HistoryRig rig;
+  std::ofstream(rig.RecordPath() + ".damaged", std::ios::binary) << "taken";
+  for (int n = 2; n <= 99; ++n) std::ofstream(rig.RecordPath() + ".damaged-" + std::to_string(n)) << "taken";
+  std::ofstream(rig.RecordPath(), std::ios::binary) << "spins 1000 and more, by hand";
+  rig.t.recorder.messages.clear();
+  rig.history->GameSetApplied();
+  ASSERT_EQ(rig.t.recorder.messages.size(), 1u);
+  EXPECT_NE(rig.t.recorder.messages[0].find("could not be moved aside"), std::string::npos)
+      << rig.t.recorder.messages[0];
+  rig.t.s.credits = 100;
+  rig.Loss(5);
+  rig.Loss(5);
+  rig.history.reset();  // the last write of a run
+  EXPECT_EQ(FileText(rig.RecordPath()), "spins 1000 and more, by hand");
+  EXPECT_EQ(FileText(rig.RecordPath() + ".damaged"), "taken");
 }
 
 // A record that cannot be written is told once a run; the figures still count.

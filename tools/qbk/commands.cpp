@@ -216,9 +216,14 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
 
 // Reads a bank and checks its header; prints the problem and returns nullopt when it is damaged.
 std::optional<bank::BankLayout> OpenBank(const std::string& path, std::string& bytes, std::ostream& err) {
-  auto read = brainspin::ReadFileBytes(path);
+  auto read = brainspin::ReadFileBytes(path, static_cast<size_t>(bank::kMostBankBytes) + 1);
   if (!read) {
     err << "brainspin-qbk: " << path << ": cannot be read\n";
+    return std::nullopt;
+  }
+  if (read->size() > static_cast<size_t>(bank::kMostBankBytes)) {
+    err << path << ": damaged: larger than any question bank (a header and 5,994 records, " << bank::kMostBankBytes
+        << " bytes)\n";
     return std::nullopt;
   }
   bytes = std::move(*read);
