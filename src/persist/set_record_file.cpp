@@ -20,13 +20,16 @@ std::string Money(double value) {
   return text;
 }
 
+// Spaces and tabs part the words of a line (an editor may have put either).
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
   size_t i = 0;
   while (i < line.size()) {
-    while (i < line.size() && line[i] == ' ') ++i;
+    while (i < line.size() && Blank(line[i])) ++i;
     const size_t start = i;
-    while (i < line.size() && line[i] != ' ') ++i;
+    while (i < line.size() && !Blank(line[i])) ++i;
     if (i > start) words.push_back(line.substr(start, i - start));
   }
   return words;
@@ -85,13 +88,15 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
     why = lineNumber == 0 ? message : "line " + std::to_string(lineNumber) + ": " + message;
     return std::nullopt;
   };
-  size_t at = 0;
+  // A byte-order mark, which some editors put before UTF-8, is no part of the record.
+  size_t at = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
   while (at < text.size()) {
     const size_t end = std::min(text.find('\n', at), text.size());
     std::string_view line = text.substr(at, end - at);
     at = end + 1;
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    while (!line.empty() && Blank(line.back())) line.remove_suffix(1);
     if (!magic) {
       if (line != kSetRecordMagic) return fault("not a Brainspin set record");
       magic = true;

@@ -111,6 +111,16 @@ TEST(SetRecordFile, RoundTripsEveryFigure) {
   ASSERT_TRUE(DecodeSetRecord(crlf, why).has_value()) << why;
   // Rewritten in place over a longer record, it ends in spaces.
   ASSERT_TRUE(DecodeSetRecord(EncodeSetRecord(record) + std::string(40, ' '), why).has_value()) << why;
+  // Harmless edits read the same: a byte-order mark, tabs between words, blanks at line ends.
+  const std::string encoded = EncodeSetRecord(record);
+  const size_t firstLine = encoded.find('\n');
+  std::string edited = "\xEF\xBB\xBF" + encoded.substr(0, firstLine) + " \t\n";
+  for (const char c : encoded.substr(firstLine + 1)) {
+    edited += c == '\n' ? std::string(" \t\n") : c == ' ' ? "\t" : std::string(1, c);
+  }
+  const auto again = DecodeSetRecord(edited, why);
+  ASSERT_TRUE(again.has_value()) << why;
+  EXPECT_EQ(*again, record);
 }
 
 TEST(SetRecordFile, DamageIsNamedWithItsLine) {
