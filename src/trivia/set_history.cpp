@@ -41,8 +41,9 @@ void SetHistory::GameSetApplied() {
   spinOpen_ = false;
   record_ = SetRecord{};
   keepOnDisk_ = false;
-  fileName_ = s.setStem.empty() ? std::string{} : s.setStem + kSetRecordSuffix;
+  fileName_ = SetRecordFileName(s.setFilePath);
   if (fileName_.empty()) return;
+  AdoptStemRecord();
 
   if (const auto path = directory_.FindWritten(fileName_)) {
     const auto bytes = ReadFileBytes(*path, kMostSetRecordBytes + 1);
@@ -143,6 +144,36 @@ void SetHistory::QuestionShown(int16_t category, int32_t /*question*/) {
 void SetHistory::QuestionAnswered(int16_t category, bool right) {
   if (!right || category < 0 || category >= kCategoryCount) return;
   Count([c = static_cast<size_t>(category)](PlayFigures& f) { CountOne(f.right[c]); });
+}
+
+std::string SetRecordFileName(const std::string& bankPath) {
+  std::string name = bankPath.substr(bankPath.find_last_of('/') + 1);
+  const size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos) name.resize(dot);
+  return name.empty() ? std::string{} : name + kSetRecordSuffix;
+}
+
+// Records were once named by the set's stem, which two banks may share (GENERAL.QBK and
+// MYGENERAL.QBK both have GENERAL). A stem record whose every category belongs to this bank is
+// this bank's, and takes the bank's own name.
+void SetHistory::AdoptStemRecord() {
+  const GameState& s = game_.state;
+  const std::string stemName = s.setStem + kSetRecordSuffix;
+  if (s.setStem.empty() || stemName == fileName_ || directory_.FindWritten(fileName_)) return;
+  const auto stemPath = directory_.FindWritten(stemName);
+  if (!stemPath) return;
+  const auto bytes = ReadFileBytes(*stemPath, kMostSetRecordBytes);
+  std::string why;
+  const auto read = bytes ? DecodeSetRecord(*bytes, why) : std::nullopt;
+  if (!read) return;
+  const auto bank = ReadFileBytes(s.setFilePath, static_cast<size_t>(bank::QuestionOffset(s.totalQuestions)));
+  if (!bank) return;
+  for (size_t c = 0; c < kCategoryCount; ++c) {
+    if (read->order[c].fingerprint != CategoryFingerprint(*bank, s.categoryIndex[c])) return;
+  }
+  // One that cannot be moved stays where it is; this bank then starts a record of its own.
+  std::string problem;
+  directory_.MoveAside(stemName, fileName_, problem);
 }
 
 void SetHistory::Write(Durability durability) {

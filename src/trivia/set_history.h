@@ -49,6 +49,7 @@ class SetHistory final : public HistoryPort {
   }
   void Write(Durability durability);
   void Tell(const std::string& text);
+  void AdoptStemRecord();
 
   Game& game_;
   const GameDirectory& directory_;
@@ -63,6 +64,10 @@ class SetHistory final : public HistoryPort {
   // Files already reported this run as unwritable: each is told once.
   std::set<std::string> toldUnwritable_;
 };
+
+// The record of the bank at `bankPath`: its file name with ".record" for its extension, so that
+// two banks whose names end alike keep records of their own.
+std::string SetRecordFileName(const std::string& bankPath);
 
 // A digest of a category's records in the bank file (and of their number): a bank whose category
 // changed gets a fresh question order for it.

@@ -338,5 +338,45 @@ TEST(SetHistory, CountsStopAtTheLargestARecordHolds) {
   EXPECT_EQ(onDisk->figures.asked[1], kMost);
 }
 
+// Two banks whose names end alike share a stem (TESTSET and MYTESTSET), and each keeps a record of
+// its own. A record named by the stem, as records once were, goes to the bank it belongs to: the
+// one whose categories its fingerprints match.
+TEST(SetHistory, EachBankKeepsItsOwnRecord) {
+  HistoryRig rig;
+  rig.t.s.credits = 100;
+  rig.Loss(5);
+  Bank other = ThreeEach();
+  other[0][0].question = "A question of the other bank?";
+  const TestBank otherBank(other);
+  const std::string mine = rig.bank.dir() + "/MYTESTSET.QBK";
+  fs::copy_file(otherBank.dir() + "/TESTSET.QBK", mine);
+  const auto installOther = [&] {
+    rig.history.reset();
+    otherBank.Load(rig.t.s);
+    rig.t.s.setFilePath = mine;
+    rig.history = std::make_unique<SetHistory>(rig.t.game, rig.directory);
+    rig.t.game.ports.history = rig.history.get();
+    rig.history->GameSetApplied();
+  };
+  installOther();
+  EXPECT_EQ(rig.history->FileName(), "MYTESTSET.record");
+  EXPECT_EQ(rig.history->AllGames().spins, 0);  // the stem's record is the other bank's
+  rig.Loss(5);
+  rig.Loss(5);
+  rig.history.reset();
+  std::string why;
+  EXPECT_EQ(DecodeSetRecord(FileText(rig.bank.dir() + "/MYTESTSET.record"), why)->figures.spins, 2);
+  EXPECT_EQ(DecodeSetRecord(FileText(rig.RecordPath()), why)->figures.spins, 1);
+
+  // The bank's record under the stem's name, as an earlier version wrote it, is taken up.
+  fs::remove(rig.RecordPath());
+  fs::rename(rig.bank.dir() + "/MYTESTSET.record", rig.RecordPath());
+  installOther();
+  EXPECT_EQ(rig.history->AllGames().spins, 2);
+  EXPECT_FALSE(fs::exists(rig.RecordPath()));
+  EXPECT_TRUE(fs::exists(rig.bank.dir() + "/MYTESTSET.record"));
+  EXPECT_EQ(SetRecordFileName("/games/GENERAL.QBK"), "GENERAL.record");
+}
+
 }  // namespace
 }  // namespace brainspin::testing
