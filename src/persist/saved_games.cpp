@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 #include "state/cp1252.h"
@@ -120,6 +121,12 @@ std::optional<std::string> SavedGames::ReadSaveFile() {
   std::optional<std::string> bytes = ReadFileBytes(*path, kSaveFileSize + 1);
   if (!bytes) {
     Tell("The saved-game file " + *path + " could not be read, so games cannot be saved or loaded.");
+  } else if (std::error_code ec; std::filesystem::is_symlink(*path, ec) && bytes->size() != kSaveFileSize) {
+    // A link is followed only to a saved-game file: another file it points to is not the game's.
+    Tell("The saved-game file " + *path +
+         " is a link to a file that is no saved-game file, so games cannot be "
+         "saved or loaded.");
+    return std::nullopt;
   } else if (bytes->size() > kSaveFileSize) {
     // Saving would write back only what was read: the rest of the file would be lost.
     Tell("The saved-game file " + *path + " is longer than a saved-game file (" + std::to_string(kSaveFileSize) +

@@ -277,6 +277,21 @@ std::string WriteFileAtomically(const std::string& requested, const std::string&
   static const bool fileSizeSignalIgnored = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
   static_cast<void>(fileSizeSignalIgnored);
   const std::string path = WriteTarget(requested);
+  if (path != requested) {
+    // A link is written through only to a file, or to a new one beside the link: a dangling link
+    // must not make the game create a file elsewhere, nor a link to a directory or a device take
+    // a game file's bytes.
+    std::error_code ec;
+    const fs::file_status target = fs::status(path, ec);
+    if (target.type() == fs::file_type::not_found) {
+      if (fs::path(path).parent_path() != fs::path(requested).lexically_normal().parent_path()) {
+        return "Cannot write " + requested + ": it is a link to " + path +
+               ", which does not exist, and the game makes no file elsewhere through a link";
+      }
+    } else if (target.type() != fs::file_type::regular) {
+      return "Cannot write " + requested + ": it is a link to " + path + ", which is not a file";
+    }
+  }
   struct stat existing {};
   const bool exists = ::stat(path.c_str(), &existing) == 0;
   // A file the player made read-only is theirs to keep as it is.

@@ -83,7 +83,8 @@ std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit);
 // Replaces a file with `bytes` in one step: the new content goes to a temporary file beside it,
 // which is flushed and renamed over the old one, so a failure (or a kill) leaves the old file as it
 // was; temporary files left by an earlier, interrupted write are removed. A symbolic link is
-// written through to its target; a file replaced keeps its permissions, and one without its
+// written through to its target when that is a file, or absent beside the link (a dangling link
+// elsewhere, or one to a directory or device, is refused); a file replaced keeps its permissions, and one without its
 // owner's write permission is refused. A write past the file size limit fails like one on a full
 // disk (the first call sets SIGXFSZ to be ignored). Returns an error message for the player, or
 // empty. Cached: see Durability.

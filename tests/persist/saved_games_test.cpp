@@ -204,6 +204,17 @@ TEST_F(SavedGamesTest, OverlongFileIsToldAndLeftAlone) {
   EXPECT_TRUE(handlers.calls.empty());
 }
 
+// A saved-game file that is a link is followed only to a saved-game file: a link to some other file
+// of the player's is told, and neither a save nor a load touches that file.
+TEST_F(SavedGamesTest, LinkToAnotherFileIsLeftAlone) {
+  std::ofstream(dir + "/notes.txt") << "the player's own notes";
+  std::filesystem::create_symlink(dir + "/notes.txt", SavePath());
+  EXPECT_FALSE(saves.WriteSavedGame(1, "Lost"));
+  ASSERT_FALSE(messages.messages.empty());
+  EXPECT_NE(messages.messages[0].find("no saved-game file"), std::string::npos) << messages.messages[0];
+  EXPECT_EQ(ReadFileBytes(dir + "/notes.txt"), "the player's own notes");
+}
+
 // When the file cannot be created the player is told and the dialog does not open.
 TEST_F(SavedGamesTest, UncreatableFileIsReported) {
   std::ofstream(dir + "/plain-file") << "x";

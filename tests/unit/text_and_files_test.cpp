@@ -186,6 +186,16 @@ TEST_F(GameDirectoryTest, AtomicWriteRespectsLinksModesAndLeftovers) {
   EXPECT_EQ(WriteFileAtomically(dir_ + "/GAME.SAV", "through the link"), "");
   EXPECT_TRUE(std::filesystem::is_symlink(dir_ + "/GAME.SAV"));
   EXPECT_EQ(ReadFileBytes(dir_ + "/real/TARGET.SAV"), "through the link");
+  // A dangling link makes a file only beside itself; a link to a directory takes nothing.
+  std::filesystem::create_symlink("NEW.SAV", dir_ + "/BESIDE.SAV");
+  EXPECT_EQ(WriteFileAtomically(dir_ + "/BESIDE.SAV", "new beside"), "");
+  EXPECT_EQ(ReadFileBytes(dir_ + "/NEW.SAV"), "new beside");
+  std::filesystem::create_symlink("real/elsewhere/NOT.SAV", dir_ + "/AWAY.SAV");
+  EXPECT_NE(WriteFileAtomically(dir_ + "/AWAY.SAV", "x").find("makes no file elsewhere"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/real/elsewhere"));
+  std::filesystem::create_symlink("real", dir_ + "/DIR.SAV");
+  EXPECT_NE(WriteFileAtomically(dir_ + "/DIR.SAV", "x").find("which is not a file"), std::string::npos);
+  for (const char* link : {"/BESIDE.SAV", "/AWAY.SAV", "/DIR.SAV", "/NEW.SAV"}) std::filesystem::remove(dir_ + link);
 
   const std::string own = dir_ + "/OWN.SAV";
   Make("OWN.SAV", "private");
