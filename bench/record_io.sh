@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Disk traffic of the set's record file under Auto Play at Very Fast: the program plays for
 # SECONDS (default 60) in a bare X server, Slot Only, sound off, and the script reads the
-# process's I/O counters before and after. Each settled spin rewrites the record (a few hundred
-# bytes) through the system's cache; what reaches the disk is the kernel's periodic writeback.
+# process's I/O counters before and after. The record (a few hundred bytes) is replaced at most
+# every 30 s of play, flushed to the disk each time.
 # Prints the spins played and the bytes the program caused to be written to storage (write_bytes;
 # its other writes go to the X server and the sound device).
 #   bench/record_io.sh [BUILD_DIR] [SECONDS]      (default build/release, 60 s)

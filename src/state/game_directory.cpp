@@ -110,7 +110,7 @@ std::optional<std::string> GameDirectory::FindWritten(const std::string& name) c
   return FindIn(writable_, name);
 }
 
-std::string GameDirectory::WriteFile(const std::string& name, const std::string& bytes, Durability durability) const {
+std::string GameDirectory::WriteFile(const std::string& name, const std::string& bytes) const {
   if (NowhereToWrite()) {
     return "There is no directory to save in: the home directory is not known (HOME is not set). Start the game "
            "with --dir to play from a directory of your own.";
@@ -122,7 +122,7 @@ std::string GameDirectory::WriteFile(const std::string& name, const std::string&
     if (ec) return "Cannot make the directory " + writable_ + ": " + ec.message();
   }
   const auto existing = FindWritten(name);
-  return WriteFileAtomically(existing ? *existing : JoinPath(writable_, name), bytes, durability);
+  return WriteFileAtomically(existing ? *existing : JoinPath(writable_, name), bytes);
 }
 
 std::optional<std::string> GameDirectory::MoveAside(const std::string& name, const std::string& aside,
@@ -255,23 +255,9 @@ void RemoveStaleTemporaries(const std::string& path) {
   }
 }
 
-// Durability::Cached's write over the first page. False when it does not apply or did not take
-// place whole; the caller then replaces the file.
-bool OverwriteFirstPage(const std::string& path, const struct stat& existing, const std::string& bytes) {
-  const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-  const auto oldSize = static_cast<size_t>(existing.st_size);
-  if (!S_ISREG(existing.st_mode) || oldSize > page || bytes.size() > page) return false;
-  std::string padded = bytes;
-  if (padded.size() < oldSize) padded.append(oldSize - padded.size(), ' ');
-  FileHandle file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
-  if (!file.ok()) return false;
-  const ssize_t n = ::pwrite(file.get(), padded.data(), padded.size(), 0);
-  return file.Close() && n == static_cast<ssize_t>(padded.size());
-}
-
 }  // namespace
 
-std::string WriteFileAtomically(const std::string& requested, const std::string& bytes, Durability durability) {
+std::string WriteFileAtomically(const std::string& requested, const std::string& bytes) {
   // A write past the file size limit (ulimit -f) then fails with EFBIG, like one on a full disk,
   // instead of ending the program with SIGXFSZ.
   static const bool fileSizeSignalIgnored = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
@@ -296,7 +282,6 @@ std::string WriteFileAtomically(const std::string& requested, const std::string&
   const bool exists = ::stat(path.c_str(), &existing) == 0;
   // A file the player made read-only is theirs to keep as it is.
   if (exists && (existing.st_mode & S_IWUSR) == 0) return "Cannot replace " + path + ": the file is read-only";
-  if (durability == Durability::Cached && exists && OverwriteFirstPage(path, existing, bytes)) return {};
   RemoveStaleTemporaries(path);
   std::string name;
   FileHandle file(CreateTemporaryBeside(path, name));
@@ -308,12 +293,11 @@ std::string WriteFileAtomically(const std::string& requested, const std::string&
   };
   // A file replaced keeps the permissions it had; a new one has those the umask gives.
   if (exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0) return fail("Cannot write ");
-  const bool synced = durability == Durability::Synced;
-  if (!WriteAll(file.get(), bytes) || (synced && ::fsync(file.get()) != 0) || !file.Close()) {
+  if (!WriteAll(file.get(), bytes) || ::fsync(file.get()) != 0 || !file.Close()) {
     return fail("Cannot write ");
   }
   if (::rename(name.c_str(), path.c_str()) != 0) return fail("Cannot replace ");
-  if (synced) SyncDirectoryOf(path);
+  SyncDirectoryOf(path);
   return {};
 }
 

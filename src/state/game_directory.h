@@ -6,15 +6,6 @@
 
 namespace brainspin {
 
-// How a file is replaced. Synced: through a new file renamed over the old one, flushed to the disk.
-// Cached, for a small file rewritten every few seconds: written over the old content in one write
-// at its start, padded with spaces to the old length, when that fits in the file's first page
-// (memory page); the system's cache keeps it and writes it back in its own time, instead of the
-// disk seeing every write. A one-page write is there whole or not at all when the program dies.
-// Larger content, or a new file, takes the synced way without its flushes. The reader of a
-// cached file must take trailing spaces as nothing.
-enum class Durability { Synced, Cached };
-
 // The directories the game reads and writes its files in. Played from one directory (the
 // program's own, or the one named on the command line) it reads and writes there. Installed, it
 // reads from a search path (the player's own data directory first, then the system's) and writes
@@ -52,8 +43,7 @@ class GameDirectory {
   // Replaces (or makes) the file `name` of the writable directory with `bytes` in one step, making
   // a search path's writable directory first when it is missing. An error message for the player,
   // or empty.
-  std::string WriteFile(const std::string& name, const std::string& bytes,
-                        Durability durability = Durability::Synced) const;
+  std::string WriteFile(const std::string& name, const std::string& bytes) const;
   // Renames the written file `name` (the entry itself: a symbolic link stays a link, its target
   // untouched) to the first of `aside`, `aside`-2 ... `aside`-99 that is free in the same
   // directory. The name it took, or nullopt with the reason in `problem`; the file is then left
@@ -84,12 +74,11 @@ std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit);
 // which is flushed and renamed over the old one, so a failure (or a kill) leaves the old file as it
 // was; temporary files left by an earlier, interrupted write are removed. A symbolic link is
 // written through to its target when that is a file, or absent beside the link (a dangling link
-// elsewhere, or one to a directory or device, is refused); a file replaced keeps its permissions, and one without its
-// owner's write permission is refused. A write past the file size limit fails like one on a full
-// disk (the first call sets SIGXFSZ to be ignored). Returns an error message for the player, or
-// empty. Cached: see Durability.
-std::string WriteFileAtomically(const std::string& path, const std::string& bytes,
-                                Durability durability = Durability::Synced);
+// elsewhere, or one to a directory or device, is refused); a file replaced keeps its permissions,
+// and one without its owner's write permission is refused. A write past the file size limit fails
+// like one on a full disk (the first call sets SIGXFSZ to be ignored). Returns an error message
+// for the player, or empty.
+std::string WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // Spaces trimmed at both ends (the game's Trim).
 std::string Trim(const std::string& text);

@@ -1,7 +1,10 @@
 #include "trivia/set_history.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
+#include "state/file_lock.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin {
@@ -30,42 +33,44 @@ uint64_t CategoryFingerprint(std::string_view bankBytes, CategoryRange range) {
   return Digest(bankBytes.substr(from, length), hash);
 }
 
-SetHistory::~SetHistory() {
-  if (dirty_) Write(Durability::Synced);
+SetHistory::~SetHistory() { Flush(); }
+
+std::optional<SetRecord> SetHistory::ReadRecord() {
+  const auto path = directory_.FindWritten(fileName_);
+  if (!path) return std::nullopt;
+  const auto bytes = ReadFileBytes(*path, kMostSetRecordBytes + 1);
+  std::string why = bytes ? std::string{} : "it cannot be read";
+  if (bytes && bytes->size() > kMostSetRecordBytes) why = "it is larger than any record of a set can be";
+  std::optional<SetRecord> read = why.empty() ? DecodeSetRecord(*bytes, why) : std::nullopt;
+  if (read) return read;
+  // Moved aside for the player to look at, never copied over an earlier one; only then does the
+  // game go on with a fresh record. If it cannot be moved, it is left as it is.
+  std::string problem;
+  const std::string damaged = "The record of all games with this set (" + *path + ") is damaged: " + why;
+  if (const auto aside = directory_.MoveAside(fileName_, fileName_ + ".damaged", problem)) {
+    Tell(damaged + ". It starts afresh; the old file is kept as " + *aside + ".");
+  } else {
+    keepOnDisk_ = true;
+    Tell(damaged + ". It could not be moved aside (" + problem +
+         "), so it is left as it is and this game is not recorded in it.");
+  }
+  return std::nullopt;
 }
 
 void SetHistory::GameSetApplied() {
-  if (dirty_) Write(Durability::Synced);
+  Flush();
   GameState& s = game_.state;
   thisGame_ = PlayFigures{};
+  unwritten_ = PlayFigures{};
+  orderChanged_ = {};
   spinOpen_ = false;
   record_ = SetRecord{};
   keepOnDisk_ = false;
+  lastWriteMs_.reset();
   fileName_ = SetRecordFileName(s.setFilePath);
   if (fileName_.empty()) return;
   AdoptStemRecord();
-
-  if (const auto path = directory_.FindWritten(fileName_)) {
-    const auto bytes = ReadFileBytes(*path, kMostSetRecordBytes + 1);
-    std::string why = bytes ? std::string{} : "it cannot be read";
-    if (bytes && bytes->size() > kMostSetRecordBytes) why = "it is larger than any record of a set can be";
-    std::optional<SetRecord> read = why.empty() ? DecodeSetRecord(*bytes, why) : std::nullopt;
-    if (read) {
-      record_ = std::move(*read);
-    } else {
-      // Moved aside for the player to look at, never copied over an earlier one; only then does
-      // the game go on with a fresh record. If it cannot be moved, it is left as it is.
-      std::string problem;
-      const std::string damaged = "The record of all games with this set (" + *path + ") is damaged: " + why;
-      if (const auto aside = directory_.MoveAside(fileName_, fileName_ + ".damaged", problem)) {
-        Tell(damaged + ". It starts afresh; the old file is kept as " + *aside + ".");
-      } else {
-        keepOnDisk_ = true;
-        Tell(damaged + ". It could not be moved aside (" + problem +
-             "), so it is left as it is and this game is not recorded in it.");
-      }
-    }
-  }
+  if (auto read = ReadRecord()) record_ = std::move(*read);
 
   // Each category takes up its order where it stood, if the bank still holds the same questions.
   // Only the records the header counts are read: bytes past them are never the game's.
@@ -111,7 +116,7 @@ void SetHistory::SpinSettled() {
     f.paid += paid;
     f.largestWin = std::max(f.largestWin, paid);
   });
-  Write(Durability::Cached);
+  WriteSoon();
 }
 
 void SetHistory::BonusPoolWon() {
@@ -120,7 +125,7 @@ void SetHistory::BonusPoolWon() {
 
 void SetHistory::Borrowed(double amount) {
   Count([amount](PlayFigures& f) { f.borrowed += amount; });
-  Write(Durability::Cached);
+  WriteSoon();
 }
 
 void SetHistory::QuestionShown(int16_t category, int32_t /*question*/) {
@@ -138,7 +143,8 @@ void SetHistory::QuestionShown(int16_t category, int32_t /*question*/) {
       order.asked.push_back(place);
     }
   }
-  Write(Durability::Cached);
+  orderChanged_[c] = true;
+  WriteSoon();
 }
 
 void SetHistory::QuestionAnswered(int16_t category, bool right) {
@@ -176,13 +182,71 @@ void SetHistory::AdoptStemRecord() {
   directory_.MoveAside(stemName, fileName_, problem);
 }
 
-void SetHistory::Write(Durability durability) {
+void SetHistory::WriteSoon() {
+  dirty_ = true;
+  if (!lastWriteMs_ || NowMs() - *lastWriteMs_ >= writeEveryMs_) Write();
+}
+
+// The game's clock; the last write of a run may come after the ports are gone.
+int64_t SetHistory::NowMs() const { return game_.ports.clock != nullptr ? game_.ports.clock->NowMs() : 0; }
+
+namespace {
+
+// The sum of two stretches of play.
+PlayFigures Added(const PlayFigures& a, const PlayFigures& b) {
+  const auto sum = [](int64_t x, int64_t y) {
+    return x > std::numeric_limits<int64_t>::max() - y ? std::numeric_limits<int64_t>::max() : x + y;
+  };
+  PlayFigures f;
+  f.spins = sum(a.spins, b.spins);
+  f.staked = a.staked + b.staked;
+  f.paid = a.paid + b.paid;
+  f.borrowed = a.borrowed + b.borrowed;
+  f.largestWin = std::max(a.largestWin, b.largestWin);
+  f.bonusPools = sum(a.bonusPools, b.bonusPools);
+  for (size_t c = 0; c < kCategoryCount; ++c) {
+    f.asked[c] = sum(a.asked[c], b.asked[c]);
+    f.right[c] = std::min(f.asked[c], sum(a.right[c], b.right[c]));
+  }
+  return f;
+}
+
+// The questions asked of a category by either copy of the game, when both asked them of the same
+// category; once every question is asked the category has started afresh, as this copy's is.
+CategoryOrder Merged(const CategoryOrder& disk, const CategoryOrder& ours) {
+  if (disk.fingerprint != ours.fingerprint || disk.count != ours.count) return ours;
+  CategoryOrder merged = ours;
+  merged.asked.clear();
+  std::set_union(disk.asked.begin(), disk.asked.end(), ours.asked.begin(), ours.asked.end(),
+                 std::back_inserter(merged.asked));
+  if (static_cast<int32_t>(merged.asked.size()) >= ours.count) return ours;
+  return merged;
+}
+
+}  // namespace
+
+void SetHistory::Write() {
   if (fileName_.empty() || keepOnDisk_) return;
-  const std::string problem = directory_.WriteFile(fileName_, EncodeSetRecord(record_), durability);
-  dirty_ = durability == Durability::Cached || !problem.empty();
-  if (!problem.empty() && toldUnwritable_.insert(fileName_).second) {
+  const FileLock lock(JoinPath(directory_.writable(), fileName_ + ".lock"));
+  SetRecord merged = record_;
+  if (const auto disk = ReadRecord()) {
+    merged.figures = Added(disk->figures, unwritten_);
+    for (size_t c = 0; c < kCategoryCount; ++c) {
+      merged.order[c] = orderChanged_[c] ? Merged(disk->order[c], record_.order[c]) : disk->order[c];
+      if (disk->order[c].fingerprint != record_.order[c].fingerprint) merged.order[c] = record_.order[c];
+    }
+  }
+  if (keepOnDisk_) return;
+  const std::string problem = directory_.WriteFile(fileName_, EncodeSetRecord(merged));
+  lastWriteMs_ = NowMs();
+  dirty_ = !problem.empty();
+  if (problem.empty()) {
+    record_ = std::move(merged);
+    unwritten_ = PlayFigures{};
+    orderChanged_ = {};
+  } else if (toldUnwritable_.insert(fileName_).second) {
     Tell("The record of all games with this set cannot be written: " + problem +
-         ". The game goes on; the record is tried again after each spin.");
+         ". The game goes on, and tries again as it plays.");
   }
 }
 

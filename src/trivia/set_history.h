@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -11,17 +13,25 @@
 namespace brainspin {
 
 // The statement's two columns and the question order that outlasts the run. "This game" counts
-// from New Game or Load; "all games" is the set's record file (STEM.record, beside the saved
-// games), read when the set is installed and written after each settled spin, borrowing and
-// question shown. Those writes go to the system's cache, not through to the disk each time, so
-// Auto Play at Very Fast makes no steady disk traffic; a crash of the program loses nothing, as
-// each write replaces the file whole. The last write of a set is flushed to the disk.
+// from New Game or Load; "all games" is the bank's record file (BANK.record, beside the saved
+// games), read when the set is installed.
 //
-// A record that cannot be read is told once, kept beside as STEM.record.damaged, and started
-// afresh; a record that cannot be written is told once a run. Play goes on either way.
+// Writing: after a settled spin, a borrowing or a question shown, at most once every
+// `writeEveryMs` (30 s in the game), and always when the set changes or the game ends. Each write
+// takes the record's lock (BANK.record.lock), reads the file as it is now, adds what this copy of
+// the game counted since its last write (so two copies playing one set add up exactly), and
+// replaces the file whole by a rename: a reader, or a crash, never meets half a record. What a
+// crash or a power cut can lose is what was counted since the last write, at most 30 s of play
+// (and those questions may be asked again).
+//
+// A record that cannot be read is moved aside (BANK.record.damaged, -2, ...) and started afresh;
+// a record that cannot be written is told once a run. Play goes on either way.
 class SetHistory final : public HistoryPort {
  public:
-  SetHistory(Game& game, const GameDirectory& directory) : game_(game), directory_(directory) {}
+  static constexpr int64_t kWriteEveryMs = 30'000;
+
+  SetHistory(Game& game, const GameDirectory& directory, int64_t writeEveryMs = kWriteEveryMs)
+      : game_(game), directory_(directory), writeEveryMs_(writeEveryMs) {}
   ~SetHistory() override;
   SetHistory(const SetHistory&) = delete;
   SetHistory& operator=(const SetHistory&) = delete;
@@ -35,27 +45,43 @@ class SetHistory final : public HistoryPort {
   void QuestionShown(int16_t category, int32_t question) override;
   void QuestionAnswered(int16_t category, bool right) override;
 
+  // Writes now what is owed to the file (as the end of a run or a change of set does).
+  void Flush() {
+    if (dirty_) Write();
+  }
+
   const PlayFigures& ThisGame() const { return thisGame_; }
   const PlayFigures& AllGames() const { return record_.figures; }
   // The file of the set now installed, or empty without one.
   const std::string& FileName() const { return fileName_; }
 
  private:
-  // The same step in both columns.
+  // The same step in both columns, and in what is still to be added to the file.
   template <typename Step>
   void Count(Step step) {
     step(thisGame_);
     step(record_.figures);
+    step(unwritten_);
   }
-  void Write(Durability durability);
+  // A write when the last was long enough ago; otherwise one is owed.
+  void WriteSoon();
+  int64_t NowMs() const;
+  void Write();
+  // The record on disk now, or nullopt when there is none or it is damaged (then moved aside).
+  std::optional<SetRecord> ReadRecord();
   void Tell(const std::string& text);
   void AdoptStemRecord();
 
   Game& game_;
   const GameDirectory& directory_;
+  int64_t writeEveryMs_;
   std::string fileName_;
   SetRecord record_;
   PlayFigures thisGame_;
+  // What this copy counted since its last write: added to the file as it then is.
+  PlayFigures unwritten_;
+  std::array<bool, kCategoryCount> orderChanged_{};
+  std::optional<int64_t> lastWriteMs_;
   bool spinOpen_ = false;
   double creditsAfterStake_ = 0;
   bool dirty_ = false;

@@ -254,6 +254,8 @@ TEST(WiredRound, StatementMatchesTheLedger) {
   EXPECT_DOUBLE_EQ(st.slotOnlyReturn, EnumerateOdds(GameMode::SlotOnly).returnPerCredit);
   EXPECT_DOUBLE_EQ(st.everyAnswerRightReturn, EnumerateOdds(GameMode::SlotAndTrivia).returnPerCredit);
   EXPECT_EQ(st.categories[0], "Category 1");
+  // The file holds the same once the game has written what it owes (at most 30 s on, or at its end).
+  t.app.parts->history->Flush();
   std::string why;
   const auto record = DecodeSetRecord(ReadGameFile(t.app.dir, QStringLiteral("ROUNDSE.record")), why);
   ASSERT_TRUE(record.has_value()) << why;

@@ -1,6 +1,8 @@
 #include "trivia/set_history.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -53,7 +55,7 @@ struct HistoryRig {
     Install();
   }
   void Install() {
-    history = std::make_unique<SetHistory>(t.game, directory);
+    history = std::make_unique<SetHistory>(t.game, directory, 0);
     t.game.ports.history = history.get();
     bank.Load(t.s);
     history->GameSetApplied();
@@ -354,7 +356,7 @@ TEST(SetHistory, EachBankKeepsItsOwnRecord) {
     rig.history.reset();
     otherBank.Load(rig.t.s);
     rig.t.s.setFilePath = mine;
-    rig.history = std::make_unique<SetHistory>(rig.t.game, rig.directory);
+    rig.history = std::make_unique<SetHistory>(rig.t.game, rig.directory, 0);
     rig.t.game.ports.history = rig.history.get();
     rig.history->GameSetApplied();
   };
@@ -376,6 +378,78 @@ TEST(SetHistory, EachBankKeepsItsOwnRecord) {
   EXPECT_FALSE(fs::exists(rig.RecordPath()));
   EXPECT_TRUE(fs::exists(rig.bank.dir() + "/MYTESTSET.record"));
   EXPECT_EQ(SetRecordFileName("/games/GENERAL.QBK"), "GENERAL.record");
+}
+
+// In the game the record is written at most every 30 s of play, and always at the end of a run
+// or a change of set: what a crash can lose is that much play, never the file.
+TEST(SetHistory, WritesAtMostEveryThirtySecondsAndAtTheEnd) {
+  HistoryRig rig;
+  rig.history = std::make_unique<SetHistory>(rig.t.game, rig.directory);  // the game's own pace
+  rig.t.game.ports.history = rig.history.get();
+  rig.history->GameSetApplied();
+  rig.t.s.credits = 100;
+  const auto spinsOnDisk = [&rig] {
+    std::string why;
+    const auto record = DecodeSetRecord(FileText(rig.RecordPath()), why);
+    return record ? record->figures.spins : -1;
+  };
+  rig.Loss(5);
+  EXPECT_EQ(spinsOnDisk(), 1);  // the first settled spin of a run is written at once
+  rig.t.clock.now += SetHistory::kWriteEveryMs - 1;
+  rig.Loss(5);
+  EXPECT_EQ(spinsOnDisk(), 1);
+  rig.t.clock.now += 1;
+  rig.Loss(5);
+  EXPECT_EQ(spinsOnDisk(), 3);
+  rig.Loss(5);
+  rig.history.reset();
+  EXPECT_EQ(spinsOnDisk(), 4);
+}
+
+// Two copies of the game on one set, each writing after every spin, add up exactly; a third
+// process reading the record meanwhile always finds it whole.
+TEST(SetHistory, TwoCopiesAddUpAndReadersSeeWholeRecords) {
+  HistoryRig rig;
+  rig.t.s.credits = 1000000;
+  for (int i = 0; i < 10; ++i) rig.Loss(1);
+  rig.history.reset();
+  constexpr int kSpins = 150;
+  const auto play = [&rig] {
+    rig.Install();
+    for (int i = 0; i < kSpins; ++i) rig.Loss(1);
+    rig.history.reset();
+    _exit(0);
+  };
+  const auto read = [&rig] {
+    int torn = 0;
+    for (int i = 0; i < 3000; ++i) {
+      std::string why;
+      const std::string text = FileText(rig.RecordPath());
+      if (!text.empty() && !DecodeSetRecord(text, why)) ++torn;
+    }
+    _exit(torn == 0 ? 0 : 1);
+  };
+  std::vector<pid_t> children;
+  for (int copy = 0; copy < 2; ++copy) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) play();
+    children.push_back(child);
+  }
+  const pid_t reader = fork();
+  ASSERT_GE(reader, 0);
+  if (reader == 0) read();
+  children.push_back(reader);
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << (child == reader ? "the reader" : "a copy");
+  }
+  std::string why;
+  const auto record = DecodeSetRecord(FileText(rig.RecordPath()), why);
+  ASSERT_TRUE(record.has_value()) << why;
+  EXPECT_EQ(record->figures.spins, 10 + 2 * kSpins);
+  EXPECT_DOUBLE_EQ(record->figures.staked, 10 + 2 * kSpins);
 }
 
 }  // namespace

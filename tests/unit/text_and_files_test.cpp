@@ -132,29 +132,6 @@ TEST_F(GameDirectoryTest, WritePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
 }
 
-// A cached write of a small file goes over the old content where it stands (the same file, padded
-// with spaces to its old length); a new file, or content past the first page, is replaced whole.
-TEST_F(GameDirectoryTest, CachedWriteOverwritesSmallFilesInPlace) {
-  const auto inode = [](const std::string& p) {
-    struct stat info {};
-    return stat(p.c_str(), &info) == 0 ? info.st_ino : ino_t{0};
-  };
-  const std::string path = dir_ + "/SET.record";
-  ASSERT_EQ(WriteFileAtomically(path, "first and longer\n", Durability::Cached), "");
-  EXPECT_EQ(ReadFileBytes(path), "first and longer\n");
-  const ino_t first = inode(path);
-  ASSERT_EQ(WriteFileAtomically(path, "second\n", Durability::Cached), "");
-  EXPECT_EQ(ReadFileBytes(path), "second\n" + std::string(10, ' '));
-  EXPECT_EQ(inode(path), first);
-  const std::string large(static_cast<size_t>(sysconf(_SC_PAGESIZE)) + 1, 'x');
-  ASSERT_EQ(WriteFileAtomically(path, large, Durability::Cached), "");
-  EXPECT_EQ(ReadFileBytes(path), large);
-  EXPECT_NE(inode(path), first);
-  chmod(path.c_str(), 0444);
-  EXPECT_NE(WriteFileAtomically(path, "refused", Durability::Cached), "");
-  EXPECT_EQ(ReadFileBytes(path), large);
-}
-
 // A written file gets the permissions the user's umask gives any new file, never owner-only ones
 // of its own; the process's umask is left as it was.
 TEST_F(GameDirectoryTest, AtomicWriteFollowsTheUmask) {
