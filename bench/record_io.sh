@@ -45,4 +45,4 @@ kill "$app_pid" 2>/dev/null || true
 n=$((spins1 - spins0))
 (( n > 0 )) || { echo "record_io: no spins were played" >&2; exit 1; }
 awk -v n="$n" -v s="$seconds" -v d=$((disk1 - disk0)) 'BEGIN {
-  printf "%d spins in %d s, each rewriting the record; reached storage: %d bytes (%.0f a second)\n", n, s, d, d / s }'
+  printf "%d spins in %d s, the record replaced every 30 s; reached storage: %d bytes (%.0f a second)\n", n, s, d, d / s }'
