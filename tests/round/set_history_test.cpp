@@ -1,6 +1,7 @@
 #include "trivia/set_history.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -450,6 +451,57 @@ TEST(SetHistory, TwoCopiesAddUpAndReadersSeeWholeRecords) {
   ASSERT_TRUE(record.has_value()) << why;
   EXPECT_EQ(record->figures.spins, 10 + 2 * kSpins);
   EXPECT_DOUBLE_EQ(record->figures.staked, 10 + 2 * kSpins);
+}
+
+// On a full disk (a small file system of the test's own; root can mount one, other users skip) a
+// damaged record is still moved aside, since a rename needs no room; the fresh record that cannot
+// be written is told once, and nothing of the old one is lost. With room again it is written.
+TEST(SetHistory, FullDiskLosesNothing) {
+  char name[] = "/tmp/brainspin-disk-XXXXXX";
+  const std::string mount = mkdtemp(name);
+  if (geteuid() != 0 || ::mount("tmpfs", mount.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    fs::remove_all(mount);
+    GTEST_SKIP() << "needs to mount a small file system (root)";
+  }
+  HistoryRig rig;
+  rig.history.reset();
+  const std::string damaged = "Brainspin set record 1\nspins 1000 staked\n";
+  std::ofstream(mount + "/TESTSET.record", std::ios::binary) << damaged;
+  {  // fill what is left of the disk
+    std::ofstream filler(mount + "/filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    for (int i = 0; i < 64 && filler.write(block.data(), static_cast<std::streamsize>(block.size())); ++i) {
+    }
+  }
+  const GameDirectory disk(mount);
+  auto history = std::make_unique<SetHistory>(rig.t.game, disk, 0);
+  rig.t.game.ports.history = history.get();
+  rig.t.recorder.messages.clear();
+  history->GameSetApplied();
+  ASSERT_EQ(rig.t.recorder.messages.size(), 1u);
+  EXPECT_NE(rig.t.recorder.messages[0].find("kept as TESTSET.record.damaged"), std::string::npos);
+  rig.t.s.credits = 100;
+  Stake(rig.t.s, 5);
+  rig.t.s.lastWager = rig.t.s.wager;
+  history->SpinStarted();
+  history->SpinSettled();
+  history->SpinStarted();
+  history->SpinSettled();
+  ASSERT_EQ(rig.t.recorder.messages.size(), 2u);
+  EXPECT_NE(rig.t.recorder.messages[1].find("cannot be written"), std::string::npos) << rig.t.recorder.messages[1];
+  EXPECT_EQ(FileText(mount + "/TESTSET.record.damaged"), damaged);
+  fs::remove(mount + "/filler");
+  history->SpinStarted();
+  history->SpinSettled();
+  std::string why;
+  const auto written = DecodeSetRecord(FileText(mount + "/TESTSET.record"), why);
+  ASSERT_TRUE(written.has_value()) << why;
+  EXPECT_EQ(written->figures.spins, 3);
+  EXPECT_EQ(FileText(mount + "/TESTSET.record.damaged"), damaged);
+  history.reset();
+  rig.t.game.ports.history = nullptr;
+  ::umount(mount.c_str());
+  fs::remove_all(mount);
 }
 
 }  // namespace
