@@ -25,11 +25,12 @@ struct PlayFigures {
   friend bool operator==(const PlayFigures&, const PlayFigures&) = default;
 };
 
-// One more of a count, which stops at the largest a record holds rather than wrapping round to a
-// negative number that no record would read again.
-inline void CountOne(int64_t& count) {
-  if (count < std::numeric_limits<int64_t>::max()) ++count;
+// Two counts (of zero or more) added, stopping at the largest a record holds rather than wrapping
+// round to a negative number that no record would read again.
+inline int64_t CountsAdded(int64_t a, int64_t b) {
+  return a > std::numeric_limits<int64_t>::max() - b ? std::numeric_limits<int64_t>::max() : a + b;
 }
+inline void CountOne(int64_t& count) { count = CountsAdded(count, 1); }
 
 // Told by the rules of each step that changes the figures, and of each question shown, so that
 // the figures and the order of the questions outlast the run.

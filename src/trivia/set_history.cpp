@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 
 #include "state/file_lock.h"
 #include "trivia/bank_format.h"
@@ -69,17 +68,19 @@ void SetHistory::GameSetApplied() {
   lastWriteMs_.reset();
   fileName_ = SetRecordFileName(s.setFilePath);
   if (fileName_.empty()) return;
-  AdoptStemRecord();
-  if (auto read = ReadRecord()) record_ = std::move(*read);
-
-  // Each category takes up its order where it stood, if the bank still holds the same questions.
   // Only the records the header counts are read: bytes past them are never the game's.
   const auto bank =
       ReadFileBytes(s.setFilePath, static_cast<size_t>(bank::QuestionOffset(s.totalQuestions))).value_or(std::string{});
+  std::array<uint64_t, kCategoryCount> prints{};
+  for (size_t c = 0; c < kCategoryCount; ++c) prints[c] = CategoryFingerprint(bank, s.categoryIndex[c]);
+  AdoptStemRecord(prints);
+  if (auto read = ReadRecord()) record_ = std::move(*read);
+
+  // Each category takes up its order where it stood, if the bank still holds the same questions.
   for (size_t c = 0; c < kCategoryCount; ++c) {
     const CategoryRange range = s.categoryIndex[c];
     CategoryOrder& order = record_.order[c];
-    const uint64_t print = CategoryFingerprint(bank, range);
+    const uint64_t print = prints[c];
     if (order.fingerprint != print || order.count != range.count) {
       order = CategoryOrder{print, range.count, {}};
       continue;
@@ -162,7 +163,7 @@ std::string SetRecordFileName(const std::string& bankPath) {
 // Records were once named by the set's stem, which two banks may share (GENERAL.QBK and
 // MYGENERAL.QBK both have GENERAL). A stem record whose every category belongs to this bank is
 // this bank's, and takes the bank's own name.
-void SetHistory::AdoptStemRecord() {
+void SetHistory::AdoptStemRecord(const std::array<uint64_t, kCategoryCount>& prints) {
   const GameState& s = game_.state;
   const std::string stemName = s.setStem + kSetRecordSuffix;
   if (s.setStem.empty() || stemName == fileName_ || directory_.FindWritten(fileName_)) return;
@@ -172,10 +173,8 @@ void SetHistory::AdoptStemRecord() {
   std::string why;
   const auto read = bytes ? DecodeSetRecord(*bytes, why) : std::nullopt;
   if (!read) return;
-  const auto bank = ReadFileBytes(s.setFilePath, static_cast<size_t>(bank::QuestionOffset(s.totalQuestions)));
-  if (!bank) return;
   for (size_t c = 0; c < kCategoryCount; ++c) {
-    if (read->order[c].fingerprint != CategoryFingerprint(*bank, s.categoryIndex[c])) return;
+    if (read->order[c].fingerprint != prints[c]) return;
   }
   // One that cannot be moved stays where it is; this bank then starts a record of its own.
   std::string problem;
@@ -194,9 +193,7 @@ namespace {
 
 // The sum of two stretches of play.
 PlayFigures Added(const PlayFigures& a, const PlayFigures& b) {
-  const auto sum = [](int64_t x, int64_t y) {
-    return x > std::numeric_limits<int64_t>::max() - y ? std::numeric_limits<int64_t>::max() : x + y;
-  };
+  const auto sum = CountsAdded;
   PlayFigures f;
   f.spins = sum(a.spins, b.spins);
   f.staked = a.staked + b.staked;
@@ -232,8 +229,10 @@ void SetHistory::Write() {
   if (const auto disk = ReadRecord()) {
     merged.figures = Added(disk->figures, unwritten_);
     for (size_t c = 0; c < kCategoryCount; ++c) {
-      merged.order[c] = orderChanged_[c] ? Merged(disk->order[c], record_.order[c]) : disk->order[c];
-      if (disk->order[c].fingerprint != record_.order[c].fingerprint) merged.order[c] = record_.order[c];
+      // The other copy's progress stands unless this one asked questions of the category too, or
+      // the file's order is of another bank's category (Merged keeps this one's then).
+      const bool ours = orderChanged_[c] || disk->order[c].fingerprint != record_.order[c].fingerprint;
+      merged.order[c] = ours ? Merged(disk->order[c], record_.order[c]) : disk->order[c];
     }
   }
   if (keepOnDisk_) return;

@@ -70,7 +70,8 @@ class SetHistory final : public HistoryPort {
   // The record on disk now, or nullopt when there is none or it is damaged (then moved aside).
   std::optional<SetRecord> ReadRecord();
   void Tell(const std::string& text);
-  void AdoptStemRecord();
+  // `prints`: the category fingerprints of the bank being installed.
+  void AdoptStemRecord(const std::array<uint64_t, kCategoryCount>& prints);
 
   Game& game_;
   const GameDirectory& directory_;

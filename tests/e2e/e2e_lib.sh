@@ -45,6 +45,21 @@ e2e_start_game() {
   baseline=$(shown_windows)
 }
 
+# e2e_pictures: the game started after this writes its pictures into $work/pictures when asked
+# (BRAINSPIN_TEST_PICTURES); game_pictures asks the running game for those of this moment and
+# waits until the last one, drawn.png, is there.
+e2e_pictures() {
+  export BRAINSPIN_TEST_PICTURES=$work/pictures
+  mkdir -p "$work/pictures"
+}
+game_pictures() {
+  local _
+  rm -f "$work/pictures/drawn.png"
+  kill -USR1 "$app_pid"
+  for _ in $(seq 250); do [[ -s $work/pictures/drawn.png ]] && return 0; sleep 0.02; done
+  fail "the game wrote no picture"
+}
+
 window_has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; }
 
 # Polls a command every 50 ms until it succeeds or SECONDS have passed; fails at once when the

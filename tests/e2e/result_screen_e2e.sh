@@ -16,8 +16,9 @@ game_source=${5:?game directory}
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_begin
 # With this seed the first spin of the run wins row 1 in Slot and Trivia mode, the second loses.
-export BRAINSPIN_TEST_SEED=13 BRAINSPIN_TEST_PICTURES=$work/pictures
-mkdir -p "$work/pictures" "$work/during"
+export BRAINSPIN_TEST_SEED=13
+e2e_pictures
+mkdir -p "$work/during"
 e2e_start_game
 
 screen=$(xwininfo -id "$window" -children | awk '$1 ~ /^0x/ && /564x527\+0\+/ {print $1}')
@@ -27,13 +28,6 @@ eval "$(xdotool getwindowgeometry --shell "$screen")" # X, Y: where the screen l
 # The pay values of Slot and Trivia (two columns of three rows of LED digits) and the wager counter.
 pay_values=125,306,205,85
 wager=265,52,32,21
-pictures() {
-  local _
-  rm -f "$work/pictures/drawn.png"
-  kill -USR1 "$app_pid"
-  for _ in $(seq 100); do [[ -s $work/pictures/drawn.png ]] && return 0; sleep 0.02; done
-  fail "the game wrote no picture"
-}
 # same AREA SHOWN EXPECTED: the two pictures agree in AREA.
 same() { "$compare" "$2" "$3" --only "$1" >"$work/compare.log" 2>&1; }
 # A spot of the question frame's background, teal while a question is open.
@@ -42,7 +36,7 @@ question_open() { [[ $("$grab" "$screen" --pixels 40,313 2>/dev/null | awk '{pri
 # Banner (third item of Options) > Off, so that nothing moves at rest; Spin Speed > Very Fast.
 choose alt+o Down Down Right Down Return
 choose alt+o Down Down Down Right Return
-pictures
+game_pictures
 cp "$work/pictures/surface.png" "$work/at-rest.png"
 
 # The winning spin: the window is grabbed over and over until the question opens.
@@ -60,7 +54,7 @@ done
 wait_for 10 report_after "$before" || fail "the spin did not end"
 # Under the open panel the machine's own surface still holds the pay table as it was drawn before
 # the row's sound: the winning row lit, the others blank.
-pictures
+game_pictures
 cp "$work/pictures/surface.png" "$work/row-lit.png"
 same "$pay_values" "$work/row-lit.png" "$work/at-rest.png" && fail "the pay table did not change for the win"
 lit_grabs=0
@@ -87,7 +81,7 @@ sleep 0.5
 "$grab" "$screen" "$work/uncovered.png" || fail "cannot grab the window"
 same "$wager" "$work/uncovered.png" "$work/at-rest.png" ||
   fail "after a window passed over the machine, the wager counter does not show 0.00: $(cat "$work/compare.log")"
-pictures
+game_pictures
 "$compare" "$work/uncovered.png" "$work/pictures/drawn.png" >"$work/compare.log" 2>&1 ||
   fail "after a window passed over the machine, it does not show what the game drew: $(cat "$work/compare.log")"
 

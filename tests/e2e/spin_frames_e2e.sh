@@ -18,8 +18,8 @@ game_source=${7:?game directory}
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 # A screen the scaled window fits in whole.
 e2e_begin "$(awk -v s="$scale" 'BEGIN {printf "%dx%dx24", 1280 * s, 1024 * s}')"
-export QT_SCALE_FACTOR=$scale BRAINSPIN_TEST_PICTURES=$work/pictures
-mkdir -p "$work/pictures"
+export QT_SCALE_FACTOR=$scale
+e2e_pictures
 e2e_start_game
 
 # The screen is the largest window inside the game's (the client area below the menu bar).
@@ -58,24 +58,16 @@ line_is_red() {
 # to the screen beneath. Their edges together are under 2000 device pixels; one stale reel frame
 # alone is over 8000.
 edges=$(awk -v s="$scale" 'BEGIN {print (s == int(s)) ? 0 : 2000}')
-# The game's pictures of this moment; the test waits for the last one written.
-pictures() {
-  local _
-  rm -f "$work/pictures/drawn.png"
-  kill -USR1 "$app_pid"
-  for _ in $(seq 100); do [[ -s $work/pictures/drawn.png ]] && return 0; sleep 0.02; done
-  fail "the game wrote no picture"
-}
 # What the X server held in the window at the moment the game drew its picture, against the picture.
 shown_as_drawn() {
-  pictures
+  game_pictures
   "$compare" "$work/pictures/shown.png" "$work/pictures/drawn.png" --tolerance 2 --allow "$edges" \
     >"$work/compare.log" 2>&1 ||
     fail "$1: the window did not show what the game drew: $(cat "$work/compare.log")"
 }
 # The window as read from outside, against the picture; the banner strip may have scrolled between.
 grabbed_as_drawn() {
-  pictures
+  game_pictures
   "$grab" "$screen" "$work/grabbed.png" || fail "cannot grab the window"
   "$compare" "$work/grabbed.png" "$work/pictures/drawn.png" --scale "$scale" --tolerance 2 --allow "$edges" \
     --ignore 30,221,310,20 \

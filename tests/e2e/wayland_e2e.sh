@@ -31,8 +31,9 @@ x_session_begin
 wl_desktop "$work" "$scale" || fail "weston did not start: $(cat "$work/weston.log")"
 export SDL_AUDIODRIVER=dummy QT_LOGGING_RULES="brainspin.timing.info=true" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # With this seed the first spin of the run wins row 1 in Slot and Trivia mode.
-export BRAINSPIN_TEST_SEED=13 BRAINSPIN_TEST_PICTURES=$work/pictures
-mkdir -p "$work/pictures" "$work/game"
+export BRAINSPIN_TEST_SEED=13
+e2e_pictures
+mkdir -p "$work/game"
 game_files "$game_source" "$work/game"
 "$program" --dir "$work/game" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -41,12 +42,9 @@ atspi wait || fail "the game's window did not appear on the accessibility bus"
 # The picture the game drew, and the compositor's output beside it.
 step=0
 same_as_drawn() {
-  local what=$1 _
+  local what=$1
   step=$((step + 1))
-  rm -f "$work/pictures/drawn.png"
-  kill -USR1 "$app_pid"
-  for _ in $(seq 100); do [[ -s $work/pictures/drawn.png ]] && break; sleep 0.05; done
-  [[ -s $work/pictures/drawn.png ]] || fail "the game wrote no picture $what"
+  game_pictures
   wl_screenshot "$work/output-$step.png" || fail "no screenshot $what"
   # The compositor may round a colour by a step or two as it composes a scaled output.
   "$compare" "$work/output-$step.png" "$work/pictures/drawn.png" --tolerance 2 >"$work/compare.log" 2>&1 ||
