@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "state/digest.h"
+
 namespace brainspin {
 namespace {
 
@@ -52,6 +54,18 @@ bool Amount(std::string_view word, double& value) {
   return end == copy.c_str() + copy.size() && std::isfinite(value) && value >= 0 && value <= kLargestMoney;
 }
 
+std::string Hex16(uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016" PRIx64, value);
+  return text;
+}
+
+bool ParseHex16(std::string_view word, uint64_t& value) {
+  if (word.size() != 16) return false;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + 16, value, 16);
+  return ec == std::errc() && end == word.data() + 16;
+}
+
 }  // namespace
 
 std::string EncodeSetRecord(const SetRecord& record) {
@@ -69,13 +83,14 @@ std::string EncodeSetRecord(const SetRecord& record) {
   }
   for (size_t c = 0; c < kCategoryCount; ++c) {
     const CategoryOrder& o = record.order[c];
-    char fingerprint[17];
-    std::snprintf(fingerprint, sizeof fingerprint, "%016" PRIx64, o.fingerprint);
-    out << "order " << c + 1 << ' ' << fingerprint << ' ' << o.count;
+    out << "order " << c + 1 << ' ' << Hex16(o.fingerprint) << ' ' << o.count;
     for (const int32_t q : o.asked) out << ' ' << q;
     out << '\n';
   }
-  return out.str();
+  // Every line above is already in the form the check figure is taken over.
+  std::string text = out.str();
+  text += "check " + Hex16(Digest(text)) + "\n";
+  return text;
 }
 
 std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why) {
@@ -83,6 +98,9 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
   PlayFigures& f = record.figures;
   int lineNumber = 0;
   bool magic = false;
+  bool checked = false;  // a record of version 2, whose lines end in "check"
+  bool checkRead = false;
+  std::string canonical;  // the lines read so far as the check figure takes them
   std::set<std::string> seen;
   const auto fault = [&](const std::string& message) {
     why = lineNumber == 0 ? message : "line " + std::to_string(lineNumber) + ": " + message;
@@ -98,13 +116,30 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     while (!line.empty() && Blank(line.back())) line.remove_suffix(1);
     if (!magic) {
-      if (line != kSetRecordMagic) return fault("not a Brainspin set record");
+      if (line != kSetRecordMagic && line != kSetRecordMagicUnchecked) return fault("not a Brainspin set record");
       magic = true;
+      checked = line == kSetRecordMagic;
+      canonical = std::string(line) + '\n';
       continue;
     }
     const auto words = Words(line);
     if (words.empty()) continue;
+    if (checkRead) return fault("text follows the check line");
     std::string key(words[0]);
+    if (checked && key == "check") {
+      uint64_t figure = 0;
+      if (words.size() != 2 || !ParseHex16(words[1], figure)) return fault("the check line needs 16 hex digits");
+      if (figure != Digest(canonical)) {
+        return fault("the check figure does not match the figures: the file was cut short or edited");
+      }
+      checkRead = true;
+      continue;
+    }
+    for (const auto word : words) {
+      canonical += word;
+      canonical += ' ';
+    }
+    canonical.back() = '\n';
     int64_t whole = 0;
     if (key == "spins" || key == "bonus") {
       if (words.size() != 2 || !Whole(words[1], whole)) return fault("\"" + key + "\" needs one whole number");
@@ -132,8 +167,7 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
         return fault("an order line reads \"order C FINGERPRINT COUNT Q...\"");
       }
       uint64_t print = 0;
-      const auto [printEnd, ec] = std::from_chars(words[2].data(), words[2].data() + 16, print, 16);
-      if (ec != std::errc() || printEnd != words[2].data() + 16) return fault("the fingerprint is not 16 hex digits");
+      if (!ParseHex16(words[2], print)) return fault("the fingerprint is not 16 hex digits");
       CategoryOrder& o = record.order[static_cast<size_t>(c - 1)];
       o = CategoryOrder{print, static_cast<int32_t>(count), {}};
       for (size_t i = 4; i < words.size(); ++i) {
@@ -149,6 +183,8 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
     if (!seen.insert(key).second) return fault("\"" + key + "\" is given twice");
   }
   if (!magic) return fault("the file is empty");
+  lineNumber = 0;
+  if (checked && !checkRead) return fault("the file ends before its check line: it was cut short");
   return record;
 }
 

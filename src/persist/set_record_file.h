@@ -13,19 +13,24 @@
 // for each category how far its questions have been asked. A small text file beside the saved
 // games, one "key values" line a figure:
 //
-//   Brainspin set record 1
+//   Brainspin set record 2
 //   spins 120
 //   staked 180.00
 //   ...
 //   category 3 asked 14 right 9
 //   order 3 9f0c2a61d3b7e845 52 4 17 30
+//   check 5be0f1d2c3a49786
 //
 // "order C FINGERPRINT COUNT Q..." names the questions of category C (1 to 6) asked since its last
 // fresh start, by their place in the category (0 to COUNT - 1); FINGERPRINT and COUNT tell the
-// bank they belong to.
+// bank they belong to. "check" ends the file: the Digest of the lines before it, each as its words
+// parted by one space and ended by a line feed, blank lines left out. A file cut short or edited
+// (a figure changed) is told by it; a byte-order mark, tabs, blanks at line ends and CR LF line
+// ends do not change it. Records of version 1, which had no check line, are still read.
 namespace brainspin {
 
-inline constexpr const char* kSetRecordMagic = "Brainspin set record 1";
+inline constexpr const char* kSetRecordMagic = "Brainspin set record 2";
+inline constexpr const char* kSetRecordMagicUnchecked = "Brainspin set record 1";
 inline constexpr const char* kSetRecordSuffix = ".record";
 // The largest a record can be: six categories of 999 questions each asked, and the figures, come to
 // under 40 KiB. A larger file is no record, and is not read whole.

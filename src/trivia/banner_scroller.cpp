@@ -120,7 +120,8 @@ void BannerScroller::EditBannerText() {
   s.bannerText = s.bannerDialogText;
   // With no set loaded there is no banner file: the text lasts until a set is chosen.
   if (!s.setStem.empty()) {
-    const std::string error = dir_.WriteFile(BannerFileName(s), s.bannerText);
+    std::string error = BannerLinkProblem(s, dir_);
+    if (error.empty()) error = dir_.WriteFile(BannerFileName(s), s.bannerText);
     if (!error.empty()) {
       s.bannerText = oldText;
       s.bannerDialogText = oldDialogText;

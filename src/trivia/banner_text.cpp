@@ -1,5 +1,7 @@
 #include "trivia/banner_text.h"
 
+#include <filesystem>
+
 #include "trivia/bank_format.h"
 
 namespace brainspin {
@@ -11,6 +13,19 @@ std::string BuildBannerText(const GameState& state, const GameDirectory& dir) {
     if (auto bytes = ReadFileBytes(*path, kMostBannerFileBytes)) return *bytes;
   }
   return "Welcome to " + Trim(ReadField(state.setHeader, bank::kTitle)) + "!";
+}
+
+std::string BannerLinkProblem(const GameState& state, const GameDirectory& dir) {
+  const auto path = dir.FindWritten(BannerFileName(state));
+  std::error_code ec;
+  if (!path || !std::filesystem::is_symlink(*path, ec)) return {};
+  // A dangling link, or one to a directory, is the writer's to refuse.
+  const auto bytes = ReadFileBytes(*path, kMostBannerFileBytes + 1);
+  if (!bytes) return {};
+  if (bytes->size() > kMostBannerFileBytes || bytes->find('\0') != std::string::npos) {
+    return "Cannot write " + *path + ": it is a link to a file that is not a banner text";
+  }
+  return {};
 }
 
 }  // namespace brainspin

@@ -19,4 +19,9 @@ inline constexpr size_t kMostBannerFileBytes = 1 << 20;
 // kMostBannerFileBytes), otherwise "Welcome to " + the trimmed title + "!".
 std::string BuildBannerText(const GameState& state, const GameDirectory& dir);
 
+// Why the set's banner file may not be replaced, or "": a symbolic link is written through only
+// to text the game could have read as a banner (no larger than kMostBannerFileBytes, no NUL bytes),
+// so a link to another file cannot have it overwritten with a banner.
+std::string BannerLinkProblem(const GameState& state, const GameDirectory& dir);
+
 }  // namespace brainspin

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "state/digest.h"
 #include "state/file_lock.h"
 #include "trivia/bank_format.h"
 
@@ -10,15 +11,6 @@ namespace brainspin {
 namespace {
 
 constexpr const char* kRecordTitle = "Statement";
-
-// FNV-1a, 64 bits.
-uint64_t Digest(std::string_view bytes, uint64_t hash = 14695981039346656037ULL) {
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
-  return hash;
-}
 
 }  // namespace
 

@@ -346,6 +346,38 @@ TEST_F(BannerTest, FailedWriteKeepsTheOldFile) {
   EXPECT_NE(t.recorder.messages[0].find("The banner text was not changed."), std::string::npos);
 }
 
+// A banner file that is a link is written through to banner text only; a link to anything else
+// (a picture, a file larger than any banner) is told and left as it is.
+TEST_F(BannerTest, LinkIsWrittenThroughOnlyToBannerText) {
+  struct Case {
+    std::string target;
+    bool written;
+  };
+  const Case cases[] = {
+      {"Welcome back", true},
+      {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), false},
+      {std::string(kMostBannerFileBytes + 1, 'z'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directory(dir_);
+    Write("target", c.target);
+    std::filesystem::create_symlink("target", dir_ + "/TESTSET.BAN");
+    t.recorder.messages.clear();
+    t.s.bannerText = "old";
+    dialog.answer = "new";
+    scroller_->EditBannerText();
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_ + "/TESTSET.BAN"));
+    EXPECT_EQ(File("target"), c.written ? "new" + std::string(20, ' ') : c.target);
+    EXPECT_EQ(t.s.bannerText, c.written ? "new" + std::string(20, ' ') : "old");
+    EXPECT_EQ(t.recorder.messages.size(), c.written ? 0u : 1u);
+    if (!c.written && !t.recorder.messages.empty()) {
+      EXPECT_NE(t.recorder.messages[0].find("not a banner text"), std::string::npos);
+    }
+  }
+}
+
 // With no set loaded there is no banner file to write; the text still changes.
 TEST_F(BannerTest, NoSetWritesNoFile) {
   t.s.setStem.clear();

@@ -153,6 +153,44 @@ TEST(SetRecordFile, DamageIsNamedWithItsLine) {
   }
 }
 
+// The check line tells a record cut short or edited from a whole one; a record from before it had
+// one still reads.
+TEST(SetRecordFile, CheckLineTellsCutAndEditedRecords) {
+  SetRecord record;
+  record.figures.spins = 1000;
+  record.figures.staked = 1500;
+  record.order[2] = {7, 40, {3, 9}};
+  const std::string whole = EncodeSetRecord(record);
+  const size_t checkAt = whole.rfind("check ");
+  ASSERT_NE(checkAt, std::string::npos);
+  const auto edited = [&](const std::string& from, const std::string& to) {
+    std::string text = whole;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {whole.substr(0, checkAt), "the file ends before its check line"},
+      {whole.substr(0, whole.find("order 3")), "the file ends before its check line"},
+      {edited("spins 1000", "spins 9000"), "line 20: the check figure does not match"},
+      {edited("40 3 9", "40 3"), "line 20: the check figure does not match"},
+      {whole + "spins 1\n", "line 21: text follows the check line"},
+      {whole.substr(0, checkAt) + "check 12\n", "line 20: the check line needs 16 hex digits"},
+  };
+  for (const auto& [text, expected] : cases) {
+    std::string why;
+    EXPECT_FALSE(DecodeSetRecord(text, why).has_value()) << text;
+    EXPECT_EQ(why.rfind(expected, 0), 0u) << text << " gave: " << why;
+  }
+  std::string why;
+  std::string older = whole.substr(0, checkAt);
+  older.replace(0, std::string(kSetRecordMagic).size(), kSetRecordMagicUnchecked);
+  const auto read = DecodeSetRecord(older, why);
+  ASSERT_TRUE(read.has_value()) << why;
+  EXPECT_EQ(*read, record);
+  // In an older record a "check" line is no figure it knows.
+  EXPECT_FALSE(DecodeSetRecord(older + whole.substr(checkAt), why).has_value());
+}
+
 // The two columns follow the money: stakes, what came back (the stake of a win included), the
 // largest win, borrowing, and the questions asked and answered right by category.
 TEST(SetHistory, FiguresFollowTheSpins) {
