@@ -90,7 +90,7 @@ TEST(QbkCheck, ReportsDamage) {
   const std::string header = BankHeader("Checked", {"  1", "  1", "", "", "", ""});
   const CheckCase cases[] = {
       {"sound", header + BankRecord("Q1") + BankRecord("Q2", "True", "", "T/F", ""), 0,
-       "  category 2: \"Category 2\", 1 questions\n  category 3: \"Category 3\", 0 questions\n"},
+       "  category 2: \"Category 2\", 1 question\n  category 3: \"Category 3\", 0 questions\n"},
       {"short header", header.substr(0, 287), 1, "damaged: the file is 287 bytes long"},
       // A count field is read by its leading number, none counting 0; check still warns.
       {"no number", BankHeader("Checked", {"one", "  1", "", "", "", ""}) + BankRecord("Q1"), 0,

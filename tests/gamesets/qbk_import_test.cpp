@@ -59,25 +59,28 @@ TEST_F(ImportTest, OpenTdbHtmlEntities) {
   const bank::BankContent c =
       ImportAndBuild({"--from", "opentdb", Fixture("opentdb_html.json"), "--title", "Trivia Night"}, run);
   EXPECT_EQ(c.title, "Trivia Night");
-  EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[0]), "Geography");
-  EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[1]), "Science & Nature");
+  // Geography has four questions and Science & Nature three, but each keeps two: the tie goes to
+  // the one met first.
+  EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[0]), "Science & Nature");
+  EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[1]), "Geography");
   EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[2]), "Mathematics");
-  ASSERT_EQ(c.questions[0].size(), 2u);
-  EXPECT_EQ(Cp1252ToUtf8(c.questions[0][0].question), "Which river flows through Zürich?");
-  EXPECT_EQ(Cp1252ToUtf8(c.questions[0][0].answers[2]), "Rhône");
-  EXPECT_EQ(Cp1252ToUtf8(c.questions[0][1].question), "Which city is known as the “Windy City”?");
-  EXPECT_EQ(Cp1252ToUtf8(c.questions[1][0].question), "Which gas makes up most of Earth's air?");
-  EXPECT_EQ(c.questions[1][1].answers, (std::array<std::string, 4>{"True", "", "T/F", ""}));
+  ASSERT_EQ(c.questions[1].size(), 2u);
+  EXPECT_EQ(Cp1252ToUtf8(c.questions[1][0].question), "Which river flows through Zürich?");
+  EXPECT_EQ(Cp1252ToUtf8(c.questions[1][0].answers[2]), "Rhône");
+  EXPECT_EQ(Cp1252ToUtf8(c.questions[1][1].question), "Which city is known as the “Windy City”?");
+  EXPECT_EQ(Cp1252ToUtf8(c.questions[0][0].question), "Which gas makes up most of Earth's air?");
+  EXPECT_EQ(c.questions[0][1].answers, (std::array<std::string, 4>{"True", "", "T/F", ""}));
   EXPECT_EQ(Cp1252ToUtf8(c.questions[2][0].question), "What is 7 × 8?");
   const std::vector<std::string> skips = Skips(run.out);
   ASSERT_EQ(skips.size(), 7u) << run.out;
+  // In the file's order, whichever step skipped them.
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"results[13]", "an unsupported type \"matching\""},
       {"results[1]", "Windows-1252"},
       {"results[5]", "an exact duplicate of the question at opentdb_html.json: results[3]"},
       {"results[6]", "Windows-1252"},
       {"results[7]", "at most 72 fit"},
       {"results[12]", "\"Sports\" would be a seventh"},
+      {"results[13]", "an unsupported type \"matching\""},
       {"results[14]", "at most 30 fit"},
   };
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -87,7 +90,8 @@ TEST_F(ImportTest, OpenTdbHtmlEntities) {
   EXPECT_NE(run.out.find("kept 8 of 15 questions"), std::string::npos) << run.out;
 }
 
-// The two other encodings of the same questions read alike; --category chooses and names.
+// The two other encodings of the same questions read alike; --category names a category and
+// puts it first, and the others are chosen as without it.
 TEST_F(ImportTest, OpenTdbOtherEncodingsAndChosenCategories) {
   for (const char* file : {"opentdb_base64.json", "opentdb_url3986.json"}) {
     SCOPED_TRACE(file);
@@ -96,12 +100,12 @@ TEST_F(ImportTest, OpenTdbOtherEncodingsAndChosenCategories) {
         ImportAndBuild({"--from", "opentdb", Fixture(file), "--force", "--category", "Science & Nature=Science"}, run);
     EXPECT_EQ(c.title, "Imported Quiz");
     EXPECT_EQ(c.categoryNames[0], "Science");
+    EXPECT_EQ(c.categoryNames[1], "Geography");
     ASSERT_EQ(c.questions[0].size(), 2u);
     EXPECT_EQ(c.questions[0][0].question, "Which gas makes up most of Earth's air?");
     EXPECT_EQ(c.questions[0][1].answers[0], "True");
-    const std::vector<std::string> skips = Skips(run.out);
-    ASSERT_EQ(skips.size(), 1u) << run.out;
-    EXPECT_NE(skips[0].find("\"Geography\" is not among those chosen with --category"), std::string::npos);
+    EXPECT_EQ(c.questions[1].size(), 1u);
+    EXPECT_TRUE(Skips(run.out).empty()) << run.out;
   }
 }
 
@@ -110,9 +114,10 @@ TEST_F(ImportTest, OpenTdbOtherEncodingsAndChosenCategories) {
 TEST_F(ImportTest, GiftQuestionsAndSkips) {
   QbkRun run;
   const bank::BankContent c = ImportAndBuild({"--from", "gift", Fixture("quiz.gift"), "--title", "Sky and More"}, run);
+  // Maths, whose questions are all of kinds the game cannot ask, takes no place; Cooking does.
   EXPECT_EQ(c.categoryNames[0], "Astronomy");
-  EXPECT_EQ(c.categoryNames[1], "Maths");
-  EXPECT_EQ(c.categoryNames[5], "Sport");
+  EXPECT_EQ(c.categoryNames[1], "History");
+  EXPECT_EQ(c.categoryNames[5], "Cooking");
   const auto& sky = c.questions[0];
   ASSERT_EQ(sky.size(), 6u);
   EXPECT_EQ(sky[0].question, "Which planet is known as the red planet?");
@@ -121,17 +126,16 @@ TEST_F(ImportTest, GiftQuestionsAndSkips) {
   EXPECT_EQ(sky[3].answers[0], "False");
   EXPECT_EQ(sky[4].question, "What does the sum 2 = 1 + 1 show in {braces}: nothing?");
   EXPECT_EQ(sky[5].question, "The largest planet is _____ by far.");
-  EXPECT_TRUE(c.questions[1].empty());
+  EXPECT_EQ(c.questions[5].size(), 1u);
   const std::vector<std::string> skips = Skips(run.out);
   const std::vector<std::pair<int, std::string>> expected = {
       {26, "a short-answer question"},
       {28, "a numeric question"},
       {30, "a matching question"},
       {32, "an essay question"},
-      {34, "answers with weights"},
+      {34, "weighted answers (partial credit)"},
       {36, "more wrong answers than fit (4; a question takes three)"},
       {38, "too few wrong answers (2; a question takes three)"},
-      {49, "would be a seventh"},
       {52, "an exact duplicate of the question at quiz.gift:4"},
       {54, "a description, not a question"},
   };
@@ -143,7 +147,7 @@ TEST_F(ImportTest, GiftQuestionsAndSkips) {
     });
     EXPECT_TRUE(found) << "line " << line << ": " << reason << "\n" << run.out;
   }
-  EXPECT_NE(run.out.find("kept 10 of 20 questions"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("kept 11 of 20 questions"), std::string::npos) << run.out;
 }
 
 // The decoders on their own, and inputs that cannot be read at all.

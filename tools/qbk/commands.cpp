@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 
 #include "gift_reader.h"
 #include "opentdb_reader.h"
 #include "quiz_import.h"
 #include "set_source.h"
 #include "set_survey.h"
+#include "sheet_files.h"
+#include "source_text.h"
 #include "state/cp1252.h"
 #include "state/game_directory.h"
 #include "trivia/bank_check.h"
@@ -37,6 +40,8 @@ constexpr const char* kUsage =
     "                                           counts, true/false balance, numeric answers, duplicates\n"
     "  brainspin-qbk import --from FORMAT FILE -o SETDIR\n"
     "                                           make a set's source from a quiz of another program\n"
+    "  brainspin-qbk sheet --symbols WILD.png S1.png ... S6.png -o SETDIR\n"
+    "                                           draw a set's symbol sheets from seven pictures\n"
     "\n"
     "\"brainspin-qbk COMMAND --help\" describes one command.\n";
 
@@ -46,6 +51,8 @@ constexpr const char* kBuildHelp =
     "Compiles SETDIR/set.txt (title and six category names) and SETDIR/questions.csv (one question\n"
     "a row: category,question,answer,wrong1,wrong2,wrong3) into a question bank. Every fault is\n"
     "reported with its file and line; when there is any, nothing is written and the exit status is 1.\n"
+    "The symbol sheets SETDIR/symbols.bmp and symbols-small.bmp, when there, are written beside the\n"
+    "bank as STEM.BMP and STEMB.BMP, the names the game looks for.\n"
     "The bank's companion files (STEM.BMP, STEM.SAV...) are found by the seven characters before\n"
     "its extension, so name it with exactly seven.\n";
 
@@ -68,21 +75,38 @@ constexpr const char* kCheckHelp =
 
 constexpr const char* kImportHelp =
     "Usage: brainspin-qbk import --from opentdb|gift FILE -o SETDIR [--title TITLE]\n"
-    "                            [--category \"SOURCE NAME=Our Name\"]... [--force]\n"
+    "                            [--category \"SOURCE NAME=Our Name\"]... [--split]\n"
+    "                            [--encoding utf-8|windows-1252|latin-1] [--force]\n"
     "\n"
-    "Makes a set's source in SETDIR (set.txt and questions.csv, ready for brainspin-qbk build) from a\n"
-    "quiz written for another program:\n"
+    "Makes a complete set's source in SETDIR (set.txt, questions.csv and the symbol sheets of the\n"
+    "game's own symbols, ready for brainspin-qbk build) from a quiz written for another program:\n"
     "  opentdb  the JSON the Open Trivia Database API gives, in any of its encodings (the default\n"
     "           HTML entities, url3986 or base64); multiple-choice and true/false questions\n"
-    "  gift     Moodle's GIFT text: multiple choice {=right ~wrong ~wrong ~wrong}, true/false {T}\n"
-    "           {TRUE} {F} {FALSE}, $CATEGORY: lines, ::titles::, // comments and the escapes\n"
-    "           \\~ \\= \\# \\{ \\} \\:; other kinds of question are skipped\n"
-    "The six categories are, for opentdb, the six with the most questions and, for gift, the first\n"
-    "six met, unless --category chooses them (once for each, in the set's order) and names them.\n"
-    "--title names the set (\"Imported Quiz\" without it). Every question that cannot become a\n"
-    "record is listed with its place in FILE and the reason, and the import says how many it kept;\n"
-    "nothing is cut to fit. --force replaces a set.txt or questions.csv already in SETDIR. Exit\n"
+    "  gift     Moodle's GIFT text: multiple choice {=right ~wrong ~wrong ~wrong} (weights %100%\n"
+    "           and %0% as right and wrong), true/false {T} {TRUE} {F} {FALSE}, $CATEGORY: lines,\n"
+    "           ::titles::, // comments, the escapes \\~ \\= \\# \\{ \\} \\:, and texts in the\n"
+    "           [moodle], [plain], [markdown] (emphasis marks removed) and [html] formats (tags\n"
+    "           removed, entities decoded; a text with a picture is skipped); short-answer,\n"
+    "           numeric, matching, essay, description and partial-credit questions are skipped\n"
+    "The categories are those with the most questions that can be kept (opentdb) or in the order met\n"
+    "(gift); a set takes the first six. --category puts SOURCE NAME among them, first and named Our\n"
+    "Name; the others are still chosen so. --split keeps every category, six to a set: SETDIR-1,\n"
+    "SETDIR-2 ..., titled \"TITLE 1\", \"TITLE 2\" .... A name longer than a category's 30 characters\n"
+    "loses a prefix ending in \": \" (\"Entertainment: \", \"Science: \"), then is cut after its last\n"
+    "whole word that fits; the import says so. --title names the set (\"Imported Quiz\" without it).\n"
+    "FILE is read as UTF-8 unless --encoding names another. Every question that cannot become a\n"
+    "record is listed, in FILE's order, with its place and the reason, and the import says how many\n"
+    "it kept; no question's text is cut to fit. --force replaces files already in SETDIR. Exit\n"
     "status 1 when nothing was written.\n";
+
+constexpr const char* kSheetHelp =
+    "Usage: brainspin-qbk sheet --symbols WILD S1 S2 S3 S4 S5 S6 -o SETDIR [--force]\n"
+    "\n"
+    "Draws a set's symbol sheets, SETDIR/symbols.bmp (64-pixel symbols) and symbols-small.bmp\n"
+    "(32-pixel), from seven pictures in PNG, SVG or BMP of any size: the wild first, then the\n"
+    "symbols of categories 1 to 6. Each is fitted into its square on white, its shape kept; the\n"
+    "pay table's \"any symbol\" picture is the game's own. brainspin-qbk build puts the sheets beside\n"
+    "the bank. --force replaces sheets already in SETDIR.\n";
 
 constexpr const char* kSurveyHelp =
     "Usage: brainspin-qbk survey [--floor N] SETDIR... [--floor N SETDIR...]...\n"
@@ -103,12 +127,15 @@ struct Options {
   std::string from;
   std::string title;
   std::vector<std::string> categories;
+  std::string encoding;
+  bool split = false;
+  std::vector<std::string> symbols;
   // Each --floor N with the number of set folders named before it.
   std::vector<std::pair<size_t, int>> floors;
   std::string error;
 };
 
-Options ParseOptions(const std::vector<std::string>& args, bool allowForce, bool importing) {
+Options ParseOptions(const std::vector<std::string>& args, bool allowForce, bool importing, bool drawing) {
   Options o;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -125,6 +152,13 @@ Options ParseOptions(const std::vector<std::string>& args, bool allowForce, bool
       o.title = args[++i];
     } else if (importing && a == "--category" && valueFollows) {
       o.categories.push_back(args[++i]);
+    } else if (importing && a == "--encoding" && valueFollows) {
+      o.encoding = args[++i];
+    } else if (importing && a == "--split") {
+      o.split = true;
+    } else if (drawing && a == "--symbols") {
+      // The pictures that follow, up to the next option.
+      while (i + 1 < args.size() && (args[i + 1].empty() || args[i + 1][0] != '-')) o.symbols.push_back(args[++i]);
     } else if (a == "--floor" && valueFollows) {
       o.floors.emplace_back(o.positional.size(), std::atoi(args[++i].c_str()));
     } else if (!a.empty() && a[0] == '-') {
@@ -204,7 +238,13 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
   }
   size_t total = 0;
   for (const auto& c : result.content.questions) total += c.size();
-  out << o.output << ": \"" << Cp1252ToUtf8(result.content.title) << "\", " << total << " questions\n";
+  out << o.output << ": \"" << Cp1252ToUtf8(result.content.title) << "\", " << Counted(total, "question") << "\n";
+  std::string sheetProblem;
+  for (const std::string& sheet : CopySheetsBesideBank(dir, o.output, sheetProblem)) out << "wrote " << sheet << "\n";
+  if (!sheetProblem.empty()) {
+    err << "brainspin-qbk: " << sheetProblem << "\n";
+    return 1;
+  }
   if (brainspin::GameSetStem(o.output).size() != brainspin::kStemLength ||
       fs::path(o.output).stem().string().size() != brainspin::kStemLength) {
     err << "brainspin-qbk: warning: " << fs::path(o.output).filename().string()
@@ -323,9 +363,9 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
     const auto& range = layout->categoryIndex[static_cast<size_t>(c)];
     out << "  category " << c + 1 << ": \""
         << Cp1252ToUtf8(brainspin::Trim(ReadField(layout->header, bank::kCategoryName[static_cast<size_t>(c)])))
-        << "\", " << range.count << " questions\n";
+        << "\", " << Counted(static_cast<size_t>(range.count), "question") << "\n";
   }
-  out << "  " << layout->totalQuestions << " questions in all\n";
+  out << "  " << Counted(static_cast<size_t>(layout->totalQuestions), "question") << " in all\n";
   const auto problems = bank::CheckRecords(bytes, *layout);
   for (const auto& p : problems) {
     const int c = bank::CategoryOfQuestion(*layout, p.question);
@@ -397,7 +437,7 @@ int Survey(const Options& o, std::ostream& out, std::ostream& err) {
       total += s.counts[c];
       trueFalse += s.trueFalse[c];
     }
-    out << name << " \"" << s.title << "\": " << total << " questions\n";
+    out << name << " \"" << s.title << "\": " << Counted(static_cast<size_t>(total), "question") << "\n";
     for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
       const bool low = s.counts[c] < floor;
       fault = fault || low;
@@ -421,14 +461,25 @@ int Survey(const Options& o, std::ostream& out, std::ostream& err) {
   return fault || !duplicates.empty() ? 1 : 0;
 }
 
+// Where the sets of an import go: SETDIR itself, or with several SETDIR-1, SETDIR-2 ...
+std::string SetDirectory(const std::string& output, size_t set, size_t sets) {
+  if (sets == 1) return output;
+  std::string base = output;
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  return base + "-" + std::to_string(set + 1);
+}
+
 int Import(const Options& o, std::ostream& out, std::ostream& err) {
-  if (o.positional.size() != 1 || o.output.empty() || (o.from != "opentdb" && o.from != "gift")) {
+  TextEncoding encoding = TextEncoding::Utf8;
+  if (o.positional.size() != 1 || o.output.empty() || (o.from != "opentdb" && o.from != "gift") ||
+      (!o.encoding.empty() && !ParseTextEncoding(o.encoding, encoding))) {
     err << kImportHelp;
     return 2;
   }
   ImportChoices choices;
   if (!o.title.empty()) choices.title = o.title;
   choices.mostQuestionsFirst = o.from == "opentdb";
+  choices.split = o.split;
   for (const std::string& text : o.categories) {
     std::pair<std::string, std::string> choice;
     if (!ParseCategoryChoice(text, choice)) {
@@ -439,13 +490,14 @@ int Import(const Options& o, std::ostream& out, std::ostream& err) {
   }
   const std::string& path = o.positional[0];
   std::string error;
-  const std::string text = ReadText(path, error);
-  if (!error.empty()) {
-    err << "brainspin-qbk: " << error << "\n";
+  const std::string bytes = ReadText(path, error);
+  const std::optional<std::string> text = error.empty() ? ToUtf8(bytes, encoding, error) : std::nullopt;
+  if (!text) {
+    err << "brainspin-qbk: " << (error.rfind(path, 0) == 0 ? "" : path + ": ") << error << "\n";
     return 1;
   }
   const std::string name = fs::path(path).filename().string();
-  const QuizSource source = o.from == "opentdb" ? ReadOpenTdb(text, name) : ReadGift(text, name);
+  const QuizSource source = o.from == "opentdb" ? ReadOpenTdb(*text, name) : ReadGift(*text, name);
   if (!source.error.empty()) {
     err << "brainspin-qbk: " << source.error << "\n";
     return 1;
@@ -453,23 +505,71 @@ int Import(const Options& o, std::ostream& out, std::ostream& err) {
   const ImportResult result = AssembleSet(source, choices);
   for (const std::string& e : result.errors) err << "brainspin-qbk: " << e << "\n";
   if (!result.errors.empty()) return 1;
-  for (const QuizSkip& s : result.skipped) out << s.place << ": skipped: " << s.reason << "\n";
-  out << "kept " << result.kept << " of " << result.kept + result.skipped.size() << " questions";
-  for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
-    out << (c == 0 ? ": " : ", ") << Cp1252ToUtf8(result.content.categoryNames[c]) << " "
-        << result.content.questions[c].size();
-  }
+  for (const QuizSkip& skip : result.skipped) out << skip.place << ": skipped: " << skip.reason << "\n";
+  for (const std::string& note : result.notes) out << "note: " << note << "\n";
+  const size_t kept = result.Kept();
+  out << "kept " << kept << " of " << Counted(kept + result.skipped.size(), "question");
+  if (result.sets.size() > 1) out << " in " << result.sets.size() << " sets";
   out << "\n";
-  if (result.kept == 0) {
+  if (kept == 0) {
     err << "brainspin-qbk: no question could be kept; nothing was written\n";
     return 1;
   }
-  const SourceFiles files = WriteSource(result.content);
-  // What was written must build as it stands.
-  const CompileResult check = CompileSource(files, o.output);
-  for (const Diagnostic& d : check.errors) err << "brainspin-qbk: " << FormatDiagnostic(d) << "\n";
-  if (!check.errors.empty()) return 1;
-  return WriteSourceDir(files, o.output, o.force, out, err) ? 0 : 1;
+  // What is written must build as it stands; nothing is written unless every set does.
+  std::vector<SourceFiles> sources;
+  for (size_t s = 0; s < result.sets.size(); ++s) {
+    sources.push_back(WriteSource(result.sets[s].content));
+    const std::string dir = SetDirectory(o.output, s, result.sets.size());
+    const CompileResult check = CompileSource(sources.back(), dir);
+    for (const Diagnostic& d : check.errors) err << "brainspin-qbk: " << FormatDiagnostic(d) << "\n";
+    if (!check.errors.empty()) return 1;
+    if (!o.force) {
+      for (const char* file : {kSetFile, kQuestionsFile, kSheetFile, kSmallSheetFile}) {
+        if (fs::exists(brainspin::JoinPath(dir, file))) {
+          err << "brainspin-qbk: " << dir << "/" << file << " exists; use --force to replace it\n";
+          return 1;
+        }
+      }
+    }
+  }
+  for (size_t s = 0; s < result.sets.size(); ++s) {
+    const ImportedSet& set = result.sets[s];
+    const std::string dir = SetDirectory(o.output, s, result.sets.size());
+    std::ostringstream written;  // the import's own line below says what was written
+    if (!WriteSourceDir(sources[s], dir, true, written, err)) return 1;
+    if (const std::string failure = WriteGameSymbolSheets(dir); !failure.empty()) {
+      err << "brainspin-qbk: " << failure << "\n";
+      return 1;
+    }
+    out << "wrote " << dir << ": \"" << Cp1252ToUtf8(set.content.title) << "\", "
+        << Counted(set.kept, "question");
+    for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
+      out << (c == 0 ? " (" : ", ") << Cp1252ToUtf8(set.content.categoryNames[c]) << " " << set.content.questions[c].size();
+    }
+    out << ")\n";
+  }
+  return 0;
+}
+
+int Sheet(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.output.empty() || !o.positional.empty() || o.symbols.size() != kGivenSymbols) {
+    err << kSheetHelp;
+    return 2;
+  }
+  if (!o.force) {
+    for (const char* file : {kSheetFile, kSmallSheetFile}) {
+      if (fs::exists(brainspin::JoinPath(o.output, file))) {
+        err << "brainspin-qbk: " << o.output << "/" << file << " exists; use --force to replace it\n";
+        return 1;
+      }
+    }
+  }
+  if (const std::string failure = WriteSymbolSheetsFrom(o.symbols, o.output); !failure.empty()) {
+    err << "brainspin-qbk: " << failure << "\n";
+    return 1;
+  }
+  out << "wrote " << o.output << "/" << kSheetFile << " and " << o.output << "/" << kSmallSheetFile << "\n";
+  return 0;
 }
 
 }  // namespace
@@ -488,13 +588,15 @@ int RunQbk(const std::vector<std::string>& args, std::ostream& out, std::ostream
                                                           {"dump", {kDumpHelp, Dump}},
                                                           {"check", {kCheckHelp, Check}},
                                                           {"import", {kImportHelp, Import}},
+                                                          {"sheet", {kSheetHelp, Sheet}},
                                                           {"survey", {kSurveyHelp, Survey}}};
   const auto command = commands.find(args[0]);
   if (command == commands.end()) {
     err << "brainspin-qbk: unknown command \"" << args[0] << "\"\n" << kUsage;
     return 2;
   }
-  const Options o = ParseOptions(args, args[0] == "dump" || args[0] == "import", args[0] == "import");
+  const Options o = ParseOptions(args, args[0] == "dump" || args[0] == "import" || args[0] == "sheet",
+                                 args[0] == "import", args[0] == "sheet");
   if (o.help) {
     out << command->second.help;
     return 0;

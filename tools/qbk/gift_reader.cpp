@@ -1,7 +1,11 @@
 #include "gift_reader.h"
 
+#include <cctype>
+#include <cstdlib>
+#include <optional>
 #include <vector>
 
+#include "opentdb_reader.h"
 #include "state/game_directory.h"
 
 namespace qbk {
@@ -60,15 +64,136 @@ std::string Squeezed(const std::string& s) {
   return out;
 }
 
-// One question's text, from its first line `line`.
+// One question's text, from its first line `line`; `at` counts the questions before it.
 struct Block {
+  size_t at = 0;
   int line = 0;
   std::string text;
 };
 
+// The text formats Moodle writes before a question's text.
+enum class Format { Moodle, Plain, Markdown, Html };
+
+bool StartsWithNoCase(std::string_view text, std::string_view word) {
+  if (text.size() < word.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != word[i]) return false;
+  }
+  return true;
+}
+
+// Tags whose end is a break in the text a reader sees.
+bool BreaksText(std::string_view name) {
+  for (const char* tag : {"br", "p", "div", "li", "ul", "ol", "tr", "td", "th", "table", "blockquote", "hr", "h1",
+                          "h2", "h3", "h4", "h5", "h6", "pre"}) {
+    if (name == tag) return true;
+  }
+  return false;
+}
+
+// Tags that show something other than text.
+bool IsMedia(std::string_view name) {
+  for (const char* tag : {"img", "video", "audio", "object", "embed", "iframe", "svg", "canvas", "picture", "math"}) {
+    if (name == tag) return true;
+  }
+  return false;
+}
+
+// An HTML text as it reads: tags gone (a line break or the end of a block is a space), entities
+// decoded, script and style left out. False when it shows a picture or other media.
+bool HtmlToText(const std::string& html, std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < html.size();) {
+    const bool tagStart = html[i] == '<' && i + 1 < html.size() &&
+                          (std::isalpha(static_cast<unsigned char>(html[i + 1])) != 0 || html[i + 1] == '/' ||
+                           html[i + 1] == '!');
+    if (!tagStart) {
+      out += html[i++];
+      continue;
+    }
+    const size_t close = html.find('>', i);
+    if (close == std::string::npos) {
+      out += html.substr(i);
+      break;
+    }
+    const bool closing = html[i + 1] == '/';
+    size_t n = i + 1 + (closing ? 1 : 0);
+    std::string name;
+    while (n < close && std::isalnum(static_cast<unsigned char>(html[n])) != 0) {
+      name += static_cast<char>(std::tolower(static_cast<unsigned char>(html[n++])));
+    }
+    if (IsMedia(name)) return false;
+    i = close + 1;
+    if ((name == "script" || name == "style") && !closing) {
+      // Everything up to the end tag is no part of the text.
+      const size_t end = html.find("</" + name, i);
+      const size_t endClose = end == std::string::npos ? end : html.find('>', end);
+      i = endClose == std::string::npos ? html.size() : endClose + 1;
+      continue;
+    }
+    if (BreaksText(name)) out += ' ';
+  }
+  text = DecodeHtmlEntities(out);
+  return true;
+}
+
+bool IsWordEdge(const std::string& s, size_t i) {
+  return i >= s.size() || std::isalnum(static_cast<unsigned char>(s[i])) == 0;
+}
+
+// Markdown's emphasis marks (*, **, _, __, and ***) taken out where they open or close a word;
+// inside a word ("snake_case", "2*3") and in runs of four or more (a blank "____") they stay.
+std::string WithoutEmphasis(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size();) {
+    const char c = s[i];
+    if (c != '*' && c != '_') {
+      out += s[i++];
+      continue;
+    }
+    size_t end = i;
+    while (end < s.size() && s[end] == c) ++end;
+    const bool before = i == 0 || IsWordEdge(s, i - 1);
+    const bool after = IsWordEdge(s, end);
+    const bool opens = before && !after;
+    const bool closes = !before && after;
+    if (end - i > 3 || !(opens || closes)) out.append(s, i, end - i);
+    i = end;
+  }
+  return out;
+}
+
+// A text of the question (or an answer) as a player reads it. False when it cannot be shown.
+bool AsText(const std::string& gift, Format format, std::string& text) {
+  std::string plain = Unescape(gift);
+  if (format == Format::Html) {
+    if (!HtmlToText(plain, plain)) return false;
+  } else if (format == Format::Markdown) {
+    plain = WithoutEmphasis(plain);
+  }
+  text = Squeezed(plain);
+  return true;
+}
+
+// The weight of an answer, "%50%" before its text, in percent; the text after it in `rest`.
+std::optional<double> Weight(const std::string& answer, std::string& rest) {
+  rest = answer;
+  if (answer.empty() || answer[0] != '%') return std::nullopt;
+  const size_t close = answer.find('%', 1);
+  if (close == std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  const std::string number = answer.substr(1, close - 1);
+  const double weight = std::strtod(number.c_str(), &end);
+  if (number.empty() || end != number.c_str() + number.size()) return std::nullopt;
+  rest = Squeezed(answer.substr(close + 1));
+  return weight;
+}
+
+constexpr const char* kCannotAsk = ", which the game cannot ask";
+
 void ReadBlock(const Block& block, const std::string& category, const std::string& fileName, QuizSource& source) {
   const std::string place = fileName + ":" + std::to_string(block.line);
-  const auto skip = [&](const std::string& reason) { source.skipped.push_back({place, reason}); };
+  const auto skip = [&](const std::string& reason) { source.skipped.push_back({block.at, place, reason}); };
   std::string_view rest = block.text;
   // "::title::" before the question.
   if (rest.substr(0, 2) == "::") {
@@ -76,22 +201,34 @@ void ReadBlock(const Block& block, const std::string& category, const std::strin
     if (close == std::string_view::npos) return skip("a title without its closing \"::\"");
     rest.remove_prefix(close + 2);
   }
+  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t' || rest.front() == '\n')) rest.remove_prefix(1);
+  Format format = Format::Moodle;
+  for (const auto& [marker, kind] : {std::pair{"[moodle]", Format::Moodle}, std::pair{"[plain]", Format::Plain},
+                                     std::pair{"[markdown]", Format::Markdown}, std::pair{"[html]", Format::Html}}) {
+    if (StartsWithNoCase(rest, marker)) {
+      format = kind;
+      rest.remove_prefix(std::string_view(marker).size());
+      break;
+    }
+  }
   const size_t open = FindUnescaped(rest, '{');
-  if (open == std::string_view::npos) return skip("no answers in braces (a description, not a question)");
+  if (open == std::string_view::npos) return skip(std::string("a description, not a question") + kCannotAsk);
   const size_t close = FindUnescaped(rest, '}', open + 1);
   if (close == std::string_view::npos) return skip("the answers' brace is not closed");
-  std::string before = Squeezed(std::string(rest.substr(0, open)));
-  const std::string after = Squeezed(std::string(rest.substr(close + 1)));
-  for (const char* marker : {"[plain]", "[moodle]", "[markdown]", "[html]"}) {
-    if (before.rfind(marker, 0) == 0) return skip(std::string("text in the ") + marker + " format");
+  std::string before;
+  std::string after;
+  if (!AsText(std::string(rest.substr(0, open)), format, before) ||
+      !AsText(std::string(rest.substr(close + 1)), format, after)) {
+    return skip("its text shows a picture or other media" + std::string(kCannotAsk));
   }
   QuizItem item;
+  item.at = block.at;
   item.place = place;
   item.category = category;
-  item.question = Unescape(after.empty() ? before : before + " _____ " + after);
+  item.question = after.empty() ? before : before + " _____ " + after;
   const std::string answers = Squeezed(std::string(rest.substr(open + 1, close - open - 1)));
-  if (answers.empty()) return skip("an essay question");
-  if (answers[0] == '#') return skip("a numeric question");
+  if (answers.empty()) return skip(std::string("an essay question") + kCannotAsk);
+  if (answers[0] == '#') return skip(std::string("a numeric question") + kCannotAsk);
   // True/false, with feedback after "#" if any.
   const std::string verdict = answers.substr(0, std::min(answers.size(), FindUnescaped(answers, '#')));
   const std::string word = Squeezed(verdict);
@@ -101,8 +238,9 @@ void ReadBlock(const Block& block, const std::string& category, const std::strin
     source.items.push_back(std::move(item));
     return;
   }
-  if (answers.find("->") != std::string::npos) return skip("a matching question");
+  if (answers.find("->") != std::string::npos) return skip(std::string("a matching question") + kCannotAsk);
   // Each answer starts at an unescaped "=" (right) or "~" (wrong); its feedback after "#" goes.
+  // Text before the first of them is a short-answer question's one answer, "{Paris}".
   std::vector<std::pair<char, std::string>> given;
   for (size_t i = 0; i < answers.size(); ++i) {
     const char c = answers[i];
@@ -111,7 +249,7 @@ void ReadBlock(const Block& block, const std::string& category, const std::strin
     } else if (!given.empty()) {
       given.back().second += c;
     } else if (c != ' ') {
-      return skip("the answers do not start with = or ~");
+      return skip(std::string("a short-answer question") + kCannotAsk);
     }
   }
   int right = 0;
@@ -119,12 +257,23 @@ void ReadBlock(const Block& block, const std::string& category, const std::strin
     const size_t hash = FindUnescaped(text, '#');
     if (hash != std::string::npos) text.resize(hash);
     text = Squeezed(text);
-    if (!text.empty() && text[0] == '%') return skip("answers with weights (%...%), which the game cannot give");
-    text = Unescape(text);
+    // A weight of 100 % is a right answer and one of 0 % or less a wrong one, whatever their mark;
+    // any other is partial credit.
+    std::string unweighted;
+    if (const auto weight = Weight(text, unweighted)) {
+      if (*weight > 0 && *weight < 100) {
+        return skip(std::string("a question with weighted answers (partial credit)") + kCannotAsk);
+      }
+      kind = *weight >= 100 ? '=' : '~';
+      text = unweighted;
+    } else if (!text.empty() && text[0] == '%') {
+      return skip(std::string("a question with weighted answers (partial credit)") + kCannotAsk);
+    }
+    if (!AsText(text, format, text)) return skip("an answer shows a picture or other media" + std::string(kCannotAsk));
     if (kind == '=') ++right;
   }
-  if (right == static_cast<int>(given.size())) return skip("a short-answer question");
-  if (right != 1) return skip("more than one right answer");
+  if (right == static_cast<int>(given.size())) return skip(std::string("a short-answer question") + kCannotAsk);
+  if (right != 1) return skip(std::string("a multiple-answer question (more than one right answer)") + kCannotAsk);
   for (const auto& [kind, text] : given) {
     if (kind == '=') {
       item.answer = text;
@@ -141,8 +290,12 @@ QuizSource ReadGift(std::string_view text, const std::string& fileName) {
   QuizSource source;
   std::string category = kNoCategory;
   Block block;
+  size_t blocks = 0;
   const auto finish = [&] {
-    if (!brainspin::Trim(block.text).empty()) ReadBlock(block, category, fileName, source);
+    if (!brainspin::Trim(block.text).empty()) {
+      block.at = blocks++;
+      ReadBlock(block, category, fileName, source);
+    }
     block = Block{};
   };
   int lineNumber = 0;

@@ -208,6 +208,7 @@ QuizSource ReadOpenTdb(std::string_view json, const std::string& fileName) {
       return decoded;
     };
     QuizItem item;
+    item.at = i;
     item.place = place;
     const std::string type = text(r.Member("type"));
     item.category = text(r.Member("category"));
@@ -220,14 +221,14 @@ QuizSource ReadOpenTdb(std::string_view json, const std::string& fileName) {
       for (const JsonValue& w : wrong->items) item.wrong.push_back(text(&w));
     }
     if (!readable) {
-      source.skipped.push_back({place, "a field is missing or cannot be decoded"});
+      source.skipped.push_back({i, place, "a field is missing or cannot be decoded"});
       continue;
     }
     if (type == "boolean") {
       item.trueFalse = true;
       item.wrong.clear();
     } else if (type != "multiple") {
-      source.skipped.push_back({place, "an unsupported type \"" + type + "\""});
+      source.skipped.push_back({i, place, "an unsupported type \"" + type + "\""});
       continue;
     }
     source.items.push_back(std::move(item));

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "source_text.h"
+#include "state/cp1252.h"
 #include "state/game_directory.h"
 #include "trivia/bank_format.h"
 
@@ -12,38 +15,105 @@ namespace bank = brainspin::bank;
 namespace {
 
 constexpr size_t kWrongAnswers = 3;
+// The name of questions whose input gives them no category.
+constexpr const char* kUnnamedCategory = "Questions";
 
-// The six categories: the source's names in bank order, with the names the bank gives them.
-struct Chosen {
-  std::vector<std::string> source;
-  std::vector<std::string> ours;
-};
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-Chosen ChooseCategories(const QuizSource& source, const ImportChoices& choices) {
-  Chosen chosen;
-  if (!choices.categories.empty()) {
-    for (const auto& [from, to] : choices.categories) {
-      chosen.source.push_back(from);
-      chosen.ours.push_back(to);
-    }
-    return chosen;
-  }
-  std::vector<std::string> order;
-  std::map<std::string, size_t> counts;
-  for (const QuizItem& item : source.items) {
-    if (counts[item.category]++ == 0) order.push_back(item.category);
-  }
-  if (choices.mostQuestionsFirst) {
-    std::stable_sort(order.begin(), order.end(),
-                     [&counts](const std::string& a, const std::string& b) { return counts[a] > counts[b]; });
-  }
-  if (order.size() > brainspin::kCategoryCount) order.resize(brainspin::kCategoryCount);
-  chosen.source = order;
-  chosen.ours = order;
-  return chosen;
+// Blanks at both ends removed (the database's texts may start with a space).
+std::string Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return std::string(text);
 }
 
+std::string CategoryOf(const QuizItem& item) {
+  std::string name = Trimmed(item.category);
+  return name.empty() ? kUnnamedCategory : name;
+}
+
+// The record an item becomes, or nullopt with the reason in `why`.
+std::optional<bank::QuestionRecord> MakeRecord(const QuizItem& item, std::string& why) {
+  bank::QuestionRecord record;
+  const auto field = [&](const std::string& text, const std::string& what, size_t width, std::string& out) {
+    auto bytes = FieldText(Trimmed(text), what, width, why);
+    if (bytes) out = *bytes;
+    return bytes.has_value();
+  };
+  const std::string question = Trimmed(item.question);
+  if (question.empty()) {
+    why = "the question is blank";
+    return std::nullopt;
+  }
+  if (!field(question, "the question", bank::kQuestion.width, record.question)) return std::nullopt;
+  if (item.trueFalse) {
+    if (item.answer != "True" && item.answer != "False") {
+      why = "a true/false question needs the answer True or False";
+      return std::nullopt;
+    }
+    record.answers = {item.answer, "", bank::kTrueFalseMarker, ""};
+    return record;
+  }
+  if (item.wrong.size() != kWrongAnswers) {
+    why = std::string(item.wrong.size() > kWrongAnswers ? "more wrong answers than fit (" : "too few wrong answers (") +
+          std::to_string(item.wrong.size()) + "; a question takes three)";
+    return std::nullopt;
+  }
+  std::vector<std::string> answers = {Trimmed(item.answer)};
+  for (const std::string& w : item.wrong) answers.push_back(Trimmed(w));
+  if (std::any_of(answers.begin(), answers.end(), [](const std::string& a) { return a.empty(); })) {
+    why = "an answer is blank";
+    return std::nullopt;
+  }
+  if (std::find(answers.begin() + 1, answers.end(), bank::kTrueFalseMarker) != answers.end()) {
+    why = "a wrong answer reads T/F, the game's true/false marker";
+    return std::nullopt;
+  }
+  for (size_t k = 0; k < answers.size(); ++k) {
+    const std::string what = k == 0 ? "the answer" : "wrong answer " + std::to_string(k);
+    if (!field(answers[k], what, bank::kAnswers[k].width, record.answers[k])) return std::nullopt;
+  }
+  return record;
+}
+
+// A word that cannot end a shortened name.
+bool Dangling(const std::string& word) {
+  return word == "&" || word == "-" || word == "and" || word == "+" || word == "/" || word == ",";
+}
+
+// The fields' width counts Windows-1252 bytes, one a character.
+size_t Characters(const std::string& utf8) { return brainspin::Utf8ToCp1252(utf8).size(); }
+
 }  // namespace
+
+size_t ImportResult::Kept() const {
+  size_t kept = 0;
+  for (const ImportedSet& set : sets) kept += set.kept;
+  return kept;
+}
+
+std::string FitCategoryName(const std::string& name, size_t width) {
+  if (Characters(name) <= width) return name;
+  std::string rest = name;
+  if (const size_t colon = rest.find(": "); colon != std::string::npos) rest = Trimmed(rest.substr(colon + 2));
+  if (Characters(rest) <= width) return rest;
+  std::vector<std::string> words;
+  std::string fitted;
+  for (size_t i = 0; i < rest.size();) {
+    const size_t end = std::min(rest.find(' ', i), rest.size());
+    if (end > i) {
+      const std::string longer = fitted.empty() ? rest.substr(i, end - i) : fitted + " " + rest.substr(i, end - i);
+      if (Characters(longer) > width) break;
+      fitted = longer;
+      words.push_back(rest.substr(i, end - i));
+    }
+    i = end + 1;
+  }
+  while (!words.empty() && Dangling(words.back())) words.pop_back();
+  fitted.clear();
+  for (const std::string& w : words) fitted += (fitted.empty() ? "" : " ") + w;
+  return fitted;
+}
 
 bool ParseCategoryChoice(const std::string& text, std::pair<std::string, std::string>& choice) {
   const size_t eq = text.rfind('=');
@@ -52,102 +122,128 @@ bool ParseCategoryChoice(const std::string& text, std::pair<std::string, std::st
   return !choice.first.empty() && !choice.second.empty();
 }
 
+std::string Counted(size_t count, const std::string& singular) {
+  return std::to_string(count) + " " + singular + (count == 1 ? "" : "s");
+}
+
 ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices) {
   ImportResult result;
-  bank::BankContent& content = result.content;
-  std::string error;
-  if (auto title = FieldText(choices.title, "the title", bank::kTitle.width, error)) {
-    content.title = *title;
-  } else {
-    result.errors.push_back(error + " (choose another with --title)");
+  result.skipped = source.skipped;
+  const auto skip = [&](const QuizItem& item, std::string reason) {
+    result.skipped.push_back({item.at, item.place, std::move(reason)});
+  };
+
+  // Every item that can be a record, in input order; of two identical questions the first stands.
+  struct Usable {
+    const QuizItem* item;
+    std::string category;
+    bank::QuestionRecord record;
+  };
+  std::vector<Usable> usable;
+  std::map<std::string, std::string> firstPlace;  // a question's text -> where it first came
+  for (const QuizItem& item : source.items) {
+    std::string why;
+    auto record = MakeRecord(item, why);
+    if (!record) {
+      skip(item, why);
+      continue;
+    }
+    const auto [first, added] = firstPlace.emplace(record->question, item.place);
+    if (!added) {
+      skip(item, "an exact duplicate of the question at " + first->second);
+      continue;
+    }
+    usable.push_back({&item, CategoryOf(item), std::move(*record)});
   }
-  const Chosen chosen = ChooseCategories(source, choices);
-  if (chosen.source.size() > brainspin::kCategoryCount) {
-    result.errors.push_back("a set has six categories; " + std::to_string(chosen.source.size()) + " were chosen");
-    return result;
+
+  // The categories in the set's order: those named first, then by what they can keep.
+  std::vector<std::string> met;
+  std::map<std::string, size_t> counts;
+  for (const Usable& u : usable) {
+    if (counts[u.category]++ == 0) met.push_back(u.category);
   }
-  for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
-    const std::string name = c < chosen.ours.size() ? chosen.ours[c] : "Category " + std::to_string(c + 1);
-    if (auto field = FieldText(name, "the category name \"" + name + "\"", bank::kCategoryName[c].width, error)) {
-      content.categoryNames[c] = *field;
+  if (choices.mostQuestionsFirst) {
+    std::stable_sort(met.begin(), met.end(),
+                     [&counts](const std::string& a, const std::string& b) { return counts[a] > counts[b]; });
+  }
+  std::vector<std::string> order;
+  std::map<std::string, std::string> named;
+  for (const auto& [from, to] : choices.categories) {
+    if (counts.count(from) == 0) {
+      result.errors.push_back("--category names \"" + from + "\", but no question of that category can be kept");
+    } else if (!named.emplace(from, to).second) {
+      result.errors.push_back("--category names \"" + from + "\" twice");
     } else {
-      result.errors.push_back(error + " (name it with --category \"" + name + "=Shorter Name\")");
+      order.push_back(from);
+    }
+  }
+  if (!choices.split && order.size() > brainspin::kCategoryCount) {
+    result.errors.push_back("a set has six categories; " + std::to_string(order.size()) +
+                            " were named with --category (--split makes several sets)");
+  }
+  if (!result.errors.empty()) return result;
+  for (const std::string& m : met) {
+    if (named.count(m) == 0) order.push_back(m);
+  }
+  if (!choices.split && order.size() > brainspin::kCategoryCount) order.resize(brainspin::kCategoryCount);
+
+  // Six categories a set; where each category's questions go.
+  const size_t setCount = std::max<size_t>(1, (order.size() + brainspin::kCategoryCount - 1) / brainspin::kCategoryCount);
+  result.sets.resize(setCount);
+  std::map<std::string, std::pair<size_t, size_t>> home;  // category -> (set, place)
+  for (size_t s = 0; s < setCount; ++s) {
+    bank::BankContent& content = result.sets[s].content;
+    const std::string title = setCount == 1 ? choices.title : choices.title + " " + std::to_string(s + 1);
+    std::string error;
+    if (auto field = FieldText(title, "the title \"" + title + "\"", bank::kTitle.width, error)) {
+      content.title = *field;
+    } else {
+      result.errors.push_back(error + " (choose another with --title)");
+    }
+    std::set<std::string> used;
+    for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
+      const size_t k = s * brainspin::kCategoryCount + c;
+      std::string name = "Category " + std::to_string(c + 1);
+      if (k < order.size()) {
+        home[order[k]] = {s, c};
+        const auto chosen = named.find(order[k]);
+        name = chosen != named.end() ? chosen->second : FitCategoryName(order[k], bank::kCategoryName[c].width);
+        for (int n = 2; !name.empty() && used.count(name) != 0; ++n) {
+          const std::string suffix = " " + std::to_string(n);
+          name = FitCategoryName(order[k], bank::kCategoryName[c].width - suffix.size()) + suffix;
+        }
+        if (!name.empty() && name != order[k] && chosen == named.end()) {
+          result.notes.push_back("the category \"" + order[k] + "\" is named \"" + name + "\" to fit " +
+                                 std::to_string(bank::kCategoryName[c].width) + " characters");
+        }
+      }
+      used.insert(name);
+      const std::string shown = name.empty() ? order[k] : name;
+      if (auto field = FieldText(shown, "the category name \"" + shown + "\"", bank::kCategoryName[c].width, error)) {
+        content.categoryNames[c] = *field;
+      } else {
+        result.errors.push_back(error + " (name it with --category \"" + order[k] + "=Shorter Name\")");
+      }
     }
   }
 
-  const bool choseByHand = !choices.categories.empty();
-  std::map<std::string, std::string> firstPlace;  // a question's text -> where it first came
-  result.skipped = source.skipped;
-  for (const QuizItem& item : source.items) {
-    const auto skip = [&](const std::string& reason) { result.skipped.push_back({item.place, reason}); };
-    const auto at = std::find(chosen.source.begin(), chosen.source.end(), item.category);
-    if (at == chosen.source.end()) {
-      skip(choseByHand ? "its category \"" + item.category + "\" is not among those chosen with --category"
-                       : "its category \"" + item.category + "\" would be a seventh");
+  for (Usable& u : usable) {
+    const auto at = home.find(u.category);
+    if (at == home.end()) {
+      skip(*u.item, "its category \"" + u.category + "\" would be a seventh (--split keeps every category)");
       continue;
     }
-    const auto c = static_cast<size_t>(at - chosen.source.begin());
-    bank::QuestionRecord record;
-    const auto field = [&](const std::string& text, const std::string& what, size_t width, std::string& out) {
-      std::string why;
-      auto bytes = FieldText(text, what, width, why);
-      if (!bytes) {
-        skip(why);
-        return false;
-      }
-      out = *bytes;
-      return true;
-    };
-    if (brainspin::Trim(item.question).empty()) {
-      skip("the question is blank");
-      continue;
-    }
-    if (!field(item.question, "the question", bank::kQuestion.width, record.question)) continue;
-    if (item.trueFalse) {
-      if (item.answer != "True" && item.answer != "False") {
-        skip("a true/false question needs the answer True or False");
-        continue;
-      }
-      record.answers = {item.answer, "", bank::kTrueFalseMarker, ""};
-    } else {
-      if (item.wrong.size() > kWrongAnswers) {
-        skip("more wrong answers than fit (" + std::to_string(item.wrong.size()) + "; a question takes three)");
-        continue;
-      }
-      if (item.wrong.size() < kWrongAnswers) {
-        skip("too few wrong answers (" + std::to_string(item.wrong.size()) + "; a question takes three)");
-        continue;
-      }
-      if (brainspin::Trim(item.answer).empty() ||
-          std::any_of(item.wrong.begin(), item.wrong.end(),
-                      [](const std::string& w) { return brainspin::Trim(w).empty(); })) {
-        skip("an answer is blank");
-        continue;
-      }
-      if (std::find(item.wrong.begin(), item.wrong.end(), bank::kTrueFalseMarker) != item.wrong.end()) {
-        skip("a wrong answer reads T/F, the game's true/false marker");
-        continue;
-      }
-      bool fits = field(item.answer, "the answer", bank::kAnswerA.width, record.answers[0]);
-      for (size_t k = 0; fits && k < kWrongAnswers; ++k) {
-        fits = field(item.wrong[k], "wrong answer " + std::to_string(k + 1), bank::kAnswers[k + 1].width,
-                     record.answers[k + 1]);
-      }
-      if (!fits) continue;
-    }
-    const auto [first, added] = firstPlace.emplace(brainspin::Trim(record.question), item.place);
-    if (!added) {
-      skip("an exact duplicate of the question at " + first->second);
-      continue;
-    }
-    auto& questions = content.questions[c];
+    ImportedSet& set = result.sets[at->second.first];
+    auto& questions = set.content.questions[at->second.second];
     if (questions.size() == static_cast<size_t>(bank::kMostQuestionsPerCategory)) {
-      skip("its category already has 999 questions, the most a bank holds");
+      skip(*u.item, "its category already has 999 questions, the most a bank holds");
       continue;
     }
-    questions.push_back(std::move(record));
-    ++result.kept;
+    questions.push_back(std::move(u.record));
+    ++set.kept;
   }
+  std::stable_sort(result.skipped.begin(), result.skipped.end(),
+                   [](const QuizSkip& a, const QuizSkip& b) { return a.at < b.at; });
   return result;
 }
 

@@ -8,11 +8,12 @@
 
 // Quizzes written for other programs, brought into a set's source: the readers of each format
 // give their questions as QuizItems (UTF-8) and the items they could not take as QuizSkips;
-// AssembleSet chooses the six categories and turns every item that fits into a record of the
-// bank, listing each one that does not with its reason. Nothing is cut to fit.
+// AssembleSet chooses the categories and turns every item that fits into a record of the bank,
+// listing each one that does not with its reason. No question's text is cut to fit.
 namespace qbk {
 
 struct QuizItem {
+  size_t at = 0;         // its place among the input's questions, counting skipped ones
   std::string place;     // where the item is in the input: "quiz.json: results[3]", "quiz.txt:12"
   std::string category;  // as the input names it
   std::string question;
@@ -22,6 +23,7 @@ struct QuizItem {
 };
 
 struct QuizSkip {
+  size_t at = 0;
   std::string place;
   std::string reason;
 };
@@ -34,22 +36,41 @@ struct QuizSource {
 
 struct ImportChoices {
   std::string title = "Imported Quiz";
-  // "--category SOURCE=Ours", in order: these categories, named so, and no others.
+  // "--category SOURCE=Ours", in order: these categories come first in the set, named so; the
+  // places left are chosen as below.
   std::vector<std::pair<std::string, std::string>> categories;
-  // Without a choice: the six with the most questions (Open Trivia Database) or the first six met.
+  // The categories that have questions to keep: those with the most first (Open Trivia Database)
+  // or in the order met.
   bool mostQuestionsFirst = true;
+  // Every category kept, six to a set, rather than the first six chosen.
+  bool split = false;
+};
+
+struct ImportedSet {
+  brainspin::bank::BankContent content;
+  size_t kept = 0;
 };
 
 struct ImportResult {
-  brainspin::bank::BankContent content;
-  std::vector<QuizSkip> skipped;  // the readers' and the assembly's, in input order per reader
-  size_t kept = 0;
+  std::vector<ImportedSet> sets;  // one, or with `split` one for each six categories
+  std::vector<QuizSkip> skipped;  // the readers' and the assembly's, in input order
+  std::vector<std::string> notes;  // what was done to make a name fit
   std::vector<std::string> errors;  // the set cannot be made (a title or a name that does not fit)
+  size_t Kept() const;
 };
 
 ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices);
 
+// A category's name made to fit a field `width` characters wide: as it is when it fits; else
+// without a prefix that ends in ": " ("Entertainment: Board Games" is "Board Games"); else cut
+// after the last whole word that fits, with no "&", "-" or "and" left at its end. Empty when not
+// even its first word fits.
+std::string FitCategoryName(const std::string& name, size_t width);
+
 // "SOURCE NAME=Our Name" split at its last "="; false when either side is empty.
 bool ParseCategoryChoice(const std::string& text, std::pair<std::string, std::string>& choice);
+
+// "1 question", "2 questions".
+std::string Counted(size_t count, const std::string& singular);
 
 }  // namespace qbk

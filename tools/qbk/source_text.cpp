@@ -1,5 +1,6 @@
 #include "source_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -53,6 +54,75 @@ std::optional<std::string> FieldText(std::string_view utf8, std::string_view wha
     return std::nullopt;
   }
   return bytes;
+}
+
+size_t FirstNonUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<uint8_t>(text[i]);
+    size_t length = 0;
+    uint32_t least = 0;
+    uint32_t c = 0;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2, least = 0x80, c = lead & 0x1FU;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3, least = 0x800, c = lead & 0x0FU;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4, least = 0x10000, c = lead & 0x07U;
+    } else {
+      return i;
+    }
+    if (i + length > text.size()) return i;
+    for (size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<uint8_t>(text[i + k]);
+      if ((next & 0xC0U) != 0x80) return i;
+      c = (c << 6) | (next & 0x3FU);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return i;
+    i += length;
+  }
+  return std::string_view::npos;
+}
+
+bool ParseTextEncoding(std::string_view name, TextEncoding& encoding) {
+  std::string lower;
+  for (const char c : name) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (lower == "utf-8" || lower == "utf8") {
+    encoding = TextEncoding::Utf8;
+  } else if (lower == "windows-1252" || lower == "cp1252") {
+    encoding = TextEncoding::Windows1252;
+  } else if (lower == "latin-1" || lower == "latin1" || lower == "iso-8859-1") {
+    encoding = TextEncoding::Latin1;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> ToUtf8(std::string_view bytes, TextEncoding encoding, std::string& error) {
+  switch (encoding) {
+    case TextEncoding::Windows1252:
+      return brainspin::Cp1252ToUtf8(bytes);
+    case TextEncoding::Latin1: {
+      std::string out;
+      out.reserve(bytes.size());
+      for (const char c : bytes) brainspin::AppendUtf8(out, static_cast<uint8_t>(c));
+      return out;
+    }
+    case TextEncoding::Utf8:
+      break;
+  }
+  const size_t bad = FirstNonUtf8(bytes);
+  if (bad == std::string_view::npos) return std::string(bytes);
+  const auto line = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bad), '\n');
+  char byte[8];
+  std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<uint8_t>(bytes[bad])));
+  error = "not UTF-8 (line " + std::to_string(line) + " holds the byte " + byte +
+          "); if it was written in another encoding, name it with --encoding windows-1252 or --encoding latin-1";
+  return std::nullopt;
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {

@@ -12,6 +12,17 @@ namespace qbk {
 // `what` names the text in the message.
 std::optional<std::string> FieldText(std::string_view utf8, std::string_view what, size_t width, std::string& error);
 
+// The offset of the first byte of `text` that is not part of well-formed UTF-8, or npos.
+size_t FirstNonUtf8(std::string_view text);
+
+// The text encodings a quiz file may come in; UTF-8 unless the player says otherwise.
+enum class TextEncoding { Utf8, Windows1252, Latin1 };
+// "utf-8", "windows-1252" (or "cp1252"), "latin-1" (or "iso-8859-1"), any case; false for others.
+bool ParseTextEncoding(std::string_view name, TextEncoding& encoding);
+// The text as UTF-8; for UTF-8 itself, nullopt with the line of the first byte that is not UTF-8
+// in `error` when there is one.
+std::optional<std::string> ToUtf8(std::string_view bytes, TextEncoding encoding, std::string& error);
+
 // A byte-order mark at the start of a UTF-8 file is dropped.
 std::string_view WithoutByteOrderMark(std::string_view text);
 

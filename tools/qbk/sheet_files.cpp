@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2027 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sheet_files.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <filesystem>
+
+#include "render/symbol_art.h"
+#include "render/symbol_sheets.h"
+#include "state/game_directory.h"
+#include "trivia/game_sets.h"
+
+namespace qbk {
+namespace {
+
+// Drawing symbols needs fonts, which Qt gives only to an application; a command line has no
+// window, so its application draws offscreen.
+void EnsureApplication() {
+  if (QGuiApplication::instance() != nullptr) return;
+  static int argc = 3;
+  static char name[] = "brainspin-qbk";
+  static char platformOption[] = "-platform";
+  static char platform[] = "offscreen";
+  static char* argv[] = {name, platformOption, platform, nullptr};
+  // Kept to the end of the process: Qt's own data would be gone before a static's destructor ran.
+  static QGuiApplication* const application = new QGuiApplication(argc, argv);
+  static_cast<void>(application);
+}
+
+// The bytes of a picture as a 24-bit Windows bitmap.
+std::string BmpBytes(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP");
+  return bytes.toStdString();
+}
+
+std::string WriteSheets(const QImage& large, const QImage& small, const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  for (const auto& [name, image] : {std::pair{kSheetFile, &large}, std::pair{kSmallSheetFile, &small}}) {
+    const std::string failure = brainspin::WriteFileAtomically(brainspin::JoinPath(dir, name), BmpBytes(*image));
+    if (!failure.empty()) return failure;
+  }
+  return {};
+}
+
+// A picture read whole at `size` x `size` pixels or less, its shape kept; null with `error`.
+QImage ReadPicture(const std::string& path, int size, std::string& error) {
+  const QString file = QString::fromStdString(path);
+  if (QFileInfo(file).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+    QSvgRenderer svg(file);
+    if (!svg.isValid()) {
+      error = path + ": not an SVG picture that can be drawn";
+      return {};
+    }
+    QSize shape = svg.defaultSize().isEmpty() ? QSize(size, size) : svg.defaultSize();
+    shape.scale(size, size, Qt::KeepAspectRatio);
+    QImage image(shape, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    svg.render(&painter);
+    return image;
+  }
+  QImageReader reader(file);
+  reader.setAllocationLimit(256);
+  const QByteArray format = reader.format();
+  if (format != "png" && format != "bmp") {
+    error = path + ": not a PNG, SVG or BMP picture";
+    return {};
+  }
+  QImage image = reader.read();
+  if (image.isNull()) {
+    error = path + ": " + reader.errorString().toStdString();
+    return {};
+  }
+  return image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage SheetFrom(const std::vector<QImage>& large, int cell) {
+  QImage sheet = brainspin::BuildSymbolSheet(brainspin::SymbolSet::Default, cell);
+  QPainter painter(&sheet);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (size_t s = 0; s < large.size(); ++s) {
+    const int symbol = static_cast<int>(s);
+    const QRect cellRect(brainspin::SheetCellX(symbol, cell), brainspin::SheetCellY(symbol, cell), cell, cell);
+    painter.fillRect(cellRect, Qt::white);
+    QSize shape = large[s].size();
+    shape.scale(cell, cell, Qt::KeepAspectRatio);
+    const QRect target(cellRect.x() + (cell - shape.width()) / 2, cellRect.y() + (cell - shape.height()) / 2,
+                       shape.width(), shape.height());
+    painter.drawImage(target, large[s]);
+  }
+  return sheet;
+}
+
+}  // namespace
+
+std::string WriteGameSymbolSheets(const std::string& dir) {
+  EnsureApplication();
+  using brainspin::SymbolSet;
+  return WriteSheets(brainspin::BuildSymbolSheet(SymbolSet::Default, brainspin::kLargeCell),
+                     brainspin::BuildSymbolSheet(SymbolSet::Default, brainspin::kSmallCell), dir);
+}
+
+std::string WriteSymbolSheetsFrom(const std::vector<std::string>& pictures, const std::string& dir) {
+  EnsureApplication();
+  if (pictures.size() != kGivenSymbols) {
+    return "a sheet takes seven pictures, the wild and six symbols; " + std::to_string(pictures.size()) + " were given";
+  }
+  std::vector<QImage> read;
+  for (const std::string& path : pictures) {
+    std::string error;
+    // Read at the large cell's size; the small sheet is drawn from that.
+    QImage image = ReadPicture(path, brainspin::kLargeCell, error);
+    if (image.isNull()) return error;
+    read.push_back(std::move(image));
+  }
+  return WriteSheets(SheetFrom(read, brainspin::kLargeCell), SheetFrom(read, brainspin::kSmallCell), dir);
+}
+
+std::vector<std::string> CopySheetsBesideBank(const std::string& dir, const std::string& bankPath, std::string& error) {
+  std::vector<std::string> written;
+  const std::filesystem::path bank(bankPath);
+  const std::string stem = brainspin::GameSetStem(bankPath);
+  const std::string bankDir = bank.has_parent_path() ? bank.parent_path().string() : std::string{};
+  for (const auto& [from, suffix, cell] : {std::tuple{kSheetFile, ".BMP", brainspin::kLargeCell},
+                                           std::tuple{kSmallSheetFile, "B.BMP", brainspin::kSmallCell}}) {
+    const std::string source = brainspin::JoinPath(dir, from);
+    std::error_code ec;
+    if (!std::filesystem::exists(source, ec)) continue;
+    const auto bytes = brainspin::ReadFileBytes(source, 8u << 20);
+    if (!bytes) {
+      error = source + ": cannot be read";
+      return written;
+    }
+    const brainspin::SheetLoad load = brainspin::DecodeSymbolSheet(*bytes, source, cell);
+    if (!load.sheet) {
+      error = load.problem;
+      return written;
+    }
+    const std::string target = brainspin::JoinPath(bankDir, stem + suffix);
+    if (const std::string failure = brainspin::WriteFileAtomically(target, *bytes); !failure.empty()) {
+      error = failure;
+      return written;
+    }
+    written.push_back(target);
+  }
+  return written;
+}
+
+}  // namespace qbk
