@@ -1,7 +1,9 @@
 // brainspin-qbk import over small quizzes written for these tests (tests/gamesets/import).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "gift_reader.h"
 #include "opentdb_reader.h"
@@ -223,5 +225,168 @@ TEST_F(ImportTest, ReadersAtTheirEdges) {
   ASSERT_EQ(oldMac.items.size(), 2u);
 }
 
+// The line of a fixture on which `text` first stands.
+int LineOf(const std::string& file, const std::string& text) {
+  const std::string bytes = Bytes(Fixture(file));
+  const size_t at = bytes.find(text);
+  return at == std::string::npos
+             ? -1
+             : 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<long>(at), '\n'));
+}
+
+// A GIFT file as Moodle exports it: texts in its four formats, weights, and every kind of question
+// Moodle has that cannot be a record, each skipped under its own name and in the file's order.
+TEST_F(ImportTest, GiftAsMoodleExportsIt) {
+  QbkRun run;
+  const bank::BankContent c = ImportAndBuild({"--from", "gift", Fixture("moodle_export.gift")}, run);
+  EXPECT_EQ(c.categoryNames[0], "Capitals");
+  const auto& q = c.questions[0];
+  ASSERT_EQ(q.size(), 6u) << run.out;
+  EXPECT_EQ(q[0].question, "What is the capital of France?");
+  EXPECT_EQ(q[0].answers, (std::array<std::string, 4>{"Paris", "Lyon", "Marseille", "Nice"}));
+  EXPECT_EQ(q[1].question, "Which river flows through Vienna & Budapest?");
+  EXPECT_EQ(q[2].question, "Which is the highest mountain in the Alps?");
+  EXPECT_EQ(q[3].question, "Which lake is the largest in Italy?");
+  EXPECT_EQ(q[4].answers, (std::array<std::string, 4>{"Sicily", "Sardinia", "Cyprus", "Corsica"}));
+  EXPECT_EQ(q[5].question, "The Seine flows through Paris.");
+  EXPECT_EQ(q[5].answers[0], "True");
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"::Flag::", "its text shows a picture or other media"},
+      {"::Spain::", "a short-answer question"},
+      {"::Portugal::", "a short-answer question"},
+      {"::Sum::", "a numeric question"},
+      {"::Pairs::", "a matching question"},
+      {"::Essay::", "an essay question"},
+      {"::Baltic::", "weighted answers (partial credit)"},
+      {"::Islands two::", "a multiple-answer question"},
+      {"::Rivers ahead::", "a description"},
+  };
+  const std::vector<std::string> skips = Skips(run.out);
+  ASSERT_EQ(skips.size(), expected.size()) << run.out;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const std::string place = "moodle_export.gift:" + std::to_string(LineOf("moodle_export.gift", expected[i].first));
+    EXPECT_EQ(skips[i].rfind(place + ": skipped: ", 0), 0u) << skips[i] << " is not at " << place;
+    EXPECT_NE(skips[i].find(expected[i].second), std::string::npos) << skips[i];
+  }
+  EXPECT_NE(run.out.find("kept 6 of 15 questions"), std::string::npos) << run.out;
+}
+
+// The pieces of a text in Moodle's formats, and a file in another encoding.
+TEST_F(ImportTest, GiftFormatsAndEncodings) {
+  const struct {
+    const char* gift;
+    const char* question;  // "" when the question is skipped
+  } cases[] = {
+      {"[html]<div>One<br/>two&nbsp;&lt;three&gt;</div><script>x()</script>{T}", "One two\u00A0<three>"},
+      {"[HTML]<P>Upper</P>case{T}", "Upper case"},
+      {"[html]A <video src\\=\"a.mp4\"></video> clip{T}", ""},
+      {"[markdown]__Bold__, _em_, ***both*** and snake_case or 2*3{T}", "Bold, em, both and snake_case or 2*3"},
+      {"[markdown]Fill the blank ______ here{T}", "Fill the blank ______ here"},
+      {"[plain]<b>Kept</b> as written{T}", "<b>Kept</b> as written"},
+  };
+  for (const auto& k : cases) {
+    const qbk::QuizSource source = qbk::ReadGift(k.gift, "x.gift");
+    if (*k.question == '\0') {
+      EXPECT_TRUE(source.items.empty()) << k.gift;
+      continue;
+    }
+    ASSERT_EQ(source.items.size(), 1u) << k.gift;
+    EXPECT_EQ(source.items[0].question, k.question);
+  }
+
+  const fs::path file = dir_ / "latin1.gift";
+  fs::create_directories(dir_);
+  std::ofstream(file, std::ios::binary) << "// Latin-1\nQuelle est la capitale de la Su\xE8"
+                                           "de? {=Stockholm ~Oslo ~Bergen ~Malm\xF6}\n";
+  const QbkRun refused = Qbk({"import", "--from", "gift", file.string(), "-o", (dir_ / "a").string()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("not UTF-8 (line 2 holds the byte 0xE8)"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("--encoding latin-1"), std::string::npos) << refused.err;
+  for (const char* encoding : {"latin-1", "windows-1252"}) {
+    QbkRun run;
+    const bank::BankContent c =
+        ImportAndBuild({"--from", "gift", file.string(), "--encoding", encoding, "--force"}, run);
+    ASSERT_EQ(c.questions[0].size(), 1u) << run.out << run.err;
+    EXPECT_EQ(Cp1252ToUtf8(c.questions[0][0].question), "Quelle est la capitale de la Suède?");
+    EXPECT_EQ(Cp1252ToUtf8(c.questions[0][0].answers[3]), "Malmö");
+    EXPECT_NE(run.out.find("kept 1 of 1 question\n"), std::string::npos) << run.out;
+  }
+  EXPECT_EQ(Qbk({"import", "--from", "gift", file.string(), "--encoding", "ebcdic", "-o", "x"}).status, 2);
+}
+
+// The Open Trivia Database's own long category names fit by a rule and say so; its texts are
+// trimmed; a category none of whose questions can be kept takes no place; --category names one
+// and leaves the others chosen; --split keeps them all.
+TEST_F(ImportTest, OpenTdbCategoriesAsTheyCome) {
+  QbkRun run;
+  bank::BankContent c = ImportAndBuild({"--from", "opentdb", Fixture("opentdb_categories.json")}, run);
+  const std::vector<std::string> names = {"Japanese Anime & Manga",
+                                          "Cartoon & Animations",
+                                          "Science: Computers",
+                                          "Musicals & Theatres",
+                                          "Geography",
+                                          "Sports"};
+  for (size_t k = 0; k < names.size(); ++k) EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[k]), names[k]) << run.out;
+  EXPECT_NE(run.out.find("note: the category \"Entertainment: Japanese Anime & Manga\" is named \"Japanese Anime & "
+                         "Manga\" to fit 30 characters"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(c.questions[0].size(), 2u);
+  EXPECT_EQ(c.questions[1][0].question, "Which cartoon cat chases a mouse named Jerry?");
+  EXPECT_EQ(c.questions[1][0].answers[0], "Tom");
+  EXPECT_EQ(c.questions[1][0].answers[1], "Sylvester");
+  const std::vector<std::string> skips = Skips(run.out);
+  ASSERT_EQ(skips.size(), 4u) << run.out;
+  EXPECT_NE(skips[0].find("results[1]: skipped: the question is"), std::string::npos) << skips[0];
+  EXPECT_NE(skips[1].find("results[4]: skipped: the question holds"), std::string::npos) << skips[1];
+  EXPECT_NE(skips[2].find("results[9]: skipped: its category \"Art\" would be a seventh"), std::string::npos);
+  EXPECT_NE(skips[3].find("results[10]: skipped: its category \"Entertainment: Television\" would be a seventh"),
+            std::string::npos);
+
+  c = ImportAndBuild({"--from", "opentdb", Fixture("opentdb_categories.json"), "--category", "Art=Fine Art", "--force"},
+                     run);
+  EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[0]), "Fine Art");
+  EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[1]), "Japanese Anime & Manga");
+  EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[5]), "Geography");
+  EXPECT_NE(run.out.find("kept 7 of 11 questions"), std::string::npos) << run.out;
+  const QbkRun unknown = Qbk({"import", "--from", "opentdb", Fixture("opentdb_categories.json"), "--category",
+                              "History=Past", "-o", (dir_ / "h").string()});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_NE(unknown.err.find("no question of that category can be kept"), std::string::npos) << unknown.err;
+
+  const QbkRun split = Qbk({"import", "--from", "opentdb", Fixture("opentdb_categories.json"), "--split", "--title",
+                            "Big Quiz", "-o", (dir_ / "big").string()});
+  ASSERT_EQ(split.status, 0) << split.err;
+  EXPECT_NE(split.out.find("kept 9 of 11 questions in 2 sets\n"), std::string::npos) << split.out;
+  EXPECT_NE(split.out.find("wrote " + (dir_ / "big-1").string() + ": \"Big Quiz 1\", 7 questions ("), std::string::npos)
+      << split.out;
+  EXPECT_NE(split.out.find("wrote " + (dir_ / "big-2").string() +
+                           ": \"Big Quiz 2\", 2 questions (Art 1, Entertainment: Television 1, Category 3 0"),
+            std::string::npos)
+      << split.out;
+  for (const auto& [set, stem] : {std::pair{"big-1", "BIGQUI1"}, std::pair{"big-2", "BIGQUI2"}}) {
+    const QbkRun build = Qbk({"build", (dir_ / set).string(), "-o", (dir_ / (std::string(stem) + ".QBK")).string()});
+    EXPECT_EQ(build.status, 0) << build.err;
+    EXPECT_TRUE(fs::exists(dir_ / (std::string(stem) + ".BMP"))) << build.out;
+    EXPECT_TRUE(fs::exists(dir_ / (std::string(stem) + "B.BMP"))) << build.out;
+  }
+}
+
+// The rule that makes a category's name fit.
+TEST(FitCategoryName, PrefixThenWholeWords) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Entertainment: Board Games", "Entertainment: Board Games"},
+      {"Entertainment: Japanese Anime & Manga", "Japanese Anime & Manga"},
+      {"Science: Gadgets and Machines of the Modern Home", "Gadgets and Machines"},
+      {"The History of Art & Architecture in Europe", "The History of Art"},
+      {"Geography and the Physical Sciences of Earth", "Geography and the Physical"},
+  };
+  for (const auto& [name, fitted] : cases) {
+    const std::string got = qbk::FitCategoryName(name, 30);
+    EXPECT_LE(got.size(), 30u);
+    EXPECT_EQ(got, fitted) << name;
+  }
+  EXPECT_EQ(qbk::FitCategoryName("Pneumonoultramicroscopicsilicovolcanoconiosis", 30), "");
+}
 }  // namespace
 }  // namespace brainspin::testing

@@ -541,10 +541,10 @@ int Import(const Options& o, std::ostream& out, std::ostream& err) {
       err << "brainspin-qbk: " << failure << "\n";
       return 1;
     }
-    out << "wrote " << dir << ": \"" << Cp1252ToUtf8(set.content.title) << "\", "
-        << Counted(set.kept, "question");
+    out << "wrote " << dir << ": \"" << Cp1252ToUtf8(set.content.title) << "\", " << Counted(set.kept, "question");
     for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
-      out << (c == 0 ? " (" : ", ") << Cp1252ToUtf8(set.content.categoryNames[c]) << " " << set.content.questions[c].size();
+      out << (c == 0 ? " (" : ", ") << Cp1252ToUtf8(set.content.categoryNames[c]) << " "
+          << set.content.questions[c].size();
     }
     out << ")\n";
   }
@@ -584,12 +584,9 @@ int RunQbk(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const char* help;
     int (*run)(const Options&, std::ostream&, std::ostream&);
   };
-  static const std::map<std::string, Command> commands = {{"build", {kBuildHelp, Build}},
-                                                          {"dump", {kDumpHelp, Dump}},
-                                                          {"check", {kCheckHelp, Check}},
-                                                          {"import", {kImportHelp, Import}},
-                                                          {"sheet", {kSheetHelp, Sheet}},
-                                                          {"survey", {kSurveyHelp, Survey}}};
+  static const std::map<std::string, Command> commands = {
+      {"build", {kBuildHelp, Build}},    {"dump", {kDumpHelp, Dump}},    {"check", {kCheckHelp, Check}},
+      {"import", {kImportHelp, Import}}, {"sheet", {kSheetHelp, Sheet}}, {"survey", {kSurveyHelp, Survey}}};
   const auto command = commands.find(args[0]);
   if (command == commands.end()) {
     err << "brainspin-qbk: unknown command \"" << args[0] << "\"\n" << kUsage;

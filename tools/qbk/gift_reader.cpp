@@ -84,8 +84,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view word) {
 
 // Tags whose end is a break in the text a reader sees.
 bool BreaksText(std::string_view name) {
-  for (const char* tag : {"br", "p", "div", "li", "ul", "ol", "tr", "td", "th", "table", "blockquote", "hr", "h1",
-                          "h2", "h3", "h4", "h5", "h6", "pre"}) {
+  for (const char* tag : {"br", "p", "div", "li", "ul", "ol", "tr", "td", "th", "table", "blockquote", "hr", "h1", "h2",
+                          "h3", "h4", "h5", "h6", "pre"}) {
     if (name == tag) return true;
   }
   return false;
@@ -104,9 +104,9 @@ bool IsMedia(std::string_view name) {
 bool HtmlToText(const std::string& html, std::string& text) {
   std::string out;
   for (size_t i = 0; i < html.size();) {
-    const bool tagStart = html[i] == '<' && i + 1 < html.size() &&
-                          (std::isalpha(static_cast<unsigned char>(html[i + 1])) != 0 || html[i + 1] == '/' ||
-                           html[i + 1] == '!');
+    const bool tagStart =
+        html[i] == '<' && i + 1 < html.size() &&
+        (std::isalpha(static_cast<unsigned char>(html[i + 1])) != 0 || html[i + 1] == '/' || html[i + 1] == '!');
     if (!tagStart) {
       out += html[i++];
       continue;

@@ -76,9 +76,13 @@ std::optional<bank::QuestionRecord> MakeRecord(const QuizItem& item, std::string
   return record;
 }
 
-// A word that cannot end a shortened name.
+// A joining word, which cannot end a shortened name.
 bool Dangling(const std::string& word) {
-  return word == "&" || word == "-" || word == "and" || word == "+" || word == "/" || word == ",";
+  for (const char* joining :
+       {"&", "-", "+", "/", ",", "and", "or", "of", "the", "a", "an", "in", "on", "for", "to", "with"}) {
+    if (word == joining) return true;
+  }
+  return false;
 }
 
 // The fields' width counts Windows-1252 bytes, one a character.
@@ -188,7 +192,8 @@ ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices)
   if (!choices.split && order.size() > brainspin::kCategoryCount) order.resize(brainspin::kCategoryCount);
 
   // Six categories a set; where each category's questions go.
-  const size_t setCount = std::max<size_t>(1, (order.size() + brainspin::kCategoryCount - 1) / brainspin::kCategoryCount);
+  const size_t setCount =
+      std::max<size_t>(1, (order.size() + brainspin::kCategoryCount - 1) / brainspin::kCategoryCount);
   result.sets.resize(setCount);
   std::map<std::string, std::pair<size_t, size_t>> home;  // category -> (set, place)
   for (size_t s = 0; s < setCount; ++s) {

@@ -52,9 +52,9 @@ struct ImportedSet {
 };
 
 struct ImportResult {
-  std::vector<ImportedSet> sets;  // one, or with `split` one for each six categories
-  std::vector<QuizSkip> skipped;  // the readers' and the assembly's, in input order
-  std::vector<std::string> notes;  // what was done to make a name fit
+  std::vector<ImportedSet> sets;    // one, or with `split` one for each six categories
+  std::vector<QuizSkip> skipped;    // the readers' and the assembly's, in input order
+  std::vector<std::string> notes;   // what was done to make a name fit
   std::vector<std::string> errors;  // the set cannot be made (a title or a name that does not fit)
   size_t Kept() const;
 };
@@ -63,8 +63,8 @@ ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices)
 
 // A category's name made to fit a field `width` characters wide: as it is when it fits; else
 // without a prefix that ends in ": " ("Entertainment: Board Games" is "Board Games"); else cut
-// after the last whole word that fits, with no "&", "-" or "and" left at its end. Empty when not
-// even its first word fits.
+// after the last whole word that fits, with no joining word ("&", "and", "of", "the" ...) left at
+// its end. Empty when not even its first word fits.
 std::string FitCategoryName(const std::string& name, size_t width);
 
 // "SOURCE NAME=Our Name" split at its last "="; false when either side is empty.
