@@ -12,8 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   for (const qbk::QuizSource& source : {qbk::ReadOpenTdb(text, "in.json"), qbk::ReadGift(text, "in.gift")}) {
     if (!source.error.empty()) continue;
-    const qbk::ImportResult result = qbk::AssembleSet(source, qbk::ImportChoices{});
-    if (result.kept + result.skipped.size() != source.items.size() + source.skipped.size()) __builtin_trap();
+    for (const bool split : {false, true}) {
+      qbk::ImportChoices choices;
+      choices.split = split;
+      const qbk::ImportResult result = qbk::AssembleSet(source, choices);
+      if (!result.errors.empty()) continue;
+      if (result.Kept() + result.skipped.size() != source.items.size() + source.skipped.size()) __builtin_trap();
+    }
   }
   return 0;
 }

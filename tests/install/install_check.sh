@@ -54,9 +54,19 @@ mkdir -p "$work/myset" "$user_data"
 printf 'title: Aardvark Answers\ncategory 1: One\ncategory 2: Two\ncategory 3: Three\ncategory 4: Four\ncategory 5: Five\ncategory 6: Six\n' \
   >"$work/myset/set.txt"
 printf 'category,question,answer,wrong1,wrong2,wrong3\n1,Is this my own set?,True,,,\n' >"$work/myset/questions.csv"
+# Its symbol sheets drawn by the installed tool from pictures of the player's own, which the build
+# puts beside the bank.
+symbols=()
+for colour in d01010 10a010 1030d0 c0c000 a000a0 00a0a0 f08000; do
+  printf '<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><circle cx="4" cy="4" r="4" fill="#%s"/></svg>' \
+    "$colour" >"$work/$colour.svg"
+  symbols+=("$work/$colour.svg")
+done
+"$prefix/bin/brainspin-qbk" sheet --symbols "${symbols[@]}" -o "$work/myset" >"$work/qbk.log" 2>&1 ||
+  fail "brainspin-qbk sheet failed: $(cat "$work/qbk.log")"
 "$prefix/bin/brainspin-qbk" build "$work/myset" -o "$user_data/AARDVAR.QBK" >"$work/qbk.log" 2>&1 ||
   fail "brainspin-qbk build failed: $(cat "$work/qbk.log")"
-cp "$prefix/share/brainspin/GENERAL.BMP" "$user_data/AARDVAR.BMP"
+[[ -s $user_data/AARDVAR.BMP && -s $user_data/AARDVARB.BMP ]] || fail "the build put no sheets beside the bank"
 
 program=$prefix/bin/brainspin
 # e2e_start_game plays from --dir; the installed game is started the way the desktop starts it.
