@@ -199,7 +199,8 @@ TEST_F(ImportTest, ReadersAtTheirEdges) {
       {"{\"response_code\": 1e999, \"results\": []}", "a number too large"},  // found by fuzzing
       {"{\"response_code\": 1e300, \"results\": []}", "response code 1e+300 and no questions"},
       {"{\"response_code\": -2, \"results\": []}", "response code -2 and no questions"},
-      {"{\"results\": []} {\"results\": []}", "text after the end of the document"},
+      {"{\"results\": []} {\"results\": []}", "line 1: text after the end of the document"},
+      {"{\"results\": []}\n\n]junk", "line 3: text after the end of the document"},
       {"{\"results\": []}\n\t ", ""},
       {"\xEF\xBB\xBF{\"results\": []}", ""},
   };
