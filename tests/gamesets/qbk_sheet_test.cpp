@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,22 @@ namespace fs = std::filesystem;
 
 class SheetTest : public ::testing::Test {
  protected:
+  // The test draws the game's own sheet to compare; the tool makes an application only when there
+  // is none.
+  static void SetUpTestSuite() {
+    static int argc = 3;
+    static char name[] = "qbk_test";
+    static char platformOption[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {name, platformOption, platform, nullptr};
+    application_ = new QGuiApplication(argc, argv);
+  }
+  static void TearDownTestSuite() {
+    delete application_;
+    application_ = nullptr;
+  }
+  static inline QGuiApplication* application_ = nullptr;
+
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("brainspin-sheet-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
@@ -75,7 +92,8 @@ TEST_F(SheetTest, SevenPicturesMakeBothSheets) {
     }
     if (cell == kSmallCell) {
       const QRect any(2 * cell, 2 * cell, cell, cell);
-      EXPECT_EQ(sheet.copy(any).convertToFormat(QImage::Format_RGB32), own.copy(any).convertToFormat(QImage::Format_RGB32));
+      EXPECT_EQ(sheet.copy(any).convertToFormat(QImage::Format_RGB32),
+                own.copy(any).convertToFormat(QImage::Format_RGB32));
     }
   }
 

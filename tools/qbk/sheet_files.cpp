@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <filesystem>
+#include <memory>
 
 #include "render/symbol_art.h"
 #include "render/symbol_sheets.h"
@@ -20,19 +21,23 @@
 namespace qbk {
 namespace {
 
-// Drawing symbols needs fonts, which Qt gives only to an application; a command line has no
-// window, so its application draws offscreen.
-void EnsureApplication() {
-  if (QGuiApplication::instance() != nullptr) return;
-  static int argc = 3;
-  static char name[] = "brainspin-qbk";
-  static char platformOption[] = "-platform";
-  static char platform[] = "offscreen";
-  static char* argv[] = {name, platformOption, platform, nullptr};
-  // Kept to the end of the process: Qt's own data would be gone before a static's destructor ran.
-  static QGuiApplication* const application = new QGuiApplication(argc, argv);
-  static_cast<void>(application);
-}
+// Drawing symbols needs fonts, which Qt gives only to an application. A command line has none, so
+// one that draws offscreen lasts while the sheets are drawn (and is gone before the process ends,
+// with the font data it holds).
+class DrawingApplication {
+ public:
+  DrawingApplication() {
+    if (QGuiApplication::instance() == nullptr) application_ = std::make_unique<QGuiApplication>(argc_, argv_);
+  }
+
+ private:
+  int argc_ = 3;
+  char name_[14] = "brainspin-qbk";
+  char platformOption_[10] = "-platform";
+  char platform_[10] = "offscreen";
+  char* argv_[4] = {name_, platformOption_, platform_, nullptr};
+  std::unique_ptr<QGuiApplication> application_;
+};
 
 // The bytes of a picture as a 24-bit Windows bitmap.
 std::string BmpBytes(const QImage& image) {
@@ -105,14 +110,14 @@ QImage SheetFrom(const std::vector<QImage>& large, int cell) {
 }  // namespace
 
 std::string WriteGameSymbolSheets(const std::string& dir) {
-  EnsureApplication();
+  const DrawingApplication application;
   using brainspin::SymbolSet;
   return WriteSheets(brainspin::BuildSymbolSheet(SymbolSet::Default, brainspin::kLargeCell),
                      brainspin::BuildSymbolSheet(SymbolSet::Default, brainspin::kSmallCell), dir);
 }
 
 std::string WriteSymbolSheetsFrom(const std::vector<std::string>& pictures, const std::string& dir) {
-  EnsureApplication();
+  const DrawingApplication application;
   if (pictures.size() != kGivenSymbols) {
     return "a sheet takes seven pictures, the wild and six symbols; " + std::to_string(pictures.size()) + " were given";
   }
