@@ -10,8 +10,11 @@
 // "::title::" may open a question. The answers stand in braces: multiple choice "{=right ~wrong
 // ~wrong ~wrong}" (feedback after "#" is dropped), true/false "{T}", "{TRUE}", "{F}", "{FALSE}".
 // A question whose text goes on after its braces has a blank there ("_____"). \~ \= \# \{ \} \:
-// are the characters themselves. Short-answer, numeric, matching, essay and weighted questions are
-// skipped, each with its line and the reason.
+// are the characters themselves. Moodle writes a text format before the question: [moodle] and
+// [plain] read as written, [markdown] loses its emphasis marks, [html] its tags (a line break or a
+// block's end is a space) and entities. An answer weighted %100% is right, %0% or less wrong.
+// Short-answer, numeric, matching, essay, description, multiple-answer and partial-credit
+// questions, and texts that show a picture, are skipped, each with its line and the reason.
 namespace qbk {
 
 QuizSource ReadGift(std::string_view text, const std::string& fileName);
