@@ -13,8 +13,6 @@
 namespace brainspin {
 namespace {
 
-// A symbol sheet's file is a few hundred kilobytes at most; a larger one is refused unread.
-constexpr int64_t kMostSheetFileBytes = int64_t{8} << 20;
 // What the decoder may allocate for one sheet, in megabytes.
 constexpr int kSheetAllocationLimitMb = 16;
 

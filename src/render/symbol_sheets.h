@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,9 @@
 #include "platform/surface.h"
 
 namespace brainspin {
+
+// A symbol sheet's file is a few hundred kilobytes at most; a larger one is refused unread.
+inline constexpr int64_t kMostSheetFileBytes = int64_t{8} << 20;
 
 // A symbol sheet read from a game set's file, or why it could not be used (a text for the player).
 struct SheetLoad {

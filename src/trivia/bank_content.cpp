@@ -22,6 +22,12 @@ std::string Unpadded(std::string_view field) {
   return last == std::string_view::npos ? std::string{} : std::string(field.substr(0, last + 1));
 }
 
+size_t QuestionCount(const BankContent& content) {
+  size_t count = 0;
+  for (const auto& category : content.questions) count += category.size();
+  return count;
+}
+
 std::string EncodeBank(const BankContent& content) {
   std::string header(kHeaderSize, ' ');
   WriteField(header, kTitle, content.title);

@@ -25,6 +25,9 @@ struct BankContent {
   std::array<std::vector<QuestionRecord>, kCategoryCount> questions;
 };
 
+// The questions of all six categories.
+size_t QuestionCount(const BankContent& content);
+
 // The bank file's bytes: the header with each count right-aligned in its field, then the records
 // of category 1 to 6 in order. Texts longer than their field are cut (the source checks prevent it).
 std::string EncodeBank(const BankContent& content);

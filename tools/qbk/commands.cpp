@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
-#include <sstream>
+#include <optional>
 
 #include "gift_reader.h"
 #include "opentdb_reader.h"
@@ -170,18 +171,27 @@ Options ParseOptions(const std::vector<std::string>& args, bool allowForce, bool
   return o;
 }
 
-// set.txt and questions.csv into `dir` (made when missing); files there are replaced only with
-// --force. False, with the reason told, when they were not written.
-bool WriteSourceDir(const SourceFiles& files, const std::string& dir, bool force, std::ostream& out,
-                    std::ostream& err) {
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  for (const char* name : {kSetFile, kQuestionsFile}) {
+// "1 question", "2 questions".
+std::string Counted(size_t count, const std::string& singular) {
+  return std::to_string(count) + " " + singular + (count == 1 ? "" : "s");
+}
+
+// False, with the reason told, when one of `files` is already in `dir` and --force was not given.
+bool MayWrite(const std::string& dir, std::initializer_list<const char*> files, bool force, std::ostream& err) {
+  for (const char* name : files) {
     if (!force && fs::exists(brainspin::JoinPath(dir, name))) {
       err << "brainspin-qbk: " << dir << "/" << name << " exists; use --force to replace it\n";
       return false;
     }
   }
+  return true;
+}
+
+// set.txt and questions.csv into `dir` (made when missing). False, with the reason told, when they
+// were not written.
+bool WriteSourceDir(const SourceFiles& files, const std::string& dir, std::ostream& err) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
   for (const auto& [name, text] :
        {std::pair{kSetFile, &files.setText}, std::pair{kQuestionsFile, &files.questionsCsv}}) {
     if (const std::string failure = brainspin::WriteFileAtomically(brainspin::JoinPath(dir, name), *text);
@@ -190,7 +200,6 @@ bool WriteSourceDir(const SourceFiles& files, const std::string& dir, bool force
       return false;
     }
   }
-  out << "wrote " << dir << "/" << kSetFile << " and " << dir << "/" << kQuestionsFile << "\n";
   return true;
 }
 
@@ -236,9 +245,8 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
     err << "brainspin-qbk: " << failure << "\n";
     return 1;
   }
-  size_t total = 0;
-  for (const auto& c : result.content.questions) total += c.size();
-  out << o.output << ": \"" << Cp1252ToUtf8(result.content.title) << "\", " << Counted(total, "question") << "\n";
+  out << o.output << ": \"" << Cp1252ToUtf8(result.content.title) << "\", "
+      << Counted(bank::QuestionCount(result.content), "question") << "\n";
   std::string sheetProblem;
   for (const std::string& sheet : CopySheetsBesideBank(dir, o.output, sheetProblem)) out << "wrote " << sheet << "\n";
   if (!sheetProblem.empty()) {
@@ -294,7 +302,8 @@ int Dump(const Options& o, std::ostream& out, std::ostream& err) {
   if (!layout) return 1;
   const std::string& dir = o.output;
   const SourceFiles files = WriteSource(bank::DecodeBank(bytes, *layout));
-  if (!WriteSourceDir(files, dir, o.force, out, err)) return 1;
+  if (!MayWrite(dir, {kSetFile, kQuestionsFile}, o.force, err) || !WriteSourceDir(files, dir, err)) return 1;
+  out << "wrote " << dir << "/" << kSetFile << " and " << dir << "/" << kQuestionsFile << "\n";
   // Building the dump must give the bank back; say where it would not.
   const CompileResult rebuilt = CompileSource(files, dir);
   for (const Diagnostic& d : rebuilt.errors) err << "brainspin-qbk: warning: " << FormatDiagnostic(d) << "\n";
@@ -518,33 +527,27 @@ int Import(const Options& o, std::ostream& out, std::ostream& err) {
   // What is written must build as it stands; nothing is written unless every set does.
   std::vector<SourceFiles> sources;
   for (size_t s = 0; s < result.sets.size(); ++s) {
-    sources.push_back(WriteSource(result.sets[s].content));
+    sources.push_back(WriteSource(result.sets[s]));
     const std::string dir = SetDirectory(o.output, s, result.sets.size());
     const CompileResult check = CompileSource(sources.back(), dir);
     for (const Diagnostic& d : check.errors) err << "brainspin-qbk: " << FormatDiagnostic(d) << "\n";
     if (!check.errors.empty()) return 1;
-    if (!o.force) {
-      for (const char* file : {kSetFile, kQuestionsFile, kSheetFile, kSmallSheetFile}) {
-        if (fs::exists(brainspin::JoinPath(dir, file))) {
-          err << "brainspin-qbk: " << dir << "/" << file << " exists; use --force to replace it\n";
-          return 1;
-        }
-      }
-    }
+    if (!MayWrite(dir, {kSetFile, kQuestionsFile, kSheetFile, kSmallSheetFile}, o.force, err)) return 1;
   }
+  // Every set has the game's own symbols, drawn once.
+  const SymbolSheets sheets = GameSymbolSheets();
   for (size_t s = 0; s < result.sets.size(); ++s) {
-    const ImportedSet& set = result.sets[s];
+    const bank::BankContent& set = result.sets[s];
     const std::string dir = SetDirectory(o.output, s, result.sets.size());
-    std::ostringstream written;  // the import's own line below says what was written
-    if (!WriteSourceDir(sources[s], dir, true, written, err)) return 1;
-    if (const std::string failure = WriteGameSymbolSheets(dir); !failure.empty()) {
+    if (!WriteSourceDir(sources[s], dir, err)) return 1;
+    if (const std::string failure = WriteSymbolSheets(sheets, dir); !failure.empty()) {
       err << "brainspin-qbk: " << failure << "\n";
       return 1;
     }
-    out << "wrote " << dir << ": \"" << Cp1252ToUtf8(set.content.title) << "\", " << Counted(set.kept, "question");
+    out << "wrote " << dir << ": \"" << Cp1252ToUtf8(set.title) << "\", "
+        << Counted(bank::QuestionCount(set), "question");
     for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
-      out << (c == 0 ? " (" : ", ") << Cp1252ToUtf8(set.content.categoryNames[c]) << " "
-          << set.content.questions[c].size();
+      out << (c == 0 ? " (" : ", ") << Cp1252ToUtf8(set.categoryNames[c]) << " " << set.questions[c].size();
     }
     out << ")\n";
   }
@@ -556,15 +559,11 @@ int Sheet(const Options& o, std::ostream& out, std::ostream& err) {
     err << kSheetHelp;
     return 2;
   }
-  if (!o.force) {
-    for (const char* file : {kSheetFile, kSmallSheetFile}) {
-      if (fs::exists(brainspin::JoinPath(o.output, file))) {
-        err << "brainspin-qbk: " << o.output << "/" << file << " exists; use --force to replace it\n";
-        return 1;
-      }
-    }
-  }
-  if (const std::string failure = WriteSymbolSheetsFrom(o.symbols, o.output); !failure.empty()) {
+  if (!MayWrite(o.output, {kSheetFile, kSmallSheetFile}, o.force, err)) return 1;
+  std::string failure;
+  const std::optional<SymbolSheets> sheets = SymbolSheetsFrom(o.symbols, failure);
+  if (sheets) failure = WriteSymbolSheets(*sheets, o.output);
+  if (!failure.empty()) {
     err << "brainspin-qbk: " << failure << "\n";
     return 1;
   }

@@ -18,21 +18,13 @@ constexpr size_t kWrongAnswers = 3;
 // The name of questions whose input gives them no category.
 constexpr const char* kUnnamedCategory = "Questions";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// Blanks at both ends removed (the database's texts may start with a space).
-std::string Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
-
 std::string CategoryOf(const QuizItem& item) {
   std::string name = Trimmed(item.category);
   return name.empty() ? kUnnamedCategory : name;
 }
 
-// The record an item becomes, or nullopt with the reason in `why`.
+// The record an item becomes, or nullopt with the reason in `why`. Its texts are taken without
+// blanks at their ends (the database's texts may start with a space).
 std::optional<bank::QuestionRecord> MakeRecord(const QuizItem& item, std::string& why) {
   bank::QuestionRecord record;
   const auto field = [&](const std::string& text, const std::string& what, size_t width, std::string& out) {
@@ -92,7 +84,7 @@ size_t Characters(const std::string& utf8) { return brainspin::Utf8ToCp1252(utf8
 
 size_t ImportResult::Kept() const {
   size_t kept = 0;
-  for (const ImportedSet& set : sets) kept += set.kept;
+  for (const bank::BankContent& set : sets) kept += bank::QuestionCount(set);
   return kept;
 }
 
@@ -124,10 +116,6 @@ bool ParseCategoryChoice(const std::string& text, std::pair<std::string, std::st
   if (eq == std::string::npos) return false;
   choice = {brainspin::Trim(text.substr(0, eq)), brainspin::Trim(text.substr(eq + 1))};
   return !choice.first.empty() && !choice.second.empty();
-}
-
-std::string Counted(size_t count, const std::string& singular) {
-  return std::to_string(count) + " " + singular + (count == 1 ? "" : "s");
 }
 
 ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices) {
@@ -197,7 +185,7 @@ ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices)
   result.sets.resize(setCount);
   std::map<std::string, std::pair<size_t, size_t>> home;  // category -> (set, place)
   for (size_t s = 0; s < setCount; ++s) {
-    bank::BankContent& content = result.sets[s].content;
+    bank::BankContent& content = result.sets[s];
     const std::string title = setCount == 1 ? choices.title : choices.title + " " + std::to_string(s + 1);
     std::string error;
     if (auto field = FieldText(title, "the title \"" + title + "\"", bank::kTitle.width, error)) {
@@ -238,14 +226,12 @@ ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices)
       skip(*u.item, "its category \"" + u.category + "\" would be a seventh (--split keeps every category)");
       continue;
     }
-    ImportedSet& set = result.sets[at->second.first];
-    auto& questions = set.content.questions[at->second.second];
+    auto& questions = result.sets[at->second.first].questions[at->second.second];
     if (questions.size() == static_cast<size_t>(bank::kMostQuestionsPerCategory)) {
       skip(*u.item, "its category already has 999 questions, the most a bank holds");
       continue;
     }
     questions.push_back(std::move(u.record));
-    ++set.kept;
   }
   std::stable_sort(result.skipped.begin(), result.skipped.end(),
                    [](const QuizSkip& a, const QuizSkip& b) { return a.at < b.at; });

@@ -46,17 +46,12 @@ struct ImportChoices {
   bool split = false;
 };
 
-struct ImportedSet {
-  brainspin::bank::BankContent content;
-  size_t kept = 0;
-};
-
 struct ImportResult {
-  std::vector<ImportedSet> sets;    // one, or with `split` one for each six categories
-  std::vector<QuizSkip> skipped;    // the readers' and the assembly's, in input order
-  std::vector<std::string> notes;   // what was done to make a name fit
-  std::vector<std::string> errors;  // the set cannot be made (a title or a name that does not fit)
-  size_t Kept() const;
+  std::vector<brainspin::bank::BankContent> sets;  // one, or with `split` one for each six categories
+  std::vector<QuizSkip> skipped;                   // the readers' and the assembly's, in input order
+  std::vector<std::string> notes;                  // what was done to make a name fit
+  std::vector<std::string> errors;                 // the set cannot be made (a title or a name that does not fit)
+  size_t Kept() const;                             // the questions of all the sets
 };
 
 ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices);
@@ -69,8 +64,5 @@ std::string FitCategoryName(const std::string& name, size_t width);
 
 // "SOURCE NAME=Our Name" split at its last "="; false when either side is empty.
 bool ParseCategoryChoice(const std::string& text, std::pair<std::string, std::string>& choice);
-
-// "1 question", "2 questions".
-std::string Counted(size_t count, const std::string& singular);
 
 }  // namespace qbk

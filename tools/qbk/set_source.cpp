@@ -18,12 +18,8 @@ constexpr const char* kColumns[] = {"category", "question", "answer", "wrong1", 
 constexpr size_t kColumnCount = 6;
 constexpr const char* kFlagColumn = "flag";
 
-std::string TrimBlanks(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(" \t");
-  return std::string(text.substr(first, last - first + 1));
-}
+// Spaces and tabs around a value of set.txt or a category.
+std::string TrimBlanks(std::string_view text) { return Trimmed(text, " \t"); }
 
 // A value in double quotes is taken literally (a quote inside is written twice), so that it can
 // keep spaces at its ends.

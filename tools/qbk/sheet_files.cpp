@@ -48,16 +48,6 @@ std::string BmpBytes(const QImage& image) {
   return bytes.toStdString();
 }
 
-std::string WriteSheets(const QImage& large, const QImage& small, const std::string& dir) {
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  for (const auto& [name, image] : {std::pair{kSheetFile, &large}, std::pair{kSmallSheetFile, &small}}) {
-    const std::string failure = brainspin::WriteFileAtomically(brainspin::JoinPath(dir, name), BmpBytes(*image));
-    if (!failure.empty()) return failure;
-  }
-  return {};
-}
-
 // A picture read whole at `size` x `size` pixels or less, its shape kept; null with `error`.
 QImage ReadPicture(const std::string& path, int size, std::string& error) {
   const QString file = QString::fromStdString(path);
@@ -109,27 +99,39 @@ QImage SheetFrom(const std::vector<QImage>& large, int cell) {
 
 }  // namespace
 
-std::string WriteGameSymbolSheets(const std::string& dir) {
+SymbolSheets GameSymbolSheets() {
   const DrawingApplication application;
   using brainspin::SymbolSet;
-  return WriteSheets(brainspin::BuildSymbolSheet(SymbolSet::Default, brainspin::kLargeCell),
-                     brainspin::BuildSymbolSheet(SymbolSet::Default, brainspin::kSmallCell), dir);
+  return {BmpBytes(brainspin::BuildSymbolSheet(SymbolSet::Default, brainspin::kLargeCell)),
+          BmpBytes(brainspin::BuildSymbolSheet(SymbolSet::Default, brainspin::kSmallCell))};
 }
 
-std::string WriteSymbolSheetsFrom(const std::vector<std::string>& pictures, const std::string& dir) {
-  const DrawingApplication application;
+std::optional<SymbolSheets> SymbolSheetsFrom(const std::vector<std::string>& pictures, std::string& error) {
   if (pictures.size() != kGivenSymbols) {
-    return "a sheet takes seven pictures, the wild and six symbols; " + std::to_string(pictures.size()) + " were given";
+    error =
+        "a sheet takes seven pictures, the wild and six symbols; " + std::to_string(pictures.size()) + " were given";
+    return std::nullopt;
   }
+  const DrawingApplication application;
   std::vector<QImage> read;
   for (const std::string& path : pictures) {
-    std::string error;
     // Read at the large cell's size; the small sheet is drawn from that.
     QImage image = ReadPicture(path, brainspin::kLargeCell, error);
-    if (image.isNull()) return error;
+    if (image.isNull()) return std::nullopt;
     read.push_back(std::move(image));
   }
-  return WriteSheets(SheetFrom(read, brainspin::kLargeCell), SheetFrom(read, brainspin::kSmallCell), dir);
+  return SymbolSheets{BmpBytes(SheetFrom(read, brainspin::kLargeCell)),
+                      BmpBytes(SheetFrom(read, brainspin::kSmallCell))};
+}
+
+std::string WriteSymbolSheets(const SymbolSheets& sheets, const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  for (const auto& [name, bytes] : {std::pair{kSheetFile, &sheets.large}, std::pair{kSmallSheetFile, &sheets.small}}) {
+    const std::string failure = brainspin::WriteFileAtomically(brainspin::JoinPath(dir, name), *bytes);
+    if (!failure.empty()) return failure;
+  }
+  return {};
 }
 
 std::vector<std::string> CopySheetsBesideBank(const std::string& dir, const std::string& bankPath, std::string& error) {
@@ -142,7 +144,7 @@ std::vector<std::string> CopySheetsBesideBank(const std::string& dir, const std:
     const std::string source = brainspin::JoinPath(dir, from);
     std::error_code ec;
     if (!std::filesystem::exists(source, ec)) continue;
-    const auto bytes = brainspin::ReadFileBytes(source, 8u << 20);
+    const auto bytes = brainspin::ReadFileBytes(source, static_cast<size_t>(brainspin::kMostSheetFileBytes));
     if (!bytes) {
       error = source + ": cannot be read";
       return written;

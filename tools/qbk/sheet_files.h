@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,22 @@ inline constexpr const char* kSmallSheetFile = "symbols-small.bmp";
 // The pictures a player gives: the wild and the six symbols.
 inline constexpr size_t kGivenSymbols = 7;
 
-// Writes the two sheets of the game's own symbols into `dir`. An error message, or empty.
-std::string WriteGameSymbolSheets(const std::string& dir);
+// The two sheets as the bytes of 24-bit Windows bitmaps.
+struct SymbolSheets {
+  std::string large;
+  std::string small;
+};
 
-// Writes the two sheets drawn from seven pictures (PNG, SVG or BMP, any size; the first the wild),
-// each fitted into its cell on white; the eighth cell is the game's own. An error message, or empty.
-std::string WriteSymbolSheetsFrom(const std::vector<std::string>& pictures, const std::string& dir);
+// The sheets of the game's own symbols.
+SymbolSheets GameSymbolSheets();
+
+// The sheets drawn from seven pictures (PNG, SVG or BMP, any size; the first the wild), each fitted
+// into its cell on white; the eighth cell is the game's own. Nullopt with the reason in `error`.
+std::optional<SymbolSheets> SymbolSheetsFrom(const std::vector<std::string>& pictures, std::string& error);
+
+// Writes the sheets into `dir` (made when missing) as kSheetFile and kSmallSheetFile. An error
+// message, or empty.
+std::string WriteSymbolSheets(const SymbolSheets& sheets, const std::string& dir);
 
 // Copies the sheets of the source folder `dir`, when it has them, beside the bank `bankPath`.
 // The names written, or an error message in `error` (a sheet that the game could not use).

@@ -23,6 +23,9 @@ bool ParseTextEncoding(std::string_view name, TextEncoding& encoding);
 // in `error` when there is one.
 std::optional<std::string> ToUtf8(std::string_view bytes, TextEncoding encoding, std::string& error);
 
+// `text` without the characters of `blanks` at either end.
+std::string Trimmed(std::string_view text, std::string_view blanks = " \t\r\n");
+
 // A byte-order mark at the start of a UTF-8 file is dropped.
 std::string_view WithoutByteOrderMark(std::string_view text);
 
