@@ -4,6 +4,7 @@
 
 #include "engine/pay_line.h"
 #include "engine/reel_schedule.h"
+#include "state/announce_port.h"
 #include "state/history_port.h"
 #include "state/money.h"
 #include "state/money_rules.h"
@@ -40,8 +41,10 @@ bool RunOneSpin(Game& game) {
   PrepareSpin(game);
   game.ports.history->SpinStarted();
   game.ports.display->RefreshSpinsCaption();
+  game.ports.announce->ReelsRolling(true);
   game.ports.animation->AnimateSpin();
   if (game.Closing()) return false;
+  game.ports.announce->ReelsRolling(false);
   if (s.gameMode == GameMode::SlotOnly) {
     game.ports.display->DrawPayValues(0, 7, 0);
   } else {
@@ -102,6 +105,7 @@ void EvaluateSpin(Game& game) {
     s.winMultiplier = s.payTable[static_cast<size_t>(*row)];
   }
   if (s.winMultiplier == 0) {
+    game.ports.announce->SpinJudged(SpinVerdict::NoWin, 0);
     game.ports.sounds->PlayLosingSound();
     SetIdle(game, 1);
     s.wager = 0;
@@ -128,11 +132,15 @@ void SettleWin(Game& game) {
     game.ports.display->RepaintMachine();
   }
   SetIdle(game, 1);
+  const double won = WinAmount(s);
   PayWin(s);
+  game.ports.announce->SpinJudged(SpinVerdict::Paid, won);
   if (AllCollected(s)) {
     game.ports.round->FlashLamp();
     game.ports.history->BonusPoolWon();
+    const double pool = s.bonusPool;
     PayBonusPool(s);
+    game.ports.announce->BonusPaid(pool);
   }
   game.ports.history->SpinSettled();
   game.ports.display->DrawCounters();

@@ -18,7 +18,7 @@ class SavedGames {
  public:
   SavedGames(GameState& state, GameDirectory directory, SavedGameHandlers& handlers, MessagePort& messages);
 
-  // File > "Load " (index 0) and File > "Save" (index 1).
+  // File > "Load" (index 0) and File > "Save" (index 1).
   void OpenLoadSaveDialog(int16_t index, LoadSavePrompt& prompt);
 
   // Creates the file with ten new slots when it does not exist. False (the player told why)

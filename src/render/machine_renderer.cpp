@@ -25,9 +25,8 @@ const FontSpec kSmallCaptionFont{10, true, false};
 const FontSpec kLargeCaptionFont{24, true, false};
 const FontSpec kPoolCaptionFont{24, true, true};
 
-// The spins caption is centred on x 400. Its erase patch runs from just right of the dome to the
-// window's right edge, all plain background, so even a ten-digit count leaves nothing behind.
-constexpr QRect kSpinsPatch{337, 2, 227, 20};
+constexpr QRect kSpinsPatch{layout::kSpinsPatch.x, layout::kSpinsPatch.y, layout::kSpinsPatch.width,
+                            layout::kSpinsPatch.height};
 
 int CentredX(double centre, const QString& text, const FontSpec& font) {
   return static_cast<int>(std::nearbyint(centre - TextWidth(text, font) / 2));
@@ -37,12 +36,6 @@ void DrawCounter(Surface& screen, const Graphics& graphics, const layout::Counte
   DrawLedCells(screen, place.x, place.y, CounterCells(value, place.positions), graphics.Digits(),
                graphics.DigitsDash());
 }
-
-struct CollectionPlace {
-  int x;
-  int y;
-};
-CollectionPlace CollectionPlaceFor(int symbol) { return {symbol <= 3 ? 464 : 504, 240 + 40 * ((symbol - 1) % 3)}; }
 
 }  // namespace
 
@@ -84,15 +77,16 @@ void MachineRenderer::DrawSpinsCaption() {
 
 void MachineRenderer::DrawCollection() {
   penWidth_ = kCollectedPen;
+  constexpr int kIcon = layout::kCollectionIconSize;
   for (int symbol = 1; symbol <= kCategoryCount; ++symbol) {
-    const auto [x, y] = CollectionPlaceFor(symbol);
+    const auto [x, y] = layout::CollectionPlace(symbol);
     // Grey lines first wipe the ends of an old cross that stick out past the icon.
-    screen_.Line(x, y, x + 32, y + 32, PaletteColor(kShadowColor), penWidth_);
-    screen_.Line(x + 32, y, x, y + 32, PaletteColor(kShadowColor), penWidth_);
+    screen_.Line(x, y, x + kIcon, y + kIcon, PaletteColor(kShadowColor), penWidth_);
+    screen_.Line(x + kIcon, y, x, y + kIcon, PaletteColor(kShadowColor), penWidth_);
     DrawSymbolIcon(screen_, graphics_, symbol, x, y);
     if (state_.collected[static_cast<size_t>(symbol)] == 1) {
-      screen_.Line(x, y, x + 32, y + 32, PaletteColor(kRedColor), penWidth_);
-      screen_.Line(x + 32, y, x, y + 32, PaletteColor(kRedColor), penWidth_);
+      screen_.Line(x, y, x + kIcon, y + kIcon, PaletteColor(kRedColor), penWidth_);
+      screen_.Line(x + kIcon, y, x, y + kIcon, PaletteColor(kRedColor), penWidth_);
     }
   }
 }

@@ -9,4 +9,8 @@ namespace brainspin {
 // machine's captions and the panel show numbers.
 std::string GroupThousands(std::string_view digits);
 
+// An amount of money with two decimals and its thousands separated ("-1,234.50"), as the
+// statement and the screen reader's readouts give it. Not-a-number and the infinities read "0.00".
+std::string GroupedAmount(double value);
+
 }  // namespace brainspin

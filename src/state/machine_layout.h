@@ -25,6 +25,9 @@ constexpr int kReelSpacing = 95;
 constexpr int kReelWidth = 64;
 constexpr int kReelHeight = 132;
 
+// Reel r's window, where its symbols show.
+constexpr Rect ReelWindow(int reel) { return {kReelLeft + kReelSpacing * reel, kReelTop, kReelWidth, kReelHeight}; }
+
 // The lever at rest, and how far each step of a pull moves it down.
 constexpr Rect kLever{345, 128, 101, 226};
 constexpr int kLeverStep = 15;
@@ -42,6 +45,20 @@ struct Counter {
 constexpr Counter kCreditsCounter{89, 52, 5};
 constexpr Counter kWagerCounter{265, 52, 2};
 constexpr Counter kBonusCounter{450, 211, 4};
+
+// The spins caption is centred on x 400. Its erase patch runs from just right of the dome to the
+// window's right edge, all plain background, so even a ten-digit count leaves nothing behind.
+constexpr Rect kSpinsPatch{337, 2, 227, 20};
+
+// The icons of the six symbols collected towards the bonus pool, 32 x 32 each: symbols 1 to 3 down
+// the left column, 4 to 6 down the right.
+constexpr int kCollectionIconSize = 32;
+struct Point {
+  int x;
+  int y;
+};
+constexpr Point CollectionPlace(int symbol) { return {symbol <= 3 ? 464 : 504, 240 + 40 * ((symbol - 1) % 3)}; }
+constexpr Rect kCollectionArea{464, 240, 504 + kCollectionIconSize - 464, 240 + 80 + kCollectionIconSize - 240};
 
 // The banner strip across the cabinet, and the plain patch of cabinet grey that blanks it.
 constexpr Rect kBannerStrip{32, 221, 300, 20};

@@ -17,9 +17,10 @@ void SetIdle(Game& game, int16_t idle) {
   game.state.spinReady = ready;
 }
 
+double WinAmount(const GameState& state) { return state.winMultiplier * static_cast<double>(state.wager); }
+
 void PayWin(GameState& state) {
-  state.credits =
-      StoreMoney(static_cast<double>(state.credits) + state.winMultiplier * static_cast<double>(state.wager));
+  state.credits = StoreMoney(static_cast<double>(state.credits) + WinAmount(state));
   state.wager = 0;
 }
 

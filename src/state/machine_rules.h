@@ -14,7 +14,10 @@ void InstallModeTables(GameState& state, GameMode mode);
 // 0 locks the machine (spinReady false, menus disabled); any other value unlocks it.
 void SetIdle(Game& game, int16_t idle);
 
-// Pays the spin's win: credits += winMultiplier x wager, and the wager is taken off the table.
+// The spin's win while the wager is still on the table: winMultiplier x wager.
+double WinAmount(const GameState& state);
+
+// Pays the spin's win: credits += WinAmount, and the wager is taken off the table.
 void PayWin(GameState& state);
 
 }  // namespace brainspin

@@ -12,6 +12,8 @@ namespace brainspin {
 class HistoryPort;
 // The history of a game built without one: it records nothing.
 HistoryPort* NoHistory();
+class AnnouncePort;
+AnnouncePort* NoAnnouncements();
 
 class MessagePort {
  public:
@@ -134,7 +136,8 @@ struct Ports {
   RandomSource* random = nullptr;
   Clock* clock = nullptr;
   EventPump* pump = nullptr;
-  HistoryPort* history = NoHistory();  // the app's records the play of each set
+  HistoryPort* history = NoHistory();          // the app's records the play of each set
+  AnnouncePort* announce = NoAnnouncements();  // the app's tells a screen reader the results
 };
 
 }  // namespace brainspin

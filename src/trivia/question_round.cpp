@@ -1,5 +1,6 @@
 #include "trivia/question_round.h"
 
+#include "state/announce_port.h"
 #include "state/game_directory.h"
 #include "state/history_port.h"
 #include "state/machine_rules.h"
@@ -59,6 +60,8 @@ bool QuestionRound::AskQuestion(int16_t category) {
   view.shown = true;
   view_ = std::move(view);
   stage_ = RoundStage::Asking;
+  // Said before the panel takes the focus, whose question is read next.
+  game_.ports.announce->SpinJudged(SpinVerdict::Question, WinAmount(s));
   panel_.ShowPanel(view_);
   category_ = category;
   game_.ports.history->QuestionShown(category, *question);
@@ -86,21 +89,27 @@ void QuestionRound::Judge(bool right) {
   panel_.ShowPanel(view_);
   panel_.RepaintPanelNow();
   HistoryPort* history = game_.ports.history;
+  AnnouncePort* announce = game_.ports.announce;
   history->QuestionAnswered(category_, right);
+  const double held = WinAmount(s);
   if (!right) {
     game_.ports.sounds->PlayLosingSound();
     s.wager = 0;
     history->SpinSettled();
+    announce->AnswerJudged(false, held);
     return;
   }
   game_.ports.sounds->PlayRowSound(7);
   PayWin(s);
   if (categoryRow) s.collected[static_cast<size_t>(s.winRow)] = 1;
+  announce->AnswerJudged(true, held);
   if (AllCollected(s)) {
     game_.ports.display->DrawCollection();
     FlashLamp();
     history->BonusPoolWon();
+    const double pool = s.bonusPool;
     PayBonusPool(s);
+    announce->BonusPaid(pool);
   }
   history->SpinSettled();
 }

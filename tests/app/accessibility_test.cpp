@@ -1,17 +1,22 @@
-// What assistive technology reads of the machine: the hot spots as buttons it can press, the
-// counters and the bet label as named figures with their values, and the question panel's answers
-// and OK by name.
+// What assistive technology reads of the machine and hears of the play: the hot spots as buttons
+// it can press, the readouts with their values and their changes, one announcement for each
+// result, the question panel walked by the keys, and the dialogs' fields by name.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
+#include "app/dialogs/load_save_dialog.h"
 #include "app/round/question_panel.h"
-#include "app_fixture.h"
+#include "app/window/machine_accessibility.h"
+#include "engine/pay_line.h"
 #include "engine/spin_cycle.h"
-#include "game_files.h"
-#include "gamesets/bank_bytes.h"
+#include "round_app.h"
+#include "state/digit_groups.h"
 
 namespace brainspin::testing {
 namespace {
@@ -22,48 +27,243 @@ QAccessibleInterface* Accessible(QWidget* widget) {
   return a;
 }
 
-TEST(Accessibility, CountersAndBetLabelReadTheirValues) {
-  AppFixture app;
-  app.window().show();
+QAccessibleInterface* Named(BrainSpn& window, const char* object) {
+  auto* widget = window.findChild<QWidget*>(QString::fromLatin1(object));
+  EXPECT_NE(widget, nullptr) << object;
+  return widget != nullptr ? Accessible(widget) : nullptr;
+}
+
+std::string Text(QAccessibleInterface* a) {
+  QAccessibleTextInterface* text = a->textInterface();
+  EXPECT_NE(text, nullptr);
+  return text != nullptr ? text->text(0, text->characterCount()).toStdString() : std::string();
+}
+
+// What the status line says, each time it says something.
+struct Announcements {
+  explicit Announcements(BrainSpn& window)
+      : spot(*window.findChild<AnnouncementSpot*>(QStringLiteral("announcements"))) {}
+  // What was said since the last call; empty when nothing was.
+  std::string Next() {
+    const std::string now = spot.Said().toStdString();
+    if (now == last) return {};
+    last = now;
+    return now;
+  }
+  AnnouncementSpot& spot;
+  std::string last;
+};
+
+// The widgets that got the keyboard, in order.
+struct FocusTrail {
+  FocusTrail() {
+    QObject::connect(qApp, &QApplication::focusChanged, &context, [this](QWidget*, QWidget* now) {
+      trail.push_back(now != nullptr ? now->objectName().toStdString() : "-");
+    });
+  }
+  QObject context;
+  std::vector<std::string> trail;
+};
+
+// The counters, the bet label, the spins, the reels and the collection read their values from the
+// game as it stands: as text, and the figures as numbers too.
+TEST(Accessibility, ReadoutsGiveTheGamesValues) {
+  RoundApp t;
+  GameState& s = t.app.state();
+  s.credits = 1234.5f;
+  s.spinCount = 1002;
+  s.collected[1] = 1;
+  s.collected[4] = 1;
+  const PayLine line = ReadPayLine(s);
   const struct {
     const char* object;
     const char* name;
-  } readouts[] = {{"creditsReadout", "Credits"},
-                  {"wagerReadout", "Wager"},
-                  {"bonusReadout", "Bonus pool"},
-                  {"betLabelReadout", "Bet amount"}};
-  GameState& s = app.state();
-  s.credits = 500;
+    std::string text;
+    std::optional<double> number;
+  } readouts[] = {
+      {"creditsReadout", "Credits", "1,234.50", 1234.5},
+      {"wagerReadout", "Wager", "0.00", 0.0},
+      {"bonusReadout", "Bonus pool", "100.00", 100.0},
+      {"betLabelReadout", "Bet amount", s.betLabel, std::nullopt},
+      {"spinsReadout", "Spins", "1,002", 1002.0},
+      {"reelReadout0", "Reel 1", SymbolName(s, line[0]).toStdString(), std::nullopt},
+      {"reelReadout2", "Reel 3", SymbolName(s, line[2]).toStdString(), std::nullopt},
+      {"collectionReadout", "Bonus collection", "Collected: Category 1, Category 4; 4 to go", std::nullopt},
+  };
   for (const auto& r : readouts) {
-    auto* widget = app.window().findChild<QWidget*>(QString::fromUtf8(r.object));
-    ASSERT_NE(widget, nullptr) << r.object;
-    QAccessibleInterface* a = Accessible(widget);
-    EXPECT_EQ(a->role(), QAccessible::StaticText);
+    QAccessibleInterface* a = Named(t.app.window(), r.object);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::StaticText) << r.object;
     EXPECT_EQ(a->text(QAccessible::Name).toStdString(), r.name);
+    EXPECT_EQ(Text(a), r.text) << r.object;
+    EXPECT_EQ(a->text(QAccessible::Description).toStdString(), std::string(r.name) + ", " + r.text);
+    EXPECT_EQ(a->valueInterface() != nullptr, r.number.has_value()) << r.object;
+    if (r.number && a->valueInterface() != nullptr) {
+      EXPECT_EQ(a->valueInterface()->currentValue().toDouble(), *r.number) << r.object;
+    }
   }
-  QAccessibleInterface* credits = Accessible(app.window().findChild<QWidget*>(QStringLiteral("creditsReadout")));
-  EXPECT_EQ(credits->text(QAccessible::Value), QStringLiteral("500.00"));
-  EXPECT_EQ(credits->text(QAccessible::Description), QStringLiteral("Credits, 500.00"));
-  // The values are the game's as they stand, not as they were when the window was made.
-  app.menus().mnuBet[2]->trigger();
-  PlaceBet(app.game());
-  EXPECT_EQ(credits->text(QAccessible::Value).toStdString(),
-            QString::number(static_cast<double>(s.credits), 'f', 2).toStdString());
-  EXPECT_EQ(Accessible(app.window().findChild<QWidget*>(QStringLiteral("wagerReadout")))->text(QAccessible::Value),
-            QString::number(static_cast<double>(s.wager), 'f', 2));
-  EXPECT_EQ(Accessible(app.window().findChild<QWidget*>(QStringLiteral("betLabelReadout")))
-                ->text(QAccessible::Value)
-                .toStdString(),
-            s.betLabel);
+  // A symbol is named by its category, the wild as such; with no set loaded, by its number.
+  EXPECT_EQ(SymbolName(s, 0), QStringLiteral("Wild"));
+  EXPECT_EQ(SymbolName(s, 6), QStringLiteral("Category 6"));
+  s.setFilePath.clear();
+  EXPECT_EQ(SymbolName(s, 3), QStringLiteral("Symbol 3"));
 }
 
-// The hot spots are buttons named Bet and Spin; pressing them through the interface bets and spins,
-// once the press has returned.
+// While the reels turn they read "turning"; once at rest, the symbols on the pay line.
+TEST(Accessibility, ReelsReadTurningWhileTheyTurn) {
+  RoundApp t;
+  QAccessibleInterface* reel = Named(t.app.window(), "reelReadout1");
+  t.LoseNextSpin();
+  std::vector<std::string> seen;
+  const auto stop = std::move(t.app.pump.onWait);
+  t.app.pump.onWait = [&] {
+    stop();
+    seen.push_back(Text(reel));
+  };
+  t.Spin();
+  ASSERT_FALSE(seen.empty());
+  for (const std::string& text : seen) EXPECT_EQ(text, "turning");
+  EXPECT_EQ(Text(reel), SymbolName(t.app.state(), ReadPayLine(t.app.state())[1]).toStdString());
+}
+
+// One announcement for each result, in the words a player hears, with the amounts and the balance.
+TEST(Accessibility, EachResultIsAnnounced) {
+  RoundApp t;
+  Announcements said(t.app.window());
+  std::vector<std::string> heard;
+  const auto listen = [&] { heard.push_back(said.Next()); };
+  GameState& s = t.app.state();
+  const int multiplier = s.payTable[1];
+  const std::string won = std::to_string(multiplier);
+  t.LoseNextSpin();
+  t.Spin();
+  listen();
+  const PayLine lost = ReadPayLine(s);
+  const std::string lostWords = PayLineWords(s).toStdString();
+  EXPECT_EQ(lostWords, SymbolName(s, lost[0]).toStdString() + ", " + SymbolName(s, lost[1]).toStdString() + ", " +
+                           SymbolName(s, lost[2]).toStdString());
+
+  t.WinOnRow(1);
+  t.Spin();
+  listen();
+  const int right = t.RowOf("Mars");
+  t.Press(static_cast<Qt::Key>(Qt::Key_1 + right));
+  listen();
+  t.Press(Qt::Key_Return);
+  t.WinOnRow(1);
+  t.Spin();
+  listen();
+  t.Press(static_cast<Qt::Key>(Qt::Key_1 + (t.RowOf("Mars") + 1) % kAnswerRows));
+  listen();
+  t.Press(Qt::Key_Return);
+  // Category 3 has no question: its win is paid at once.
+  t.WinOnRow(3);
+  t.Spin();
+  listen();
+  EXPECT_EQ(heard, (std::vector<std::string>{
+                       lostWords + ": no win",
+                       "Wild, Wild, Category 1: a question for " + won + " credits",
+                       "Right. You won " + won + " credits. Credits " + std::to_string(498 + multiplier) + ".00",
+                       "Wild, Wild, Category 1: a question for " + won + " credits",
+                       "Wrong. You didn't win " + won + " credits. Credits " + std::to_string(497 + multiplier) + ".00",
+                       "Wild, Wild, Category 3: " + std::to_string(s.payTable[3]) + " credits won. Credits " +
+                           std::to_string(496 + multiplier + s.payTable[3]) + ".00",
+                   }));
+  EXPECT_TRUE(t.app.recorder.messages.empty());
+}
+
+// The last symbol collected by a right answer: the verdict, then the pool once the lamp is out.
+TEST(Accessibility, BonusPoolIsAnnounced) {
+  RoundApp t;
+  Announcements said(t.app.window());
+  GameState& s = t.app.state();
+  for (size_t k = 2; k <= 6; ++k) s.collected[k] = 1;
+  s.bonusPool = 1250;
+  t.WinOnRow(1);
+  t.Spin();
+  const double pool = s.bonusPool;  // with its share of the stake
+  // The verdict first, with the win paid; the lamp flashes; then the pool.
+  std::string verdict;
+  t.app.pump.onSleep = [&] {
+    if (verdict.empty()) verdict = said.Next();
+  };
+  t.Press(static_cast<Qt::Key>(Qt::Key_1 + t.RowOf("Mars")));
+  EXPECT_EQ(verdict.rfind("Right. You won ", 0), 0u) << verdict;
+  EXPECT_EQ(said.Next(), "Bonus pool won: " + SpokenAmount(pool).toStdString() + " credits. Credits " +
+                             GroupedAmount(static_cast<double>(s.credits)));
+  EXPECT_EQ(SpokenAmount(2.5), QStringLiteral("2.50"));
+}
+
+// The question is read as the panel opens with the keyboard on its first answer; the answers are
+// buttons named by their answers alone, walked by Up, Down and Tab; after the answer the keyboard
+// is on OK, and after OK on the machine's Spin button.
+TEST(Accessibility, QuestionPanelIsReadAndWalkedByKeys) {
+  RoundApp t;
+  t.WinOnRow(1);
+  t.Spin();
+  QuestionPanel& panel = t.panel();
+  ASSERT_TRUE(panel.isVisible());
+  QAccessibleInterface* a = Accessible(&panel);
+  EXPECT_EQ(a->role(), QAccessible::Grouping);
+  EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Is <b>Mars</b> red & dusty?"));
+  const int multiplier = t.app.state().payTable[1];
+  EXPECT_EQ(a->text(QAccessible::Description).toStdString(),
+            "For " + std::to_string(multiplier) + " credits... Category: Category 1");
+  ASSERT_EQ(a->childCount(), kAnswerRows);
+  for (int i = 0; i < kAnswerRows; ++i) {
+    QAccessibleInterface* answer = a->child(i);
+    EXPECT_EQ(answer->role(), QAccessible::Button);
+    EXPECT_EQ(answer->text(QAccessible::Name).toStdString(), t.Answer(i));
+    EXPECT_TRUE(answer->state().focusable);
+    EXPECT_EQ(a->indexOfChild(answer), i);
+  }
+  EXPECT_EQ(QApplication::focusWidget(), panel.AnswerButton(0));
+  const struct {
+    Qt::Key key;
+    int row;
+  } steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Tab, 2}, {Qt::Key_Down, 3},
+               {Qt::Key_Tab, 0},  {Qt::Key_Up, 3},  {Qt::Key_Backtab, 2}};
+  for (const auto& step : steps) {
+    t.Press(step.key);
+    EXPECT_EQ(QApplication::focusWidget(), panel.AnswerButton(step.row)) << step.key;
+  }
+  // Space answers the one that has the keyboard.
+  const int right = t.RowOf("Mars");
+  while (QApplication::focusWidget() != panel.AnswerButton(right)) t.Press(Qt::Key_Down);
+  FocusTrail focus;
+  t.Press(Qt::Key_Space);
+  EXPECT_EQ(t.app.parts->round->stage(), RoundStage::Judged);
+  EXPECT_EQ(QApplication::focusWidget(), panel.OkButton());
+  EXPECT_EQ(a->text(QAccessible::Description).toStdString().rfind("You won ", 0), 0u);
+  ASSERT_EQ(a->childCount(), kAnswerRows + 1);
+  EXPECT_EQ(a->child(kAnswerRows)->text(QAccessible::Name), QStringLiteral("OK"));
+  // The keyboard went straight to OK, and from OK straight to Spin, by way of no other button.
+  t.Press(Qt::Key_Return);
+  EXPECT_FALSE(panel.isVisible());
+  EXPECT_EQ(focus.trail, (std::vector<std::string>{"Command2", "-", "Label1(0)"}));
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Label1(0)"));
+  EXPECT_EQ(Accessible(QApplication::focusWidget())->text(QAccessible::Name), QStringLiteral("Spin"));
+}
+
+// A true/false question has two answers in the tree, not four.
+TEST(Accessibility, TrueFalseHasTwoAnswers) {
+  RoundApp t;
+  t.WinOnRow(2);
+  t.Spin();
+  QAccessibleInterface* a = Accessible(&t.panel());
+  ASSERT_EQ(a->childCount(), 2);
+  EXPECT_EQ(a->child(0)->text(QAccessible::Name), QStringLiteral("True"));
+  EXPECT_EQ(a->child(1)->text(QAccessible::Name), QStringLiteral("False"));
+  EXPECT_EQ(a->indexOfChild(Accessible(t.panel().AnswerButton(2))), -1);
+}
+
+// The hot spots are buttons named Bet and Spin that Tab reaches; pressing them through the
+// interface bets and spins once the press has returned, and Space presses the one that has the
+// keyboard.
 TEST(Accessibility, HotSpotsArePressableButtons) {
-  AppFixture app;
-  app.window().show();
-  QAccessibleInterface* bet = Accessible(app.window().findChild<QWidget*>(QStringLiteral("Label1(1)")));
-  QAccessibleInterface* spin = Accessible(app.window().findChild<QWidget*>(QStringLiteral("Label1(0)")));
+  RoundApp t;
+  QAccessibleInterface* bet = Named(t.app.window(), "Label1(1)");
+  QAccessibleInterface* spin = Named(t.app.window(), "Label1(0)");
   EXPECT_EQ(bet->role(), QAccessible::Button);
   EXPECT_EQ(spin->role(), QAccessible::Button);
   EXPECT_EQ(bet->text(QAccessible::Name), QStringLiteral("Bet"));
@@ -71,34 +271,51 @@ TEST(Accessibility, HotSpotsArePressableButtons) {
   EXPECT_TRUE(spin->text(QAccessible::Description).contains(QStringLiteral("Return")));
   ASSERT_NE(bet->actionInterface(), nullptr);
   EXPECT_EQ(bet->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+  GameState& s = t.app.state();
   bet->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(app.state().wager, 0.0f);
+  EXPECT_EQ(s.wager, 0.0f);
   QCoreApplication::processEvents();
-  EXPECT_EQ(app.state().wager, 1.0f);
+  EXPECT_EQ(s.wager, 1.0f);
+  t.LoseNextSpin();
   spin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(app.state().spinCount, 0);
+  EXPECT_EQ(s.spinCount, 0);
   QCoreApplication::processEvents();
-  EXPECT_EQ(app.state().spinCount, 1);
+  EXPECT_EQ(s.spinCount, 1);
+
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Label1(0)"));
+  t.Press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Label1(1)"));
+  t.Press(Qt::Key_Space);
+  EXPECT_EQ(s.wager, 1.0f);
+  t.Press(Qt::Key_Backtab);
+  t.Press(Qt::Key_Space);
+  EXPECT_EQ(s.spinCount, 2);
 }
 
-// The answer buttons carry their answers' text and key; OK is named.
-TEST(Accessibility, QuestionPanelAnswersAndOk) {
-  AppFixture app;
-  QuestionPanel panel(&app.window().view());
-  QuestionPanelView view;
-  view.shown = true;
-  view.answers = {"Mars", "Venus", "Jupiter", "Saturn"};
-  view.buttonShown.fill(true);
-  view.buttonEnabled.fill(true);
-  view.okShown = true;
-  panel.ShowPanel(view);
-  for (int i = 0; i < kAnswerRows; ++i) {
-    QAccessibleInterface* a = Accessible(panel.AnswerButton(i));
-    EXPECT_EQ(a->role(), QAccessible::Button);
-    EXPECT_EQ(a->text(QAccessible::Name).toStdString(),
-              "Answer " + std::to_string(i + 1) + ": " + view.answers[static_cast<size_t>(i)]);
+// Every field of the dialogs has a name, and no name a stray space.
+TEST(Accessibility, DialogFieldsAndMenusAreNamed) {
+  RoundApp t;
+  SlotNames names;
+  names.fill("Empty");
+  LoadSave save(QStringLiteral("Save a Game"), names, [](int16_t, const std::string&) {});
+  save.show();
+  QLineEdit* field = save.NameField();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(Accessible(field)->text(QAccessible::Name), QStringLiteral("Name of Game:"));
+
+  std::vector<QMenu*> menus;
+  for (QAction* top : t.app.window().menuBar()->actions()) menus.push_back(top->menu());
+  while (!menus.empty()) {
+    QMenu* menu = menus.back();
+    menus.pop_back();
+    if (menu == nullptr) continue;
+    QAccessibleInterface* a = Accessible(menu);
+    for (int i = 0; i < a->childCount(); ++i) {
+      const QString name = a->child(i)->text(QAccessible::Name);
+      EXPECT_EQ(name, name.trimmed()) << name.toStdString();
+    }
+    for (QAction* action : menu->actions()) menus.push_back(action->menu());
   }
-  EXPECT_EQ(Accessible(panel.OkButton())->text(QAccessible::Name), QStringLiteral("OK"));
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ class JumpingPump final : public Clock, public EventPump {
   int64_t now = 1000;
   int waits = 0;
   int waitsAfterClose = 0;
-  std::function<void()> onWait;  // runs inside the reel loop, once per iteration
+  std::function<void()> onWait;   // runs inside the reel loop, once per iteration
+  std::function<void()> onSleep;  // runs at each wait that handles no events (the lamp flash)
   std::function<bool()> closing = [] { return false; };
 
   int64_t NowMs() override { return now; }
@@ -34,7 +35,10 @@ class JumpingPump final : public Clock, public EventPump {
     if (onWait) onWait();
     now = std::max(now, deadlineMs);
   }
-  void SleepUntil(int64_t deadlineMs) override { now = std::max(now, deadlineMs); }
+  void SleepUntil(int64_t deadlineMs) override {
+    if (onSleep) onSleep();
+    now = std::max(now, deadlineMs);
+  }
   bool Closing() const override { return closing(); }
 };
 

@@ -38,7 +38,7 @@ const std::vector<std::string> kTreeAtStart = {
     "&File>New Game",
     "&File>New Game><empty>",
     "&File>—",
-    "&File>Load ",
+    "&File>Load",
     "&File>Save",
     "&File>—",
     "&File>Quit",
@@ -110,7 +110,7 @@ TEST(MenuTree, ControlArraysNameTheirItems) {
     const char* caption;
   } cases[] = {
       {m.mnuGames[0], "<empty>"},
-      {m.mnuLoadSave[0], "Load "},
+      {m.mnuLoadSave[0], "Load"},
       {m.mnuLoadSave[1], "Save"},
       {m.mnuQuit, "Quit"},
       {m.mnuBet[0], "$5"},

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
+#include <QTableWidget>
 #include <limits>
 
 namespace brainspin::testing {
@@ -45,19 +47,42 @@ TEST(Statement, LinesForBothColumns) {
   EXPECT_EQ(StatementLines(s)[6].label, "Machine's return, Slot Only");
 }
 
-// The window shows the table as plain text (a category name is never markup) and describes each
-// chart to assistive technology.
+// The window shows the figures as a table (a category name is never markup), which assistive
+// technology reads cell by cell with the row's and the column's headings, and describes each
+// chart.
 TEST(Statement, WindowShowsTheTableAndCharts) {
   StatementWindow window(nullptr, Sample());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Statement"));
-  QStringList texts;
-  for (const QLabel* label : window.findChildren<QLabel*>()) {
-    EXPECT_EQ(label->textFormat(), Qt::PlainText);
-    texts << label->text();
+  auto* table = window.findChild<QTableWidget*>(QStringLiteral("statementTable"));
+  ASSERT_NE(table, nullptr);
+  const std::vector<StatementLine> lines = StatementLines(Sample());
+  ASSERT_EQ(table->rowCount(), static_cast<int>(lines.size()));
+  ASSERT_EQ(table->columnCount(), 2);
+  EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("This game"));
+  EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("All games with this set"));
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const StatementLine& line = lines[static_cast<size_t>(row)];
+    EXPECT_EQ(table->verticalHeaderItem(row)->text().toStdString(), line.label);
+    EXPECT_EQ(table->item(row, 0)->text().toStdString(), line.thisGame);
+    EXPECT_EQ(table->item(row, 1)->text().toStdString(), line.allGames);
+    EXPECT_FALSE(table->item(row, 1)->flags() & Qt::ItemIsEditable);
   }
-  for (const char* expected : {"This game", "All games with this set", "Credits staked", "1,234.50", "97.12 %"}) {
-    EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
-  }
+  window.show();
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(table);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(a->tableInterface(), nullptr);
+  EXPECT_EQ(a->tableInterface()->rowCount(), table->rowCount());
+  EXPECT_EQ(a->tableInterface()->columnCount(), 2);
+  QAccessibleInterface* staked = a->tableInterface()->cellAt(1, 1);
+  ASSERT_NE(staked, nullptr);
+  EXPECT_EQ(staked->text(QAccessible::Name), QStringLiteral("1,234.50"));
+  const QList<QAccessibleInterface*> rowHeads = staked->tableCellInterface()->rowHeaderCells();
+  const QList<QAccessibleInterface*> columnHeads = staked->tableCellInterface()->columnHeaderCells();
+  ASSERT_EQ(rowHeads.size(), 1);
+  ASSERT_EQ(columnHeads.size(), 1);
+  EXPECT_EQ(rowHeads.front()->text(QAccessible::Name), QStringLiteral("Credits staked"));
+  EXPECT_EQ(columnHeads.front()->text(QAccessible::Name), QStringLiteral("All games with this set"));
+  for (const QLabel* label : window.findChildren<QLabel*>()) EXPECT_EQ(label->textFormat(), Qt::PlainText);
   auto* all = window.findChild<CategoryChart*>(QStringLiteral("allGamesChart"));
   ASSERT_NE(all, nullptr);
   EXPECT_TRUE(all->accessibleDescription().contains(QStringLiteral("Science: 40 asked, 30 right")));

@@ -6,88 +6,16 @@
 #include <QTest>
 #include <set>
 
-#include "app_fixture.h"
 #include "game_files.h"
 #include "gamesets/bank_bytes.h"
 #include "odds.h"
 #include "persist/set_record_file.h"
 #include "render/app_pictures.h"
+#include "round_app.h"
 #include "state/mode_tables.h"
 
 namespace brainspin::testing {
 namespace {
-
-// Category 1 a multiple-choice question with markup and "&" in it, 2 a true/false question, 3
-// empty, 4 to 6 one question each.
-std::string RoundBank() {
-  return BankHeader("Round Set", {"  1", "  1", "  0", "  1", "  1", "  1"}) +
-         BankRecord("Is <b>Mars</b> red & dusty?", "Mars", "Venus", "Jupiter", "Saturn") +
-         BankRecord("Paris is in France.", "True", "", "T/F", "") + BankRecord("Question four") +
-         BankRecord("Question five") + BankRecord("Question six");
-}
-
-struct RoundApp {
-  RoundApp() : app(AppOptions::WithFiles([](QTemporaryDir& dir) { WriteGameSet(dir, "ROUNDSE", RoundBank()); })) {
-    app.window().show();
-    app.window().activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&app.window()));
-  }
-
-  // The reels will rest on wild, wild and symbol k of reel 2: a win on row k, category k - 1.
-  void WinOnRow(int16_t k) {
-    const GameState& s = app.state();
-    const auto wild = std::find(s.reelStrip.begin(), s.reelStrip.end(), kWild) - s.reelStrip.begin();
-    const auto third = std::find(s.categoryStrip.begin(), s.categoryStrip.end(), k) - s.categoryStrip.begin();
-    ASSERT_LT(wild, kStopCount);
-    ASSERT_LT(third, kStopCount);
-    const auto stops =
-        std::array<int16_t, 3>{static_cast<int16_t>(wild), static_cast<int16_t>(wild), static_cast<int16_t>(third)};
-    app.pump.onWait = [this, stops] { app.state().reelStops = stops; };
-  }
-
-  // A key as the player presses it: to the widget that has the keyboard focus.
-  void Press(Qt::Key key) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    ASSERT_EQ(focus->window(), &app.window());
-    QTest::keyClick(focus, key);
-  }
-
-  void Spin() {
-    Press(Qt::Key_B);
-    Press(Qt::Key_Return);
-  }
-
-  QuestionPanel& panel() { return *app.parts->questionPanel; }
-  // The panel is made when the first question opens.
-  bool PanelShown() const { return app.parts->questionPanel != nullptr && app.parts->questionPanel->isVisible(); }
-  std::string Answer(int row) { return panel().labAnswer(row)->text().trimmed().toStdString(); }
-  int RowOf(const std::string& answer) {
-    for (int row = 0; row < kAnswerRows; ++row) {
-      if (Answer(row) == answer) return row;
-    }
-    return -1;
-  }
-  bool MenusLocked() {
-    const MainMenus& m = app.menus();
-    for (QMenu* menu : {m.fileMenu, m.optionsMenu, m.bankMenu, m.helpMenu}) {
-      for (QAction* action : menu->actions()) {
-        if (!action->isSeparator() && action->isEnabled()) return false;
-      }
-      if (menu->menuAction()->isEnabled()) return false;
-    }
-    return m.mnuAuto->isEnabled();
-  }
-  bool MenusOpen() {
-    const MainMenus& m = app.menus();
-    for (QMenu* menu : {m.fileMenu, m.optionsMenu, m.bankMenu, m.helpMenu}) {
-      if (!menu->menuAction()->isEnabled() || !menu->actions().front()->isEnabled()) return false;
-    }
-    return true;
-  }
-
-  AppFixture app;
-};
 
 // Right or wrong, answered by the number keys; Return presses OK and the machine is free again.
 TEST(WiredRound, MultipleChoiceAnsweredByTheKeys) {

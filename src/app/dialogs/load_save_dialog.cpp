@@ -61,6 +61,8 @@ LoadSave::LoadSave(const QString& caption, const SlotNames& names, LoadSavePromp
   nameField_ = new NameEdit(this);
   nameField_->setObjectName(QStringLiteral("Text1"));
   nameField_->setGeometry(144, 8, 161, 25);
+  // Assistive technology names the field by its label.
+  nameLabel_->setBuddy(nameField_);
   nameField_->hide();
 
   for (int i = 0; i < kSaveSlotCount; ++i) {

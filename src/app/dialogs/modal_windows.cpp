@@ -82,6 +82,7 @@ CatalogWindow::CatalogWindow(QWidget* parent, const GameDirectory& directory) : 
   } else {
     auto* tree = new QTreeView(this);
     tree->setObjectName(QStringLiteral("catalogTree"));
+    tree->setAccessibleName(QStringLiteral("Game sets"));
     tree->setModel(sets);
     tree->setUniformRowHeights(true);
     tree->expandAll();

@@ -11,17 +11,6 @@
 namespace brainspin {
 namespace {
 
-// Two decimals, the thousands separated as elsewhere in the game.
-std::string Amount(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  std::string_view digits(text);
-  const bool negative = digits.front() == '-';
-  if (negative) digits.remove_prefix(1);
-  const size_t dot = digits.find('.');
-  return (negative ? "-" : "") + GroupThousands(digits.substr(0, dot)) + std::string(digits.substr(dot));
-}
-
 std::string Percent(double fraction) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f %%", fraction * 100);
@@ -60,14 +49,14 @@ std::vector<StatementLine> StatementLines(const Statement& statement) {
                                        Percent(statement.everyAnswerRightReturn)};
   std::vector<StatementLine> lines = {
       both("Spins", [](const PlayFigures& f) { return std::to_string(f.spins); }),
-      both("Credits staked", [](const PlayFigures& f) { return Amount(f.staked); }),
-      both("Paid out", [](const PlayFigures& f) { return Amount(f.paid); }),
-      both("Net", [](const PlayFigures& f) { return Amount(f.Net()); }),
-      both("Borrowed", [](const PlayFigures& f) { return Amount(f.borrowed); }),
+      both("Credits staked", [](const PlayFigures& f) { return GroupedAmount(f.staked); }),
+      both("Paid out", [](const PlayFigures& f) { return GroupedAmount(f.paid); }),
+      both("Net", [](const PlayFigures& f) { return GroupedAmount(f.Net()); }),
+      both("Borrowed", [](const PlayFigures& f) { return GroupedAmount(f.borrowed); }),
       both("Return so far", [](const PlayFigures& f) { return f.staked > 0 ? Percent(f.ReturnSoFar()) : "-"; }),
       statement.slotAndTrivia ? everyAnswerRight : slotOnly,
       statement.slotAndTrivia ? slotOnly : everyAnswerRight,
-      both("Largest win", [](const PlayFigures& f) { return Amount(f.largestWin); }),
+      both("Largest win", [](const PlayFigures& f) { return GroupedAmount(f.largestWin); }),
       both("Bonus pools won", [](const PlayFigures& f) { return std::to_string(f.bonusPools); }),
   };
   return lines;

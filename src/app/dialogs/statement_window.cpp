@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -64,30 +65,43 @@ StatementWindow::StatementWindow(QWidget* parent, const Statement& statement) : 
   setObjectName(QStringLiteral("Statement"));
   setWindowTitle(QStringLiteral("Statement"));
   auto* layout = new QVBoxLayout(this);
-  auto* table = new QGridLayout;
-  table->setHorizontalSpacing(18);
-  const auto plain = [](const std::string& text) {
+  const auto heading = [](const char* text) {
     auto* label = new QLabel;
-    SetPlainText(*label, QString::fromStdString(text));
-    return label;
-  };
-  const auto heading = [&plain](const char* text) {
-    QLabel* label = plain(text);
+    SetPlainText(*label, QString::fromUtf8(text));
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
     return label;
   };
-  table->addWidget(heading("This game"), 0, 1, Qt::AlignRight);
-  table->addWidget(heading("All games with this set"), 0, 2, Qt::AlignRight);
-  int row = 1;
-  for (const StatementLine& line : StatementLines(statement)) {
-    table->addWidget(plain(line.label), row, 0);
-    table->addWidget(plain(line.thisGame), row, 1, Qt::AlignRight);
-    table->addWidget(plain(line.allGames), row, 2, Qt::AlignRight);
-    ++row;
+  // A table that assistive technology reads as one, each figure with its row's and its column's
+  // heading; the player reads it and moves through it, but never edits it.
+  const std::vector<StatementLine> lines = StatementLines(statement);
+  auto* table = new QTableWidget(static_cast<int>(lines.size()), 2, this);
+  table->setObjectName(QStringLiteral("statementTable"));
+  table->setAccessibleName(QStringLiteral("Figures"));
+  table->setHorizontalHeaderLabels({QStringLiteral("This game"), QStringLiteral("All games with this set")});
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->setShowGrid(false);
+  table->setWordWrap(false);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const auto cell = [](const std::string& text, Qt::Alignment align) {
+    auto* item = new QTableWidgetItem(QString::fromStdString(text));
+    item->setTextAlignment(align | Qt::AlignVCenter);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+  };
+  for (size_t row = 0; row < lines.size(); ++row) {
+    const auto r = static_cast<int>(row);
+    table->setVerticalHeaderItem(r, cell(lines[row].label, Qt::AlignLeft));
+    table->setItem(r, 0, cell(lines[row].thisGame, Qt::AlignRight));
+    table->setItem(r, 1, cell(lines[row].allGames, Qt::AlignRight));
   }
-  layout->addLayout(table);
+  table->resizeColumnsToContents();
+  table->resizeRowsToContents();
+  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  layout->addWidget(table);
   auto* charts = new QGridLayout;
   charts->addWidget(heading("Questions, this game"), 0, 0);
   charts->addWidget(heading("Questions, all games"), 0, 1);

@@ -55,6 +55,8 @@ CustomBanner::CustomBanner(QWidget* parent) : QDialog(parent) {
   textEdit_->setGeometry(16, 8, 457, 97);
   textEdit_->setFont(GameFont(kTextFont));
   textEdit_->setTabChangesFocus(true);
+  // The box has no label beside it: the window's title says what it holds.
+  textEdit_->setAccessibleName(QStringLiteral("Banner text"));
 
   okButton_ = new QPushButton(QStringLiteral("&OK"), this);
   okButton_->setObjectName(QStringLiteral("Command1"));

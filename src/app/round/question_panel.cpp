@@ -1,7 +1,11 @@
 #include "app/round/question_panel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/game_font.h"
 #include "platform/palette.h"
@@ -39,6 +43,43 @@ PanelLabel* BankLabel(QWidget* parent, const char* name, const QRect& where, con
   return label;
 }
 
+// The panel as assistive technology reads it: a group named by its question whose children are
+// the buttons a player can use now. The labels are not among them: each answer is its button's
+// name, the question the panel's, and an answer slot a true/false question leaves empty is not
+// there at all.
+class PanelAccessible final : public QAccessibleWidget {
+ public:
+  explicit PanelAccessible(QuestionPanel* panel) : QAccessibleWidget(panel, QAccessible::Grouping) {}
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<QWidget*> children = Children();
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[static_cast<size_t>(index)]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    const std::vector<QWidget*> children = Children();
+    const auto at = std::find(children.begin(), children.end(), child->object());
+    return at == children.end() ? -1 : static_cast<int>(at - children.begin());
+  }
+
+ private:
+  std::vector<QWidget*> Children() const {
+    const auto* panel = static_cast<const QuestionPanel*>(widget());
+    std::vector<QWidget*> shown;
+    for (int i = 0; i < kAnswerRows; ++i) {
+      if (!panel->AnswerButton(i)->isHidden()) shown.push_back(panel->AnswerButton(i));
+    }
+    if (!panel->OkButton()->isHidden()) shown.push_back(panel->OkButton());
+    return shown;
+  }
+};
+
+QAccessibleInterface* PanelAccessibleFor(const QString& /*className*/, QObject* object) {
+  if (auto* panel = dynamic_cast<QuestionPanel*>(object)) return new PanelAccessible(panel);
+  return nullptr;
+}
+
 }  // namespace
 
 void PanelLabel::SetTextColor(QColor color) {
@@ -58,11 +99,16 @@ void PanelLabel::paintEvent(QPaintEvent* /*event*/) {
 }
 
 QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
+  // Before the panel's first accessible interface is asked for.
+  static const bool installed = [] {
+    QAccessible::installFactory(PanelAccessibleFor);
+    return true;
+  }();
+  static_cast<void>(installed);
   setObjectName(QStringLiteral("Frame1"));
   setGeometry(32, 243, 297, 185);
   // The frame's colour is painted, not set as a palette on every show.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setFocusPolicy(Qt::StrongFocus);
 
   labQuestion_ = BankLabel(this, "labQuestion", {8, 24, 281, 41}, kQuestionFont, Qt::AlignLeft | Qt::AlignTop);
   labQuestion_->setWordWrap(true);
@@ -71,7 +117,8 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
     auto* button = new QPushButton(this);
     button->setObjectName(QStringLiteral("Command1_%1").arg(i));
     button->setGeometry(16, 64 + 24 * i, 17, 17);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAccessibleDescription(QStringLiteral("Answer %1; the key %1 chooses it").arg(i + 1));
     connect(button, &QPushButton::clicked, this, [this, i] {
       if (onAnswer_) onAnswer_(static_cast<int16_t>(i));
     });
@@ -86,7 +133,8 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
   okButton_->setAccessibleName(QStringLiteral("OK"));
   okButton_->setGeometry(232, 96, 57, 49);
   okButton_->setFont(GameFont(kButtonFont));
-  okButton_->setFocusPolicy(Qt::NoFocus);
+  okButton_->setFocusPolicy(Qt::StrongFocus);
+  okButton_->setAccessibleDescription(QStringLiteral("Closes the question; the Return key does the same"));
   connect(okButton_, &QPushButton::clicked, this, [this] {
     if (onOk_) onOk_();
   });
@@ -107,29 +155,59 @@ void QuestionPanel::ShowPanel(const QuestionPanelView& view) {
   view_ = view;
   caption_ = FromBank(view.caption);
   labQuestion_->setText(FromBank(view.question));
+  labMessage_->setText(FromBank(view.message));
+  const bool wasHidden = isHidden();
+  // The keyboard moves straight to where it goes next, never by way of a button on its way out
+  // (which a screen reader would name): to OK as it shows, before the answers are disabled, and
+  // out of the panel before it hides, whose owner then gives the keyboard back to the machine.
+  if (QWidget* focus = QApplication::focusWidget();
+      !view.shown && !wasHidden && focus != nullptr && isAncestorOf(focus)) {
+    focus->clearFocus();
+  }
+  const bool okWasHidden = okButton_->isHidden();
+  okButton_->setVisible(view.okShown);
+  if (view.shown && view.okShown && okWasHidden && !wasHidden) okButton_->setFocus(Qt::OtherFocusReason);
   for (size_t i = 0; i < kAnswerRows; ++i) {
     answerButtons_[i]->setVisible(view.buttonShown[i]);
     answerButtons_[i]->setEnabled(view.buttonEnabled[i]);
     labAnswer_[i]->setText(FromBank(view.answers[i]));
     SetTextColor(labAnswer_[i], view.answerColor[i]);
-    // The button has no text of its own: assistive technology names it by its answer and key.
-    answerButtons_[i]->setAccessibleName(
-        QStringLiteral("Answer %1: %2").arg(i + 1).arg(labAnswer_[i]->text().trimmed()));
+    // The button has no text of its own: assistive technology names it by its answer.
+    answerButtons_[i]->setAccessibleName(labAnswer_[i]->text().trimmed());
   }
-  labQuestion_->setAccessibleName(labQuestion_->text().trimmed());
-  okButton_->setVisible(view.okShown);
-  labMessage_->setText(FromBank(view.message));
-  const bool wasHidden = isHidden();
+  DescribeForAssistiveTechnology();
   setVisible(view.shown);
   if (view.shown && wasHidden) {
     raise();
-    setFocus(Qt::OtherFocusReason);
+    // A new question: the keyboard on its first answer (or on OK, should it show already).
+    const std::vector<QPushButton*> live = LiveButtons();
+    if (!live.empty()) live.front()->setFocus(Qt::OtherFocusReason);
   }
   update();
   if (!view.shown && !wasHidden && onHidden_) onHidden_();
 }
 
+void QuestionPanel::DescribeForAssistiveTechnology() {
+  setAccessibleName(labQuestion_->text().trimmed());
+  QString description = caption_;
+  const QString category = labMessage_->text().trimmed();
+  if (!category.isEmpty()) description += QStringLiteral(" Category: ") + category;
+  setAccessibleDescription(description);
+}
+
 void QuestionPanel::RepaintPanelNow() { repaint(); }
+
+std::vector<QPushButton*> QuestionPanel::LiveButtons() const {
+  std::vector<QPushButton*> live;
+  if (!view_.okShown) {
+    for (size_t i = 0; i < kAnswerRows; ++i) {
+      if (view_.buttonShown[i] && view_.buttonEnabled[i]) live.push_back(answerButtons_[i]);
+    }
+  } else {
+    live.push_back(okButton_);
+  }
+  return live;
+}
 
 bool QuestionPanel::TakesKey(int key) const {
   if (!view_.shown || isHidden()) return false;
@@ -137,6 +215,7 @@ bool QuestionPanel::TakesKey(int key) const {
     const auto row = static_cast<size_t>(key - Qt::Key_1);
     return view_.buttonShown[row] && view_.buttonEnabled[row];
   }
+  if (key == Qt::Key_Up || key == Qt::Key_Down) return !LiveButtons().empty();
   return (key == Qt::Key_Return || key == Qt::Key_Enter) && view_.okShown;
 }
 
@@ -144,9 +223,28 @@ bool QuestionPanel::HandleKey(int key) {
   if (!TakesKey(key)) return false;
   if (key >= Qt::Key_1 && key < Qt::Key_1 + kAnswerRows) {
     answerButtons_[static_cast<size_t>(key - Qt::Key_1)]->click();
+  } else if (key == Qt::Key_Up || key == Qt::Key_Down) {
+    MoveFocus(key == Qt::Key_Down ? 1 : -1);
   } else {
     okButton_->click();
   }
+  return true;
+}
+
+void QuestionPanel::MoveFocus(int step) {
+  const std::vector<QPushButton*> live = LiveButtons();
+  if (live.empty()) return;
+  const auto count = static_cast<int>(live.size());
+  const auto at = std::find_if(live.begin(), live.end(), [](const QPushButton* b) { return b->hasFocus(); });
+  // From outside the panel the first step lands on the first button (or the last, going up).
+  const int from = at == live.end() ? (step > 0 ? -1 : count) : static_cast<int>(at - live.begin());
+  const int to = ((from + step) % count + count) % count;
+  live[static_cast<size_t>(to)]->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool QuestionPanel::focusNextPrevChild(bool next) {
+  if (!view_.shown || isHidden() || LiveButtons().empty()) return QWidget::focusNextPrevChild(next);
+  MoveFocus(next ? 1 : -1);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "trivia/question_round.h"
 
@@ -39,8 +40,10 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
   void ShowPanel(const QuestionPanelView& view) override;
   void RepaintPanelNow() override;
 
-  // Keys 1 to 4 choose a live answer row; Return or Enter presses OK once it shows. True when the
-  // key was used. The main window calls this first for keys it receives while the panel is open.
+  // Keys 1 to 4 choose a live answer row (Space the answer that has the keyboard); Return or Enter
+  // presses OK once it shows, never an answer, since Return is also the key that spins; Up and
+  // Down move the keyboard between the live buttons. True when the key was used. The main window
+  // calls this first for keys it receives while the panel is open.
   bool HandleKey(int key);
   // Whether HandleKey would use the key now.
   bool TakesKey(int key) const;
@@ -51,12 +54,22 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
   QPushButton* OkButton() const { return okButton_; }
   PanelLabel* labMessage() const { return labMessage_; }
   const QString& caption() const { return caption_; }
+  // The panel's buttons a player can use now, top to bottom: the live answers, or OK once it shows.
+  std::vector<QPushButton*> LiveButtons() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab go round the live buttons while the panel is open.
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  // The keyboard to the live button `step` places down (or up) from the one that has it.
+  void MoveFocus(int step);
+  // The panel as assistive technology reads it: its question as name, stake or verdict and
+  // category as description.
+  void DescribeForAssistiveTechnology();
+
   PanelLabel* labQuestion_ = nullptr;
   std::array<QPushButton*, kAnswerRows> answerButtons_{};
   std::array<PanelLabel*, kAnswerRows> labAnswer_{};

@@ -14,11 +14,13 @@
 #include "app/window/machine_accessibility.h"
 #include "app/window/picture_box.h"
 #include "app/window/spin_timing.h"
+#include "engine/pay_line.h"
 #include "engine/reel_schedule.h"
 #include "engine/spin_cycle.h"
 #include "render/led_digits.h"
 #include "render/machine_art.h"
 #include "render/stock_pictures.h"
+#include "state/digit_groups.h"
 #include "state/machine_layout.h"
 #include "state/money_rules.h"
 
@@ -38,7 +40,10 @@ QString WindowTitleText(const QString& text) {
 }  // namespace
 
 BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
-    : game_(game), dialogs_(dialogs), hooks_(std::move(hooks)) {
+    : game_(game),
+      dialogs_(dialogs),
+      hooks_(std::move(hooks)),
+      announcer_(game.state, [this](const QString& text) { announcementSpot_->Say(text); }) {
   setObjectName(QStringLiteral("BrainSpn"));
   // Before any widget of the machine exists, so that each gets its own accessible interface.
   InstallMachineAccessibility();
@@ -64,12 +69,14 @@ BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
   betSpot_->setAccessibleDescription(QStringLiteral("Stakes the bet amount; the B key does the same"));
   AddReadouts();
 
-  // The keys of the machine go to the screen; after a menu command the keyboard comes back to it
-  // rather than staying with the menu bar.
-  view_->setFocusPolicy(Qt::StrongFocus);
-  view_->setFocus();
+  // The keys of the machine go to the Spin and Bet buttons over the screen, which Tab moves
+  // between and whose keys the window handles; after a menu command the keyboard comes back to
+  // the machine rather than staying with the menu bar.
+  spinSpot_->setFocusPolicy(Qt::StrongFocus);
+  betSpot_->setFocusPolicy(Qt::StrongFocus);
+  FocusMachine();
   BuildMenuTree(*menuBar(), menus_, game_.state);
-  connect(menuBar(), &QMenuBar::triggered, view_, [this] { view_->setFocus(); });
+  connect(menuBar(), &QMenuBar::triggered, this, [this] { FocusMachine(); });
   // Alt and a mnemonic leave the menu bar holding the keyboard even on a locked title; the keys of
   // an open question must still reach the panel then.
   menuBar()->installEventFilter(this);
@@ -105,20 +112,41 @@ void BrainSpn::CentreOnScreen() {
 }
 
 void BrainSpn::AddReadouts() {
-  const auto amount = [](float value) { return QString::number(static_cast<double>(value), 'f', 2); };
+  const auto area = [](const layout::Rect& r) { return QRect(r.x, r.y, r.width, r.height); };
   const auto counter = [](const layout::Counter& c) {
     return QRect(c.x, c.y, c.positions * kDigitCellWidth, kDigitCellHeight);
   };
   const GameState& s = game_.state;
-  new ReadoutSpot(view_, QStringLiteral("creditsReadout"), QStringLiteral("Credits"), counter(layout::kCreditsCounter),
-                  [&s, amount] { return amount(s.credits); });
-  new ReadoutSpot(view_, QStringLiteral("wagerReadout"), QStringLiteral("Wager"), counter(layout::kWagerCounter),
-                  [&s, amount] { return amount(s.wager); });
-  new ReadoutSpot(view_, QStringLiteral("bonusReadout"), QStringLiteral("Bonus pool"), counter(layout::kBonusCounter),
-                  [&s, amount] { return amount(s.bonusPool); });
-  new ReadoutSpot(view_, QStringLiteral("betLabelReadout"), QStringLiteral("Bet amount"), kBetHotSpot,
-                  [&s] { return QString::fromStdString(s.betLabel); });
+  const auto money = [this](const char* object, const char* name, const QRect& where, const float& value) {
+    readouts_.push_back(new ReadoutSpot(
+        view_, QString::fromLatin1(object), QString::fromLatin1(name), where,
+        [&value] { return QString::fromStdString(GroupedAmount(value)); }, [&value] { return value; }));
+  };
+  money("creditsReadout", "Credits", counter(layout::kCreditsCounter), s.credits);
+  money("wagerReadout", "Wager", counter(layout::kWagerCounter), s.wager);
+  money("bonusReadout", "Bonus pool", counter(layout::kBonusCounter), s.bonusPool);
+  readouts_.push_back(new ReadoutSpot(view_, QStringLiteral("betLabelReadout"), QStringLiteral("Bet amount"),
+                                      kBetHotSpot, [&s] { return QString::fromStdString(s.betLabel); }));
+  readouts_.push_back(new ReadoutSpot(
+      view_, QStringLiteral("spinsReadout"), QStringLiteral("Spins"), area(layout::kSpinsPatch),
+      [&s] { return QString::fromStdString(GroupThousands(std::to_string(std::max(s.spinCount, 0)))); },
+      [&s] { return std::max(s.spinCount, 0); }));
+  for (int reel = 0; reel < kReelCount; ++reel) {
+    readouts_.push_back(
+        new ReadoutSpot(view_, QStringLiteral("reelReadout%1").arg(reel), QStringLiteral("Reel %1").arg(reel + 1),
+                        area(layout::ReelWindow(reel)), [this, reel] {
+                          if (announcer_.rolling()) return QStringLiteral("turning");
+                          return SymbolName(game_.state, ReadPayLine(game_.state)[static_cast<size_t>(reel)]);
+                        }));
+  }
+  readouts_.push_back(new ReadoutSpot(view_, QStringLiteral("collectionReadout"), QStringLiteral("Bonus collection"),
+                                      area(layout::kCollectionArea), [&s] { return CollectionWords(s); }));
+  const layout::Rect reels = layout::ReelWindow(0);
+  announcementSpot_ = new AnnouncementSpot(
+      view_, QRect(reels.x, reels.y, layout::ReelWindow(kReelCount - 1).x + reels.width - reels.x, reels.height));
 }
+
+void BrainSpn::FocusMachine() { spinSpot_->setFocus(Qt::OtherFocusReason); }
 
 void BrainSpn::RepaintMachine() {
   if (display_ != nullptr) {
@@ -132,6 +160,8 @@ void BrainSpn::RepaintMachine() {
 void BrainSpn::PresentDrawn() {
   if (closed_) return;
   view_->PresentDrawn();
+  // What the screen now shows, a screen reader is told of: a counter, the bet label, the reels.
+  for (ReadoutSpot* readout : readouts_) readout->TellIfChanged();
 }
 
 QWindow* BrainSpn::ScreenWindow() const {
@@ -221,7 +251,7 @@ bool BrainSpn::eventFilter(QObject* watched, QEvent* event) {
       // The menu bar lets go of the keyboard first, as Escape makes it; then the panel acts.
       QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
       QCoreApplication::sendEvent(menuBar(), &escape);
-      view_->setFocus();
+      FocusMachine();
       hooks_.panelKey(key);
       return true;
     }

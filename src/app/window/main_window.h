@@ -8,6 +8,7 @@
 
 #include "app/dialogs/app_dialogs.h"
 #include "app/window/menu_tree.h"
+#include "app/window/result_announcer.h"
 #include "app/window/screen_view.h"
 #include "state/game.h"
 #include "state/machine_layout.h"
@@ -16,6 +17,8 @@ namespace brainspin {
 
 class PictureBox;
 class HotSpot;
+class ReadoutSpot;
+class AnnouncementSpot;
 
 // What the window asks of the parts of the game that own game sets, the banner, the LED digits,
 // the question panel and saved games. Every hook may be left empty.
@@ -60,6 +63,11 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   PictureBox& lamp() { return *lamp_; }
   PictureBox& titlePicture() { return *title_; }
   const std::vector<std::string>& gameEntryCaptions() const { return gameEntryCaptions_; }
+
+  // What the rules tell a screen reader of each result, said on the window's status line.
+  AnnouncePort& announcements() { return announcer_; }
+  // The keyboard back to the machine: on the Spin button, where Return spins and B bets.
+  void FocusMachine();
 
   // The renderer the window asks for the machine; set before Load.
   void SetDisplay(DisplayPort* display) { display_ = display; }
@@ -116,7 +124,7 @@ class BrainSpn final : public QMainWindow, public MenuPort {
 
  private:
   void ConnectMenus();
-  // The counters and the bet label, for assistive technology.
+  // The counters, the bet label, the reels and the collection, for assistive technology.
   void AddReadouts();
   void CentreOnScreen();
   // The window of the window system that shows the screen: its own on X, the main window's else.
@@ -132,6 +140,9 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   ScreenView* view_ = nullptr;
   HotSpot* spinSpot_ = nullptr;
   HotSpot* betSpot_ = nullptr;
+  std::vector<ReadoutSpot*> readouts_;
+  AnnouncementSpot* announcementSpot_ = nullptr;
+  ResultAnnouncer announcer_;
   PictureBox* imgSpin_ = nullptr;
   PictureBox* imgBet_ = nullptr;
   PictureBox* lamp_ = nullptr;

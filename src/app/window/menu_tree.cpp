@@ -54,8 +54,7 @@ void BuildFile(QMenuBar& bar, MainMenus& m) {
   m.mnuNewGame = Submenu(*m.fileMenu, "New Game", "mnuNewGame");
   m.mnuGames.push_back(Item(*m.mnuNewGame, "<empty>", QStringLiteral("mnuGames(0)")));
   m.fileMenu->addSeparator();
-  // The Load caption carries a trailing space, as the game has always shown it.
-  Commands<2>(*m.fileMenu, m.mnuLoadSave, {"Load ", "Save"}, "mnuLoadSave");
+  Commands<2>(*m.fileMenu, m.mnuLoadSave, {"Load", "Save"}, "mnuLoadSave");
   m.fileMenu->addSeparator();
   m.mnuQuit = Item(*m.fileMenu, "Quit", QStringLiteral("mnuQuit"));
 }

@@ -58,6 +58,7 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   modalWindows.SetParent(w);
   messageBox.SetParent(w);
   ports.menus = w;
+  ports.announce = &w->announcements();
 
   const auto show = [w] { w->PresentDrawn(); };
   renderer = std::make_unique<MachineRenderer>(game.state, w->screenSurface(), graphics, show);
@@ -108,7 +109,11 @@ QuestionPanel& ProgramParts::Panel() {
   questionPanel = new QuestionPanel(&w->view());
   questionPanel->SetHandlers([this](int16_t i) { round->AnswerQuestion(i); }, [this] { round->CloseQuestionPanel(); });
   // What the panel covered shows the machine as it is now: the paid credits, the collection.
-  questionPanel->SetOnHidden([w] { w->RepaintMachine(); });
+  // The keyboard goes back to the machine.
+  questionPanel->SetOnHidden([w] {
+    w->RepaintMachine();
+    w->FocusMachine();
+  });
   return *questionPanel;
 }
 

@@ -1,5 +1,6 @@
 #include "app/window/screen_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -41,6 +42,16 @@ HotSpot::HotSpot(QWidget* parent, const QString& name, const QString& caption, c
 
 void HotSpot::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  onClick_();
+}
+
+void HotSpot::keyPressEvent(QKeyEvent* event) {
+  // Other keys are the window's: Return spins and B bets whichever button has the keyboard.
+  if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
     event->ignore();
     return;
   }

@@ -33,8 +33,9 @@ class ScreenView final : public QWidget {
   Surface screen_;
 };
 
-// A transparent click area laid over the screen: a left click inside runs its command.
-// Assistive technology sees a button named `caption` (machine_accessibility.h).
+// A transparent click area laid over the screen: a left click inside, or Space while it has the
+// keyboard, runs its command. Assistive technology sees a button named `caption`
+// (machine_accessibility.h).
 class HotSpot final : public QWidget {
  public:
   HotSpot(QWidget* parent, const QString& name, const QString& caption, const QRect& area,
@@ -43,6 +44,7 @@ class HotSpot final : public QWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::function<void()> onClick_;
