@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "app_fixture.h"
+#include "engine/pay_line.h"
 #include "game_files.h"
 #include "gamesets/bank_bytes.h"
-#include "engine/pay_line.h"
 #include "state/mode_tables.h"
 
 namespace brainspin::testing {

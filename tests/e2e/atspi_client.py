@@ -6,7 +6,7 @@ end-to-end tests where no keyboard can be faked (Wayland). One command a call:
 
   atspi_client.py wait              waits until the game's main window is on the bus
   atspi_client.py press NAME        presses the button NAME that is showing ("Bet", "Spin", "OK",
-                                    or "Answer 2" for the button "Answer 2: ...")
+                                    or "Answer 2" for the question's second answer, whatever it says)
   atspi_client.py showing NAME      succeeds when such a button is showing
   atspi_client.py menu ITEM...      chooses a menu item by its path ("Options" "Sound" "Off")
   atspi_client.py value NAME        prints the value of the readout NAME ("Credits", "Wager")
@@ -44,7 +44,8 @@ def showing(node):
 
 
 def named(node, name):
-    return node.name == name or node.name.startswith(name + ":")
+    # An answer button is named by its answer; its description says which answer it is.
+    return node.name == name or node.description.startswith(name + ";")
 
 
 def find(predicate):
@@ -111,7 +112,8 @@ def run(arguments):
         node = find(lambda n: n.name == rest[0] and n.getRole() == pyatspi.ROLE_LABEL)
         if node is None:
             return 1
-        print(node.description.split(", ", 1)[-1])
+        text = node.queryText()
+        print(text.getText(0, text.characterCount))
         return 0
     return 2
 

@@ -69,8 +69,8 @@ void ResultAnnouncer::BonusPaid(double amount) {
 }
 
 void ResultAnnouncer::AnswerJudged(bool right, double amount) {
-  const QString verdict = right ? QStringLiteral("Right. You won %1 credits. %2")
-                                : QStringLiteral("Wrong. You didn't win %1 credits. %2");
+  const QString verdict =
+      right ? QStringLiteral("Right. You won %1 credits. %2") : QStringLiteral("Wrong. You didn't win %1 credits. %2");
   say_(verdict.arg(SpokenAmount(amount), CreditsWords(state_)));
 }
 

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program on an X desktop (Xvfb with openbox) with the accessibility bus a screen reader
+# uses, played through that bus alone by a real client (atspi_round.py, with pyatspi): a bet, a
+# spin that wins a question, the answer, OK and spins until one wins nothing, with every
+# announcement, value change and move of the keyboard that a screen reader would get checked.
+#   atspi_e2e.sh BRAINSPIN GAME_DIR
+set -uo pipefail
+program=${1:?program}
+game_source=${2:?game directory}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The game and the client share a session bus of their own, and an accessibility bus whose
+# socket lies in a runtime directory of their own.
+if [[ -z ${BRAINSPIN_E2E_BUS:-} ]]; then
+  runtime=$(mktemp -d)
+  XDG_RUNTIME_DIR=$runtime BRAINSPIN_E2E_BUS=1 dbus-run-session -- "$0" "$@" 2> >(grep -v -e 'fd limit' -e 'dbus-daemon' >&2)
+  status=$?
+  rm -rf "$runtime"
+  exit $status
+fi
+
+source "$here/e2e_lib.sh"
+runtime=$XDG_RUNTIME_DIR
+e2e_begin
+# x_start made the X session's own runtime directory; the accessibility bus lives in the first.
+export XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# With this seed the first spin of the run wins row 1 in Slot and Trivia mode.
+export BRAINSPIN_TEST_SEED=13
+e2e_launch_game
+PYTHONPATH=$here /usr/bin/python3 "$here/atspi_round.py" || fail "what a screen reader gets is not what it should be"
+kill "$app_pid" 2>/dev/null
+wait "$app_pid" 2>/dev/null
+app_pid=""
+echo "PASS"
