@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The banner's work per Timer1 tick (every 80 ms while idle): the position step and one or two
 // 20-row copies into the screen. The rebuild of the picture, done once per text or set, is measured
 // apart. Drawing the screen to the window is the window's and not counted here.

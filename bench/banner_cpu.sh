@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Banner benchmark: the real program idle in a bare X server with the banner scrolling (its first
 # tick comes 1.5 s after start, then one every 80 ms). Over SECONDS of wall time it reads the
 # process's CPU time (utime + stime of /proc/PID/stat, in clock ticks) and prints CPU / wall.

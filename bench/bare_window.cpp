@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of bench/startup.sh and bench/idle_probe.sh: a bare Qt 6 window of the game's size
 // with a menu bar of the game's five menus, and nothing else. Its title starts with "Bare: ".
 //   bare_window            the window at rest

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long Help > Catalog takes to open over many game sets against over the bundled ones: the
 // window made, laid out, shown and painted once, over the game directory of this build and over a
 // directory of 200 copies of its banks. Prints the medians and their ratio; the goal is <= 2.

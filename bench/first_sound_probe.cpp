@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the first sound of a bet waits for the sound output, which opens only when a sound
 // plays: the first ever (SDL's library loaded, its audio subsystem started, the output opened)
 // and one after the output closed for quiet. For bench/idle_probe.sh; the goal is <= 20 ms.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading game sets. Goals: LoadGameSet of a bank of 6 x 999 questions within 5 ms; FindGameSets
 // over a directory of 200 banks within 50 ms.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Idle probe: the real program at rest in a bare X server and on weston's headless Wayland
 # compositor (there driven through its accessibility interface, which stays on), with SDL's dummy
 # audio driver (a device to open, as on a player's machine). For each of its threads it counts the wake-ups (the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the benchmarks that draw: fonts need a GUI application, offscreen, with no window.
 #include <benchmark/benchmark.h>
 

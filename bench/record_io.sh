@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Disk traffic of the set's record file under Auto Play at Very Fast: the program plays for
 # SECONDS (default 60) in a bare X server, Slot Only, sound off, and the script reads the
 # process's I/O counters before and after. The record (a few hundred bytes) is replaced at most

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine's drawing. Goals: the whole repaint at most 0.5 ms; one reel frame (three 64 x 132
 // copies and three pay lines) at most 50 us; building every built-in picture at start-up a few ms.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Soak: the real program plays for MINUTES (default 10) in a bare X server with sound (SDL's
 # dummy driver): Slot Only at Very Fast, Return pressed again and again, so it spins without pause.
 # Prints the resident memory after the first minute and at the end, and their difference.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PrepareSpin + EvaluateSpin, the work of one spin without its animation. Goal: at least a million
 // spins a second on one core.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Spin benchmark: real spins of the real program at each of the four speeds, on X (Xvfb, keys sent
 # through XTEST) and on native Wayland (weston's headless compositor, the game driven through its
 # accessibility interface, as no keys can be faked there), one after the other in one run. For

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: the real program started on its bundled game sets in a bare X server and on
 # weston's headless Wayland compositor, each beside a bare Qt window with a menu bar
 # (bench/bare_window.cpp) started in the same run, the two interleaved. On Wayland a window counts

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long it takes until a top-level window whose name starts with
 // a prefix is mapped, the CPU time its threads had used by then, and a while later its resident
 // and private (anonymous) memory and its number of threads. For bench/startup.sh.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The standard library's own checks (bounds of operator[], iterator use) in the dev and sanitizer
 # builds.
 if(BRAINSPIN_LIBRARY_ASSERTIONS)

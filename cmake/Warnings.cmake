@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The project's own code is built with many warnings, errors with BRAINSPIN_WERROR (on in the
 # presets); third-party headers come in as system includes.
 function(brainspin_warnings target)

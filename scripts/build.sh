@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures (once) and builds one CMake preset: dev, asan or release.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 preset=${1:?usage: scripts/build.sh dev|asan|release}
-if [[ ! -f "build/$preset/build.ninja" ]]; then
-  cmake --preset "$preset"
-fi
+# Configured each time, so that a tree made before a preset changed takes the preset's settings.
+cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"

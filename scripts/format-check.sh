@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, naming the files, when a C++ source of the project differs from what clang-format makes
 # of it (the style is .clang-format). `scripts/format-check.sh --fix` formats them instead.
 set -euo pipefail

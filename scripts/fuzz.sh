@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (the "fuzz" preset) and runs each over its seed corpus in
 # tests/fuzz/corpus, then on inputs of its own for a while:
 #   scripts/fuzz.sh            each target for SECONDS (default 8): what ./check runs

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs whatever Debian packages from scripts/packages.txt are missing.
 # Used by ./play and ./check; safe to run again and again.
 set -euo pipefail

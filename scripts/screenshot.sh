@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshot: the real game at rest in a bare X server (Xvfb).
 #   scripts/screenshot.sh [OUT.png]   (default docs/screenshot.png; builds the dev preset first)
 set -euo pipefail

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game in a bare X server of its own, for the end-to-end tests, the benchmarks and the
 # screenshot. Source this file; it only defines functions.
 

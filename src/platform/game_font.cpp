@@ -1,30 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/game_font.h"
 
 #include <QFontDatabase>
-#include <QResource>
 #include <map>
 #include <tuple>
 
 namespace brainspin {
 namespace {
 
-// A face of the program's resources, as the font database takes it: the stored bytes themselves
-// when they are stored plain, which they are.
-QByteArray FaceBytes(const char* file) {
-  const QResource resource(QString::fromLatin1(file));
-  if (!resource.isValid()) return {};
-  if (resource.compressionAlgorithm() == QResource::NoCompression) {
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
-  }
-  return resource.uncompressedData();
-}
-
 QString FamilyName() {
   static const QString family = [] {
     QString name = QStringLiteral("Liberation Sans");
-    for (const char* file : {":/fonts/LiberationSans-Bold.ttf", ":/fonts/LiberationSans-BoldItalic.ttf",
-                             ":/fonts/LiberationSans-Regular.ttf"}) {
-      const int id = QFontDatabase::addApplicationFontFromData(FaceBytes(file));
+    // The faces the game was drawn with, from the package that installs them: loaded by file, so
+    // that an older Liberation Sans that fontconfig may also know is not taken in their place.
+    for (const char* face :
+         {"LiberationSans-Bold.ttf", "LiberationSans-BoldItalic.ttf", "LiberationSans-Regular.ttf"}) {
+      const int id =
+          QFontDatabase::addApplicationFont(QStringLiteral(BRAINSPIN_FONT_DIR "/") + QString::fromLatin1(face));
       if (id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty()) {
         name = QFontDatabase::applicationFontFamilies(id).front();
       }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFont>
@@ -8,8 +10,8 @@
 
 namespace brainspin {
 
-// The game's one face, shipped inside the program so that text renders the same everywhere.
-// Loaded on first use; sizes are points at 96 dots per inch.
+// The game's one face, Liberation Sans as Debian's fonts-liberation2 installs it, so that text
+// renders the same everywhere. Loaded on first use; sizes are points at 96 dots per inch.
 const QFont& GameFont(const FontSpec& spec);
 const QFontMetricsF& GameFontMetrics(const FontSpec& spec);
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cabinet behind everything the machine draws: a red fruit machine with chrome trim, grey
 // plates where the captions, counters and banner go, three white reel windows and the pay-table
 // panel. The plates, windows and panel are filled flat last, so their colours are exact.

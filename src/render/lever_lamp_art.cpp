@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lever beside the cabinet and the lamp on its top.
 #include <QLinearGradient>
 #include <QPainter>

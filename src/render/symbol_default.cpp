@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own symbols, in the classic fruit-machine style: lucky seven, bar, bell, grapes,
 // orange and cherries, with a gold star for the wild.
 #include <QRadialGradient>

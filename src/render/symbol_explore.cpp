@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Explorer's Almanac": a compass rose for the wild; space, oceans, inventions, music, food and
 // drink, words and language.
 #include <QRadialGradient>

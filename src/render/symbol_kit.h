@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Small drawing helpers shared by the symbol pictures. Every symbol is drawn in a 100 x 100 unit

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Cabinet of Wonders": a crystal ball for the wild; myths and legends, landmarks, numbers and
 // shapes, weather, film and stage, time and calendars.
 #include <QRadialGradient>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title picture beside the cabinet and the program's icon.
 #include <QLinearGradient>
 #include <QPainter>

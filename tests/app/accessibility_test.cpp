@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology reads of the machine and hears of the play: the hot spots as buttons
 // it can press, the readouts with their values and their changes, one announcement for each
 // result, the question panel walked by the keys, and the dialogs' fields by name.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include "app_fixture.h"
 #include "render/hint_pictures.h"
 #include "state/fixed_field.h"
+#include "state/version.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_format.h"
 #include "trivia/game_set_catalog.h"
@@ -283,7 +286,8 @@ TEST(About, ShowsNameVersionBlurbAndIcon) {
   ProgramInfo info;
   info.programBlurb = kProgramBlurb;
   AboutWindow window(nullptr, info, QIcon(QPixmap::fromImage(QImage(16, 16, QImage::Format_RGB32))));
-  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("aboutName"))->text().toStdString(), "Brainspin v1.2");
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("aboutName"))->text().toStdString(),
+            std::string("Brainspin ") + kProgramVersion);
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("aboutBlurb"))->text().toStdString(), kProgramBlurb);
   EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("aboutIcon"))->pixmap().isNull());
 }
@@ -293,11 +297,11 @@ TEST(CommandLine, Options) {
     QStringList arguments;
     CommandLine::Action action;
     const char* directory;
-    const char* output;  // a part of the output
+    std::string output;  // a part of the output
   } cases[] = {
       {{"brainspin"}, CommandLine::Action::Run, "", ""},
       {{"brainspin", "--dir", "/games"}, CommandLine::Action::Run, "/games", ""},
-      {{"brainspin", "--version"}, CommandLine::Action::PrintAndExit, "", "Brainspin v1.2"},
+      {{"brainspin", "--version"}, CommandLine::Action::PrintAndExit, "", std::string("Brainspin ") + kProgramVersion},
       {{"brainspin", "--help"}, CommandLine::Action::PrintAndExit, "", "--dir <path>"},
       {{"brainspin", "--dir"}, CommandLine::Action::Fail, "", "dir"},
       {{"brainspin", "--dir", ""}, CommandLine::Action::Fail, "", "--dir needs the path of a directory"},
@@ -309,7 +313,7 @@ TEST(CommandLine, Options) {
     const CommandLine line = ParseCommandLine(c.arguments);
     EXPECT_EQ(line.action, c.action) << c.arguments.join(' ').toStdString();
     EXPECT_EQ(line.directory.toStdString(), c.directory);
-    EXPECT_TRUE(line.output.contains(QString::fromLatin1(c.output))) << line.output.toStdString();
+    EXPECT_TRUE(line.output.contains(QString::fromStdString(c.output))) << line.output.toStdString();
   }
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window shows follows the state at once: after a menu command, a digit colour change
 // (no fringe of the old colour), a dialog closing over the machine, and around a window made
 // larger than its size.

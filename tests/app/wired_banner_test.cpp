@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The banner of the wired program: Timer1, the strip on the window's screen, the Banner menu and
 // the Banner Text dialog.
 #include <gtest/gtest.h>

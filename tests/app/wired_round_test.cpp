@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trivia round of the wired program: a win on the reels opens the question panel over the
 // window, the keys answer it and OK settles the spin.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games through File > Save and File > Load of the wired program, with the dialog replaced.
 #include <gtest/gtest.h>
 

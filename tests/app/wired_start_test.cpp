@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program at start-up and on File > New Game, over real game directories.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged sound files must not make the game ask for memory in proportion to what their length
 // fields claim. This binary watches every allocation SDL makes while they are played.
 #include <SDL.h>

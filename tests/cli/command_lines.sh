@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the programs say on their command lines, as a player or set author types them:
 #   command_lines.sh GAME_DIR MANUAL MAN_DIR
 # GAME_DIR holds brainspin, brainspin-odds and brainspin-qbk as the build made them; MAN_DIR the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # SIGTERM at moments when the game is not simply idle, in an X server with a window manager:
 #   close_anywhere_e2e.sh WHEN BRAINSPIN GAME_DIR
 # WHEN: question (a question waits for its answer), save-dialog (File > Save is open),

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the end-to-end scripts share: an X server with a window manager, the real program started
 # on a fresh copy of the bundled game sets, keys sent through XTEST to the focused window (as a
 # player's keyboard sends them), and waits that poll for what the player would see. Source it after

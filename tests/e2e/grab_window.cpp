@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // grab_window WINDOW-ID OUT.png: saves what an X window shows, as the player sees it.
 // grab_window WINDOW-ID --pixels X,Y [X,Y ...]: prints the colour at each point of the window
 // (window coordinates), one "X,Y RRGGBB" line each, in the order given.

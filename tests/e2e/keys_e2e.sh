@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows keys, pressed on a real keyboard (XTEST) in an X server with a window manager:
 #   keys_e2e.sh BRAINSPIN SEND_CLOSE GAME_DIR
 # The left one does nothing: Return then finds nothing staked. The right one places a bet as B

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kill -9 in the middle of writing a saved game and a banner text (each write's fsync is held up
 # by strace), in an X server with a window manager:
 #   kill_during_write_e2e.sh BRAINSPIN GAME_DIR

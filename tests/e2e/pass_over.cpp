@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pass_over X Y WIDTH HEIGHT MS: lays a plain window over part of the screen for MS milliseconds
 // and takes it away again, as a notification passing over a window does. The window is not the
 // window manager's (override-redirect): it takes no focus, so the window under it is only asked to

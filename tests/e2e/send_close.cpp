@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks an X window to close the way a window manager's close box does: a WM_DELETE_WINDOW
 // message. Bare Xvfb has no window manager to do it, and destroying the window is no clean close.
 #include <X11/Xlib.h>

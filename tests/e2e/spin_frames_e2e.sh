@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The banner and the reel frames as the player sees them, in an X server with a window manager, at
 # a display scale (QT_SCALE_FACTOR; 1.25 and 1.5 are the 125 % and 150 % of desktop settings):
 #   spin_frames_e2e.sh SCALE BRAINSPIN SEND_CLOSE GRAB_WINDOW PASS_OVER COMPARE_PICTURES GAME_DIR

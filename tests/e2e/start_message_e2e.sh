@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A damaged bank listed first, at start-up, in an X server with a window manager:
 #   start_message_e2e.sh BRAINSPIN SEND_CLOSE GAME_DIR
 # One "Game Set Not Loaded" message opens centred over the game's window, and the game plays on

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real program in an X server with a window manager; a fixed seed makes its first spin
 # win a question, which is then answered.
 #   trivia_e2e.sh quit  BRAINSPIN SEND_CLOSE GRAB_WINDOW GAME_DIR - answer, OK, spin again, File > Quit

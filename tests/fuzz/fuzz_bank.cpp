@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question-bank reader over any bytes: the header check, then the record checks and the
 // category lookup of every question a sound header announces.
 #include <cstddef>

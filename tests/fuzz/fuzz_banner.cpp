@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The banner text over any bytes: the line the scroller draws, and the text's way through the
 // Banner Text dialog and back (Windows-1252 to UTF-8 and back).
 #include <cstddef>

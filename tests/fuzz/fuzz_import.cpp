@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz importers over any bytes: the Open Trivia Database's JSON and Moodle's GIFT, then the
 // assembly of a set from what they read. Every item is either kept or listed as skipped.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game file over any bytes: the slot names, loading every slot into the game, and a save
 // over the file as it is (a short or damaged one is rebuilt whole).
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of all games with a set over any bytes: read, and what was read written and read
 // back the same.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symbol-sheet loader over any bytes: the header check, and the decoding of what it lets pass.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brainspin-qbk import over small quizzes written for these tests (tests/gamesets/import).
 #include <gtest/gtest.h>
 

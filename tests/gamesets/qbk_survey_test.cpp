@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brainspin-qbk survey: what it counts, and the pairs of questions it finds asking the same thing.
 #include <gtest/gtest.h>
 

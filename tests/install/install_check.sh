@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# The game as a player installs it, from a release build tree:
+# SPDX-FileCopyrightText: 2026 The Brainspin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game as a player installs it:
 #   install_check.sh BUILD_TREE SEND_CLOSE GRAB_WINDOW
-# 1. `cmake --install` into a fresh prefix; the desktop entry and the metainfo validate cleanly.
-# 2. The installed game runs from that prefix with an empty home (HOME and XDG_DATA_HOME) and no
-#    system data directories, so it finds its data beside its own prefix. A set the player put in
-#    their own data directory is listed (it sorts first, so it is the one loaded). Through the real
-#    menus and dialogs the player borrows, saves into slot 1 and sets a banner text; both files
-#    land in the player's data directory and nothing in the prefix changes.
-# 3. A second start loads that slot: the credits counter shows the saved credits again.
-# 4. `cpack -G DEB` makes the package; it holds every installed file at its path, and lintian
-#    finds no error.
+# 1. `cmake --install` from the release build tree into a fresh prefix puts every file in its
+#    place, and the release build's programs carry the distribution's protections.
+# 2. The Debian packages built from debian/ (scripts/package.sh): lintian --pedantic finds no error
+#    or warning, hardening-check passes for every program, the desktop entry and the metainfo
+#    validate, and they hold what `cmake --install` installs.
+# 3. The packages installed (dpkg, into a root of the test's own) run with an empty home (HOME and
+#    XDG_DATA_HOME) and no system data directories, so the game finds its data beside its own
+#    prefix. A set the player put in their own data directory is listed (it sorts first, so it is
+#    the one loaded). Through the real menus and dialogs the player borrows, saves into slot 1 and
+#    sets a banner text; both files land in the player's data directory and nothing installed
+#    changes. A second start loads that slot: the credits counter shows the saved credits again.
 set -uo pipefail
 tree=$(cd "${1:?build tree}" && pwd)
 send_close=${2:?send_close}
@@ -19,29 +23,62 @@ program=unset
 game_source=""
 source "$source_dir/tests/e2e/e2e_lib.sh"
 
-app_id=org.brainspin.Brainspin
+app_id=org.brainspin.brainspin
 e2e_begin
-prefix=$work/prefix
 home=$work/home
 export HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config XDG_DATA_DIRS=$work/no-system-data
 user_data=$XDG_DATA_HOME/brainspin
 mkdir -p "$home"
 
 step() { echo "--- $*"; }
+installed_files=(games/brainspin bin/brainspin-qbk bin/brainspin-odds share/brainspin/BRAINSPN.html
+  share/brainspin/{GENERAL,EXPLORE,WONDERS}.QBK share/brainspin/WONDERS{,B}.BMP share/brainspin/WONDERSD.WAV
+  "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
+  "share/icons/hicolor/256x256/apps/$app_id.png" share/man/man6/brainspin.6.gz share/man/man1/brainspin-qbk.1.gz)
+# hardening-check PROGRAM...: stack protector, fortified functions, PIE, full RELRO and immediate
+# binding. Control-flow protection is left out: Debian 12's C start files carry no CET marks, so no
+# program linked there has the property hardening-check looks for, whatever it is compiled with.
+protected() {
+  hardening-check --nocfprotection "$@" >"$work/hardening.log" 2>&1 || fail "hardening-check: $(cat "$work/hardening.log")"
+}
 
-step "install into $prefix"
+step "cmake --install into a prefix"
+prefix=$work/prefix
 cmake --install "$tree" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "cmake --install failed: $(cat "$work/install.log")"
-for path in bin/brainspin bin/brainspin-qbk bin/brainspin-odds share/brainspin/BRAINSPN.html \
-  share/brainspin/{GENERAL,EXPLORE,WONDERS}.QBK share/brainspin/WONDERS{,B}.BMP share/brainspin/WONDERSD.WAV \
-  "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
-  "share/icons/hicolor/256x256/apps/$app_id.png" share/man/man6/brainspin.6.gz share/man/man1/brainspin-qbk.1.gz; do
+for path in "${installed_files[@]}"; do
   [[ -f $prefix/$path ]] || fail "the install has no $path"
 done
-[[ ! -e $prefix/bin/brainspin-artgen && ! -e $prefix/bin/brainspin-synth ]] || fail "a build tool was installed"
+[[ ! -e $prefix/bin/brainspin-artgen && ! -e $prefix/bin/brainspin-synth && ! -e $prefix/bin/brainspin ]] ||
+  fail "a build tool was installed, or the game outside games/"
+protected "$prefix/games/brainspin" "$prefix/bin/brainspin-qbk" "$prefix/bin/brainspin-odds"
+
+step "the Debian packages"
+packages=$work/packages
+"$source_dir/scripts/package.sh" "$packages" >"$work/package.log" 2>&1 || fail "the package build failed: $(tail -40 "$work/package.log")"
+debs=("$packages"/brainspin_*.deb "$packages"/brainspin-tools_*.deb)
+lintian --pedantic --tag-display-limit 0 "$packages"/brainspin_*.changes >"$work/lintian.log" 2>&1
+grep -E '^(E|W):' "$work/lintian.log" && fail "lintian reported the findings above"
+root=$work/root
+mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
+touch "$root/var/lib/dpkg/status"
+# Into a root of the test's own: its dependencies are the system's, not that root's.
+dpkg --root="$root" --force-not-root --force-depends --force-script-chrootless -i "${debs[@]}" >"$work/dpkg.log" 2>&1 ||
+  fail "the packages do not install: $(cat "$work/dpkg.log")"
+prefix=$root/usr
+for path in "${installed_files[@]}"; do
+  [[ -f $prefix/$path ]] || fail "the packages have no /usr/$path"
+done
+# Every file cmake --install puts in place is in the packages.
+missing=$(comm -23 <(cd "$work/prefix" && find . -type f | sort) <(cd "$prefix" && find . -type f | sort))
+[[ -z $missing ]] || fail "the packages lack installed files: $missing"
+protected "$prefix/games/brainspin" "$prefix/bin/brainspin-qbk" "$prefix/bin/brainspin-odds"
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop-file-validate reported problems"
-appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
-  fail "appstreamcli validate failed: $(cat "$work/appstream.log")"
-grep -qE '^(E|W):' "$work/appstream.log" && fail "appstreamcli warned: $(cat "$work/appstream.log")"
+grep -qx "Exec=/usr/games/brainspin" "$prefix/share/applications/$app_id.desktop" || fail "the desktop entry does not start /usr/games/brainspin"
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+  fail "appstreamcli validate: $(cat "$work/appstream.log")"
+grep -E '^(E|W|I|P):' "$work/appstream.log" && fail "appstreamcli validate found the above"
+dpkg-deb -f "$packages"/brainspin_*.deb Depends | grep -qw fonts-liberation2 || fail "the game does not depend on fonts-liberation2"
+dpkg-deb -f "$packages"/brainspin_*.deb Recommends | grep -qw qt6-wayland || fail "the game does not recommend qt6-wayland"
 
 # The prefix as the package manager leaves it: read-only, and fingerprinted to see that it stays so
 # (root is not stopped by file modes).
@@ -68,7 +105,7 @@ done
   fail "brainspin-qbk build failed: $(cat "$work/qbk.log")"
 [[ -s $user_data/AARDVAR.BMP && -s $user_data/AARDVARB.BMP ]] || fail "the build put no sheets beside the bank"
 
-program=$prefix/bin/brainspin
+program=$prefix/games/brainspin
 # e2e_start_game plays from --dir; the installed game is started the way the desktop starts it.
 start_installed() {
   "$program" >"$work/app.log" 2>&1 &
@@ -145,18 +182,5 @@ wait_for 5 shows_saved || fail "the loaded game does not show the saved credits"
 stop_game
 [[ $(fingerprint) == "$before" ]] || fail "the installed prefix changed"
 chmod -R u+w "$prefix"
-
-step "the Debian package"
-(cd "$tree" && rm -f brainspin_*.deb && cpack -G DEB) >"$work/cpack.log" 2>&1 || fail "cpack failed: $(cat "$work/cpack.log")"
-deb=$(ls "$tree"/brainspin_*.deb)
-dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./usr/|./|' | grep -v '/$' | sort >"$work/deb.list"
-(cd "$prefix" && find . -type f | sort) >"$work/prefix.list"
-missing=$(comm -13 "$work/deb.list" "$work/prefix.list" | grep -v '^./share/doc/\|^./share/lintian/')
-[[ -z $missing ]] || fail "the package lacks installed files: $missing"
-# On a Wayland desktop the game opens through Qt's Wayland plugin.
-dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || fail "the package does not recommend qt6-wayland"
-lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
-grep -E '^E:' "$work/lintian.log" && fail "lintian reported errors"
-grep -E '^W:' "$work/lintian.log" && echo "(lintian warnings above)"
 
 echo "PASS: installed game"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reads LED numbers back from the screen's pixels, from the segment layout alone, so that a test

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Symbol sheets from a set's files: a sound Windows bitmap is read; anything else named ".BMP", a
 // file cut short or one declaring a huge size is refused before it is decoded, with a message.
 #include <gtest/gtest.h>

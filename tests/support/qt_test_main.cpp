@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test that needs Qt: one application object for the whole run, on the stack,
 // so it outlives every test and is gone before static destructors run.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brainspin-artgen sheets SET OUTDIR   writes OUTDIR/<STEM>.BMP (192 x 192) and <STEM>B.BMP (96 x 96)
 // brainspin-artgen machine OUT.png [--slot-only] [--set SET]
 //                                      renders the machine at rest, as the window shows it

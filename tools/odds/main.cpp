@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brainspin-odds: the exact odds of both game modes, and a simulation to compare them with.
 #include <cerrno>
 #include <cstdio>

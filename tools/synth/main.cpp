@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brainspin-synth DIR: writes every sound of the game into DIR under the names the game reads.
 #include <cstdio>
 #include <fstream>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of the main window's menu items. Each group's handler sets the group's check marks
 // itself from the settings field it changes, so marks and fields never disagree.
 #include <QCoreApplication>
