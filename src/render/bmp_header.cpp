@@ -4,17 +4,13 @@
 
 #include <cstdlib>
 
+#include "state/little_endian.h"
+
 namespace brainspin {
 namespace {
 
-uint32_t U32(std::string_view b, size_t at) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v |= uint32_t{static_cast<unsigned char>(b[at + i])} << (8 * i);
-  return v;
-}
-uint16_t U16(std::string_view b, size_t at) {
-  return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
-}
+constexpr auto U32 = le::ReadU32;
+constexpr auto U16 = le::ReadU16;
 
 constexpr size_t kFileHeader = 14;
 constexpr uint32_t kCoreHeader = 12;  // OS/2 1.x: 16-bit width and height

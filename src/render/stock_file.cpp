@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "state/little_endian.h"
+
 namespace brainspin {
 namespace {
 
@@ -15,13 +17,10 @@ constexpr size_t kEntryBytes = kEntryWords * 4;
 constexpr size_t kAlignment = 16;
 constexpr uint32_t kMaxSide = 4096;
 
-void PutWord(std::string& out, uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xFF));
-}
+constexpr auto PutWord = le::PutU32;
 
 uint32_t Word(const unsigned char* at) {
-  return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 | static_cast<uint32_t>(at[2]) << 16 |
-         static_cast<uint32_t>(at[3]) << 24;
+  return le::ReadU32(std::string_view(reinterpret_cast<const char*>(at), 4), 0);
 }
 
 bool StoredFormat(uint32_t format) {

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <set>
 
+#include "engine/odds.h"
 #include "game_files.h"
 #include "gamesets/bank_bytes.h"
-#include "odds.h"
 #include "persist/set_record_file.h"
 #include "render/app_pictures.h"
 #include "round_app.h"

@@ -2,19 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wav_fixture.h"
 
+#include "state/little_endian.h"
+
 namespace brainspin::testing {
-namespace {
 
-void PutU32(std::string& out, uint32_t value) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
-}
-
-void PutU16(std::string& out, uint16_t value) {
-  out.push_back(static_cast<char>(value & 0xFFu));
-  out.push_back(static_cast<char>(value >> 8));
-}
-
-}  // namespace
+using le::PutU16;
+using le::PutU32;
 
 std::string Chunk(const std::string& id, const std::string& body, bool pad) {
   std::string out = id;

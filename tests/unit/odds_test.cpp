@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "odds.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "odds_text.h"
 
 namespace brainspin {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "odds.h"
+#include "odds_text.h"
 
 namespace {
 

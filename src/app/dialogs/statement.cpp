@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "odds.h"
+#include "engine/odds.h"
 #include "state/cp1252.h"
 #include "state/digit_groups.h"
 #include "state/game_directory.h"

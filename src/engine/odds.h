@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "state/mode_tables.h"
 
@@ -23,10 +22,5 @@ OddsReport EnumerateOdds(GameMode mode);
 
 // `spins` spins drawn through the game's own schedule, from a reproducible random sequence.
 OddsReport SimulateOdds(GameMode mode, uint64_t spins, uint64_t seed);
-
-// One figure per line: "slot-only return 0.892994", "slot-only row 0 hits 64/21952".
-std::string FormatOdds(const OddsReport& report, const std::string& label);
-
-const char* ModeLabel(GameMode mode);
 
 }  // namespace brainspin

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "odds.h"
-
-#include <cstdio>
+#include "engine/odds.h"
 
 #include "engine/pay_line.h"
 #include "engine/reel_schedule.h"
@@ -62,21 +60,6 @@ OddsReport SimulateOdds(GameMode mode, uint64_t spins, uint64_t seed) {
   }
   Finish(report, state);
   return report;
-}
-
-const char* ModeLabel(GameMode mode) { return mode == GameMode::SlotOnly ? "slot-only" : "slot-and-trivia"; }
-
-std::string FormatOdds(const OddsReport& report, const std::string& label) {
-  std::string out;
-  char line[128];
-  std::snprintf(line, sizeof line, "%s return %.6f\n", label.c_str(), report.returnPerCredit);
-  out += line;
-  for (size_t row = 0; row < kPayRowCount; ++row) {
-    std::snprintf(line, sizeof line, "%s row %zu hits %llu/%llu\n", label.c_str(), row,
-                  static_cast<unsigned long long>(report.rowHits[row]), static_cast<unsigned long long>(report.spins));
-    out += line;
-  }
-  return out;
 }
 
 }  // namespace brainspin
