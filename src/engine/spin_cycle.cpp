@@ -14,6 +14,8 @@
 namespace brainspin {
 namespace {
 
+constexpr float kNoWager = 0;
+
 void Refuse(Game& game, const char* title, const char* text) { game.ports.messages->ShowMessage(title, text); }
 
 // Step 1 of a spin: with nothing staked by Bet presses, the previous wager is staked again.
@@ -37,7 +39,7 @@ bool StakeForSpin(Game& game) {
 // One spin from the lock to the settlement (or to the open question). False when the window closed.
 bool RunOneSpin(Game& game) {
   GameState& s = game.state;
-  SetIdle(game, 0);
+  SetIdle(game, kMachineBusy);
   s.lastWager = s.wager;
   game.ports.banner->StopBanner();
   PrepareSpin(game);
@@ -47,11 +49,9 @@ bool RunOneSpin(Game& game) {
   game.ports.animation->AnimateSpin();
   if (game.Closing()) return false;
   game.ports.announce->ReelsRolling(false);
-  if (s.gameMode == GameMode::SlotOnly) {
-    game.ports.display->DrawPayValues(0, 7, 0);
-  } else {
-    game.ports.display->DrawPayValues(1, 6, 0);
-  }
+  // The pay values without a stake until the result is known.
+  const ModeTables& tables = TablesFor(s.gameMode);
+  game.ports.display->DrawPayValues(tables.firstShownRow, tables.lastShownRow, kNoWager);
   EvaluateSpin(game);
   return !game.Closing();
 }
@@ -109,7 +109,7 @@ void EvaluateSpin(Game& game) {
   if (s.winMultiplier == 0) {
     game.ports.announce->SpinJudged(SpinVerdict::NoWin, 0);
     game.ports.sounds->PlayLosingSound();
-    SetIdle(game, 1);
+    SetIdle(game, kMachineIdle);
     s.wager = 0;
     game.ports.history->SpinSettled();
     return;
@@ -133,7 +133,7 @@ void SettleWin(Game& game) {
     s.collected[static_cast<size_t>(s.winRow)] = 1;
     game.ports.display->RepaintMachine();
   }
-  SetIdle(game, 1);
+  SetIdle(game, kMachineIdle);
   const double won = WinAmount(s);
   PayWin(s);
   game.ports.announce->SpinJudged(SpinVerdict::Paid, won);

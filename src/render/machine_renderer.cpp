@@ -54,11 +54,8 @@ void MachineRenderer::DrawCounters() {
   DrawCounter(screen_, graphics_, layout::kCreditsCounter, state_.credits);
   DrawCounter(screen_, graphics_, layout::kWagerCounter, state_.wager);
   DrawCounter(screen_, graphics_, layout::kBonusCounter, state_.bonusPool);
-  if (state_.gameMode == GameMode::SlotOnly) {
-    DrawPayValues(0, 7, state_.wager);
-  } else {
-    DrawPayValues(1, 6, state_.wager);
-  }
+  const ModeTables& tables = TablesFor(state_.gameMode);
+  DrawPayValues(tables.firstShownRow, tables.lastShownRow, state_.wager);
 }
 
 void MachineRenderer::DrawPayValues(int16_t firstRow, int16_t lastRow, float wager) {

@@ -13,7 +13,11 @@ namespace brainspin {
 // strip (Slot Only leaves it as it was).
 void InstallModeTables(GameState& state, GameMode mode);
 
-// 0 locks the machine (spinReady false, menus disabled); any other value unlocks it.
+// SetIdle's two states: busy locks the machine (spinReady false, menus disabled), idle unlocks it.
+constexpr int16_t kMachineBusy = 0;
+constexpr int16_t kMachineIdle = 1;
+
+// kMachineBusy locks the machine; any other value unlocks it.
 void SetIdle(Game& game, int16_t idle);
 
 // The spin's win while the wager is still on the table: winMultiplier x wager.

@@ -26,6 +26,8 @@ struct ModeTables {
   std::array<int16_t, kStopCount> categoryStrip;  // reel 2 in Slot and Trivia; unused in Slot Only
   std::array<int16_t, kPayRowCount> payTable;
   bool usesCategoryStrip;
+  int16_t firstShownRow;  // the pay-table rows the machine shows: all eight, or the six symbols'
+  int16_t lastShownRow;
 };
 
 constexpr ModeTables kSlotOnlyTables{
@@ -33,6 +35,8 @@ constexpr ModeTables kSlotOnlyTables{
     {},
     {40, 15, 12, 10, 5, 3, 2, 1},
     false,
+    0,
+    7,
 };
 
 // Reel 2 rests on the category strip in trivia mode, which has no wild, so rows 0 and 7 cannot occur.
@@ -41,6 +45,8 @@ constexpr ModeTables kTriviaTables{
     {3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6},
     {0, 5, 5, 4, 4, 4, 4, 0},
     true,
+    1,
+    6,
 };
 
 constexpr const ModeTables& TablesFor(GameMode mode) {

@@ -118,7 +118,7 @@ void QuestionRound::Judge(bool right) {
 
 void QuestionRound::CloseQuestionPanel() {
   if (stage_ != RoundStage::Judged) return;
-  SetIdle(game_, 1);
+  SetIdle(game_, kMachineIdle);
   view_.shown = false;
   stage_ = RoundStage::Closed;
   panel_.ShowPanel(view_);

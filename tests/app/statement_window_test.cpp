@@ -84,7 +84,7 @@ TEST(Statement, WindowShowsTheTableAndCharts) {
   ASSERT_EQ(columnHeads.size(), 1);
   EXPECT_EQ(rowHeads.front()->text(QAccessible::Name), QStringLiteral("Credits staked"));
   EXPECT_EQ(columnHeads.front()->text(QAccessible::Name), QStringLiteral("All games with this set"));
-  // The toolkit makes the header cells it returns afresh and leaves them to the caller.
+  // QAccessibleTableCell makes the header cells it returns afresh and leaves them to the caller.
   for (QAccessibleInterface* head : rowHeads + columnHeads) {
     QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(head));
   }

@@ -13,8 +13,8 @@
 
 namespace brainspin {
 
-// A label of the panel: plain text, transparent, in a colour it paints itself. (Setting a palette
-// on every round would make the toolkit keep a copy each time.)
+// A label of the panel: plain text, transparent, in a colour it paints itself. (A QPalette set on
+// every round would make QWidget keep a copy each time.)
 class PanelLabel final : public QLabel {
  public:
   explicit PanelLabel(QWidget* parent) : QLabel(parent) {}

@@ -30,7 +30,7 @@ class ReadoutSpot final : public QWidget {
 };
 
 // Where the results of play are said: an invisible status line whose accessible name is the last
-// announcement. Each Say sends a name change (and, where the toolkit has them, an announcement),
+// announcement. Each Say sends a name change (and, from Qt 6.8 on, a QAccessibleAnnouncementEvent),
 // even when the words are the same as the last.
 class AnnouncementSpot final : public QWidget {
  public:

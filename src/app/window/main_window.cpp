@@ -236,8 +236,8 @@ void BrainSpn::keyPressEvent(QKeyEvent* event) {
 }
 
 bool BrainSpn::eventFilter(QObject* watched, QEvent* event) {
-  // A paint notification repaints the whole machine from the state, before the toolkit shows the
-  // window again from its own copy: what was drawn over the machine since, and left there (the
+  // An expose event (QEvent::Expose) repaints the whole machine from the state, before Qt shows
+  // the window again from its backing store: what was drawn over the machine since, and left there (the
   // wager of a lost spin, say), gives way to the state as it is now.
   if (event->type() == QEvent::Expose && watched == ScreenWindow() && ScreenWindow()->isExposed() && !closed_) {
     RepaintMachine();
