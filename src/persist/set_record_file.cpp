@@ -27,7 +27,7 @@ std::string Money(double value) {
 // Spaces and tabs part the words of a line (an editor may have put either).
 bool Blank(char c) { return c == ' ' || c == '\t'; }
 
-std::vector<std::string_view> Words(std::string_view line) {
+std::vector<std::string_view> SplitWords(std::string_view line) {
   std::vector<std::string_view> words;
   size_t i = 0;
   while (i < line.size()) {
@@ -68,18 +68,106 @@ bool ParseHex16(std::string_view word, uint64_t& value) {
   return ec == std::errc() && end == word.data() + 16;
 }
 
+// The figures of one number each, in the order the record gives them: a count or an amount.
+struct FigureLine {
+  const char* key;
+  int64_t PlayFigures::*count;  // null for an amount
+  double PlayFigures::*amount;  // null for a count
+};
+constexpr FigureLine kFigureLines[] = {
+    {"spins", &PlayFigures::spins, nullptr},        {"staked", nullptr, &PlayFigures::staked},
+    {"paid", nullptr, &PlayFigures::paid},          {"borrowed", nullptr, &PlayFigures::borrowed},
+    {"largest", nullptr, &PlayFigures::largestWin}, {"bonus", &PlayFigures::bonusPools, nullptr},
+};
+
+using Words = std::vector<std::string_view>;
+// What reading a line found wrong; empty when nothing.
+using Fault = std::string;
+
+Fault ReadFigureLine(const FigureLine& line, const Words& words, PlayFigures& f) {
+  if (line.count != nullptr) {
+    int64_t whole = 0;
+    if (words.size() != 2 || !Whole(words[1], whole)) return "\"" + std::string(line.key) + "\" needs one whole number";
+    f.*line.count = whole;
+  } else {
+    double value = 0;
+    if (words.size() != 2 || !Amount(words[1], value)) return "\"" + std::string(line.key) + "\" needs one amount";
+    f.*line.amount = value;
+  }
+  return {};
+}
+
+// "category C asked N right M". `key` becomes the line's identity, "category C".
+Fault ReadCategoryLine(const Words& words, SetRecord& record, std::string& key) {
+  int64_t c = 0;
+  int64_t asked = 0;
+  int64_t right = 0;
+  if (words.size() != 6 || !Whole(words[1], c) || c < 1 || c > kCategoryCount || words[2] != "asked" ||
+      !Whole(words[3], asked) || words[4] != "right" || !Whole(words[5], right) || right > asked) {
+    return "a category line reads \"category C asked N right M\", M at most N";
+  }
+  record.figures.asked[static_cast<size_t>(c - 1)] = asked;
+  record.figures.right[static_cast<size_t>(c - 1)] = right;
+  key += " " + std::to_string(c);  // "category 02" and "category 2" are the same line
+  return {};
+}
+
+// "order C FINGERPRINT COUNT Q...". `key` becomes "order C".
+Fault ReadOrderLine(const Words& words, SetRecord& record, std::string& key) {
+  int64_t c = 0;
+  int64_t count = 0;
+  if (words.size() < 4 || !Whole(words[1], c) || c < 1 || c > kCategoryCount || words[2].size() != 16 ||
+      !Whole(words[3], count) || count > 999) {
+    return "an order line reads \"order C FINGERPRINT COUNT Q...\"";
+  }
+  uint64_t print = 0;
+  if (!ParseHex16(words[2], print)) return "the fingerprint is not 16 hex digits";
+  CategoryOrder& o = record.order[static_cast<size_t>(c - 1)];
+  o = CategoryOrder{print, static_cast<int32_t>(count), {}};
+  for (size_t i = 4; i < words.size(); ++i) {
+    int64_t q = 0;
+    if (!Whole(words[i], q) || q >= count) return "a question's place lies outside its category";
+    if (!o.asked.empty() && q <= o.asked.back()) return "the places are not in ascending order";
+    o.asked.push_back(static_cast<int32_t>(q));
+  }
+  key += " " + std::to_string(c);
+  return {};
+}
+
+// The lines of several words, by their first.
+struct LineKind {
+  const char* key;
+  Fault (*read)(const Words& words, SetRecord& record, std::string& key);
+};
+constexpr LineKind kLineKinds[] = {{"category", ReadCategoryLine}, {"order", ReadOrderLine}};
+
+// Reads one line of figures into `record`; `key` comes in as the line's first word and leaves as
+// its identity, which no other line of the record may share.
+Fault ReadLine(const Words& words, SetRecord& record, std::string& key) {
+  for (const FigureLine& line : kFigureLines) {
+    if (key == line.key) return ReadFigureLine(line, words, record.figures);
+  }
+  for (const LineKind& kind : kLineKinds) {
+    if (key == kind.key) return kind.read(words, record, key);
+  }
+  return "unknown figure \"" + key + "\"";
+}
+
 }  // namespace
 
 std::string EncodeSetRecord(const SetRecord& record) {
   const PlayFigures& f = record.figures;
   std::ostringstream out;
   out << kSetRecordMagic << '\n';
-  out << "spins " << f.spins << '\n';
-  out << "staked " << Money(f.staked) << '\n';
-  out << "paid " << Money(f.paid) << '\n';
-  out << "borrowed " << Money(f.borrowed) << '\n';
-  out << "largest " << Money(f.largestWin) << '\n';
-  out << "bonus " << f.bonusPools << '\n';
+  for (const FigureLine& line : kFigureLines) {
+    out << line.key << ' ';
+    if (line.count != nullptr) {
+      out << f.*line.count;
+    } else {
+      out << Money(f.*line.amount);
+    }
+    out << '\n';
+  }
   for (size_t c = 0; c < kCategoryCount; ++c) {
     out << "category " << c + 1 << " asked " << f.asked[c] << " right " << f.right[c] << '\n';
   }
@@ -97,7 +185,6 @@ std::string EncodeSetRecord(const SetRecord& record) {
 
 std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why) {
   SetRecord record;
-  PlayFigures& f = record.figures;
   int lineNumber = 0;
   bool magic = false;
   bool checked = false;  // a record of version 2, whose lines end in "check"
@@ -124,7 +211,7 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
       canonical = std::string(line) + '\n';
       continue;
     }
-    const auto words = Words(line);
+    const Words words = SplitWords(line);
     if (words.empty()) continue;
     if (checkRead) return fault("text follows the check line");
     std::string key(words[0]);
@@ -142,46 +229,7 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
       canonical += ' ';
     }
     canonical.back() = '\n';
-    int64_t whole = 0;
-    if (key == "spins" || key == "bonus") {
-      if (words.size() != 2 || !Whole(words[1], whole)) return fault("\"" + key + "\" needs one whole number");
-      (key == "spins" ? f.spins : f.bonusPools) = whole;
-    } else if (key == "staked" || key == "paid" || key == "borrowed" || key == "largest") {
-      double value = 0;
-      if (words.size() != 2 || !Amount(words[1], value)) return fault("\"" + key + "\" needs one amount");
-      (key == "staked" ? f.staked : key == "paid" ? f.paid : key == "borrowed" ? f.borrowed : f.largestWin) = value;
-    } else if (key == "category") {
-      int64_t c = 0;
-      int64_t asked = 0;
-      int64_t right = 0;
-      if (words.size() != 6 || !Whole(words[1], c) || c < 1 || c > kCategoryCount || words[2] != "asked" ||
-          !Whole(words[3], asked) || words[4] != "right" || !Whole(words[5], right) || right > asked) {
-        return fault("a category line reads \"category C asked N right M\", M at most N");
-      }
-      f.asked[static_cast<size_t>(c - 1)] = asked;
-      f.right[static_cast<size_t>(c - 1)] = right;
-      key += " " + std::to_string(c);  // "category 02" and "category 2" are the same line
-    } else if (key == "order") {
-      int64_t c = 0;
-      int64_t count = 0;
-      if (words.size() < 4 || !Whole(words[1], c) || c < 1 || c > kCategoryCount || words[2].size() != 16 ||
-          !Whole(words[3], count) || count > 999) {
-        return fault("an order line reads \"order C FINGERPRINT COUNT Q...\"");
-      }
-      uint64_t print = 0;
-      if (!ParseHex16(words[2], print)) return fault("the fingerprint is not 16 hex digits");
-      CategoryOrder& o = record.order[static_cast<size_t>(c - 1)];
-      o = CategoryOrder{print, static_cast<int32_t>(count), {}};
-      for (size_t i = 4; i < words.size(); ++i) {
-        int64_t q = 0;
-        if (!Whole(words[i], q) || q >= count) return fault("a question's place lies outside its category");
-        if (!o.asked.empty() && q <= o.asked.back()) return fault("the places are not in ascending order");
-        o.asked.push_back(static_cast<int32_t>(q));
-      }
-      key += " " + std::to_string(c);
-    } else {
-      return fault("unknown figure \"" + key + "\"");
-    }
+    if (Fault wrong = ReadLine(words, record, key); !wrong.empty()) return fault(wrong);
     if (!seen.insert(key).second) return fault("\"" + key + "\" is given twice");
   }
   if (!magic) return fault("the file is empty");
