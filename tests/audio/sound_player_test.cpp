@@ -12,13 +12,13 @@
 #include <map>
 #include <memory>
 
-#include "audio_env.h"
 #include "engine/system_random.h"
 #include "platform/default_chime.h"
 #include "platform/sdl_sound_device.h"
-#include "recording_device.h"
+#include "support/audio_env.h"
 #include "support/recorder.h"
-#include "wav_fixture.h"
+#include "support/recording_device.h"
+#include "support/wav_fixture.h"
 
 namespace brainspin {
 namespace {

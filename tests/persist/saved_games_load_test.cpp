@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "saved_games_fixture.h"
+#include "support/saved_games_fixture.h"
 
 namespace brainspin::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "saved_games_fixture.h"
+#include "support/saved_games_fixture.h"
 
 namespace brainspin::testing {
 namespace {

@@ -9,12 +9,12 @@
 #include <set>
 
 #include "engine/odds.h"
-#include "game_files.h"
-#include "gamesets/bank_bytes.h"
 #include "persist/set_record_file.h"
 #include "render/app_pictures.h"
-#include "round_app.h"
 #include "state/mode_tables.h"
+#include "support/bank_bytes.h"
+#include "support/game_files.h"
+#include "support/round_app.h"
 
 namespace brainspin::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "wav_fixture.h"
+#include "support/wav_fixture.h"
 
 namespace brainspin {
 namespace {

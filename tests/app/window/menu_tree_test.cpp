@@ -6,9 +6,9 @@
 #include <QMenuBar>
 #include <algorithm>
 
-#include "app_fixture.h"
 #include "platform/palette.h"
 #include "render/hint_pictures.h"
+#include "support/app_fixture.h"
 
 namespace brainspin::testing {
 namespace {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "bank_bytes.h"
+#include "support/bank_bytes.h"
 #include "support/recorder.h"
 #include "trivia/game_sets.h"
 

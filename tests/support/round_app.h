@@ -9,11 +9,11 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app_fixture.h"
 #include "engine/pay_line.h"
-#include "game_files.h"
-#include "gamesets/bank_bytes.h"
 #include "state/mode_tables.h"
+#include "support/app_fixture.h"
+#include "support/bank_bytes.h"
+#include "support/game_files.h"
 
 namespace brainspin::testing {
 

@@ -5,10 +5,10 @@
 
 #include <QTest>
 
-#include "app_fixture.h"
 #include "engine/spin_cycle.h"
-#include "game_files.h"
-#include "gamesets/bank_bytes.h"
+#include "support/app_fixture.h"
+#include "support/bank_bytes.h"
+#include "support/game_files.h"
 
 namespace brainspin::testing {
 namespace {

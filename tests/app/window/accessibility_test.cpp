@@ -17,8 +17,8 @@
 #include "app/window/machine_accessibility.h"
 #include "engine/pay_line.h"
 #include "engine/spin_cycle.h"
-#include "round_app.h"
 #include "state/digit_groups.h"
+#include "support/round_app.h"
 
 namespace brainspin::testing {
 namespace {

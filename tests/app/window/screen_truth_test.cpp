@@ -10,8 +10,8 @@
 #include <QTest>
 #include <functional>
 
-#include "app_fixture.h"
 #include "state/money.h"
+#include "support/app_fixture.h"
 
 namespace brainspin::testing {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// brainspin-qbk import over small quizzes written for these tests (tests/gamesets/import).
+// brainspin-qbk import over small quizzes written for these tests (tests/tools/qbk/import).
 #include <gtest/gtest.h>
 
 #include <algorithm>

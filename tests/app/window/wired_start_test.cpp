@@ -5,11 +5,11 @@
 
 #include <QTest>
 
-#include "app_fixture.h"
-#include "game_files.h"
-#include "gamesets/bank_bytes.h"
 #include "render/app_pictures.h"
 #include "render/led_counter.h"
+#include "support/app_fixture.h"
+#include "support/bank_bytes.h"
+#include "support/game_files.h"
 
 namespace brainspin::testing {
 namespace {

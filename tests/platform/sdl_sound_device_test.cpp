@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "audio_env.h"
 #include "platform/default_chime.h"
 #include "platform/sound_conversion.h"
-#include "wav_fixture.h"
+#include "support/audio_env.h"
+#include "support/wav_fixture.h"
 
 namespace brainspin {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <QTest>
 
-#include "app_fixture.h"
-#include "game_files.h"
-#include "gamesets/bank_bytes.h"
 #include "platform/palette.h"
+#include "support/app_fixture.h"
+#include "support/bank_bytes.h"
+#include "support/game_files.h"
 
 namespace brainspin::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "bank_bytes.h"
+#include "support/bank_bytes.h"
 #include "support/recorder.h"
 #include "trivia/bank_format.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "bank_bytes.h"
 #include "commands.h"
 #include "state/game_directory.h"
+#include "support/bank_bytes.h"
 
 namespace brainspin::testing {
 

@@ -8,9 +8,9 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "audio_env.h"
 #include "platform/sdl_sound_device.h"
-#include "wav_fixture.h"
+#include "support/audio_env.h"
+#include "support/wav_fixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <memory>
 
-#include "saved_games_fixture.h"
+#include "support/saved_games_fixture.h"
 
 namespace brainspin::testing {
 namespace {

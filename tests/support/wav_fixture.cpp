@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wav_fixture.h"
+#include "support/wav_fixture.h"
 
 #include "state/little_endian.h"
 

@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app_fixture.h"
 #include "engine/spin_cycle.h"
 #include "render/hint_pictures.h"
+#include "support/app_fixture.h"
 
 namespace brainspin::testing {
 namespace {
