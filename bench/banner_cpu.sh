@@ -13,6 +13,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build/release}
 seconds=${2:-10}
 program=$build/game/brainspin
+menu_keys_tool=$build/bin/menu_keys
 [[ -x $program ]] || { echo "build first: scripts/build.sh release" >&2; exit 1; }
 
 source "$root/scripts/x_session.sh"
@@ -52,12 +53,9 @@ measure() {
 }
 read -r wall_on ticks_on ns_on < <(measure)
 # For comparison the same program idle with the banner off (Options > Banner > Off, by the
-# keyboard: Options opens on its first item, Banner is the third): what the scrolling itself costs.
+# keyboard): what the scrolling itself costs.
 xdotool windowfocus --sync "$window"
-for key in alt+o Down Down Right Down Return; do
-  xdotool key "$key"
-  sleep 0.15
-done
+menu_item Options Banner Off
 sleep 1
 read -r wall_off ticks_off ns_off < <(measure)
 

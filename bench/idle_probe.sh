@@ -16,6 +16,7 @@ build=${1:-$root/build/release}
 seconds=${2:-10}
 platforms=${3:-xcb wayland}
 program=$build/game/brainspin
+menu_keys_tool=$build/bin/menu_keys
 [[ -x $program && -x $build/bin/first_sound_probe && -x $build/bin/bare_window ]] || { echo "build first: scripts/build.sh release" >&2; exit 1; }
 
 # The accessibility bus the Wayland run is driven through lives in a session bus of its own, its
@@ -67,15 +68,12 @@ measure() {
   ' "$work/before" "$work/after"
 }
 
-# Options > Banner > Off and a bet, by the keyboard on X (Options opens on its first item, Banner is
-# the third) and through the accessibility interface on Wayland.
+# Options > Banner > Off and a bet, by the keyboard on X and through the accessibility interface on
+# Wayland.
 banner_off() {
   if [[ $1 == xcb ]]; then
     xdotool windowfocus --sync "$window"
-    for key in alt+o Down Down Right Down Return; do
-      xdotool key "$key"
-      sleep 0.15
-    done
+    menu_item Options Banner Off
   else
     "$atspi" menu Options Banner Off || die "no Options > Banner > Off"
   fi

@@ -13,6 +13,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build/release}
 seconds=${2:-60}
 program=$build/game/brainspin
+menu_keys_tool=$build/bin/menu_keys
 [[ -x $program ]] || { echo "build first: scripts/build.sh release" >&2; exit 1; }
 
 source "$root/scripts/x_session.sh"
@@ -24,13 +25,13 @@ game_files "$build/game" "$work/game"
 app_pid=$!
 window=$(game_window "$app_pid") || { echo "record_io: no window" >&2; exit 1; }
 xdotool windowfocus --sync "$window"
-menu_keys alt+o Down Down Down Down Right Return           # Game Mode > Slot Only
-menu_keys alt+o Down Down Down Down Down Right Down Return # Sound > Off
-menu_keys alt+o Down Down Down Right Return                # Spin Speed > Very Fast
+menu_item Options "Game Mode" "Slot Only"
+menu_item --slot-only Options Sound Off
+menu_item --slot-only Options "Spin Speed" "Very Fast"
 menu_keys b
 counter() { awk -v k="$1:" '$1 == k {print $2}' "/proc/$app_pid/io"; }
 spins() { cat "$work"/game/*.record 2>/dev/null | awk '$1 == "spins" {n += $2} END {print n + 0}'; }
-menu_keys alt+h Left Return                                # Help, then Auto Play > Auto Spin
+menu_item "Auto Play" "Auto Spin"
 xdotool key Return
 sleep 2
 spins0=$(spins)

@@ -11,6 +11,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build/release}
 minutes=${2:-10}
 program=$build/game/brainspin
+menu_keys_tool=$build/bin/menu_keys
 [[ -x $program ]] || { echo "build first: scripts/build.sh release" >&2; exit 1; }
 
 source "$root/scripts/x_session.sh"
@@ -28,9 +29,8 @@ app_pid=$!
 window=$(game_window "$app_pid") || die "the game's window did not appear"
 xdotool windowfocus --sync "$window"
 xev -root -event property >/dev/null 2>&1 &  # keeps the X server from resetting between calls
-keys() { for key in "$@"; do xdotool key "$key"; sleep 0.3; done; }
-keys alt+o Down Down Down Down Right Return  # Game Mode > Slot Only
-keys alt+o Down Down Down Right Return       # Spin Speed > Very Fast
+menu_item Options "Game Mode" "Slot Only"
+menu_item --slot-only Options "Spin Speed" "Very Fast"
 xdotool key b
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status"; }
 start=$SECONDS

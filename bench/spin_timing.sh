@@ -20,6 +20,7 @@ build=${1:-$root/build/release}
 spins=${2:-5}
 platforms=${3:-xcb wayland}
 program=$build/game/brainspin
+menu_keys_tool=$build/bin/menu_keys
 [[ -x $program && -x $build/bin/bare_window ]] || { echo "build first: scripts/build.sh release" >&2; exit 1; }
 # The accessibility bus the Wayland run is driven through lives in a session bus of its own, its
 # socket in a runtime directory of its own.
@@ -56,12 +57,11 @@ wait_report() {
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 # The platform's ways to choose a menu item, to bet and to spin.
-x_slot_only() { menu_keys alt+o Down Down Down Down Right Return; }
-x_sound_off() { menu_keys alt+o Down Down Down Down Down Right Down Return; }
-x_speed() { # Spin Speed is the fourth item of Options
-  local down=() _
-  for _ in $(seq "$1"); do down+=(Down); done
-  menu_keys alt+o Down Down Down Right "${down[@]}" Return
+x_slot_only() { menu_item Options "Game Mode" "Slot Only"; }
+x_sound_off() { menu_item --slot-only Options Sound Off; }
+x_speed() {
+  local names=("Very Fast" Fast Medium Slow)
+  menu_item --slot-only Options "Spin Speed" "${names[$1]}"
 }
 x_bet() { menu_keys b; }
 x_spin() { xdotool key Return; }

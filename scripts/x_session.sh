@@ -93,6 +93,16 @@ game_window() {
   return 1
 }
 
+# menu_item [--slot-only] MENU ITEM [SUBITEM]: menu_keys with the keys that choose the menu item of
+# those captions, which the program $menu_keys_tool (tests/support/menu_keys) reads off the game's
+# own menu tree.
+menu_item() {
+  local keys
+  keys=$("${menu_keys_tool:?the menu_keys program}" "$@" 2>/dev/null) || { echo "no menu item '$*'" >&2; return 1; }
+  # shellcheck disable=SC2086  # the keys are words
+  menu_keys $keys
+}
+
 # menu_keys KEY...: keys to the focused window, a little apart so that each menu opens before the
 # next key, then a pause for the last one to take effect.
 menu_keys() {

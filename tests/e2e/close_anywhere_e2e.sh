@@ -19,7 +19,7 @@ e2e_start_game
 
 case $when in
   question)
-    choose alt+o Down Down Down Right Return  # Spin Speed > Very Fast
+    choose_item Options "Spin Speed" "Very Fast"
     xdotool key b
     before=$(spins_reported)
     xdotool key Return
@@ -27,15 +27,11 @@ case $when in
     sleep 0.3
     ;;
   save-dialog)
-    xdotool key alt+f
-    wait_for 5 more_windows_than "$baseline" || fail "the File menu did not open"
-    xdotool key Down Down Return
+    open_item File Save
     wait_for 5 dialog_shown "Save a Game" || fail "the Save dialog did not open"
     ;;
   banner-dialog)
-    xdotool key alt+o
-    wait_for 5 more_windows_than "$baseline" || fail "the Options menu did not open"
-    xdotool key Up Return
+    open_item Options "Banner Text"
     wait_for 5 dialog_shown "Change the Banner Text" || fail "the banner dialog did not open"
     ;;
   *) fail "unknown moment $when" ;;

@@ -83,7 +83,8 @@ windows_shown() { [[ $(shown_windows) -eq $1 ]]; }
 more_windows_than() { [[ $(shown_windows) -gt $1 ]]; }
 
 # choose KEYS...: a menu item by the keyboard. Alt+mnemonic opens a top menu with its first item
-# highlighted, Right opens a submenu; each waits for its menu to show before the next key.
+# highlighted, Right opens a submenu; each waits for its menu to show before the next key. Unless
+# the item opens a window (choose_opens set), it then waits for the menus to close.
 choose() {
   local key open=$baseline
   for key in "$@"; do
@@ -95,8 +96,20 @@ choose() {
         ;;
     esac
   done
-  wait_for 5 windows_shown "$baseline" || fail "the menu did not close after: $*"
+  [[ -n ${choose_opens:-} ]] || wait_for 5 windows_shown "$baseline" || fail "the menu did not close after: $*"
 }
+
+# choose_item [--slot-only] MENU ITEM [SUBITEM]: the menu item of those captions ("Options" "Spin
+# Speed" "Very Fast"), chosen by the keys a player presses, which $BRAINSPIN_MENU_KEYS
+# (tests/support/menu_keys) reads off the game's own menu tree. --slot-only: the game is in Slot
+# Only mode. open_item: the same for an item that opens a window, whose caller waits for it.
+choose_item() {
+  local keys
+  keys=$("${BRAINSPIN_MENU_KEYS:?the menu_keys program}" "$@" 2>/dev/null) || fail "no menu item '$*'"
+  # shellcheck disable=SC2086  # the keys are words
+  choose $keys
+}
+open_item() { choose_opens=1 choose_item "$@"; }
 
 # True once the window titled $1 has the keyboard focus (a dialog the window manager has just
 # given it to).

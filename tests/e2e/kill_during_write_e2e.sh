@@ -13,9 +13,7 @@ game_source=${2:?game directory}
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_begin
 save_as() {  # File > Save, slot 1, under the name given
-  xdotool key alt+f
-  wait_for 5 more_windows_than "$baseline" || fail "the File menu did not open"
-  xdotool key Down Down Return
+  open_item File Save
   wait_for 15 dialog_shown "Save a Game" || fail "the Save dialog did not open"
   wait_for 5 has_focus "Save a Game" || fail "the Save dialog did not get the focus"
   click_in "Save a Game" 80 60
@@ -24,9 +22,7 @@ save_as() {  # File > Save, slot 1, under the name given
   xdotool key Return
 }
 banner_text() {  # Options > Banner Text
-  xdotool key alt+o
-  wait_for 5 more_windows_than "$baseline" || fail "the Options menu did not open"
-  xdotool key Up Return
+  open_item Options "Banner Text"
   wait_for 5 dialog_shown "Change the Banner Text" || fail "the banner dialog did not open"
   wait_for 5 has_focus "Change the Banner Text" || fail "the banner dialog did not get the focus"
   xdotool key ctrl+a

@@ -34,8 +34,8 @@ same() { "$compare" "$2" "$3" --only "$1" >"$work/compare.log" 2>&1; }
 question_open() { [[ $("$grab" "$screen" --pixels 40,313 2>/dev/null | awk '{print $2}') == 008080 ]]; }
 
 # Banner (third item of Options) > Off, so that nothing moves at rest; Spin Speed > Very Fast.
-choose alt+o Down Down Right Down Return
-choose alt+o Down Down Down Right Return
+choose_item Options Banner Off
+choose_item Options "Spin Speed" "Very Fast"
 game_pictures
 cp "$work/pictures/surface.png" "$work/at-rest.png"
 

@@ -83,8 +83,8 @@ pass_over_machine() {
 }
 
 # Slot Only (Options, fifth item), so that no question follows; Spin Speed (fourth) > Slow (fourth).
-choose alt+o Down Down Down Down Right Return
-choose alt+o Down Down Down Right Down Down Down Return
+choose_item Options "Game Mode" "Slot Only"
+choose_item --slot-only Options "Spin Speed" Slow
 
 # The banner starts to scroll after 1.5 s.
 first_strip=$(strip)

@@ -61,7 +61,7 @@ under_panel=$(pixels "${frame_spots[@]}")
 case $(frame_colour) in "$asking" | "$right" | "$wrong") fail "the question frame shows before any spin" ;; esac
 
 # Options > Spin Speed (fourth item) > Very Fast (its first).
-choose alt+o Down Down Down Right Return
+choose_item Options "Spin Speed" "Very Fast"
 
 # Stake $1 and spin: with the fixed seed this spin wins a question.
 xdotool key b
@@ -105,9 +105,7 @@ case $mode in
       answer_and_close
     fi
     # File > Quit: Up from the top selects the last item.
-    xdotool key alt+f
-    wait_for 5 more_windows_than "$baseline" || fail "the File menu did not open after the round"
-    xdotool key Up Return
+    open_item File Quit
     ;;
   *) fail "unknown mode $mode" ;;
 esac

@@ -29,8 +29,8 @@ menu_h=$(sed -E 's/.*564x527\+0\+([0-9]+).*/\1/' <<<"$child")
 # Slot Only, so that a win is paid at once without a question (Options > Game Mode > Slot Only),
 # then borrow $1000 (Bank > Borrow > $1000), stake $1 with B and spin with Return. A menu opened by
 # its mnemonic shows its first item highlighted, and so does a submenu opened with Right.
-choose alt+o Down Down Down Down Right Return
-choose alt+b Right Return
+choose_item Options "Game Mode" "Slot Only"
+choose_item Bank Borrow '$1000'
 xdotool key b
 before=$(spins_reported)
 xdotool key Return
@@ -47,9 +47,7 @@ case $mode in
     wait_for 30 report_after "$before" || fail "the spin did not end within 30 s"
     no_message_box
     # File > Quit: Up from the top selects the last item.
-    xdotool key alt+f
-    wait_for 5 more_windows_than "$baseline" || fail "the File menu did not open after the spin"
-    xdotool key Up Return
+    open_item File Quit
     ;;
   close)
     "$send_close" "$window" || fail "could not send the close request"

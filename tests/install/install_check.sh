@@ -133,14 +133,11 @@ start_installed
 start_credits=$(credits)
 
 step "borrow \$1000, then File > Save into slot 1"
-choose alt+b Right Return
+choose_item Bank Borrow '$1000'
 changed_from() { [[ $(credits) != "$1" ]]; }
 wait_for 5 changed_from "$start_credits" || fail "the credits did not change after borrowing"
 saved_credits=$(credits)
-# File: New Game, Load, Save (the separators are skipped).
-xdotool key alt+f
-wait_for 5 more_windows_than "$baseline" || fail "the File menu did not open"
-xdotool key Down Down Return
+open_item File Save
 wait_for 5 dialog_shown "Save a Game" || fail "the Save dialog did not open"
 wait_for 5 has_focus "Save a Game" || fail "the Save dialog did not get the focus"
 click_in "Save a Game" 80 60  # slot 1, at (8, 48) 145 x 25
@@ -151,9 +148,7 @@ wait_for 5 dialog_gone "Save a Game" || fail "the Save dialog did not close"
 wait_for 5 windows_shown "$baseline" || fail "a window is left open after saving"
 
 step "Options > Banner Text"
-xdotool key alt+o
-wait_for 5 more_windows_than "$baseline" || fail "the Options menu did not open"
-xdotool key Up Return  # the last item
+open_item Options "Banner Text"
 wait_for 5 dialog_shown "Change the Banner Text" || fail "the banner dialog did not open"
 wait_for 5 has_focus "Change the Banner Text" || fail "the banner dialog did not get the focus"
 xdotool key ctrl+a
@@ -171,9 +166,7 @@ grep -q "Hello from the installed game" "$user_data/AARDVAR.BAN" || fail "the ba
 step "second start: File > Load, slot 1"
 start_installed
 [[ $(credits) != "$saved_credits" ]] || fail "the new game already shows the saved credits"
-xdotool key alt+f
-wait_for 5 more_windows_than "$baseline" || fail "the File menu did not open"
-xdotool key Down Return
+open_item File Load
 wait_for 5 dialog_shown "Load a Game" || fail "the Load dialog did not open"
 click_in "Load a Game" 80 60
 wait_for 5 dialog_gone "Load a Game" || fail "the Load dialog did not close"
