@@ -8,11 +8,10 @@
 
 #include "platform/wav_image.h"
 #include "state/random_pick.h"
+#include "state/sound_files.h"
 
 namespace brainspin {
 namespace {
-
-constexpr int kLosingSoundCount = 6;
 
 // A sound file read whole, or why not (an absent file has no problem, only no bytes). The caps of
 // the WAV check apply before the file is read, so an odd file never fills the memory.
@@ -42,15 +41,13 @@ std::string ReadSoundFile(const GameDirectory& directory, const std::string& nam
 
 SoundImages SoundImages::Read(const GameDirectory& directory) {
   return SoundImages{
-      ReadSoundFile(directory, "brnspin6.wav"),
-      ReadSoundFile(directory, "brnspin8.wav"),
-      ReadSoundFile(directory, "brnspin9.wav"),
+      ReadSoundFile(directory, sound_files::kReelStop),
+      ReadSoundFile(directory, sound_files::kLamp),
+      ReadSoundFile(directory, sound_files::kReelTick),
   };
 }
 
-std::string LosingSoundName(double draw) {
-  return "BRNSPIN" + std::to_string(ScaleDraw(draw, kLosingSoundCount)) + ".WAV";
-}
+std::string LosingSoundName(double draw) { return sound_files::Losing(ScaleDraw(draw, sound_files::kLosingCount)); }
 
 SoundPlayer::SoundPlayer(const GameState& state, GameDirectory directory, SoundDevice& device, RandomSource& random,
                          MinimisedCheck minimised)
@@ -71,7 +68,7 @@ std::string SoundPlayer::ReadSound(const std::string& name) const { return ReadS
 
 void SoundPlayer::PlayCoinSound() {
   if (!GateOpen()) return;
-  device_.PlayAsync(ReadSound("brnspin7.wav"), Fallback::DefaultSound);
+  device_.PlayAsync(ReadSound(sound_files::kCoin), Fallback::DefaultSound);
 }
 
 void SoundPlayer::PlayReelTick() {

@@ -143,29 +143,42 @@ void DrawWildStar(QPainter& p, const Ink& ink) {
 
 }  // namespace art
 
+namespace {
+
+// Each set of pictures: the stem of its sheets (and of its game set) and what draws its symbols 0
+// to 6, the one place each is named.
+struct SymbolArt {
+  SymbolSet set;
+  const char* stem;
+  void (*draw)(QPainter& p, int symbol, const art::Ink& ink);
+};
+constexpr SymbolArt kSymbolArt[] = {
+    {SymbolSet::Default, "DEFAULT", art::DrawDefaultSymbol},
+    {SymbolSet::General, "GENERAL", art::DrawGeneralSymbol},
+    {SymbolSet::Explore, "EXPLORE", art::DrawExploreSymbol},
+    {SymbolSet::Wonders, "WONDERS", art::DrawWondersSymbol},
+};
+static_assert(std::size(kSymbolArt) == std::size(kAllSymbolSets));
+
+const SymbolArt& ArtOf(SymbolSet set) {
+  for (const SymbolArt& art : kSymbolArt) {
+    if (art.set == set) return art;
+  }
+  return kSymbolArt[0];
+}
+
+}  // namespace
+
 std::optional<SymbolSet> SymbolSetNamed(std::string_view name) {
   std::string upper(name);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (upper == "DEFAULT") return SymbolSet::Default;
-  if (upper == "GENERAL") return SymbolSet::General;
-  if (upper == "EXPLORE") return SymbolSet::Explore;
-  if (upper == "WONDERS") return SymbolSet::Wonders;
+  for (const SymbolArt& art : kSymbolArt) {
+    if (upper == art.stem) return art.set;
+  }
   return std::nullopt;
 }
 
-const char* SheetStem(SymbolSet set) {
-  switch (set) {
-    case SymbolSet::General:
-      return "GENERAL";
-    case SymbolSet::Explore:
-      return "EXPLORE";
-    case SymbolSet::Wonders:
-      return "WONDERS";
-    case SymbolSet::Default:
-      break;
-  }
-  return "DEFAULT";
-}
+const char* SheetStem(SymbolSet set) { return ArtOf(set).stem; }
 
 namespace {
 
@@ -192,20 +205,7 @@ void DrawSymbol(QPainter& painter, SymbolSet set, int symbol, int size) {
   if (symbol == 7) {
     art::DrawAnySymbol(painter, ink);
   } else if (symbol >= 0 && symbol < 7) {
-    switch (set) {
-      case SymbolSet::Default:
-        art::DrawDefaultSymbol(painter, symbol, ink);
-        break;
-      case SymbolSet::General:
-        art::DrawGeneralSymbol(painter, symbol, ink);
-        break;
-      case SymbolSet::Explore:
-        art::DrawExploreSymbol(painter, symbol, ink);
-        break;
-      case SymbolSet::Wonders:
-        art::DrawWondersSymbol(painter, symbol, ink);
-        break;
-    }
+    ArtOf(set).draw(painter, symbol, ink);
   }
   painter.restore();
 }

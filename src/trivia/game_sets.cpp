@@ -7,6 +7,7 @@
 
 #include "state/history_port.h"
 #include "state/money_rules.h"
+#include "state/sound_files.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_format.h"
 #include "trivia/banner_text.h"
@@ -40,21 +41,21 @@ void ReportDamagedBank(Game& game, const std::string& path, const std::string& p
 // The set's own row sounds where it has them, the game's otherwise. An own sound that cannot be
 // played is reported (once, all of them in one message) and the game's sound of its row is used.
 void ChooseRowSounds(Game& game, const GameDirectory& dir) {
-  static constexpr char kLetters[] = "ABCDEF";
+  using namespace sound_files;
   GameState& s = game.state;
   std::string unusable;
-  for (size_t n = 1; n <= 6; ++n) {
-    const char letter = kLetters[n - 1];
-    const std::string own = s.setStem + letter;
-    const std::string builtIn = std::string("BRNSPIN") + letter;
-    s.soundName[n] = (!s.setStem.empty() && dir.Exists(own + ".WAV")) ? own : builtIn;
+  for (size_t n = 1; n <= kRowLetters.size(); ++n) {
+    const char letter = kRowLetters[n - 1];
+    const std::string own = RowSound(s.setStem, letter);
+    const std::string builtIn = RowSound(kGamePrefix, letter);
+    s.soundName[n] = (!s.setStem.empty() && dir.Exists(own + kExtension)) ? own : builtIn;
     if (s.soundName[n] != own || game.ports.sounds == nullptr) continue;
-    const std::string problem = game.ports.sounds->SoundFileProblem(own + ".WAV");
+    const std::string problem = game.ports.sounds->SoundFileProblem(own + kExtension);
     if (problem.empty()) continue;
-    unusable += "\n" + own + ".WAV: " + problem;
+    unusable += "\n" + own + kExtension + ": " + problem;
     s.soundName[n] = builtIn;
   }
-  s.soundName[7] = "BRNSPING";
+  s.soundName[7] = RowSound(kGamePrefix, kRightAnswerLetter);
   if (!unusable.empty() && game.ports.messages != nullptr) {
     game.ports.messages->ShowMessage(kSoundNotUsableTitle, "These sounds of the game set cannot be played:\n" +
                                                                unusable + "\n\nThe game's own sounds play instead.");

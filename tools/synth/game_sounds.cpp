@@ -2,34 +2,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game_sounds.h"
 
+#include <array>
 #include <cmath>
 
+#include "state/sound_files.h"
 #include "wav_writer.h"
 
 namespace brainspin::synth {
 
 const std::vector<GameSound>& GameSounds() {
-  static const std::vector<GameSound> sounds{
-      {"brnspin6.wav", ReelStopClunk},
-      {"brnspin7.wav", CoinDrop},
-      {"brnspin8.wav", LampChime},
-      {"brnspin9.wav", ReelTick},
-      {"BRNSPIN0.WAV", LosingWahWah},
-      {"BRNSPIN1.WAV", LosingSlideWhistle},
-      {"BRNSPIN2.WAV", LosingThreeSteps},
-      {"BRNSPIN3.WAV", LosingBuzzer},
-      {"BRNSPIN4.WAV", LosingSadMallets},
-      {"BRNSPIN5.WAV", LosingSinkingBoing},
-      {"BRNSPINA.WAV", WinRow1},
-      {"BRNSPINB.WAV", WinRow2},
-      {"BRNSPINC.WAV", WinRow3},
-      {"BRNSPIND.WAV", WinRow4},
-      {"BRNSPINE.WAV", WinRow5},
-      {"BRNSPINF.WAV", WinRow6},
-      {"BRNSPING.WAV", RightAnswer},
-      {"EXPLOREC.WAV", InventionZapDing},
-      {"WONDERSD.WAV", ThunderThenRainbow},
-  };
+  using namespace sound_files;
+  static const std::vector<GameSound> sounds = [] {
+    const auto row = [](const std::string& prefix, char letter) { return RowSound(prefix, letter) + kExtension; };
+    std::vector<GameSound> all{
+        {kReelStop, ReelStopClunk},
+        {kCoin, CoinDrop},
+        {kLamp, LampChime},
+        {kReelTick, ReelTick},
+    };
+    const std::array<Signal (*)(), kLosingCount> losing = {LosingWahWah, LosingSlideWhistle, LosingThreeSteps,
+                                                           LosingBuzzer, LosingSadMallets,   LosingSinkingBoing};
+    for (int i = 0; i < kLosingCount; ++i) all.push_back({Losing(i), losing[static_cast<size_t>(i)]});
+    const std::array<Signal (*)(), kRowLetters.size()> rows = {WinRow1, WinRow2, WinRow3, WinRow4, WinRow5, WinRow6};
+    for (size_t i = 0; i < rows.size(); ++i) all.push_back({row(kGamePrefix, kRowLetters[i]), rows[i]});
+    all.push_back({row(kGamePrefix, kRightAnswerLetter), RightAnswer});
+    // The bundled sets' own row sounds: EXPLORE's third row, WONDERS' fourth.
+    all.push_back({row("EXPLORE", kRowLetters[2]), InventionZapDing});
+    all.push_back({row("WONDERS", kRowLetters[3]), ThunderThenRainbow});
+    return all;
+  }();
   return sounds;
 }
 

@@ -21,11 +21,13 @@ void PrintUsage(std::FILE* to) {
   using namespace brainspin::synth;
   std::fprintf(to,
                "Usage: brainspin-synth OUTPUT-DIRECTORY\n"
+               "       brainspin-synth --list\n"
                "\n"
                "Writes every sound of the game (reel tick and stop, coin, lamp chime, the six losing sounds,\n"
                "the row sounds, the right-answer fanfare and the bundled sets' own sounds) into the directory,\n"
                "and prints each one's length, peak and loudness (ITU-R BS.1770 K-weighting, loudest 400 ms).\n"
-               "Exit status 1 when a sound is not within %g dB of %g LUFS or peaks at %g dBFS or above.\n",
+               "Exit status 1 when a sound is not within %g dB of %g LUFS or peaks at %g dBFS or above.\n"
+               "--list prints the file names alone, one a line, and writes nothing.\n",
                kLoudnessTolerance, kLoudnessLufs, kPeakLimitDb);
 }
 
@@ -34,6 +36,10 @@ void PrintUsage(std::FILE* to) {
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--help") {
     PrintUsage(stdout);
+    return 0;
+  }
+  if (argc == 2 && std::string(argv[1]) == "--list") {
+    for (const auto& sound : brainspin::synth::GameSounds()) std::printf("%s\n", sound.fileName.c_str());
     return 0;
   }
   if (argc != 2 || argv[1][0] == '-') {
