@@ -145,26 +145,20 @@ void DrawWildStar(QPainter& p, const Ink& ink) {
 
 namespace {
 
-// Each set of pictures: the stem of its sheets (and of its game set) and what draws its symbols 0
-// to 6, the one place each is named.
-struct SymbolArt {
-  SymbolSet set;
-  const char* stem;
-  void (*draw)(QPainter& p, int symbol, const art::Ink& ink);
-};
-constexpr SymbolArt kSymbolArt[] = {
-    {SymbolSet::Default, "DEFAULT", art::DrawDefaultSymbol},
-    {SymbolSet::General, "GENERAL", art::DrawGeneralSymbol},
-    {SymbolSet::Explore, "EXPLORE", art::DrawExploreSymbol},
-    {SymbolSet::Wonders, "WONDERS", art::DrawWondersSymbol},
-};
-static_assert(std::size(kSymbolArt) == std::size(kAllSymbolSets));
-
-const SymbolArt& ArtOf(SymbolSet set) {
-  for (const SymbolArt& art : kSymbolArt) {
-    if (art.set == set) return art;
+// What draws each set's symbols 0 to 6.
+using SymbolDrawing = void (*)(QPainter& p, int symbol, const art::Ink& ink);
+SymbolDrawing DrawingOf(SymbolSet set) {
+  switch (set) {
+    case SymbolSet::General:
+      return art::DrawGeneralSymbol;
+    case SymbolSet::Explore:
+      return art::DrawExploreSymbol;
+    case SymbolSet::Wonders:
+      return art::DrawWondersSymbol;
+    case SymbolSet::Default:
+      break;
   }
-  return kSymbolArt[0];
+  return art::DrawDefaultSymbol;
 }
 
 }  // namespace
@@ -172,13 +166,18 @@ const SymbolArt& ArtOf(SymbolSet set) {
 std::optional<SymbolSet> SymbolSetNamed(std::string_view name) {
   std::string upper(name);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  for (const SymbolArt& art : kSymbolArt) {
-    if (upper == art.stem) return art.set;
+  for (const SymbolSet set : kAllSymbolSets) {
+    if (upper == SheetStem(set)) return set;
   }
   return std::nullopt;
 }
 
-const char* SheetStem(SymbolSet set) { return ArtOf(set).stem; }
+const char* SheetStem(SymbolSet set) {
+  for (const BundledSet& bundled : kBundledSets) {
+    if (bundled.symbols == set) return bundled.stem;
+  }
+  return kDefaultSymbolsStem;
+}
 
 namespace {
 
@@ -205,7 +204,7 @@ void DrawSymbol(QPainter& painter, SymbolSet set, int symbol, int size) {
   if (symbol == 7) {
     art::DrawAnySymbol(painter, ink);
   } else if (symbol >= 0 && symbol < 7) {
-    ArtOf(set).draw(painter, symbol, ink);
+    DrawingOf(set)(painter, symbol, ink);
   }
   painter.restore();
 }

@@ -4,17 +4,22 @@
 
 #include <QImage>
 #include <QPainter>
+#include <array>
 #include <optional>
 #include <string_view>
 
+#include "state/bundled_sets.h"
+
 namespace brainspin {
 
-// The symbol pictures the game draws itself: its default fruit-machine set and the icons of the
-// three bundled game sets. Symbol 0 is the wild, 1 to 6 the six symbols (a set's categories), 7 the
-// "any symbol" picture of the pay table.
-enum class SymbolSet { Default, General, Explore, Wonders };
-// Every set of pictures, in the order the tools write them.
-constexpr SymbolSet kAllSymbolSets[] = {SymbolSet::Default, SymbolSet::General, SymbolSet::Explore, SymbolSet::Wonders};
+// The symbol pictures the game draws itself (state/bundled_sets.h): symbol 0 is the wild, 1 to 6 the
+// six symbols (a set's categories), 7 the "any symbol" picture of the pay table.
+// Every set of pictures, in the order the tools write them: the default, then the bundled sets'.
+constexpr std::array<SymbolSet, kBundledSets.size() + 1> kAllSymbolSets = [] {
+  std::array<SymbolSet, kBundledSets.size() + 1> all{SymbolSet::Default};
+  for (size_t i = 0; i < kBundledSets.size(); ++i) all[i + 1] = kBundledSets[i].symbols;
+  return all;
+}();
 
 constexpr int kSymbolPictureCount = 8;
 constexpr int kSheetCells = 3;  // a sheet is three cells by three

@@ -5,10 +5,29 @@
 #include <array>
 #include <cmath>
 
+#include "state/bundled_sets.h"
 #include "state/sound_files.h"
 #include "wav_writer.h"
 
 namespace brainspin::synth {
+
+namespace {
+
+// The sound a bundled set brings of its own (state/bundled_sets.h says which row it is for).
+Signal (*OwnRowSound(SymbolSet set))() {
+  switch (set) {
+    case SymbolSet::Explore:
+      return InventionZapDing;  // the inventor's machine, for its inventions row
+    case SymbolSet::Wonders:
+      return ThunderThenRainbow;  // the weather, for its weather row
+    case SymbolSet::General:
+    case SymbolSet::Default:
+      break;
+  }
+  return nullptr;  // a row sound in the table that no function makes: brainspin-synth stops
+}
+
+}  // namespace
 
 const std::vector<GameSound>& GameSounds() {
   using namespace sound_files;
@@ -26,9 +45,10 @@ const std::vector<GameSound>& GameSounds() {
     const std::array<Signal (*)(), kRowLetters.size()> rows = {WinRow1, WinRow2, WinRow3, WinRow4, WinRow5, WinRow6};
     for (size_t i = 0; i < rows.size(); ++i) all.push_back({row(kGamePrefix, kRowLetters[i]), rows[i]});
     all.push_back({row(kGamePrefix, kRightAnswerLetter), RightAnswer});
-    // The bundled sets' own row sounds: EXPLORE's third row, WONDERS' fourth.
-    all.push_back({row("EXPLORE", kRowLetters[2]), InventionZapDing});
-    all.push_back({row("WONDERS", kRowLetters[3]), ThunderThenRainbow});
+    // The bundled sets' own row sounds.
+    for (const BundledSet& set : kBundledSets) {
+      if (set.ownRowSound != 0) all.push_back({row(set.stem, set.ownRowSound), OwnRowSound(set.symbols)});
+    }
     return all;
   }();
   return sounds;

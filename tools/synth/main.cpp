@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
   int status = 0;
   std::printf("%-13s %8s %10s %12s\n", "sound", "length", "peak", "loudness");
   for (const auto& sound : GameSounds()) {
+    if (sound.make == nullptr) {
+      std::fprintf(stderr, "brainspin-synth: no sound is made for %s\n", sound.fileName.c_str());
+      return 1;
+    }
     const FinishedSound f = FinishSound(sound);
     const bool ok = f.InRange();
     std::printf("%-13s %6.3f s %5.1f dBFS %6.1f LUFS%s\n", sound.fileName.c_str(), f.seconds, f.peakDb, f.loudnessLufs,

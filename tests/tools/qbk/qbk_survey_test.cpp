@@ -3,7 +3,13 @@
 // brainspin-qbk survey: what it counts, and the pairs of questions it finds asking the same thing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
 #include "set_survey.h"
+#include "state/bundled_sets.h"
 
 namespace brainspin::testing {
 namespace {
@@ -56,6 +62,38 @@ TEST(Survey, FindsQuestionsThatAskTheSameThing) {
                        "ONE/questions.csv:4 TWO/questions.csv:3",
                        "TWO/questions.csv:2 TWO/questions.csv:3",
                    }));
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The sets the game comes with: the table names every source folder of data/sets and no other,
+// each of their categories has at least its set's floor of questions, and no two questions of
+// them ask the same thing.
+TEST(Survey, BundledSetsAsTheGameShipsThem) {
+  const std::filesystem::path sets = std::filesystem::path(BRAINSPIN_SOURCE_DIR) / "data" / "sets";
+  std::set<std::string> folders;
+  for (const auto& entry : std::filesystem::directory_iterator(sets)) folders.insert(entry.path().filename().string());
+  std::set<std::string> stems;
+  for (const BundledSet& set : kBundledSets) stems.insert(set.stem);
+  EXPECT_EQ(folders, stems);
+  std::vector<std::vector<qbk::SurveyQuestion>> rows;
+  for (const BundledSet& set : kBundledSets) {
+    rows.push_back(qbk::SurveyRows(set.stem, FileText(sets / set.stem / "questions.csv")));
+    const qbk::SetSurvey survey = qbk::Summarise(set.stem, FileText(sets / set.stem / "set.txt"), rows.back());
+    for (size_t c = 0; c < survey.counts.size(); ++c) {
+      EXPECT_GE(survey.counts[c], set.surveyFloor) << set.stem << " category " << c + 1;
+    }
+  }
+  std::vector<qbk::SurveyQuestion> all;
+  for (const auto& set : rows) all.insert(all.end(), set.begin(), set.end());
+  for (const qbk::Duplicate& d : qbk::FindDuplicates(all)) {
+    ADD_FAILURE() << d.first->place << " and " << d.second->place << " ask the same thing";
+  }
 }
 
 }  // namespace
