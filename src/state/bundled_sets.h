@@ -16,9 +16,9 @@ enum class SymbolSet { Default, General, Explore, Wonders };
 
 struct BundledSet {
   SymbolSet symbols;
-  const char* stem;   // seven letters: the set's folder and the stem of its files
-  char ownRowSound;   // the row letter of its own sound ('C': EXPLOREC.WAV for row 3), or 0
-  int surveyFloor;    // the fewest questions any of its categories may have
+  const char* stem;  // seven letters: the set's folder and the stem of its files
+  char ownRowSound;  // the row letter of its own sound ('C': EXPLOREC.WAV for row 3), or 0
+  int surveyFloor;   // the fewest questions any of its categories may have
 };
 
 inline constexpr std::array<BundledSet, 3> kBundledSets{{
