@@ -16,16 +16,17 @@ LAYERS = {
     "engine": {"state"},
     "persist": {"state"},
     "trivia": {"persist", "state"},
+    "quiz": {"trivia", "persist", "state"},
     "platform": {"state"},
     "audio": {"platform", "state"},
     "render": {"engine", "platform", "state"},
     "app/round": {"trivia", "platform", "state"},
-    "app/dialogs": {"engine", "persist", "trivia", "platform", "state"},
-    "app/window": {"app/dialogs", "app/round", "audio", "engine", "persist", "platform", "render", "state",
+    "app/dialogs": {"engine", "persist", "quiz", "trivia", "platform", "state"},
+    "app/window": {"app/dialogs", "app/round", "audio", "engine", "persist", "platform", "quiz", "render", "state",
                    "trivia"},
 }
 # The tools stand on the game's layers below the program itself, and on nothing of each other.
-TOOL_REACH = {"state", "engine", "persist", "trivia", "platform", "audio", "render"}
+TOOL_REACH = {"state", "engine", "persist", "quiz", "trivia", "platform", "audio", "render"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 ROOT = pathlib.Path(__file__).resolve().parent.parent

@@ -6,18 +6,19 @@
 #include <cstdint>
 #include <string>
 
-#include "gift_reader.h"
-#include "opentdb_reader.h"
-#include "quiz_import.h"
+#include "quiz/gift_reader.h"
+#include "quiz/opentdb_reader.h"
+#include "quiz/quiz_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  for (const qbk::QuizSource& source : {qbk::ReadOpenTdb(text, "in.json"), qbk::ReadGift(text, "in.gift")}) {
+  for (const brainspin::quiz::QuizSource& source :
+       {brainspin::quiz::ReadOpenTdb(text, "in.json"), brainspin::quiz::ReadGift(text, "in.gift")}) {
     if (!source.error.empty()) continue;
     for (const bool split : {false, true}) {
-      qbk::ImportChoices choices;
+      brainspin::quiz::ImportChoices choices;
       choices.split = split;
-      const qbk::ImportResult result = qbk::AssembleSet(source, choices);
+      const brainspin::quiz::ImportResult result = brainspin::quiz::AssembleSet(source, choices);
       if (!result.errors.empty()) continue;
       if (result.Kept() + result.skipped.size() != source.items.size() + source.skipped.size()) __builtin_trap();
     }

@@ -10,13 +10,13 @@
 #include <map>
 #include <optional>
 
-#include "gift_reader.h"
-#include "opentdb_reader.h"
-#include "quiz_import.h"
-#include "set_source.h"
+#include "quiz/gift_reader.h"
+#include "quiz/opentdb_reader.h"
+#include "quiz/quiz_import.h"
+#include "quiz/set_source.h"
+#include "quiz/source_text.h"
 #include "set_survey.h"
 #include "sheet_files.h"
-#include "source_text.h"
 #include "state/cp1252.h"
 #include "state/game_directory.h"
 #include "trivia/bank_check.h"
@@ -25,6 +25,8 @@
 #include "trivia/game_sets.h"
 
 namespace qbk {
+
+using namespace brainspin::quiz;
 namespace {
 
 namespace bank = brainspin::bank;

@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <set>
 
-#include "csv.h"
-#include "set_source.h"
+#include "quiz/csv.h"
+#include "quiz/set_source.h"
 #include "state/cp1252.h"
 #include "state/game_directory.h"
 
 namespace qbk {
+
+using namespace brainspin::quiz;
 namespace {
 
 // Words too common to tell two questions apart.

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "gift_reader.h"
-#include "opentdb_reader.h"
 #include "qbk_fixture.h"
+#include "quiz/gift_reader.h"
+#include "quiz/opentdb_reader.h"
 #include "state/cp1252.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_content.h"
@@ -156,26 +156,26 @@ TEST_F(ImportTest, GiftQuestionsAndSkips) {
 
 // The decoders on their own, and inputs that cannot be read at all.
 TEST_F(ImportTest, DecodersAndUnreadableInput) {
-  EXPECT_EQ(qbk::DecodeHtmlEntities("&lt;b&gt; &amp;amp; &#233;&#xE9; &bogus; & alone"),
+  EXPECT_EQ(quiz::DecodeHtmlEntities("&lt;b&gt; &amp;amp; &#233;&#xE9; &bogus; & alone"),
             "<b> &amp; éé &bogus; & alone");
   bool ok = false;
-  EXPECT_EQ(qbk::DecodePercent("a%20b%C3%A9", ok), "a bé");
+  EXPECT_EQ(quiz::DecodePercent("a%20b%C3%A9", ok), "a bé");
   EXPECT_TRUE(ok);
-  qbk::DecodePercent("bad%2", ok);
+  quiz::DecodePercent("bad%2", ok);
   EXPECT_FALSE(ok);
-  EXPECT_EQ(qbk::DecodeBase64("SGk/", ok), "Hi?");
+  EXPECT_EQ(quiz::DecodeBase64("SGk/", ok), "Hi?");
   EXPECT_TRUE(ok);
-  EXPECT_EQ(qbk::DecodeBase64("SGk=", ok), "Hi");
-  qbk::DecodeBase64("S=k=", ok);
+  EXPECT_EQ(quiz::DecodeBase64("SGk=", ok), "Hi");
+  quiz::DecodeBase64("S=k=", ok);
   EXPECT_FALSE(ok);
 
-  EXPECT_NE(qbk::ReadOpenTdb("{\"results\": [", "x.json").error.find("not JSON"), std::string::npos);
-  EXPECT_NE(qbk::ReadOpenTdb("{\"response_code\": 5, \"results\": []}", "x.json").error.find("response code 5"),
+  EXPECT_NE(quiz::ReadOpenTdb("{\"results\": [", "x.json").error.find("not JSON"), std::string::npos);
+  EXPECT_NE(quiz::ReadOpenTdb("{\"response_code\": 5, \"results\": []}", "x.json").error.find("response code 5"),
             std::string::npos);
-  EXPECT_NE(qbk::ReadOpenTdb("[1, 2]", "x.json").error.find("no \"results\""), std::string::npos);
-  EXPECT_NE(qbk::ReadOpenTdb(std::string(100, '[') + std::string(100, ']'), "x.json").error.find("too deep"),
+  EXPECT_NE(quiz::ReadOpenTdb("[1, 2]", "x.json").error.find("no \"results\""), std::string::npos);
+  EXPECT_NE(quiz::ReadOpenTdb(std::string(100, '[') + std::string(100, ']'), "x.json").error.find("too deep"),
             std::string::npos);
-  const qbk::QuizSource missing = qbk::ReadOpenTdb("{\"results\": [{\"type\": \"multiple\"}]}", "x.json");
+  const quiz::QuizSource missing = quiz::ReadOpenTdb("{\"results\": [{\"type\": \"multiple\"}]}", "x.json");
   ASSERT_EQ(missing.skipped.size(), 1u);
   EXPECT_EQ(missing.skipped[0].reason, "a field is missing or cannot be decoded");
 
@@ -207,7 +207,7 @@ TEST_F(ImportTest, ReadersAtTheirEdges) {
       {"\xEF\xBB\xBF{\"results\": []}", ""},
   };
   for (const auto& d : documents) {
-    const std::string error = qbk::ReadOpenTdb(d.json, "x.json").error;
+    const std::string error = quiz::ReadOpenTdb(d.json, "x.json").error;
     if (*d.error == '\0') {
       EXPECT_EQ(error, "") << d.json;
     } else {
@@ -218,12 +218,12 @@ TEST_F(ImportTest, ReadersAtTheirEdges) {
   std::string tiny = "[";
   for (int i = 0; i < 1000000; ++i) tiny += "1,";
   tiny += "1]";
-  EXPECT_NE(qbk::ReadOpenTdb(tiny, "x.json").error.find("more values than a file of its size"), std::string::npos);
+  EXPECT_NE(quiz::ReadOpenTdb(tiny, "x.json").error.find("more values than a file of its size"), std::string::npos);
   const QbkRun endless = Qbk({"import", "--from", "opentdb", "/dev/zero", "-o", (dir_ / "z").string()});
   EXPECT_NE(endless.status, 0);
   EXPECT_NE(endless.err.find("larger than 64 MiB"), std::string::npos) << endless.err;
-  const qbk::QuizSource oldMac =
-      qbk::ReadGift("::One:: The Moon is a planet. {F}\r\r::Two:: Paris is in France. {T}\r", "quiz.gift");
+  const quiz::QuizSource oldMac =
+      quiz::ReadGift("::One:: The Moon is a planet. {F}\r\r::Two:: Paris is in France. {T}\r", "quiz.gift");
   EXPECT_EQ(oldMac.error, "");
   ASSERT_EQ(oldMac.items.size(), 2u);
 }
@@ -288,7 +288,7 @@ TEST_F(ImportTest, GiftFormatsAndEncodings) {
       {"[plain]<b>Kept</b> as written{T}", "<b>Kept</b> as written"},
   };
   for (const auto& k : cases) {
-    const qbk::QuizSource source = qbk::ReadGift(k.gift, "x.gift");
+    const quiz::QuizSource source = quiz::ReadGift(k.gift, "x.gift");
     if (*k.question == '\0') {
       EXPECT_TRUE(source.items.empty()) << k.gift;
       continue;
@@ -385,11 +385,11 @@ TEST(FitCategoryName, PrefixThenWholeWords) {
       {"Geography and the Physical Sciences of Earth", "Geography and the Physical"},
   };
   for (const auto& [name, fitted] : cases) {
-    const std::string got = qbk::FitCategoryName(name, 30);
+    const std::string got = quiz::FitCategoryName(name, 30);
     EXPECT_LE(got.size(), 30u);
     EXPECT_EQ(got, fitted) << name;
   }
-  EXPECT_EQ(qbk::FitCategoryName("Pneumonoultramicroscopicsilicovolcanoconiosis", 30), "");
+  EXPECT_EQ(quiz::FitCategoryName("Pneumonoultramicroscopicsilicovolcanoconiosis", 30), "");
 }
 }  // namespace
 }  // namespace brainspin::testing

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "json_value.h"
+#include "quiz/json_value.h"
 
 #include <cmath>
 #include <cstdlib>
 
 #include "state/cp1252.h"
 
-namespace qbk {
+namespace brainspin::quiz {
 namespace {
 
 // Nesting deeper than this is no quiz file; the limit keeps a hostile file from exhausting the stack.
@@ -229,4 +229,4 @@ const JsonValue* JsonValue::Member(std::string_view name) const {
 
 std::optional<JsonValue> ParseJson(std::string_view text, std::string& error) { return Parser(text).Document(error); }
 
-}  // namespace qbk
+}  // namespace brainspin::quiz

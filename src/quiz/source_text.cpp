@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "source_text.h"
+#include "quiz/source_text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "state/cp1252.h"
 #include "trivia/bank_content.h"
 
-namespace qbk {
+namespace brainspin::quiz {
 namespace {
 
 // "the character 'X' (U+1234)", or "a byte sequence that is not UTF-8".
@@ -49,7 +49,7 @@ std::optional<std::string> FieldText(std::string_view utf8, std::string_view wha
       return std::nullopt;
     }
   }
-  std::string bytes = brainspin::bank::Unpadded(brainspin::Utf8ToCp1252(utf8));
+  std::string bytes = bank::Unpadded(brainspin::Utf8ToCp1252(utf8));
   if (bytes.size() > width) {
     error = std::string(what) + " is " + std::to_string(bytes.size()) + " characters long; at most " +
             std::to_string(width) + " fit";
@@ -137,4 +137,4 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
   return text.substr(0, 3) == "\xEF\xBB\xBF" ? text.substr(3) : text;
 }
 
-}  // namespace qbk
+}  // namespace brainspin::quiz

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "opentdb_reader.h"
+#include "quiz/opentdb_reader.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <utility>
 
-#include "json_value.h"
+#include "quiz/json_value.h"
 #include "state/cp1252.h"
 
-namespace qbk {
+namespace brainspin::quiz {
 namespace {
 
 enum class Encoding { Html, Percent, Base64 };
@@ -238,4 +238,4 @@ QuizSource ReadOpenTdb(std::string_view json, const std::string& fileName) {
   return source;
 }
 
-}  // namespace qbk
+}  // namespace brainspin::quiz

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "quiz_import.h"
+#include "quiz/quiz_import.h"
 
 // The JSON the Open Trivia Database API answers with: {"response_code": 0, "results": [{"type":
 // "multiple" | "boolean", "difficulty", "category", "question", "correct_answer",
 // "incorrect_answers": [...]}, ...]}. Its texts come in one of three encodings, told apart by how
 // the "type" reads: HTML entities (the default), RFC 3986 percent escapes (url3986) or base64.
-namespace qbk {
+namespace brainspin::quiz {
 
 QuizSource ReadOpenTdb(std::string_view json, const std::string& fileName);
 
@@ -20,4 +20,4 @@ std::string DecodeHtmlEntities(std::string_view text);
 std::string DecodePercent(std::string_view text, bool& ok);
 std::string DecodeBase64(std::string_view text, bool& ok);
 
-}  // namespace qbk
+}  // namespace brainspin::quiz

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "quiz_import.h"
+#include "quiz/quiz_import.h"
 
 // Moodle's GIFT text format. Questions are separated by blank lines; "//" starts a comment line;
 // "$CATEGORY: path" sets the category of the questions after it (its last part names it);
@@ -17,8 +17,8 @@
 // block's end is a space) and entities. An answer weighted %100% is right, %0% or less wrong.
 // Short-answer, numeric, matching, essay, description, multiple-answer and partial-credit
 // questions, and texts that show a picture, are skipped, each with its line and the reason.
-namespace qbk {
+namespace brainspin::quiz {
 
 QuizSource ReadGift(std::string_view text, const std::string& fileName);
 
-}  // namespace qbk
+}  // namespace brainspin::quiz

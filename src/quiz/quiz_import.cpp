@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "quiz_import.h"
+#include "quiz/quiz_import.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
 
-#include "source_text.h"
+#include "quiz/source_text.h"
 #include "state/cp1252.h"
 #include "state/game_directory.h"
 #include "trivia/bank_format.h"
 
-namespace qbk {
+namespace brainspin::quiz {
 namespace bank = brainspin::bank;
 namespace {
 
@@ -240,4 +240,4 @@ ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices)
   return result;
 }
 
-}  // namespace qbk
+}  // namespace brainspin::quiz

@@ -12,7 +12,7 @@
 // give their questions as QuizItems (UTF-8) and the items they could not take as QuizSkips;
 // AssembleSet chooses the categories and turns every item that fits into a record of the bank,
 // listing each one that does not with its reason. No question's text is cut to fit.
-namespace qbk {
+namespace brainspin::quiz {
 
 struct QuizItem {
   size_t at = 0;         // its place among the input's questions, counting skipped ones
@@ -49,11 +49,11 @@ struct ImportChoices {
 };
 
 struct ImportResult {
-  std::vector<brainspin::bank::BankContent> sets;  // one, or with `split` one for each six categories
-  std::vector<QuizSkip> skipped;                   // the readers' and the assembly's, in input order
-  std::vector<std::string> notes;                  // what was done to make a name fit
-  std::vector<std::string> errors;                 // the set cannot be made (a title or a name that does not fit)
-  size_t Kept() const;                             // the questions of all the sets
+  std::vector<bank::BankContent> sets;  // one, or with `split` one for each six categories
+  std::vector<QuizSkip> skipped;        // the readers' and the assembly's, in input order
+  std::vector<std::string> notes;       // what was done to make a name fit
+  std::vector<std::string> errors;      // the set cannot be made (a title or a name that does not fit)
+  size_t Kept() const;                  // the questions of all the sets
 };
 
 ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices);
@@ -67,4 +67,4 @@ std::string FitCategoryName(const std::string& name, size_t width);
 // "SOURCE NAME=Our Name" split at its last "="; false when either side is empty.
 bool ParseCategoryChoice(const std::string& text, std::pair<std::string, std::string>& choice);
 
-}  // namespace qbk
+}  // namespace brainspin::quiz

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "set_source.h"
+#include "quiz/set_source.h"
 
 #include <algorithm>
 #include <map>
 
-#include "csv.h"
-#include "source_text.h"
+#include "quiz/csv.h"
+#include "quiz/source_text.h"
 #include "state/cp1252.h"
 #include "state/game_directory.h"
 #include "trivia/bank_format.h"
 
-namespace qbk {
+namespace brainspin::quiz {
 namespace {
 
 namespace bank = brainspin::bank;
@@ -279,4 +279,4 @@ std::string FormatDiagnostic(const Diagnostic& d) {
   return d.file + (d.line > 0 ? ":" + std::to_string(d.line) : std::string{}) + ": " + d.message;
 }
 
-}  // namespace qbk
+}  // namespace brainspin::quiz

@@ -8,7 +8,7 @@
 
 // Comma-separated values as RFC 4180 has them: a field in double quotes may hold commas, line
 // breaks and quotes (doubled); records end in CRLF or LF.
-namespace qbk {
+namespace brainspin::quiz {
 
 struct CsvRecord {
   int line = 0;  // the line the record starts on, from 1
@@ -28,4 +28,4 @@ CsvResult ParseCsv(std::string_view text);
 // at either end.
 std::string CsvField(std::string_view text);
 
-}  // namespace qbk
+}  // namespace brainspin::quiz

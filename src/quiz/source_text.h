@@ -7,7 +7,7 @@
 #include <string_view>
 
 // Turning one UTF-8 text of a set's source into the Windows-1252 bytes of a bank field.
-namespace qbk {
+namespace brainspin::quiz {
 
 // The bytes of `utf8` for a field `width` bytes wide, trailing spaces removed; or nullopt with
 // `error` saying why it cannot be stored ("the question is 80 characters long; at most 72 fit").
@@ -31,4 +31,4 @@ std::string Trimmed(std::string_view text, std::string_view blanks = " \t\r\n");
 // A byte-order mark at the start of a UTF-8 file is dropped.
 std::string_view WithoutByteOrderMark(std::string_view text);
 
-}  // namespace qbk
+}  // namespace brainspin::quiz

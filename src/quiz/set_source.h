@@ -10,7 +10,7 @@
 // The readable source of a game set: set.txt (title and category names) and questions.csv (one
 // question a row), both UTF-8. CompileSource turns them into a bank's content, checking everything
 // the bank format cannot hold; WriteSource writes a bank's content back as source.
-namespace qbk {
+namespace brainspin::quiz {
 
 inline constexpr const char* kSetFile = "set.txt";
 inline constexpr const char* kQuestionsFile = "questions.csv";
@@ -28,16 +28,16 @@ struct Diagnostic {
 };
 
 struct CompileResult {
-  brainspin::bank::BankContent content;
+  bank::BankContent content;
   std::vector<Diagnostic> errors;  // the content is only good when this is empty
 };
 
 // `dir` names the files in the diagnostics ("sets/GENERAL/questions.csv").
 CompileResult CompileSource(const SourceFiles& files, const std::string& dir);
 
-SourceFiles WriteSource(const brainspin::bank::BankContent& content);
+SourceFiles WriteSource(const bank::BankContent& content);
 
 // "file:line: message", or "file: message" for line 0.
 std::string FormatDiagnostic(const Diagnostic& d);
 
-}  // namespace qbk
+}  // namespace brainspin::quiz

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gift_reader.h"
+#include "quiz/gift_reader.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <vector>
 
-#include "opentdb_reader.h"
+#include "quiz/opentdb_reader.h"
 #include "state/game_directory.h"
 
-namespace qbk {
+namespace brainspin::quiz {
 namespace {
 
 // The category of questions given before any $CATEGORY line.
@@ -330,4 +330,4 @@ QuizSource ReadGift(std::string_view text, const std::string& fileName) {
   return source;
 }
 
-}  // namespace qbk
+}  // namespace brainspin::quiz

@@ -8,7 +8,7 @@
 #include <vector>
 
 // A small JSON reader for the quiz files qbk imports: the whole document as a tree of values.
-namespace qbk {
+namespace brainspin::quiz {
 
 struct JsonValue {
   enum class Kind { Null, Boolean, Number, String, Array, Object };
@@ -28,4 +28,4 @@ struct JsonValue {
 // The document, or nullopt with `error` naming the line and the fault.
 std::optional<JsonValue> ParseJson(std::string_view text, std::string& error);
 
-}  // namespace qbk
+}  // namespace brainspin::quiz

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "csv.h"
+#include "quiz/csv.h"
 
-namespace qbk {
+namespace brainspin::quiz {
 
 CsvResult ParseCsv(std::string_view text) {
   CsvResult result;
@@ -85,4 +85,4 @@ std::string CsvField(std::string_view text) {
   return out;
 }
 
-}  // namespace qbk
+}  // namespace brainspin::quiz
