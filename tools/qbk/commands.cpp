@@ -12,6 +12,7 @@
 
 #include "quiz/gift_reader.h"
 #include "quiz/opentdb_reader.h"
+#include "quiz/quiz_file.h"
 #include "quiz/quiz_import.h"
 #include "quiz/set_source.h"
 #include "quiz/source_text.h"
@@ -504,38 +505,36 @@ int Import(const Options& o, std::ostream& out, std::ostream& err) {
   const std::string& path = o.positional[0];
   std::string error;
   const std::string bytes = ReadText(path, error);
-  const std::optional<std::string> text = error.empty() ? ToUtf8(bytes, encoding, error) : std::nullopt;
-  if (!text) {
+  if (!error.empty()) {
     err << "brainspin-qbk: " << (error.rfind(path, 0) == 0 ? "" : path + ": ") << error << "\n";
     return 1;
   }
-  const std::string name = fs::path(path).filename().string();
-  const QuizSource source = o.from == "opentdb" ? ReadOpenTdb(*text, name) : ReadGift(*text, name);
-  if (!source.error.empty()) {
-    err << "brainspin-qbk: " << source.error << "\n";
+  const QuizFileImport imported = ImportQuizFile(
+      bytes, fs::path(path).filename().string(), o.from == "opentdb" ? QuizFormat::OpenTdb : QuizFormat::Gift, encoding,
+      choices, [&o](size_t set, size_t sets) { return SetDirectory(o.output, set, sets); });
+  const ImportResult& result = imported.result;
+  if (!imported.error.empty() && !imported.keptNothing) {
+    for (const std::string& e : result.errors.empty() ? std::vector<std::string>{imported.error} : result.errors) {
+      err << "brainspin-qbk: " << e << "\n";
+    }
     return 1;
   }
-  const ImportResult result = AssembleSet(source, choices);
-  for (const std::string& e : result.errors) err << "brainspin-qbk: " << e << "\n";
-  if (!result.errors.empty()) return 1;
   for (const QuizSkip& skip : result.skipped) out << skip.place << ": skipped: " << skip.reason << "\n";
   for (const std::string& note : result.notes) out << "note: " << note << "\n";
   const size_t kept = result.Kept();
   out << "kept " << kept << " of " << Counted(kept + result.skipped.size(), "question");
   if (result.sets.size() > 1) out << " in " << result.sets.size() << " sets";
   out << "\n";
-  if (kept == 0) {
-    err << "brainspin-qbk: no question could be kept; nothing was written\n";
+  if (imported.keptNothing) {
+    err << "brainspin-qbk: " << imported.error << "; nothing was written\n";
     return 1;
   }
   // What is written must build as it stands; nothing is written unless every set does.
-  std::vector<SourceFiles> sources;
+  for (const Diagnostic& d : imported.faults) err << "brainspin-qbk: " << FormatDiagnostic(d) << "\n";
+  if (!imported.faults.empty()) return 1;
+  const std::vector<SourceFiles>& sources = imported.sources;
   for (size_t s = 0; s < result.sets.size(); ++s) {
-    sources.push_back(WriteSource(result.sets[s]));
     const std::string dir = SetDirectory(o.output, s, result.sets.size());
-    const CompileResult check = CompileSource(sources.back(), dir);
-    for (const Diagnostic& d : check.errors) err << "brainspin-qbk: " << FormatDiagnostic(d) << "\n";
-    if (!check.errors.empty()) return 1;
     if (!MayWrite(dir, {kSetFile, kQuestionsFile, kSheetFile, kSmallSheetFile}, o.force, err)) return 1;
   }
   // Every set has the game's own symbols, drawn once.

@@ -10,6 +10,7 @@
 #include "qbk_fixture.h"
 #include "quiz/gift_reader.h"
 #include "quiz/opentdb_reader.h"
+#include "quiz/quiz_file.h"
 #include "state/cp1252.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_content.h"
@@ -372,6 +373,36 @@ TEST_F(ImportTest, OpenTdbCategoriesAsTheyCome) {
     EXPECT_EQ(build.status, 0) << build.err;
     EXPECT_TRUE(fs::exists(dir_ / (std::string(stem) + ".BMP"))) << build.out;
     EXPECT_TRUE(fs::exists(dir_ / (std::string(stem) + "B.BMP"))) << build.out;
+  }
+}
+
+// The game and the tool take a quiz the one way: the bank brainspin-qbk import and build make of a
+// file is byte for byte the bank the game's import makes of it, for both formats and with options.
+TEST_F(ImportTest, ToolAndLibraryMakeTheSameBank) {
+  const struct {
+    const char* fixture;
+    quiz::QuizFormat format;
+    std::vector<std::string> options;
+  } cases[] = {
+      {"opentdb_categories.json", quiz::QuizFormat::OpenTdb, {"--from", "opentdb"}},
+      {"moodle_export.gift", quiz::QuizFormat::Gift, {"--from", "gift", "--title", "Moodle Bank"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.options;
+    args.push_back(Fixture(c.fixture));
+    QbkRun import;
+    ImportAndBuild(args, import);
+    const std::string toolBank = Bytes((dir_ / "IMPORTS.QBK").string());
+    quiz::ImportChoices choices;
+    if (c.format == quiz::QuizFormat::Gift) choices.title = "Moodle Bank";
+    choices.mostQuestionsFirst = c.format == quiz::QuizFormat::OpenTdb;
+    const quiz::QuizFileImport game =
+        quiz::ImportQuizFile(Bytes(Fixture(c.fixture)), c.fixture, c.format, quiz::TextEncoding::Utf8, choices,
+                             [](size_t, size_t) { return std::string("set"); });
+    ASSERT_TRUE(game.error.empty()) << game.error;
+    ASSERT_EQ(game.banks.size(), 1u) << c.fixture;
+    EXPECT_EQ(game.banks[0], toolBank) << c.fixture;
+    fs::remove_all(dir_);
   }
 }
 
