@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,16 @@
 // source and compiled back, and encoded as a bank.
 namespace brainspin::quiz {
 
-enum class QuizFormat { OpenTdb, Gift };
+// An Open Trivia Database JSON file, a GIFT file (as Moodle exports it), or the questions.csv of a
+// set's source (its categories are named "Category 1" to "Category 6" until renamed).
+enum class QuizFormat { OpenTdb, Gift, SetCsv };
+
+// The bytes of a quiz file or a set's source file: empty with `error` ("PATH: cannot be read",
+// or larger than 64 MiB, which no quiz comes near: the limit stops a read of /dev/zero).
+std::string ReadQuizText(const std::string& path, std::string& error);
+
+// The format a file's name says: ".json", ".gift" or ".txt", ".csv" (any case); none for others.
+std::optional<QuizFormat> QuizFormatOfFile(const std::string& fileName);
 
 struct QuizFileImport {
   // Why the file gives no set at all (not the encoding, not the format, nothing could be kept):
@@ -33,5 +44,16 @@ struct QuizFileImport {
 QuizFileImport ImportQuizFile(const std::string& bytes, const std::string& fileName, QuizFormat format,
                               TextEncoding encoding, const ImportChoices& choices,
                               const std::function<std::string(size_t set, size_t sets)>& setPlace);
+
+// The bank of `content` with its title and category names replaced (UTF-8, each within its field),
+// checked as brainspin-qbk build checks a source. Empty with the fault in `fault` when a name does
+// not fit its field or has a character the bank cannot hold.
+std::string BankWithNames(bank::BankContent content, const std::string& title,
+                          const std::array<std::string, kCategoryCount>& categories, std::string& fault);
+
+// A file-name stem of seven capitals and digits for a set titled `title`, that `taken` does not
+// already hold: the title's first letters and digits ("Sports Night" -> "SPORTSN"), padded from
+// "QUIZSET", and when that is taken a number at its end ("SPORTS1" ... "SPORT99").
+std::string StemForTitle(const std::string& title, const std::function<bool(const std::string& stem)>& taken);
 
 }  // namespace brainspin::quiz

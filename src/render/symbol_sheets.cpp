@@ -10,6 +10,7 @@
 
 #include "render/bmp_header.h"
 #include "render/bmp_plain.h"
+#include "render/symbol_art.h"
 #include "state/game_directory.h"
 
 namespace brainspin {
@@ -64,6 +65,19 @@ SheetLoad DecodeSymbolSheet(std::string_view bytes, const std::string& path, int
                               std::to_string(needed) + ")."};
   }
   return {Surface(picture), {}};
+}
+
+std::string EncodeSheetBmp(const QImage& sheet) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  sheet.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP");
+  return bytes.toStdString();
+}
+
+SheetFiles DefaultSheetFiles() {
+  return {EncodeSheetBmp(BuildSymbolSheet(SymbolSet::Default, kLargeCell)),
+          EncodeSheetBmp(BuildSymbolSheet(SymbolSet::Default, kSmallCell))};
 }
 
 }  // namespace brainspin

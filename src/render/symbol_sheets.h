@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,16 @@ SheetLoad LoadSymbolSheet(const std::string& path, int cellSize);
 SheetLoad DecodeSymbolSheet(std::string_view bytes, const std::string& path, int cellSize);
 
 // Where symbol s sits on a sheet of `cellSize` cells.
+// A sheet's picture as the bytes of a 24-bit Windows bitmap, as the game reads it.
+std::string EncodeSheetBmp(const QImage& sheet);
+
+// The game's own symbols as the two sheets a set carries (STEM.BMP, STEMB.BMP): large, then small.
+struct SheetFiles {
+  std::string large;
+  std::string small;
+};
+SheetFiles DefaultSheetFiles();
+
 inline int SheetCellX(int symbol, int cellSize) { return cellSize * (symbol % 3); }
 inline int SheetCellY(int symbol, int cellSize) { return cellSize * (symbol / 3); }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,31 @@ class FakeDialogs final : public AppDialogs {
     shown.push_back("statement");
     statement = s;
   }
+  std::optional<std::string> ChooseQuizFile() override {
+    shown.push_back("choose quiz");
+    return quizFile;
+  }
+  // Each call answers with the next of `importAnswers` (Cancel when there are none left), after
+  // `editImport` has changed the preview as a player would.
+  bool ConfirmImport(ImportPreview& preview) override {
+    shown.push_back("import");
+    previews.push_back(preview);
+    if (editImport) editImport(preview);
+    if (importAnswers.empty()) return false;
+    const bool answer = importAnswers.front();
+    importAnswers.erase(importAnswers.begin());
+    return answer;
+  }
+  bool AskToPlay(const std::string& title) override {
+    shown.push_back("play " + title);
+    return play;
+  }
   Statement statement;
+  std::optional<std::string> quizFile;
+  std::vector<bool> importAnswers;
+  std::function<void(ImportPreview&)> editImport;
+  std::vector<ImportPreview> previews;
+  bool play = true;
 };
 
 // What a test gives the program beyond the fixture's own fakes.

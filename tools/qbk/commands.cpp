@@ -208,21 +208,7 @@ bool WriteSourceDir(const SourceFiles& files, const std::string& dir, std::ostre
   return true;
 }
 
-// No set source or quiz file comes near this; the limit is what stops a read of /dev/zero.
-constexpr size_t kLargestText = 64u << 20;
-
-std::string ReadText(const std::string& path, std::string& error) {
-  auto bytes = brainspin::ReadFileBytes(path, kLargestText + 1);
-  if (!bytes) {
-    error = path + ": cannot be read";
-    return {};
-  }
-  if (bytes->size() > kLargestText) {
-    error = path + ": larger than 64 MiB, more than any quiz or set source";
-    return {};
-  }
-  return *bytes;
-}
+std::string ReadText(const std::string& path, std::string& error) { return ReadQuizText(path, error); }
 
 int Build(const Options& o, std::ostream& out, std::ostream& err) {
   if (o.positional.size() != 1 || o.output.empty()) {

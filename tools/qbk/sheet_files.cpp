@@ -39,14 +39,7 @@ class DrawingApplication {
   std::unique_ptr<QGuiApplication> application_;
 };
 
-// The bytes of a picture as a 24-bit Windows bitmap.
-std::string BmpBytes(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP");
-  return bytes.toStdString();
-}
+constexpr auto BmpBytes = brainspin::EncodeSheetBmp;
 
 // A picture read whole at `size` x `size` pixels or less, its shape kept; null with `error`.
 QImage ReadPicture(const std::string& path, int size, std::string& error) {
@@ -101,9 +94,8 @@ QImage SheetFrom(const std::vector<QImage>& large, int cell) {
 
 SymbolSheets GameSymbolSheets() {
   const DrawingApplication application;
-  using brainspin::SymbolSet;
-  return {BmpBytes(brainspin::BuildSymbolSheet(SymbolSet::Default, brainspin::kLargeCell)),
-          BmpBytes(brainspin::BuildSymbolSheet(SymbolSet::Default, brainspin::kSmallCell))};
+  const brainspin::SheetFiles sheets = brainspin::DefaultSheetFiles();
+  return {sheets.large, sheets.small};
 }
 
 std::optional<SymbolSheets> SymbolSheetsFrom(const std::vector<std::string>& pictures, std::string& error) {

@@ -2,18 +2,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/dialogs/statement.h"
 
 namespace brainspin {
 
-// The modal windows of the Help menu and Bank > Statement. Behind an interface so that tests,
-// where a modal window would never be answered, can replace them.
+// What File > Import Quiz shows of a quiz before anything is written, and what the player makes
+// of it: the title and the category names are theirs to change. Texts are UTF-8.
+struct ImportPreview {
+  std::string fileName;                                // the quiz file, as chosen
+  std::string title;                                   // the set's title (40 characters at most)
+  std::array<std::string, kCategoryCount> categories;  // their names (30 characters at most)
+  std::array<size_t, kCategoryCount> counts{};         // the questions of each category
+  size_t kept = 0;
+  std::vector<std::string> skipped;  // each question left out, "place: reason", in the file's order
+  std::vector<std::string> notes;    // what the import changed ("a name was shortened ...")
+  std::string destination;           // where the set is saved: "SPORTSN.QBK in /home/ann/.local/share/brainspin"
+  std::string clash;                 // why the name differs from the title's, or empty
+};
+
+// The modal windows of the Help menu, Bank > Statement and File > Import Quiz. Behind an
+// interface so that tests, where a modal window would never be answered, can replace them.
 class AppDialogs {
  public:
   virtual ~AppDialogs() = default;
   virtual void ShowAbout() = 0;
   virtual void ShowCatalog() = 0;
   virtual void ShowStatement(const Statement& statement) = 0;
+  // The desktop's file chooser for a quiz: the file's path, or none when the player cancels.
+  virtual std::optional<std::string> ChooseQuizFile() = 0;
+  // The import window over `preview`: true when the player chose Import (with their edits in it),
+  // false for Cancel.
+  virtual bool ConfirmImport(ImportPreview& preview) = 0;
+  // Whether to start a new game with the set just imported.
+  virtual bool AskToPlay(const std::string& title) = 0;
 };
 
 }  // namespace brainspin

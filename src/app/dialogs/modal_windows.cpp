@@ -3,6 +3,8 @@
 #include "app/dialogs/modal_windows.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/catalog_model.h"
+#include "app/dialogs/import_quiz_window.h"
 #include "app/dialogs/plain_text.h"
 #include "app/dialogs/statement_window.h"
 
@@ -138,6 +141,29 @@ void MessageBoxPort::Present(const std::string& title, const std::string& text) 
     QTimer::singleShot(0, &box, [&box, parent = parent_] { CentreOver(box, *parent); });
   }
   box.exec();
+}
+
+std::optional<std::string> ModalWindows::ChooseQuizFile() {
+  const QString path = QFileDialog::getOpenFileName(
+      parent_, QStringLiteral("Import Quiz"), QDir::homePath(),
+      QStringLiteral("All quizzes (*.json *.gift *.txt *.csv);;Open Trivia Database (*.json);;Moodle GIFT (*.gift "
+                     "*.txt);;A set's questions (*.csv)"));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+bool ModalWindows::ConfirmImport(ImportPreview& preview) {
+  ImportQuizWindow window(parent_, preview);
+  if (window.exec() != QDialog::Accepted) return false;
+  preview = window.Edited();
+  return true;
+}
+
+bool ModalWindows::AskToPlay(const std::string& title) {
+  return QMessageBox::question(
+             parent_, QStringLiteral("Import Quiz"),
+             QStringLiteral("\"%1\" is imported. Start a new game with it now?").arg(QString::fromStdString(title))) ==
+         QMessageBox::Yes;
 }
 
 }  // namespace brainspin

@@ -36,6 +36,9 @@ class ModalWindows final : public AppDialogs {
   void ShowAbout() override;
   void ShowCatalog() override;
   void ShowStatement(const Statement& statement) override;
+  std::optional<std::string> ChooseQuizFile() override;
+  bool ConfirmImport(ImportPreview& preview) override;
+  bool AskToPlay(const std::string& title) override;
 
  private:
   QWidget* parent_;

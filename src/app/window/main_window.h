@@ -40,6 +40,8 @@ struct WindowHooks {
   std::function<bool(int key)> panelTakesKey;
   // The figures Bank > Statement shows.
   std::function<Statement()> makeStatement;
+  // File > Import Quiz.
+  std::function<void()> importQuiz;
 };
 
 // The main window BrainSpn: the screen surface with its hot spots and hint pictures below the
@@ -108,6 +110,7 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   void OpenManual();
   void ShowCatalog();
   void ShowStatement();
+  void ImportQuiz();
 
   // The game set entries of File > New Game, one per caption (Windows-1252).
   void FillGameSetEntries(const std::vector<std::string>& captions);

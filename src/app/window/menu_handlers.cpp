@@ -34,6 +34,7 @@ void BrainSpn::ConnectMenus() {
   MainMenus& m = menus_;
   ConnectGroup(*this, m.mnuLoadSave, &BrainSpn::OpenLoadSaveDialog);
   ConnectItem(*this, m.mnuQuit, &BrainSpn::Quit);
+  ConnectItem(*this, m.mnuImportQuiz, &BrainSpn::ImportQuiz);
   QObject::connect(m.mnuGames.front(), &QAction::triggered, this, [this] { ChooseGameSet(0); });
   ConnectGroup(*this, m.mnuBet, &BrainSpn::SelectBetAmount);
   ConnectGroup(*this, m.mnuDigits, &BrainSpn::SelectDigitColor);
@@ -139,6 +140,10 @@ void BrainSpn::ShowCatalog() { dialogs_.ShowCatalog(); }
 
 void BrainSpn::ShowStatement() {
   if (hooks_.makeStatement) dialogs_.ShowStatement(hooks_.makeStatement());
+}
+
+void BrainSpn::ImportQuiz() {
+  if (hooks_.importQuiz) hooks_.importQuiz();
 }
 
 }  // namespace brainspin

@@ -58,6 +58,9 @@ void BuildFile(QMenuBar& bar, MainMenus& m) {
   m.fileMenu->addSeparator();
   Commands<2>(*m.fileMenu, m.mnuLoadSave, {"Load", "Save"}, "mnuLoadSave");
   m.fileMenu->addSeparator();
+  // Beyond the machine's own items: a quiz from a file, made a game set of the player's.
+  m.mnuImportQuiz = Item(*m.fileMenu, "&Import Quiz\u2026", QStringLiteral("mnuImportQuiz"));
+  m.fileMenu->addSeparator();
   m.mnuQuit = Item(*m.fileMenu, "Quit", QStringLiteral("mnuQuit"));
 }
 

@@ -23,6 +23,7 @@ struct MainMenus {
   QMenu* mnuNewGame = nullptr;
   std::vector<QAction*> mnuGames;
   std::array<QAction*, 2> mnuLoadSave{};
+  QAction* mnuImportQuiz = nullptr;  // File > Import Quiz...
   QAction* mnuQuit = nullptr;
 
   QMenu* optionsMenu = nullptr;  // &Options

@@ -3,9 +3,11 @@
 #include "app/window/program_parts.h"
 
 #include <QCoreApplication>
+#include <filesystem>
 #include <functional>
 
 #include "app/dialogs/statement.h"
+#include "app/window/import_quiz.h"
 #include "app/window/picture_box.h"
 #include "render/app_pictures.h"
 #include "state/money_rules.h"
@@ -146,6 +148,19 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
     saves->OpenLoadSaveDialog(index, prompt != nullptr ? *prompt : *loadSavePrompt);
   };
   hooks.makeStatement = [this] { return MakeStatement(history->ThisGame(), history->AllGames(), game.state); };
+  AppDialogs* dialogs = overrides.dialogs != nullptr ? overrides.dialogs : &modalWindows;
+  hooks.importQuiz = [this, dialogs] {
+    const ImportedSet imported = ImportQuiz(*dialogs, *game.ports.messages, directory);
+    if (imported.bank.empty()) return;
+    // File > New Game lists the new set at once; a new game starts with it when the player said so.
+    window->FillGameSetEntries(FindGameSets(game.state, directory));
+    if (!imported.play) return;
+    const std::vector<GameSetEntry>& sets = game.state.gameSetList;
+    for (size_t i = 0; i < sets.size(); ++i) {
+      if (std::filesystem::path(sets[i].path).filename() == imported.bank)
+        window->ChooseGameSet(static_cast<int16_t>(i));
+    }
+  };
   hooks.panelKey = [this](int key) {
     return questionPanel != nullptr && questionPanel->isVisible() && questionPanel->HandleKey(key);
   };

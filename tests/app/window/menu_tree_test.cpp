@@ -43,6 +43,8 @@ const std::vector<std::string> kTreeAtStart = {
     "&File>Load",
     "&File>Save",
     "&File>—",
+    "&File>&Import Quiz…",
+    "&File>—",
     "&File>Quit",
     "&Options",
     "&Options>Bet Amount",

@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2027 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/dialogs/import_quiz_window.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dialogs/plain_text.h"
+#include "trivia/bank_format.h"
+
+namespace brainspin {
+namespace {
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* PlainLabel(const QString& text) {
+  auto* label = new QLabel;
+  SetPlainText(*label, text);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview)
+    : QDialog(parent), preview_(preview) {
+  setObjectName(QStringLiteral("ImportQuiz"));
+  setWindowTitle(QStringLiteral("Import Quiz"));
+  auto* layout = new QVBoxLayout(this);
+  const size_t total = preview.kept + preview.skipped.size();
+  auto* summary = PlainLabel(QStringLiteral("%1: %2 of %3 questions can be played.")
+                                 .arg(Utf8(preview.fileName))
+                                 .arg(preview.kept)
+                                 .arg(total));
+  summary->setObjectName(QStringLiteral("importSummary"));
+  layout->addWidget(summary);
+
+  auto* names = new QFormLayout;
+  title_ = new QLineEdit(Utf8(preview.title));
+  title_->setObjectName(QStringLiteral("importTitle"));
+  title_->setMaxLength(static_cast<int>(bank::kTitle.width));
+  names->addRow(QStringLiteral("&Title:"), title_);
+  for (size_t c = 0; c < categories_.size(); ++c) {
+    auto* field = new QLineEdit(Utf8(preview.categories[c]));
+    field->setObjectName(QStringLiteral("importCategory%1").arg(c + 1));
+    field->setMaxLength(static_cast<int>(bank::kCategoryName[c].width));
+    names->addRow(QStringLiteral("Category &%1 (%2):").arg(c + 1).arg(preview.counts[c]), field);
+    categories_[c] = field;
+  }
+  layout->addLayout(names);
+
+  if (!preview.skipped.empty()) {
+    layout->addWidget(PlainLabel(QStringLiteral("Left out, each with its place in the file and the reason:")));
+    skipped_ = new QListWidget;
+    skipped_->setObjectName(QStringLiteral("importSkipped"));
+    skipped_->setAccessibleName(QStringLiteral("Questions left out"));
+    for (const std::string& line : preview.skipped) skipped_->addItem(Utf8(line));
+    skipped_->setMinimumSize(520, 160);
+    layout->addWidget(skipped_);
+  }
+  for (const std::string& note : preview.notes) layout->addWidget(PlainLabel(Utf8(note)));
+  QString where = QStringLiteral("The set is saved as ") + Utf8(preview.destination) + QStringLiteral(".");
+  if (!preview.clash.empty()) where += QStringLiteral(" ") + Utf8(preview.clash);
+  auto* destination = PlainLabel(where);
+  destination->setObjectName(QStringLiteral("importDestination"));
+  layout->addWidget(destination);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+  QPushButton* import = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+  import->setObjectName(QStringLiteral("importButton"));
+  import->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+}
+
+ImportPreview ImportQuizWindow::Edited() const {
+  ImportPreview edited = preview_;
+  edited.title = title_->text().toStdString();
+  for (size_t c = 0; c < categories_.size(); ++c) edited.categories[c] = categories_[c]->text().toStdString();
+  return edited;
+}
+
+}  // namespace brainspin

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2027 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/window/import_quiz.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "quiz/quiz_file.h"
+#include "render/symbol_sheets.h"
+#include "state/cp1252.h"
+#include "trivia/bank_content.h"
+
+namespace brainspin {
+namespace {
+
+constexpr const char* kTitle = "Import Quiz";
+constexpr size_t kSkipsInMessage = 5;
+
+std::string Utf8Field(const std::string& bytes) { return Cp1252ToUtf8(bank::Unpadded(bytes)); }
+
+// The message for a file none of whose questions can be kept: how many it has, and why the first.
+std::string NothingKept(const std::string& name, const quiz::ImportResult& result) {
+  std::string text = "None of the questions of " + name + " can be played, so nothing was imported.";
+  for (size_t i = 0; i < result.skipped.size() && i < kSkipsInMessage; ++i) {
+    text += "\n" + result.skipped[i].place + ": " + result.skipped[i].reason;
+  }
+  if (result.skipped.size() > kSkipsInMessage) {
+    text += "\n(and " + std::to_string(result.skipped.size() - kSkipsInMessage) + " more)";
+  }
+  return text;
+}
+
+}  // namespace
+
+ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDirectory& directory) {
+  const std::optional<std::string> path = dialogs.ChooseQuizFile();
+  if (!path) return {};
+  const std::string name = std::filesystem::path(*path).filename().string();
+  const std::optional<quiz::QuizFormat> format = quiz::QuizFormatOfFile(name);
+  if (!format) {
+    messages.ShowMessage(kTitle, name +
+                                     " is not a quiz the game can read. Choose an Open Trivia Database file (.json), a "
+                                     "Moodle GIFT export (.gift or .txt) or the questions of a set's source (.csv).");
+    return {};
+  }
+  if (directory.writable().empty()) {
+    messages.ShowMessage(kTitle, "The game has no folder of its own to write in (no home directory), so it cannot "
+                                 "keep an imported set.");
+    return {};
+  }
+  std::string error;
+  const std::string bytes = quiz::ReadQuizText(*path, error);
+  if (!error.empty()) {
+    messages.ShowMessage(kTitle, error + ".");
+    return {};
+  }
+  // A file that is not UTF-8 is read as Windows-1252, the other encoding quizzes come in.
+  const bool utf8 = quiz::FirstNonUtf8(bytes) == std::string::npos;
+  quiz::ImportChoices choices;
+  choices.mostQuestionsFirst = *format == quiz::QuizFormat::OpenTdb;
+  const quiz::QuizFileImport imported =
+      quiz::ImportQuizFile(bytes, name, *format, utf8 ? quiz::TextEncoding::Utf8 : quiz::TextEncoding::Windows1252,
+                           choices, [](size_t, size_t) { return std::string(); });
+  if (imported.keptNothing) {
+    messages.ShowMessage(kTitle, NothingKept(name, imported.result));
+    return {};
+  }
+  if (!imported.error.empty() || imported.result.sets.empty() || !imported.faults.empty()) {
+    messages.ShowMessage(kTitle, name + " cannot be imported: " +
+                                     (imported.error.empty() ? quiz::FormatDiagnostic(imported.faults.front())
+                                                             : imported.error) +
+                                     ".");
+    return {};
+  }
+
+  const bank::BankContent& set = imported.result.sets.front();
+  ImportPreview preview;
+  preview.fileName = name;
+  preview.title = Utf8Field(set.title);
+  for (size_t c = 0; c < kCategoryCount; ++c) {
+    preview.categories[c] = Utf8Field(set.categoryNames[c]);
+    preview.counts[c] = set.questions[c].size();
+  }
+  preview.kept = imported.result.Kept();
+  for (const quiz::QuizSkip& skip : imported.result.skipped) preview.skipped.push_back(skip.place + ": " + skip.reason);
+  preview.notes = imported.result.notes;
+  if (!utf8) preview.notes.insert(preview.notes.begin(), "The file is not UTF-8: it was read as Windows-1252.");
+  // A stem is taken by any file of a set: a bank, its sheets, its saved games or its banner, which
+  // would otherwise become the new set's.
+  const auto taken = [&directory](const std::string& stem) {
+    for (const char* companion : {".QBK", ".BMP", "B.BMP", ".SAV", ".BAN"}) {
+      if (directory.Exists(stem + companion)) return true;
+    }
+    return false;
+  };
+  const std::string plain = quiz::StemForTitle(preview.title, [](const std::string&) { return false; });
+  const std::string stem = quiz::StemForTitle(preview.title, taken);
+  preview.destination = stem + ".QBK in " + directory.writable();
+  if (stem != plain) preview.clash = plain + " is taken by the files of another set, so this one is " + stem + ".";
+
+  // Import writes the set once its names fit; a name that does not is said, and the window opens again.
+  std::string bank;
+  while (bank.empty()) {
+    if (!dialogs.ConfirmImport(preview)) return {};
+    std::string fault;
+    bank = quiz::BankWithNames(set, preview.title, preview.categories, fault);
+    if (bank.empty()) messages.ShowMessage(kTitle, "The set cannot be saved with these names: " + fault + ".");
+  }
+  const SheetFiles sheets = DefaultSheetFiles();
+  const std::string bankName = stem + ".QBK";
+  // The bank last: a set is listed once its bank is there, and a failed write takes back the rest.
+  std::vector<std::string> written;
+  for (const auto& [file, content] : {std::pair{stem + ".BMP", sheets.large}, std::pair{stem + "B.BMP", sheets.small},
+                                      std::pair{bankName, bank}}) {
+    if (const std::string failure = directory.WriteFile(file, content); !failure.empty()) {
+      std::error_code ignored;
+      for (const std::string& done : written) std::filesystem::remove(JoinPath(directory.writable(), done), ignored);
+      messages.ShowMessage(kTitle, "The set could not be saved: " + failure + ".");
+      return {};
+    }
+    written.push_back(file);
+  }
+  ImportedSet done;
+  done.bank = bankName;
+  done.title = preview.title;
+  done.play = dialogs.AskToPlay(preview.title);
+  return done;
+}
+
+}  // namespace brainspin

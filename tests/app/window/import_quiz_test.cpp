@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2027 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File > Import Quiz of the wired program, with the file chooser and the import window answered by
+// the test: what is written, under which name, and that Cancel and every fault write nothing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <set>
+
+#include "app/dialogs/import_quiz_window.h"
+#include "quiz/quiz_file.h"
+#include "render/symbol_sheets.h"
+#include "state/game_directory.h"
+#include "support/app_fixture.h"
+#include "support/game_files.h"
+#include "trivia/bank_check.h"
+#include "trivia/bank_content.h"
+
+namespace brainspin::testing {
+namespace {
+
+std::string Fixture(const char* name) { return std::string(BRAINSPIN_IMPORT_FIXTURES) + "/" + name; }
+
+std::set<std::string> Files(const QTemporaryDir& dir) {
+  std::set<std::string> names;
+  for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) names.insert(name.toStdString());
+  return names;
+}
+
+bank::BankContent ReadBank(const QTemporaryDir& dir, const char* name) {
+  const std::string bytes = ReadGameFile(dir, QString::fromLatin1(name));
+  const bank::HeaderCheck check = bank::CheckHeader(bytes, static_cast<int64_t>(bytes.size()));
+  EXPECT_TRUE(check.layout.has_value()) << name << ": " << check.problem;
+  return check.layout ? bank::DecodeBank(bytes, *check.layout) : bank::BankContent{};
+}
+
+struct ImportApp {
+  ImportApp() { app.window().show(); }
+  void Choose(const std::string& path, std::vector<bool> answers) {
+    app.dialogs.quizFile = path;
+    app.dialogs.importAnswers = std::move(answers);
+  }
+  void Import() { app.menus().mnuImportQuiz->trigger(); }
+  AppFixture app;
+};
+
+// The player renames the set and a category and plays it at once: the bank with those names and
+// the game's own symbol sheets land in the writable directory under a stem of the title, the set is
+// under File > New Game and the new game is on it.
+TEST(ImportQuiz, ImportsRenamesAndPlays) {
+  ImportApp t;
+  const std::set<std::string> before = Files(t.app.dir);
+  t.Choose(Fixture("opentdb_categories.json"), {true});
+  t.app.dialogs.editImport = [](ImportPreview& p) {
+    p.title = "Sports Night";
+    p.categories[0] = "Football";
+  };
+  t.Import();
+  ASSERT_EQ(t.app.dialogs.previews.size(), 1u);
+  const ImportPreview& shown = t.app.dialogs.previews.front();
+  EXPECT_EQ(shown.fileName, "opentdb_categories.json");
+  EXPECT_GT(shown.kept, 0u);
+  EXPECT_FALSE(shown.skipped.empty());
+  EXPECT_NE(shown.skipped.front().find("opentdb_categories.json"), std::string::npos) << shown.skipped.front();
+  EXPECT_TRUE(t.app.recorder.messages.empty()) << t.app.recorder.messages.front();
+
+  std::set<std::string> added;
+  for (const std::string& name : Files(t.app.dir)) {
+    if (before.count(name) == 0) added.insert(name);
+  }
+  EXPECT_EQ(added, (std::set<std::string>{"IMPORTE.BMP", "IMPORTE.QBK", "IMPORTEB.BMP"}));
+  const bank::BankContent set = ReadBank(t.app.dir, "IMPORTE.QBK");
+  EXPECT_EQ(bank::Unpadded(set.title), "Sports Night");
+  EXPECT_EQ(bank::Unpadded(set.categoryNames[0]), "Football");
+  // The sheets are the game's own symbols, which the game reads without a message.
+  EXPECT_EQ(ReadGameFile(t.app.dir, QStringLiteral("IMPORTE.BMP")), DefaultSheetFiles().large);
+  EXPECT_EQ(t.app.dialogs.shown.back(), "play Sports Night");
+  EXPECT_EQ(t.app.window().windowTitle(), QStringLiteral("Brainspin: Sports Night"));
+  bool listed = false;
+  for (QAction* entry : t.app.menus().mnuGames) listed = listed || entry->text() == QStringLiteral("Sports Night");
+  EXPECT_TRUE(listed);
+}
+
+// The same file and choices make the same bank in the game as in the library the tool calls.
+TEST(ImportQuiz, TheGameMakesTheLibrarysBank) {
+  ImportApp t;
+  t.Choose(Fixture("moodle_export.gift"), {true});
+  t.app.dialogs.play = false;
+  t.Import();
+  quiz::ImportChoices choices;
+  const quiz::QuizFileImport library =
+      quiz::ImportQuizFile(ReadFileBytes(Fixture("moodle_export.gift")).value_or(""), "moodle_export.gift",
+                           quiz::QuizFormat::Gift, quiz::TextEncoding::Utf8, choices,
+                           [](size_t, size_t) { return std::string(); });
+  ASSERT_EQ(library.banks.size(), 1u);
+  EXPECT_EQ(ReadGameFile(t.app.dir, QStringLiteral("IMPORTE.QBK")), library.banks[0]);
+  // Not played: the game goes on with the set it had, and the new one waits under New Game.
+  EXPECT_NE(t.app.window().windowTitle(), QStringLiteral("Brainspin: Imported Quiz"));
+}
+
+// A stem another set's files hold gives way to a numbered one, and the window says so.
+TEST(ImportQuiz, AClashOfNamesPicksAnother) {
+  ImportApp t;
+  WriteGameFile(t.app.dir, QStringLiteral("IMPORTE.SAV"), "saved games of an older set");
+  t.Choose(Fixture("quiz.gift"), {true});
+  t.Import();
+  ASSERT_EQ(t.app.dialogs.previews.size(), 1u);
+  EXPECT_NE(t.app.dialogs.previews[0].destination.find("IMPORT1.QBK"), std::string::npos);
+  EXPECT_NE(t.app.dialogs.previews[0].clash.find("IMPORTE is taken"), std::string::npos);
+  EXPECT_TRUE(QFile::exists(t.app.dir.filePath(QStringLiteral("IMPORT1.QBK"))));
+  EXPECT_EQ(ReadGameFile(t.app.dir, QStringLiteral("IMPORTE.SAV")), "saved games of an older set");
+}
+
+// Cancel in the chooser or in the window, a file of no known kind, one whose every question is of a
+// kind the game cannot ask, and names that do not fit: a message where there is a fault, and nothing
+// written.
+TEST(ImportQuiz, CancelAndFaultsWriteNothing) {
+  QTemporaryDir work;
+  WriteGameFile(work, QStringLiteral("notes.pdf"), "%PDF");
+  WriteGameFile(work, QStringLiteral("essays.gift"), "::E:: Write about the sea. {}\n\n::N:: How many? {#4}\n");
+  const struct {
+    const char* what;
+    std::optional<std::string> file;
+    std::vector<bool> answers;
+    std::function<void(ImportPreview&)> edit;
+    const char* message;  // a part of the one message, or "" for none
+  } cases[] = {
+      {"chooser cancelled", std::nullopt, {}, nullptr, ""},
+      {"window cancelled", Fixture("quiz.gift"), {false}, nullptr, ""},
+      {"no known kind", work.filePath(QStringLiteral("notes.pdf")).toStdString(), {true}, nullptr, "not a quiz"},
+      {"nothing kept", work.filePath(QStringLiteral("essays.gift")).toStdString(), {true}, nullptr, "None of"},
+      {"a title the bank cannot hold, then Cancel",
+       Fixture("quiz.gift"),
+       {true, false},
+       [](ImportPreview& p) { p.title = "\xE6\x97\xA5\xE6\x9C\xAC"; },
+       "cannot be saved with these names"},
+  };
+  for (const auto& c : cases) {
+    ImportApp t;
+    const std::set<std::string> before = Files(t.app.dir);
+    t.app.dialogs.quizFile = c.file;
+    t.app.dialogs.importAnswers = c.answers;
+    t.app.dialogs.editImport = c.edit;
+    t.Import();
+    EXPECT_EQ(Files(t.app.dir), before) << c.what;
+    if (*c.message == '\0') {
+      EXPECT_TRUE(t.app.recorder.messages.empty()) << c.what;
+    } else {
+      ASSERT_EQ(t.app.recorder.messages.size(), 1u) << c.what;
+      EXPECT_NE(t.app.recorder.messages[0].find(c.message), std::string::npos) << t.app.recorder.messages[0];
+    }
+  }
+}
+
+// The window: the title and names within their fields, every question left out in a list, and
+// the player's edits given back.
+TEST(ImportQuiz, WindowShowsTheReportAndTakesTheNames) {
+  ImportPreview preview;
+  preview.fileName = "quiz.json";
+  preview.title = "Quiz";
+  preview.categories = {"One", "Two", "Three", "Four", "Five", "Six"};
+  preview.kept = 12;
+  preview.skipped = {"quiz.json:3: a question with four right answers", "quiz.json:9: an essay"};
+  preview.destination = "QUIZSET.QBK in /home/ann/.local/share/brainspin";
+  ImportQuizWindow window(nullptr, preview);
+  EXPECT_EQ(window.TitleField()->maxLength(), 40);
+  EXPECT_EQ(window.CategoryField(5)->maxLength(), 30);
+  ASSERT_NE(window.SkippedList(), nullptr);
+  EXPECT_EQ(window.SkippedList()->count(), 2);
+  window.TitleField()->setText(QStringLiteral("Ann's Quiz"));
+  window.CategoryField(2)->setText(QStringLiteral("History"));
+  const ImportPreview edited = window.Edited();
+  EXPECT_EQ(edited.title, "Ann's Quiz");
+  EXPECT_EQ(edited.categories[2], "History");
+  EXPECT_EQ(edited.categories[0], "One");
+}
+
+}  // namespace
+}  // namespace brainspin::testing
