@@ -85,6 +85,13 @@ class FakeDialogs final : public AppDialogs {
     shown.push_back("play " + title);
     return play;
   }
+  std::optional<SetRemoval> ChooseSetToRemove(const std::vector<RemovableSet>& sets) override {
+    shown.push_back("remove");
+    offered = sets;
+    return removal;
+  }
+  std::vector<RemovableSet> offered;
+  std::optional<SetRemoval> removal;
   Statement statement;
   std::optional<std::string> quizFile;
   std::vector<bool> importAnswers;

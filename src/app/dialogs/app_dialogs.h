@@ -25,7 +25,17 @@ struct ImportPreview {
   std::string clash;                 // why the name differs from the title's, or empty
 };
 
-// The modal windows of the Help menu, Bank > Statement and File > Import Quiz. Behind an
+// A game set of the player's own that File > Remove Game Set offers, and what the player chose.
+struct RemovableSet {
+  std::string title;  // UTF-8
+  std::string bank;   // its bank's file name, "SPORTSN.QBK"
+};
+struct SetRemoval {
+  size_t set = 0;            // of the sets offered
+  bool playerFiles = false;  // its saved games, banner text and record go too
+};
+
+// The modal windows of the Help menu, Bank > Statement, File > Import Quiz and Remove Game Set. Behind an
 // interface so that tests, where a modal window would never be answered, can replace them.
 class AppDialogs {
  public:
@@ -40,6 +50,8 @@ class AppDialogs {
   virtual bool ConfirmImport(ImportPreview& preview) = 0;
   // Whether to start a new game with the set just imported.
   virtual bool AskToPlay(const std::string& title) = 0;
+  // Which of `sets` to remove, asked once; none when the player cancels.
+  virtual std::optional<SetRemoval> ChooseSetToRemove(const std::vector<RemovableSet>& sets) = 0;
 };
 
 }  // namespace brainspin

@@ -25,16 +25,13 @@ QLabel* PlainLabel(const QString& text) {
 
 }  // namespace
 
-ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview)
-    : QDialog(parent), preview_(preview) {
+ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview) : QDialog(parent), preview_(preview) {
   setObjectName(QStringLiteral("ImportQuiz"));
   setWindowTitle(QStringLiteral("Import Quiz"));
   auto* layout = new QVBoxLayout(this);
   const size_t total = preview.kept + preview.skipped.size();
-  auto* summary = PlainLabel(QStringLiteral("%1: %2 of %3 questions can be played.")
-                                 .arg(Utf8(preview.fileName))
-                                 .arg(preview.kept)
-                                 .arg(total));
+  auto* summary = PlainLabel(
+      QStringLiteral("%1: %2 of %3 questions can be played.").arg(Utf8(preview.fileName)).arg(preview.kept).arg(total));
   summary->setObjectName(QStringLiteral("importSummary"));
   layout->addWidget(summary);
 

@@ -16,6 +16,7 @@
 #include "app/dialogs/catalog_model.h"
 #include "app/dialogs/import_quiz_window.h"
 #include "app/dialogs/plain_text.h"
+#include "app/dialogs/remove_set_window.h"
 #include "app/dialogs/statement_window.h"
 
 namespace brainspin {
@@ -164,6 +165,23 @@ bool ModalWindows::AskToPlay(const std::string& title) {
              parent_, QStringLiteral("Import Quiz"),
              QStringLiteral("\"%1\" is imported. Start a new game with it now?").arg(QString::fromStdString(title))) ==
          QMessageBox::Yes;
+}
+
+std::optional<SetRemoval> ModalWindows::ChooseSetToRemove(const std::vector<RemovableSet>& sets) {
+  RemoveSetWindow window(parent_, sets);
+  if (window.exec() != QDialog::Accepted) return std::nullopt;
+  const SetRemoval choice = window.Choice();
+  // The one question: what goes, said plainly.
+  const QString what = choice.playerFiles ? QStringLiteral(
+                                                "its bank, its symbol pictures, its saved games, its banner "
+                                                "text and its statement record")
+                                          : QStringLiteral("its bank and its symbol pictures (its saved games stay)");
+  const auto answer = QMessageBox::question(
+      parent_, QStringLiteral("Remove Game Set"),
+      QStringLiteral("Remove \"%1\"? This deletes %2.").arg(QString::fromStdString(sets.at(choice.set).title), what),
+      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  if (answer != QMessageBox::Yes) return std::nullopt;
+  return choice;
 }
 
 }  // namespace brainspin

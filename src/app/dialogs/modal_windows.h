@@ -39,6 +39,7 @@ class ModalWindows final : public AppDialogs {
   std::optional<std::string> ChooseQuizFile() override;
   bool ConfirmImport(ImportPreview& preview) override;
   bool AskToPlay(const std::string& title) override;
+  std::optional<SetRemoval> ChooseSetToRemove(const std::vector<RemovableSet>& sets) override;
 
  private:
   QWidget* parent_;

@@ -44,8 +44,9 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
     return {};
   }
   if (directory.writable().empty()) {
-    messages.ShowMessage(kTitle, "The game has no folder of its own to write in (no home directory), so it cannot "
-                                 "keep an imported set.");
+    messages.ShowMessage(kTitle,
+                         "The game has no folder of its own to write in (no home directory), so it cannot "
+                         "keep an imported set.");
     return {};
   }
   std::string error;
@@ -66,10 +67,9 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
     return {};
   }
   if (!imported.error.empty() || imported.result.sets.empty() || !imported.faults.empty()) {
-    messages.ShowMessage(kTitle, name + " cannot be imported: " +
-                                     (imported.error.empty() ? quiz::FormatDiagnostic(imported.faults.front())
-                                                             : imported.error) +
-                                     ".");
+    messages.ShowMessage(
+        kTitle, name + " cannot be imported: " +
+                    (imported.error.empty() ? quiz::FormatDiagnostic(imported.faults.front()) : imported.error) + ".");
     return {};
   }
 
@@ -110,8 +110,8 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
   const std::string bankName = stem + ".QBK";
   // The bank last: a set is listed once its bank is there, and a failed write takes back the rest.
   std::vector<std::string> written;
-  for (const auto& [file, content] : {std::pair{stem + ".BMP", sheets.large}, std::pair{stem + "B.BMP", sheets.small},
-                                      std::pair{bankName, bank}}) {
+  for (const auto& [file, content] :
+       {std::pair{stem + ".BMP", sheets.large}, std::pair{stem + "B.BMP", sheets.small}, std::pair{bankName, bank}}) {
     if (const std::string failure = directory.WriteFile(file, content); !failure.empty()) {
       std::error_code ignored;
       for (const std::string& done : written) std::filesystem::remove(JoinPath(directory.writable(), done), ignored);

@@ -191,7 +191,17 @@ void BrainSpn::ShowQuickHelp(bool shown) {
 }
 
 void BrainSpn::FillGameSetEntries(const std::vector<std::string>& captions) {
-  if (captions.empty()) return;  // the single "<empty>" entry stays
+  // Entries beyond the sets listed now go (a set was removed); with none, "<empty>" stays alone.
+  const size_t keep = std::max<size_t>(captions.size(), 1);
+  while (menus_.mnuGames.size() > keep) {
+    delete menus_.mnuGames.back();
+    menus_.mnuGames.pop_back();
+  }
+  if (captions.empty()) {
+    gameEntryCaptions_ = {"<empty>"};
+    menus_.mnuGames.front()->setText(QStringLiteral("<empty>"));
+    return;
+  }
   gameEntryCaptions_ = captions;
   for (size_t i = 0; i < captions.size(); ++i) {
     if (i >= menus_.mnuGames.size()) {

@@ -40,8 +40,9 @@ struct WindowHooks {
   std::function<bool(int key)> panelTakesKey;
   // The figures Bank > Statement shows.
   std::function<Statement()> makeStatement;
-  // File > Import Quiz.
+  // File > Import Quiz and File > Remove Game Set.
   std::function<void()> importQuiz;
+  std::function<void()> removeGameSet;
 };
 
 // The main window BrainSpn: the screen surface with its hot spots and hint pictures below the
@@ -111,8 +112,9 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   void ShowCatalog();
   void ShowStatement();
   void ImportQuiz();
+  void RemoveGameSet();
 
-  // The game set entries of File > New Game, one per caption (Windows-1252).
+  // The game set entries of File > New Game, one per caption (Windows-1252); with none, "<empty>".
   void FillGameSetEntries(const std::vector<std::string>& captions);
   // The window caption, as WindowCaption makes it (Windows-1252).
   void SetCaption(const std::string& cp1252Caption);

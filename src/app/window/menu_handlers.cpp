@@ -35,6 +35,7 @@ void BrainSpn::ConnectMenus() {
   ConnectGroup(*this, m.mnuLoadSave, &BrainSpn::OpenLoadSaveDialog);
   ConnectItem(*this, m.mnuQuit, &BrainSpn::Quit);
   ConnectItem(*this, m.mnuImportQuiz, &BrainSpn::ImportQuiz);
+  ConnectItem(*this, m.mnuRemoveSet, &BrainSpn::RemoveGameSet);
   QObject::connect(m.mnuGames.front(), &QAction::triggered, this, [this] { ChooseGameSet(0); });
   ConnectGroup(*this, m.mnuBet, &BrainSpn::SelectBetAmount);
   ConnectGroup(*this, m.mnuDigits, &BrainSpn::SelectDigitColor);
@@ -144,6 +145,10 @@ void BrainSpn::ShowStatement() {
 
 void BrainSpn::ImportQuiz() {
   if (hooks_.importQuiz) hooks_.importQuiz();
+}
+
+void BrainSpn::RemoveGameSet() {
+  if (hooks_.removeGameSet) hooks_.removeGameSet();
 }
 
 }  // namespace brainspin

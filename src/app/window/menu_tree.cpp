@@ -60,6 +60,7 @@ void BuildFile(QMenuBar& bar, MainMenus& m) {
   m.fileMenu->addSeparator();
   // Beyond the machine's own items: a quiz from a file, made a game set of the player's.
   m.mnuImportQuiz = Item(*m.fileMenu, "&Import Quiz\u2026", QStringLiteral("mnuImportQuiz"));
+  m.mnuRemoveSet = Item(*m.fileMenu, "&Remove Game Set\u2026", QStringLiteral("mnuRemoveSet"));
   m.fileMenu->addSeparator();
   m.mnuQuit = Item(*m.fileMenu, "Quit", QStringLiteral("mnuQuit"));
 }

@@ -24,6 +24,7 @@ struct MainMenus {
   std::vector<QAction*> mnuGames;
   std::array<QAction*, 2> mnuLoadSave{};
   QAction* mnuImportQuiz = nullptr;  // File > Import Quiz...
+  QAction* mnuRemoveSet = nullptr;   // File > Remove Game Set...
   QAction* mnuQuit = nullptr;
 
   QMenu* optionsMenu = nullptr;  // &Options

@@ -9,6 +9,7 @@
 #include "app/dialogs/statement.h"
 #include "app/window/import_quiz.h"
 #include "app/window/picture_box.h"
+#include "app/window/remove_game_set.h"
 #include "render/app_pictures.h"
 #include "state/money_rules.h"
 #include "trivia/game_sets.h"
@@ -157,8 +158,15 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
     if (!imported.play) return;
     const std::vector<GameSetEntry>& sets = game.state.gameSetList;
     for (size_t i = 0; i < sets.size(); ++i) {
-      if (std::filesystem::path(sets[i].path).filename() == imported.bank)
+      if (std::filesystem::path(sets[i].path).filename() == imported.bank) {
         window->ChooseGameSet(static_cast<int16_t>(i));
+      }
+    }
+  };
+  hooks.removeGameSet = [this, dialogs] {
+    // File > New Game follows at once.
+    if (RemoveGameSet(*dialogs, *game.ports.messages, directory, game.state)) {
+      window->FillGameSetEntries(FindGameSets(game.state, directory));
     }
   };
   hooks.panelKey = [this](int key) {

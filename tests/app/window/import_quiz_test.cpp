@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "app/dialogs/import_quiz_window.h"
@@ -89,10 +91,9 @@ TEST(ImportQuiz, TheGameMakesTheLibrarysBank) {
   t.app.dialogs.play = false;
   t.Import();
   quiz::ImportChoices choices;
-  const quiz::QuizFileImport library =
-      quiz::ImportQuizFile(ReadFileBytes(Fixture("moodle_export.gift")).value_or(""), "moodle_export.gift",
-                           quiz::QuizFormat::Gift, quiz::TextEncoding::Utf8, choices,
-                           [](size_t, size_t) { return std::string(); });
+  const quiz::QuizFileImport library = quiz::ImportQuizFile(
+      ReadFileBytes(Fixture("moodle_export.gift")).value_or(""), "moodle_export.gift", quiz::QuizFormat::Gift,
+      quiz::TextEncoding::Utf8, choices, [](size_t, size_t) { return std::string(); });
   ASSERT_EQ(library.banks.size(), 1u);
   EXPECT_EQ(ReadGameFile(t.app.dir, QStringLiteral("IMPORTE.QBK")), library.banks[0]);
   // Not played: the game goes on with the set it had, and the new one waits under New Game.
@@ -174,6 +175,58 @@ TEST(ImportQuiz, WindowShowsTheReportAndTakesTheNames) {
   EXPECT_EQ(edited.title, "Ann's Quiz");
   EXPECT_EQ(edited.categories[2], "History");
   EXPECT_EQ(edited.categories[0], "One");
+}
+
+// Remove Game Set offers the player's own sets and removes the chosen one's bank and sheets; its
+// saved games stay unless the player ticked the box. File > New Game follows at once.
+TEST(RemoveGameSet, RemovesTheChosenSetAndNothingElse) {
+  for (const bool playerFiles : {false, true}) {
+    ImportApp t;
+    t.Choose(Fixture("quiz.gift"), {true});
+    t.app.dialogs.play = false;
+    t.Import();
+    ASSERT_TRUE(QFile::exists(t.app.dir.filePath(QStringLiteral("IMPORTE.QBK"))));
+    WriteGameFile(t.app.dir, QStringLiteral("IMPORTE.SAV"), "saved games");
+    const std::set<std::string> before = Files(t.app.dir);
+    t.app.dialogs.removal = SetRemoval{0, playerFiles};
+    t.app.menus().mnuRemoveSet->trigger();
+    ASSERT_EQ(t.app.dialogs.offered.size(), 1u);
+    EXPECT_EQ(t.app.dialogs.offered[0].bank, "IMPORTE.QBK");
+    EXPECT_EQ(t.app.dialogs.offered[0].title, "Imported Quiz");
+    std::set<std::string> gone;
+    const std::set<std::string> after = Files(t.app.dir);
+    for (const std::string& name : before) {
+      if (after.count(name) == 0) gone.insert(name);
+    }
+    std::set<std::string> expected = {"IMPORTE.QBK", "IMPORTE.BMP", "IMPORTEB.BMP"};
+    if (playerFiles) expected.insert("IMPORTE.SAV");
+    EXPECT_EQ(gone, expected) << (playerFiles ? "with the player's files" : "bank and sheets only");
+    ASSERT_EQ(t.app.menus().mnuGames.size(), 1u);
+    EXPECT_EQ(t.app.menus().mnuGames[0]->text(), QStringLiteral("<empty>"));
+  }
+}
+
+// The set being played is not offered: with no other of the player's own, a message says where
+// imported sets go, and nothing is removed; Cancel removes nothing either.
+TEST(RemoveGameSet, ThePlayedSetStaysAndCancelRemovesNothing) {
+  ImportApp t;
+  t.Choose(Fixture("quiz.gift"), {true});
+  t.Import();  // and played
+  const std::set<std::string> before = Files(t.app.dir);
+  t.app.menus().mnuRemoveSet->trigger();
+  ASSERT_EQ(t.app.recorder.messages.size(), 1u);
+  EXPECT_NE(t.app.recorder.messages[0].find("no game set of your own"), std::string::npos);
+  EXPECT_EQ(Files(t.app.dir), before);
+
+  ImportApp u;
+  u.Choose(Fixture("quiz.gift"), {true});
+  u.app.dialogs.play = false;
+  u.Import();
+  const std::set<std::string> kept = Files(u.app.dir);
+  u.app.dialogs.removal = std::nullopt;
+  u.app.menus().mnuRemoveSet->trigger();
+  EXPECT_EQ(u.app.dialogs.offered.size(), 1u);
+  EXPECT_EQ(Files(u.app.dir), kept);
 }
 
 }  // namespace

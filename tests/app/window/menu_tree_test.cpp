@@ -44,6 +44,7 @@ const std::vector<std::string> kTreeAtStart = {
     "&File>Save",
     "&File>—",
     "&File>&Import Quiz…",
+    "&File>&Remove Game Set…",
     "&File>—",
     "&File>Quit",
     "&Options",
