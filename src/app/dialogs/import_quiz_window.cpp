@@ -27,7 +27,7 @@ QLabel* PlainLabel(const QString& text) {
 
 ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview) : QDialog(parent), preview_(preview) {
   setObjectName(QStringLiteral("ImportQuiz"));
-  setWindowTitle(QStringLiteral("Import Quiz"));
+  setWindowTitle(QStringLiteral("Import Quiz: ") + Utf8(preview.fileName));
   auto* layout = new QVBoxLayout(this);
   const size_t total = preview.kept + preview.skipped.size();
   auto* summary = PlainLabel(

@@ -177,7 +177,7 @@ std::optional<SetRemoval> ModalWindows::ChooseSetToRemove(const std::vector<Remo
                                                 "text and its statement record")
                                           : QStringLiteral("its bank and its symbol pictures (its saved games stay)");
   const auto answer = QMessageBox::question(
-      parent_, QStringLiteral("Remove Game Set"),
+      parent_, QStringLiteral("Remove Game Set: ") + QString::fromStdString(sets.at(choice.set).title),
       QStringLiteral("Remove \"%1\"? This deletes %2.").arg(QString::fromStdString(sets.at(choice.set).title), what),
       QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
   if (answer != QMessageBox::Yes) return std::nullopt;

@@ -23,8 +23,7 @@ bool InDirectory(const std::string& path, const std::string& dir) {
 
 }  // namespace
 
-bool RemoveGameSet(AppDialogs& dialogs, MessagePort& messages, const GameDirectory& directory,
-                   const GameState& state) {
+bool RemoveGameSet(AppDialogs& dialogs, MessagePort& messages, const GameDirectory& directory, const GameState& state) {
   std::vector<RemovableSet> offered;
   std::vector<std::string> paths;
   for (const GameSetEntry& entry : state.gameSetList) {
@@ -34,11 +33,11 @@ bool RemoveGameSet(AppDialogs& dialogs, MessagePort& messages, const GameDirecto
     paths.push_back(entry.path);
   }
   if (offered.empty()) {
-    messages.ShowMessage(kTitle, "There is no game set of your own to remove, other than the one being played. Sets "
-                                 "you import are kept in " +
-                                     (directory.writable().empty() ? std::string("your data folder")
-                                                                   : directory.writable()) +
-                                     ".");
+    messages.ShowMessage(kTitle,
+                         "There is no game set of your own to remove, other than the one being played. Sets "
+                         "you import are kept in " +
+                             (directory.writable().empty() ? std::string("your data folder") : directory.writable()) +
+                             ".");
     return false;
   }
   const std::optional<SetRemoval> choice = dialogs.ChooseSetToRemove(offered);

@@ -13,7 +13,6 @@ namespace brainspin {
 // system set, nor the set being played), asks once, and deletes the chosen set's bank and symbol
 // sheets, with its saved games, banner text and record when the player said so. True when a set
 // was removed (the set list is then to be read again).
-bool RemoveGameSet(AppDialogs& dialogs, MessagePort& messages, const GameDirectory& directory,
-                   const GameState& state);
+bool RemoveGameSet(AppDialogs& dialogs, MessagePort& messages, const GameDirectory& directory, const GameState& state);
 
 }  // namespace brainspin
