@@ -64,7 +64,8 @@ step "a name that is taken gives way"
 choose_quiz "$gift"
 xdotool key alt+i
 answer "Import Quiz" alt+n
-[[ -s $work/game/IMPORT1.QBK ]] || fail "the second import is not IMPORT1.QBK: $(ls "$work/game")"
+second() { [[ -s $work/game/IMPORT1.QBK ]]; }
+wait_for 5 second || fail "the second import is not IMPORT1.QBK: $(ls "$work/game")"
 wait_for 5 windows_shown "$baseline" || fail "a window is left open after the import"
 close_game
 
@@ -79,8 +80,9 @@ xdotool type --delay 10 "Imported Quiz (IMPORTE"
 xdotool key alt+r
 wait_for 5 dialog_gone "Remove Game Set" || fail "the Remove Game Set window did not close"
 answer "Remove Game Set: Imported Quiz" alt+y
-[[ ! -e $work/game/IMPORTE.QBK && ! -e $work/game/IMPORTE.BMP && ! -e $work/game/IMPORTEB.BMP ]] ||
-  fail "the set was not removed: $(ls "$work/game")"
+# The files go once the question has closed.
+removed() { [[ ! -e $work/game/IMPORTE.QBK && ! -e $work/game/IMPORTE.BMP && ! -e $work/game/IMPORTEB.BMP ]]; }
+wait_for 5 removed || fail "the set was not removed: $(ls "$work/game")"
 [[ -s $work/game/IMPORT1.QBK && -s $work/game/GENERAL.QBK ]] || fail "another set was removed: $(ls "$work/game")"
 close_game
 echo "PASS"
