@@ -69,9 +69,12 @@ std::string DescribeGameLocations(const GameLocations& locations) {
   text += "Game sets, sounds and the manual are read from, in this order:\n";
   for (const std::string& dir : locations.directory.searchPath()) text += "  " + dir + "\n";
   const std::string& written = locations.directory.writable();
-  text += written.empty() ? "Saved games and banner texts cannot be written: the home directory is not known (HOME "
-                            "is not set)\n"
-                          : "Saved games (STEM.SAV) and banner texts (STEM.BAN) are written to:\n  " + written + "\n";
+  text += written.empty()
+              ? "Saved games and banner texts cannot be written: the home directory is not known (HOME "
+                "is not set)\n"
+              : "Saved games (STEM.SAV), banner texts (STEM.BAN), the records of all games (BANK.record, a\n"
+                "damaged one moved aside as BANK.record.damaged) and imported sets are written to:\n  " +
+                    written + "\n";
   return text;
 }
 

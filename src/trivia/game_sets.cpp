@@ -31,11 +31,15 @@ std::string TitleCaption(const std::string& header, const std::string& path) {
   return title.empty() ? FileName(path) : title;
 }
 
+// What follows a set that cannot be loaded: the game that was going on goes on; with none yet (at
+// start-up) the game opens on another set.
 void ReportDamagedBank(Game& game, const std::string& path, const std::string& problem) {
   if (game.ports.messages == nullptr) return;
+  const bool gameGoesOn = !game.state.setFilePath.empty() && game.state.setFilePath != path;
   game.ports.messages->ShowMessage(
       kGameSetNotLoadedTitle,
-      "The game set \"" + FileName(path) + "\" cannot be loaded: " + problem + ".\n\nThe current game goes on.");
+      "The game set \"" + FileName(path) + "\" cannot be loaded: " + problem + ".\n\n" +
+          (gameGoesOn ? "The current game goes on." : "The game opens on the next set that can be loaded, if any."));
 }
 
 // The set's own row sounds where it has them, the game's otherwise. An own sound that cannot be

@@ -12,7 +12,7 @@
 namespace brainspin {
 namespace {
 
-constexpr const char* kRecordTitle = "Statement";
+constexpr const char* kRecordTitle = "Record of All Games";
 
 }  // namespace
 

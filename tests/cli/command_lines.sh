@@ -95,7 +95,7 @@ run 0 "0 pairs ask the same thing" "$game/brainspin-qbk" survey "$sets/SMALLER" 
 run 1 "category 6 LARGEST6: 2 (2 true/false)  BELOW THE FLOOR OF 3" \
   "$game/brainspin-qbk" survey "$sets/SMALLER" --floor 1 "$sets/GREATER" --floor 3 "$sets/LARGEST"
 run 2 "--floor 3 is followed by no set" "$game/brainspin-qbk" survey "$sets/SMALLER" --floor 1 "$sets/GREATER" --floor 3
-run 0 "Saved games (STEM.SAV) and banner texts (STEM.BAN) are written to:" "$game/brainspin" --where
+run 0 "Saved games (STEM.SAV), banner texts (STEM.BAN), the records of all games (BANK.record" "$game/brainspin" --where
 
 if [[ $failures -gt 0 ]]; then
   echo "$failures failed"

@@ -174,6 +174,7 @@ TEST(ChooseGameSet, RefusesADamagedBank) {
     EXPECT_EQ(message.rfind("Game Set Not Loaded|", 0), 0U) << message;
     EXPECT_NE(message.find(c.name), std::string::npos) << message;
     EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+    EXPECT_NE(message.find("The current game goes on."), std::string::npos) << message;
     EXPECT_EQ(t.recorder.log, std::vector<std::string>{"message Game Set Not Loaded"});
     EXPECT_EQ(t.s.setFilePath, good);
     EXPECT_EQ(t.s.setHeader, before.setHeader);
@@ -188,6 +189,22 @@ TEST(ChooseGameSet, RefusesADamagedBank) {
     EXPECT_EQ(t.s.setHeader, before.setHeader);
     EXPECT_EQ(t.s.questionUsed, before.questionUsed);
   }
+}
+
+// At start-up no game goes on yet: a damaged bank listed first says the game opens on the next.
+TEST(ChooseFirstLoadableGameSet, TheStartUpMessageSaysWhatFollows) {
+  TempDir dir;
+  dir.Write("AAAAAAA.QBK", std::string(100, ' '));
+  const std::string good = dir.Write("BGOODST.QBK", BankWithCounts("B good set", {2, 1, 0, 0, 0, 0}));
+  TestGame t;
+  const GameDirectory games(dir.path());
+  ASSERT_EQ(FindGameSets(t.s, games).size(), 2U);
+  ChooseFirstLoadableGameSet(t.game, games);
+  EXPECT_EQ(t.s.setFilePath, good);
+  ASSERT_EQ(t.recorder.messages.size(), 1U);
+  EXPECT_NE(t.recorder.messages[0].find("The game opens on the next set that can be loaded"), std::string::npos)
+      << t.recorder.messages[0];
+  EXPECT_EQ(t.recorder.messages[0].find("goes on"), std::string::npos) << t.recorder.messages[0];
 }
 
 }  // namespace
