@@ -64,8 +64,9 @@ CustomBanner::CustomBanner(QWidget* parent) : QDialog(parent) {
   okButton_->setObjectName(QStringLiteral("Command1"));
   okButton_->setGeometry(96, 112, 297, 33);
   okButton_->setFont(GameFont(kButtonFont));
-  // Return in the text box starts a new line; it does not press OK.
-  okButton_->setAutoDefault(false);
+  // Return in the text box starts a new line (the box takes it); it presses OK when OK has the
+  // keyboard, as it presses any button there.
+  okButton_->setAutoDefault(true);
   okButton_->setDefault(false);
   connect(okButton_, &QPushButton::clicked, this, [this] {
     // Unedited, the text goes back as it came: the way through the text box may change bytes

@@ -256,6 +256,14 @@ bool BrainSpn::eventFilter(QObject* watched, QEvent* event) {
     const auto* widget = static_cast<QWidget*>(watched);
     if (widget->isWindow() && widget->parentWidget() == this && !closed_) RepaintMachine();
   }
+  // Alt+O is both the Options menu's and the question panel's OK: with the menus locked and OK
+  // showing it is OK's, where the menu bar would only highlight its greyed Options.
+  if (watched == menuBar() && event->type() == QEvent::Shortcut && hooks_.panelTakesKey &&
+      static_cast<QShortcutEvent*>(event)->key() == QKeySequence(Qt::ALT | Qt::Key_O) &&
+      !menus_.optionsMenu->menuAction()->isEnabled() && hooks_.panelTakesKey(Qt::Key_Return)) {
+    hooks_.panelKey(Qt::Key_Return);
+    return true;
+  }
   if (watched == menuBar() && event->type() == QEvent::KeyPress) {
     const QAction* active = menuBar()->activeAction();
     const int key = static_cast<QKeyEvent*>(event)->key();

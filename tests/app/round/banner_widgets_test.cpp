@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include "app/round/banner_canvas.h"
@@ -144,6 +145,23 @@ TEST(CustomBanner, OkAndCloseBox) {
   unedited.OkButton()->click();
   ASSERT_TRUE(unedited.entered().has_value());
   EXPECT_EQ(*unedited.entered(), "lone\rCR \x81 byte");
+
+  // Return in the text box is a new line; with the keyboard on OK (Tab) it presses OK.
+  CustomBanner keys;
+  keys.SetText("one");
+  keys.show();
+  keys.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&keys));
+  keys.TextEdit()->setFocus();
+  QTest::keyClick(keys.TextEdit(), Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(keys.TextEdit(), Qt::Key_Return);
+  EXPECT_TRUE(keys.isVisible());
+  EXPECT_EQ(keys.TextEdit()->toPlainText(), QStringLiteral("one\n"));
+  QTest::keyClick(keys.TextEdit(), Qt::Key_Tab);
+  ASSERT_TRUE(keys.OkButton()->hasFocus());
+  QTest::keyClick(keys.OkButton(), Qt::Key_Return);
+  EXPECT_EQ(keys.result(), QDialog::Accepted);
+  EXPECT_FALSE(keys.isVisible());
 
   CustomBanner closed;
   closed.SetText("kept");
