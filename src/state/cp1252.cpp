@@ -132,4 +132,70 @@ std::string FirstUnencodable(std::string_view text) {
   return {};
 }
 
+namespace {
+
+// Each Windows-1252 byte's base letters, small and unaccented ("" for a byte that is its own).
+const char* BaseLetters(unsigned char c) {
+  static const char* const kHigh[64] = {
+      "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",   // C0-CF
+      "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "ss",  // D0-DF
+      "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",   // E0-EF
+      "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "y",   // F0-FF
+  };
+  if (c >= 0xC0) return kHigh[c - 0xC0];
+  switch (c) {
+    case 0x8A:
+    case 0x9A:
+      return "s";  // Š š
+    case 0x8C:
+    case 0x9C:
+      return "oe";  // Œ œ
+    case 0x8E:
+    case 0x9E:
+      return "z";  // Ž ž
+    case 0x9F:
+      return "y";  // Ÿ
+    default:
+      return "";
+  }
+}
+
+// A letter's small form (capitals of Windows-1252 included), or the byte itself.
+unsigned char Small(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + ('a' - 'A'));
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);  // À-Þ, not ×
+  if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 0x10);  // Š Œ Ž
+  if (c == 0x9F) return 0xFF;                                                            // Ÿ
+  return c;
+}
+
+// The text at one strength: 0 the base letters alone, 1 with accents told apart, 2 the case of
+// each character (small first).
+std::string SortKey(std::string_view text, int strength) {
+  std::string key;
+  for (const char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (strength == 0) {
+      const char* base = BaseLetters(c);
+      key += *base != '\0' ? std::string(base) : std::string(1, static_cast<char>(Small(c)));
+    } else if (strength == 1) {
+      key += static_cast<char>(Small(c));
+    } else {
+      key += Small(c) != c ? '1' : '0';
+    }
+  }
+  return key;
+}
+
+}  // namespace
+
+bool ReadingOrderLess(std::string_view a, std::string_view b) {
+  for (int strength = 0; strength <= 2; ++strength) {
+    const std::string keyA = SortKey(a, strength);
+    const std::string keyB = SortKey(b, strength);
+    if (keyA != keyB) return keyA < keyB;
+  }
+  return false;
+}
+
 }  // namespace brainspin

@@ -26,4 +26,9 @@ std::string Utf8ToCp1252(std::string_view text, char replacement = '?', bool* lo
 // The first character Utf8ToCp1252 cannot hold, as UTF-8, or empty when there is none.
 std::string FirstUnencodable(std::string_view text);
 
+// Whether Windows-1252 text `a` comes before `b` as people read a list: letters first by their
+// base letter, whatever their accent or case ("Émile" among the E's, "æ" as "ae", "ß" as "ss"),
+// then an unaccented letter before an accented one, then small before capital; false for equal texts.
+bool ReadingOrderLess(std::string_view a, std::string_view b);
+
 }  // namespace brainspin

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "state/cp1252.h"
 #include "state/history_port.h"
 #include "state/money_rules.h"
 #include "state/sound_files.h"
@@ -120,8 +121,8 @@ std::vector<std::string> FindGameSets(GameState& state, const GameDirectory& dir
   std::stable_sort(list.begin(), list.end(), [](const GameSetEntry& a, const GameSetEntry& b) {
     const std::string captionA = EntryCaption(a);
     const std::string captionB = EntryCaption(b);
-    if (LessNoCase(captionA, captionB)) return true;
-    if (LessNoCase(captionB, captionA)) return false;
+    if (ReadingOrderLess(captionA, captionB)) return true;
+    if (ReadingOrderLess(captionB, captionA)) return false;
     return LessNoCase(a.path, b.path);
   });
   state.gameSetList = std::move(list);

@@ -302,5 +302,33 @@ TEST_F(GameDirectoryTest, NoHomeWritesNothing) {
   EXPECT_NE(DescribeGameLocations(installed).find("cannot be written"), std::string::npos);
 }
 
+// Titles in the order people read a list: accents and case only break ties, ligatures read as
+// their letters, and other characters keep their place.
+TEST(ReadingOrder, AccentsAndCaseComeSecond) {
+  const std::vector<std::string> sorted = {
+      "\xC6on",
+      "apple",
+      "Apple",
+      "eclair",
+      "\xC9"
+      "clair",
+      "\xC9mile\x92s Caf\xE9",
+      "Emilia",
+      "Stra\xDF"
+      "e",
+      "Strasse2",
+      "zeta set",
+      "Zeta set",
+  };
+  std::vector<std::string> shuffled = sorted;
+  std::reverse(shuffled.begin(), shuffled.end());
+  std::swap(shuffled[1], shuffled[6]);
+  std::stable_sort(shuffled.begin(), shuffled.end(),
+                   [](const std::string& a, const std::string& b) { return ReadingOrderLess(a, b); });
+  EXPECT_EQ(shuffled, sorted);
+  EXPECT_FALSE(ReadingOrderLess("Same", "Same"));
+  EXPECT_TRUE(ReadingOrderLess("\xC9mile", "zeta"));  // the byte order would put \xC9 after z
+}
+
 }  // namespace
 }  // namespace brainspin

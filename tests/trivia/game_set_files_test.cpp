@@ -207,5 +207,17 @@ TEST(ChooseFirstLoadableGameSet, TheStartUpMessageSaysWhatFollows) {
   EXPECT_EQ(t.recorder.messages[0].find("goes on"), std::string::npos) << t.recorder.messages[0];
 }
 
+// File > New Game lists titles as people read them: "\xC9mile\x92s Caf\xE9" among the E's, not after z.
+TEST(FindGameSets, TitlesInReadingOrder) {
+  TempDir dir;
+  dir.Write("ZZZZZZZ.QBK", BankWithCounts("zeta set", {1, 0, 0, 0, 0, 0}));
+  dir.Write("EEEEEEE.QBK", BankWithCounts("\xC9mile\x92s Caf\xE9", {1, 0, 0, 0, 0, 0}));
+  dir.Write("DDDDDDD.QBK", BankWithCounts("Dune", {1, 0, 0, 0, 0, 0}));
+  dir.Write("FFFFFFF.QBK", BankWithCounts("fable", {1, 0, 0, 0, 0, 0}));
+  TestGame t;
+  EXPECT_EQ(FindGameSets(t.s, GameDirectory(dir.path())),
+            (std::vector<std::string>{"Dune", "\xC9mile\x92s Caf\xE9", "fable", "zeta set"}));
+}
+
 }  // namespace
 }  // namespace brainspin
