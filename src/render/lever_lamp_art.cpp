@@ -23,6 +23,10 @@ QLinearGradient Chrome(QPointF from, QPointF to) {
 
 }  // namespace
 
+// The bar's rows in the lever picture.
+constexpr double kBarTop = 210;
+constexpr double kBarHeight = 14;
+
 QImage DrawLever() {
   QImage image(101, 226, QImage::Format_RGB32);
   image.fill(kWindowBackground);
@@ -30,21 +34,23 @@ QImage DrawLever() {
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setPen(Qt::NoPen);
 
-  // The bar from the cabinet to the rod's foot, and the hub that joins them.
-  p.setBrush(Chrome(QPointF(0, 205), QPointF(0, 223)));
-  p.drawRect(QRectF(0, 205, 72, 18));
+  // The bar from the cabinet to the rod's foot, and the hub that joins them: from row 210 down,
+  // below the 90 rows of the lever that the frames of its climb back copy (rows 120 to 209 of the
+  // picture), so that the resting lever is whole after every spin.
+  p.setBrush(Chrome(QPointF(0, kBarTop), QPointF(0, kBarTop + kBarHeight)));
+  p.drawRect(QRectF(0, kBarTop, 72, kBarHeight));
   p.setBrush(QColor(0x30, 0x30, 0x38));
-  p.drawRect(QRectF(0, 205, 3, 18));
-  QRadialGradient hub(QPointF(67, 208), 16);
+  p.drawRect(QRectF(0, kBarTop, 3, kBarHeight));
+  QRadialGradient hub(QPointF(67, kBarTop + 3), 14);
   hub.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
   hub.setColorAt(0.5, QColor(0xA8, 0xAC, 0xB4));
   hub.setColorAt(1, QColor(0x40, 0x40, 0x48));
   p.setBrush(hub);
-  p.drawEllipse(QPointF(71, 213.5), 12, 10.5);
+  p.drawEllipse(QPointF(71, kBarTop + kBarHeight / 2.0), 12, kBarHeight / 2.0);
 
-  // The rod: a polished cylinder.
+  // The rod: a polished cylinder, down into the hub.
   p.setBrush(Chrome(QPointF(63, 0), QPointF(80, 0)));
-  p.drawRect(QRectF(63, 56, 17, 152));
+  p.drawRect(QRectF(63, 56, 17, kBarTop + 3 - 56));
 
   // A collar under the knob.
   p.setBrush(Chrome(QPointF(60, 0), QPointF(83, 0)));

@@ -123,6 +123,7 @@ TEST(Artwork, LeverLayout) {
   EXPECT_EQ(lever.Pixel(90, 120), kBackground);  // right of it
   EXPECT_NE(lever.Pixel(70, 120), kBackground);  // the rod
   EXPECT_NE(lever.Pixel(2, 212), kBackground);   // the bar reaches the left edge
+  EXPECT_EQ(lever.Pixel(2, 209), kBackground);   // and starts below the rows the climb copies
   EXPECT_EQ(lever.Pixel(10, 200), kBackground);  // above the bar
   EXPECT_EQ(lever.Pixel(10, 225), kBackground);  // below it
 }

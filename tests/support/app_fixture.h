@@ -149,6 +149,15 @@ struct AppFixture {
     screen.image() = shown;
     return current;
   }
+  // The part `area` of the screen as it is, and as a repaint from the state would draw it.
+  std::pair<QImage, QImage> ShownAndCurrent(const QRect& area) {
+    Surface& screen = parts->window->screenSurface();
+    const QImage shown = screen.image().copy();
+    parts->renderer->ClearAndDrawMachine();
+    const QImage current = screen.image().copy(area);
+    screen.image() = shown;
+    return {shown.copy(area), current};
+  }
   MainMenus& menus() { return parts->window->menus(); }
   GameState& state() { return parts->game.state; }
   Game& game() { return parts->game; }

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <functional>
 
+#include "state/machine_layout.h"
 #include "state/money.h"
 #include "support/app_fixture.h"
 
@@ -80,6 +81,23 @@ TEST(ScreenTruth, ALargerWindowIsGreyAroundTheMachine) {
   for (const QPoint p : {QPoint(shown.width() - 5, shown.height() - 5), QPoint(shown.width() - 40, 200),
                          QPoint(100, shown.height() - 10)}) {
     EXPECT_EQ(shown.pixel(p), 0xFF808080u) << p.x() << "," << p.y();
+  }
+}
+
+// After a spin the lever rests whole: its climb back copies none of the bar away.
+TEST(ScreenTruth, TheLeverIsWholeAfterASpin) {
+  ScreenApp t;
+  const QRect lever(layout::kLever.x, layout::kLever.y, layout::kLever.width, layout::kLever.height);
+  for (int spin = 0; spin < 3; ++spin) {
+    QTest::keyClick(&t.app.window(), Qt::Key_B);
+    QTest::keyClick(&t.app.window(), Qt::Key_Return);
+    if (t.app.parts->questionPanel != nullptr && t.app.parts->questionPanel->isVisible()) break;
+    const auto [shown, current] = t.app.ShownAndCurrent(lever);
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != current.pixel(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0) << "spin " << spin + 1;
   }
 }
 
