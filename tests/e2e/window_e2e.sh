@@ -26,6 +26,17 @@ child=$(xwininfo -id "$window" -children | awk '$1 ~ /^0x/ && $0 ~ /564x527\+0\+
 menu_h=$(sed -E 's/.*564x527\+0\+([0-9]+).*/\1/' <<<"$child")
 [[ $top_w -eq 564 && $top_h -eq $((527 + menu_h)) ]] || fail "window ${top_w}x${top_h}, menu bar $menu_h"
 
+# The whole window, the window manager's frame included, is centred on the screen (to a pixel).
+frame_centred() {
+  local x y l r t b sw sh
+  read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y}')
+  IFS=', ' read -r l r t b < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  read -r sw sh < <(xdotool getdisplaygeometry)
+  local dx=$(((x - l) * 2 + top_w + l + r - sw)) dy=$(((y - t) * 2 + top_h + t + b - sh))
+  [[ ${dx#-} -le 2 && ${dy#-} -le 2 ]]
+}
+wait_for 5 frame_centred || fail "the framed window is not centred: $(xwininfo -id "$window" | grep Absolute) $(xprop -id "$window" _NET_FRAME_EXTENTS)"
+
 # Slot Only, so that a win is paid at once without a question (Options > Game Mode > Slot Only),
 # then borrow $1000 (Bank > Borrow > $1000), stake $1 with B and spin with Return. A menu opened by
 # its mnemonic shows its first item highlighted, and so does a submenu opened with Right.

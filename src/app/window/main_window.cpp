@@ -109,8 +109,21 @@ void BrainSpn::CentreOnScreen() {
   adjustSize();
   const QScreen* where = QWidget::screen() != nullptr ? QWidget::screen() : QGuiApplication::primaryScreen();
   if (where == nullptr) return;
+  // The frame's size where the window system has told it, the window's own before it is framed:
+  // move() places the frame's top left corner.
+  const QSize whole = frameGeometry().size();
   const QRect area = where->geometry();
-  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  move(area.x() + (area.width() - whole.width()) / 2, area.y() + (area.height() - whole.height()) / 2);
+}
+
+void BrainSpn::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // The first move once a frame surrounds the window (its title bar known): centred again, frame
+  // and all, once only, so that a player who moves the window keeps it where they put it.
+  if (!frameCentred_ && isVisible() && frameGeometry().size() != size()) {
+    frameCentred_ = true;
+    CentreOnScreen();
+  }
 }
 
 void BrainSpn::AddReadouts() {

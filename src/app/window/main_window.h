@@ -124,6 +124,8 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Once the window system has framed the window, the frame is centred too (see CentreOnScreen).
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Every dialog and message box made over the window is watched, so that its going away repaints
   // the machine.
@@ -143,6 +145,7 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   DisplayPort* display_ = nullptr;
   std::function<void()> onClosed_;
   bool closed_ = false;
+  bool frameCentred_ = false;
 
   ScreenView* view_ = nullptr;
   HotSpot* spinSpot_ = nullptr;
