@@ -75,9 +75,10 @@ struct FigureLine {
   double PlayFigures::*amount;  // null for a count
 };
 constexpr FigureLine kFigureLines[] = {
-    {"spins", &PlayFigures::spins, nullptr},        {"staked", nullptr, &PlayFigures::staked},
-    {"paid", nullptr, &PlayFigures::paid},          {"borrowed", nullptr, &PlayFigures::borrowed},
-    {"largest", nullptr, &PlayFigures::largestWin}, {"bonus", &PlayFigures::bonusPools, nullptr},
+    {"spins", &PlayFigures::spins, nullptr},         {"staked", nullptr, &PlayFigures::staked},
+    {"paid", nullptr, &PlayFigures::paid},           {"borrowed", nullptr, &PlayFigures::borrowed},
+    {"largest", nullptr, &PlayFigures::largestWin},  {"bonus", &PlayFigures::bonusPools, nullptr},
+    {"bonuspaid", nullptr, &PlayFigures::bonusPaid},  // absent from records written before it was kept
 };
 
 using Words = std::vector<std::string_view>;

@@ -20,10 +20,13 @@ struct PlayFigures {
   int64_t bonusPools = 0;
   std::array<int64_t, kCategoryCount> asked{};
   std::array<int64_t, kCategoryCount> right{};
+  double bonusPaid = 0;  // the part of `paid` that came from bonus pools
 
   double Net() const { return paid - staked; }
   // Paid divided by staked; 0 before anything was staked.
   double ReturnSoFar() const { return staked > 0 ? paid / staked : 0; }
+  // The same without the bonus pools, as the machine's own return is figured.
+  double ReturnWithoutBonusPools() const { return staked > 0 ? (paid - bonusPaid) / staked : 0; }
   friend bool operator==(const PlayFigures&, const PlayFigures&) = default;
 };
 
@@ -47,6 +50,7 @@ class HistoryPort {
   virtual void SpinStarted() = 0;
   // The spin's money is final: lost, paid, or the answer to its question judged.
   virtual void SpinSettled() = 0;
+  // All six symbols are collected: the pool (state.bonusPool, not yet paid) is about to be paid.
   virtual void BonusPoolWon() = 0;
   virtual void Borrowed(double amount) = 0;
   // Question number `question` of the category (0 to 5) is on the panel.

@@ -115,7 +115,11 @@ void SetHistory::SpinSettled() {
 }
 
 void SetHistory::BonusPoolWon() {
-  Count([](PlayFigures& f) { CountOne(f.bonusPools); });
+  const double pool = std::max(0.0, static_cast<double>(game_.state.bonusPool));
+  Count([pool](PlayFigures& f) {
+    CountOne(f.bonusPools);
+    f.bonusPaid += pool;
+  });
 }
 
 void SetHistory::Borrowed(double amount) {
@@ -192,6 +196,7 @@ PlayFigures Added(const PlayFigures& a, const PlayFigures& b) {
   f.spins = sum(a.spins, b.spins);
   f.staked = a.staked + b.staked;
   f.paid = a.paid + b.paid;
+  f.bonusPaid = a.bonusPaid + b.bonusPaid;
   f.borrowed = a.borrowed + b.borrowed;
   f.largestWin = std::max(a.largestWin, b.largestWin);
   f.bonusPools = sum(a.bonusPools, b.bonusPools);

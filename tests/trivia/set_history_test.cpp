@@ -173,10 +173,10 @@ TEST(SetRecordFile, CheckLineTellsCutAndEditedRecords) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {whole.substr(0, checkAt), "the file ends before its check line"},
       {whole.substr(0, whole.find("order 3")), "the file ends before its check line"},
-      {edited("spins 1000", "spins 9000"), "line 20: the check figure does not match"},
-      {edited("40 3 9", "40 3"), "line 20: the check figure does not match"},
-      {whole + "spins 1\n", "line 21: text follows the check line"},
-      {whole.substr(0, checkAt) + "check 12\n", "line 20: the check line needs 16 hex digits"},
+      {edited("spins 1000", "spins 9000"), "line 21: the check figure does not match"},
+      {edited("40 3 9", "40 3"), "line 21: the check figure does not match"},
+      {whole + "spins 1\n", "line 22: text follows the check line"},
+      {whole.substr(0, checkAt) + "check 12\n", "line 21: the check line needs 16 hex digits"},
   };
   for (const auto& [text, expected] : cases) {
     std::string why;
@@ -202,15 +202,21 @@ TEST(SetHistory, FiguresFollowTheSpins) {
   rig.Win(10, 2, true);  // pays 10 x 5 through PayWin
   rig.Win(5, 2, false);
   Borrow(rig.t.game, 4);  // $50
+  // The last symbol collected by a right answer pays the pool as well.
+  for (size_t k = 1; k <= 6; ++k) rig.t.s.collected[k] = k == 3 ? 0 : 1;
+  rig.t.s.bonusPool = 100;
+  rig.Win(10, 3, true);
   const PlayFigures& f = rig.history->ThisGame();
-  EXPECT_EQ(f.spins, 3);
-  EXPECT_DOUBLE_EQ(f.staked, 25);
-  EXPECT_DOUBLE_EQ(f.paid, static_cast<double>(rig.t.s.credits) - 50 - (500 - 25));
+  EXPECT_EQ(f.spins, 4);
+  EXPECT_EQ(f.bonusPools, 1);
+  EXPECT_DOUBLE_EQ(f.bonusPaid, 101);  // the pool with its share of the last stake
+  EXPECT_DOUBLE_EQ(f.staked, 35);
+  EXPECT_DOUBLE_EQ(f.paid, static_cast<double>(rig.t.s.credits) - 50 - (500 - 35));
   EXPECT_GT(f.paid, 0);
-  EXPECT_DOUBLE_EQ(f.largestWin, f.paid);
+  EXPECT_DOUBLE_EQ(f.largestWin, f.paid - 50);  // the last spin's, with the pool
   EXPECT_DOUBLE_EQ(f.borrowed, 50);
-  EXPECT_EQ(f.asked, (std::array<int64_t, 6>{0, 2, 0, 0, 0, 0}));
-  EXPECT_EQ(f.right, (std::array<int64_t, 6>{0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(f.asked, (std::array<int64_t, 6>{0, 2, 1, 0, 0, 0}));
+  EXPECT_EQ(f.right, (std::array<int64_t, 6>{0, 1, 1, 0, 0, 0}));
   EXPECT_EQ(rig.history->AllGames(), f);
   // The file holds them already, before any flush at the end.
   std::string why;

@@ -31,6 +31,7 @@ Statement MakeStatement(const PlayFigures& thisGame, const PlayFigures& allGames
       s.categories[static_cast<size_t>(c)] = "Category " + std::to_string(c + 1);
   }
   s.slotAndTrivia = state.gameMode == GameMode::SlotAndTrivia;
+  s.allGamesKept = !state.setFilePath.empty();
   // The machine's odds never change: counted over every rest stop once a run.
   static const double slotOnly = EnumerateOdds(GameMode::SlotOnly).returnPerCredit;
   static const double everyAnswerRight = EnumerateOdds(GameMode::SlotAndTrivia).returnPerCredit;
@@ -55,12 +56,19 @@ std::vector<StatementLine> StatementLines(const Statement& statement) {
       both("Paid out", [](const PlayFigures& f) { return GroupedAmount(f.paid); }),
       both("Net", [](const PlayFigures& f) { return GroupedAmount(f.Net()); }),
       both("Borrowed", [](const PlayFigures& f) { return GroupedAmount(f.borrowed); }),
-      both("Return so far", [](const PlayFigures& f) { return f.staked > 0 ? Percent(f.ReturnSoFar()) : "-"; }),
+      // Beside the machine's return, and figured as it is: without the bonus pools.
+      both("Return so far, bonus pools aside",
+           [](const PlayFigures& f) { return f.staked > 0 ? Percent(f.ReturnWithoutBonusPools()) : "-"; }),
       statement.slotAndTrivia ? everyAnswerRight : slotOnly,
       statement.slotAndTrivia ? slotOnly : everyAnswerRight,
       both("Largest win", [](const PlayFigures& f) { return GroupedAmount(f.largestWin); }),
       both("Bonus pools won", [](const PlayFigures& f) { return std::to_string(f.bonusPools); }),
+      both("Paid from bonus pools", [](const PlayFigures& f) { return GroupedAmount(f.bonusPaid); }),
   };
+  if (!statement.allGamesKept) {
+    for (StatementLine& line : lines) line.allGames = "-";
+    lines.front().allGames = "not kept without a game set";
+  }
   return lines;
 }
 

@@ -19,6 +19,7 @@ struct Statement {
   bool slotAndTrivia = false;  // the mode being played
   double slotOnlyReturn = 0;
   double everyAnswerRightReturn = 0;  // Slot and Trivia, every question answered right
+  bool allGamesKept = true;           // false with no game set: nothing is kept of all games
 };
 
 // The statement from the history and the state, with the machine's return computed over every

@@ -28,6 +28,7 @@ Statement Sample() {
 TEST(Statement, LinesForBothColumns) {
   Statement s = Sample();
   s.thisGame = PlayFigures{};
+  s.allGames.bonusPaid = 200;  // of the 1,300 paid
   std::vector<std::string> rows;
   for (const StatementLine& line : StatementLines(s))
     rows.push_back(line.label + "|" + line.thisGame + "|" + line.allGames);
@@ -37,16 +38,22 @@ TEST(Statement, LinesForBothColumns) {
                       "Paid out|0.00|1,300.00",
                       "Net|0.00|65.50",
                       "Borrowed|0.00|1,000.00",
-                      "Return so far|-|105.31 %",
+                      "Return so far, bonus pools aside|-|89.10 %",
                       "Machine's return, Slot and Trivia, every answer right|97.12 %|97.12 %",
                       "Machine's return, Slot Only|89.30 %|89.30 %",
                       "Largest win|0.00|250.00",
                       "Bonus pools won|0|2",
+                      "Paid from bonus pools|0.00|200.00",
                   }));
   s.allGames.paid = 0;
   EXPECT_EQ(StatementLines(s)[3].allGames, "-1,234.50");
   s.slotAndTrivia = false;
   EXPECT_EQ(StatementLines(s)[6].label, "Machine's return, Slot Only");
+  // With no game set nothing is kept of all games, and the column says so.
+  s.allGamesKept = false;
+  const std::vector<StatementLine> none = StatementLines(s);
+  EXPECT_EQ(none[0].allGames, "not kept without a game set");
+  for (size_t i = 1; i < none.size(); ++i) EXPECT_EQ(none[i].allGames, "-") << none[i].label;
 }
 
 // The window shows the figures as a table (a category name is never markup), which assistive
