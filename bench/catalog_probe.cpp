@@ -16,13 +16,17 @@
 #include "app/dialogs/modal_windows.h"
 #include "state/game_directory.h"
 #include "trivia/game_set_catalog.h"
+#include "trivia/game_sets.h"
 
 namespace {
 
 double OpenOnce(const brainspin::GameDirectory& directory) {
   QElapsedTimer timer;
   timer.start();
-  brainspin::CatalogWindow window(nullptr, directory);
+  // As Help > Catalog opens it: over the sets File > New Game found.
+  brainspin::GameState found;
+  brainspin::FindGameSets(found, directory);
+  brainspin::CatalogWindow window(nullptr, directory, found.gameSetList);
   window.show();
   window.repaint();
   QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 #include "state/fixed_field.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_format.h"
+#include "trivia/game_sets.h"
 
 namespace brainspin {
 namespace {
@@ -17,12 +18,15 @@ std::string FieldText(const std::string& header, const FixedField& field) {
   return Cp1252ToUtf8(Trim(ReadField(header, field)));
 }
 
-// The loader's own check decides whether a bank is sound; the title and categories are shown
-// whenever the header is complete.
+// The loader's own check decides whether a bank is sound; the categories and counts are shown
+// whenever the header is whole.
 void Describe(CatalogEntry& entry, const bank::HeaderCheck& check) {
   if (check.head.size() >= bank::kHeaderSize) {
-    entry.title = FieldText(check.head, bank::kTitle);
-    for (size_t c = 0; c < kCategoryCount; ++c) entry.categories[c] = FieldText(check.head, bank::kCategoryName[c]);
+    entry.headerRead = true;
+    for (size_t c = 0; c < kCategoryCount; ++c) {
+      entry.categories[c] = FieldText(check.head, bank::kCategoryName[c]);
+      entry.counts[c] = bank::CountFieldValue(ReadField(check.head, bank::kCount[c])).value_or(0);
+    }
   }
   if (!check.layout) {
     entry.problem = check.problem;
@@ -35,23 +39,21 @@ void Describe(CatalogEntry& entry, const bank::HeaderCheck& check) {
 
 }  // namespace
 
-std::vector<std::string> ListBankNames(const GameDirectory& directory) {
-  std::vector<std::string> names = directory.ListEndingWith(".QBK");
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-CatalogEntry DescribeBank(const GameDirectory& directory, const std::string& fileName) {
+CatalogEntry DescribeBank(const GameSetEntry& set) {
   CatalogEntry entry;
-  entry.fileName = fileName;
+  entry.fileName = set.path.substr(set.path.find_last_of('/') + 1);
+  entry.title = Cp1252ToUtf8(EntryCaption(set));
+  entry.titled = !Trim(set.title).empty();
   // Only the header is read, with the loader's own check.
-  Describe(entry, bank::ReadBankHeader(directory.PathFor(fileName)));
+  Describe(entry, bank::ReadBankHeader(set.path));
   return entry;
 }
 
 std::vector<CatalogEntry> ListGameSets(const GameDirectory& directory) {
+  GameState state;
+  FindGameSets(state, directory);
   std::vector<CatalogEntry> entries;
-  for (const std::string& name : ListBankNames(directory)) entries.push_back(DescribeBank(directory, name));
+  for (const GameSetEntry& set : state.gameSetList) entries.push_back(DescribeBank(set));
   return entries;
 }
 

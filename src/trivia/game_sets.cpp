@@ -21,12 +21,6 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The caption an entry shows: its title, or the file name when the title is blank.
-std::string EntryCaption(const GameSetEntry& entry) {
-  const std::string title = Trim(entry.title);
-  return title.empty() ? FileName(entry.path) : title;
-}
-
 std::string TitleCaption(const std::string& header, const std::string& path) {
   const std::string title = Trim(ReadField(header, bank::kTitle));
   return title.empty() ? FileName(path) : title;
@@ -127,6 +121,11 @@ std::vector<std::string> FindGameSets(GameState& state, const GameDirectory& dir
   });
   state.gameSetList = std::move(list);
   return GameSetCaptions(state);
+}
+
+std::string EntryCaption(const GameSetEntry& entry) {
+  const std::string title = Trim(entry.title);
+  return title.empty() ? FileName(entry.path) : title;
 }
 
 std::vector<std::string> GameSetCaptions(const GameState& state) {

@@ -30,6 +30,10 @@ std::string GameSetStem(const std::string& path);
 // title is blank. No bank gives the single caption "<empty>". Captions are Windows-1252 bytes.
 std::vector<std::string> FindGameSets(GameState& state, const GameDirectory& dir);
 
+// The caption a set shows under New Game: its title, or its file name when the title is blank
+// (Windows-1252).
+std::string EntryCaption(const GameSetEntry& entry);
+
 // The New Game captions of the sets in gameSetList, as FindGameSets returns them.
 std::vector<std::string> GameSetCaptions(const GameState& state);
 

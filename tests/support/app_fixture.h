@@ -61,7 +61,11 @@ class FakeDialogs final : public AppDialogs {
  public:
   std::vector<std::string> shown;
   void ShowAbout() override { shown.push_back("about"); }
-  void ShowCatalog() override { shown.push_back("catalog"); }
+  void ShowCatalog(const std::vector<GameSetEntry>& sets) override {
+    shown.push_back("catalog");
+    catalogSets = sets;
+  }
+  std::vector<GameSetEntry> catalogSets;
   void ShowStatement(const Statement& s) override {
     shown.push_back("statement");
     statement = s;

@@ -41,7 +41,8 @@ class AppDialogs {
  public:
   virtual ~AppDialogs() = default;
   virtual void ShowAbout() = 0;
-  virtual void ShowCatalog() = 0;
+  // The sets File > New Game offers.
+  virtual void ShowCatalog(const std::vector<GameSetEntry>& sets) = 0;
   virtual void ShowStatement(const Statement& statement) = 0;
   // The desktop's file chooser for a quiz: the file's path, or none when the player cancels.
   virtual std::optional<std::string> ChooseQuizFile() = 0;

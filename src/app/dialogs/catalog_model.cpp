@@ -15,27 +15,27 @@ constexpr quintptr kSetRow = 0;
 
 }  // namespace
 
-CatalogModel::CatalogModel(GameDirectory directory, QObject* parent)
-    : QAbstractItemModel(parent), directory_(std::move(directory)), names_(ListBankNames(directory_)) {
-  const size_t first = std::min(kBatch, names_.size());
-  for (size_t i = 0; i < first; ++i) entries_.push_back(DescribeBank(directory_, names_[i]));
+CatalogModel::CatalogModel(std::vector<GameSetEntry> sets, QObject* parent)
+    : QAbstractItemModel(parent), sets_(std::move(sets)) {
+  const size_t first = std::min(kBatch, sets_.size());
+  for (size_t i = 0; i < first; ++i) entries_.push_back(DescribeBank(sets_[i]));
 }
 
 bool CatalogModel::canFetchMore(const QModelIndex& parent) const {
-  return !parent.isValid() && entries_.size() < names_.size();
+  return !parent.isValid() && entries_.size() < sets_.size();
 }
 
 void CatalogModel::fetchMore(const QModelIndex& parent) {
   if (!canFetchMore(parent)) return;
   const size_t from = entries_.size();
-  const size_t to = std::min(from + kBatch, names_.size());
+  const size_t to = std::min(from + kBatch, sets_.size());
   beginInsertRows({}, static_cast<int>(from), static_cast<int>(to - 1));
-  for (size_t i = from; i < to; ++i) entries_.push_back(DescribeBank(directory_, names_[i]));
+  for (size_t i = from; i < to; ++i) entries_.push_back(DescribeBank(sets_[i]));
   endInsertRows();
 }
 
 int CatalogModel::ChildCount(const CatalogEntry& entry) {
-  return (entry.problem.empty() ? 0 : 1) + (entry.title.empty() ? 0 : static_cast<int>(entry.categories.size()));
+  return (entry.problem.empty() ? 0 : 1) + (entry.headerRead ? static_cast<int>(entry.categories.size()) : 0);
 }
 
 QModelIndex CatalogModel::index(int row, int column, const QModelIndex& parent) const {
@@ -66,11 +66,10 @@ QVariant CatalogModel::data(const QModelIndex& index, int role) const {
   if (index.internalId() == kSetRow) {
     const CatalogEntry& entry = entries_[static_cast<size_t>(index.row())];
     if (index.column() == 0) {
-      const QString title = entry.title.empty() ? QStringLiteral("(no title)") : Utf8(entry.title);
-      return title + QStringLiteral("  [") + Utf8(entry.fileName) + QLatin1Char(']');
+      if (!entry.titled) return Utf8(entry.title);  // the file name, as New Game shows it
+      return Utf8(entry.title) + QStringLiteral("  [") + Utf8(entry.fileName) + QLatin1Char(']');
     }
     if (!entry.problem.empty()) return QStringLiteral("damaged");
-    if (entry.title.empty()) return {};
     return QString::number(std::accumulate(entry.counts.begin(), entry.counts.end(), 0));
   }
   const CatalogEntry& entry = entries_[static_cast<size_t>(index.internalId() - 1)];

@@ -69,7 +69,8 @@ AboutWindow::AboutWindow(QWidget* parent, const ProgramInfo& info, const QIcon& 
   AddOkButton(*this, *layout);
 }
 
-CatalogWindow::CatalogWindow(QWidget* parent, const GameDirectory& directory) : QDialog(parent) {
+CatalogWindow::CatalogWindow(QWidget* parent, const GameDirectory& directory, const std::vector<GameSetEntry>& sets)
+    : QDialog(parent) {
   setWindowTitle(QStringLiteral("Catalog"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PlainLabel(this, QStringLiteral("Game sets in:")));
@@ -80,8 +81,8 @@ CatalogWindow::CatalogWindow(QWidget* parent, const GameDirectory& directory) : 
   where->setObjectName(QStringLiteral("catalogPath"));
   where->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(where);
-  auto* sets = new CatalogModel(directory, this);
-  if (sets->setCount() == 0) {
+  auto* model = new CatalogModel(sets, this);
+  if (model->setCount() == 0) {
     auto* none = PlainLabel(this, QStringLiteral("No game sets found."));
     none->setObjectName(QStringLiteral("catalogEmpty"));
     layout->addWidget(none);
@@ -89,12 +90,12 @@ CatalogWindow::CatalogWindow(QWidget* parent, const GameDirectory& directory) : 
     auto* tree = new QTreeView(this);
     tree->setObjectName(QStringLiteral("catalogTree"));
     tree->setAccessibleName(QStringLiteral("Game sets"));
-    tree->setModel(sets);
+    tree->setModel(model);
     tree->setUniformRowHeights(true);
     tree->expandAll();
     // Sets read later, as the list scrolls down to them, show their categories too.
-    connect(sets, &QAbstractItemModel::rowsInserted, tree, [tree, sets](const QModelIndex&, int first, int last) {
-      for (int row = first; row <= last; ++row) tree->expand(sets->index(row, 0));
+    connect(model, &QAbstractItemModel::rowsInserted, tree, [tree, model](const QModelIndex&, int first, int last) {
+      for (int row = first; row <= last; ++row) tree->expand(model->index(row, 0));
     });
     tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     // The widths fit the rows in view: with hundreds of sets the others are not measured first.
@@ -110,8 +111,8 @@ void ModalWindows::ShowAbout() {
   window.exec();
 }
 
-void ModalWindows::ShowCatalog() {
-  CatalogWindow window(parent_, directory_);
+void ModalWindows::ShowCatalog(const std::vector<GameSetEntry>& sets) {
+  CatalogWindow window(parent_, directory_, sets);
   window.exec();
 }
 

@@ -24,7 +24,8 @@ class AboutWindow final : public QDialog {
 // The catalogue of game sets found in the game directory.
 class CatalogWindow final : public QDialog {
  public:
-  CatalogWindow(QWidget* parent, const GameDirectory& directory);
+  // The sets File > New Game offers (gameSetList), with the directories searched.
+  CatalogWindow(QWidget* parent, const GameDirectory& directory, const std::vector<GameSetEntry>& sets);
 };
 
 // Each window is made when opened, shown modally and destroyed when closed.
@@ -34,7 +35,7 @@ class ModalWindows final : public AppDialogs {
       : parent_(parent), info_(info), directory_(directory) {}
   void SetParent(QWidget* parent) { parent_ = parent; }
   void ShowAbout() override;
-  void ShowCatalog() override;
+  void ShowCatalog(const std::vector<GameSetEntry>& sets) override;
   void ShowStatement(const Statement& statement) override;
   std::optional<std::string> ChooseQuizFile() override;
   bool ConfirmImport(ImportPreview& preview) override;

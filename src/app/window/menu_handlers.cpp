@@ -137,7 +137,7 @@ void BrainSpn::OpenManual() {
   QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
 }
 
-void BrainSpn::ShowCatalog() { dialogs_.ShowCatalog(); }
+void BrainSpn::ShowCatalog() { dialogs_.ShowCatalog(game_.state.gameSetList); }
 
 void BrainSpn::ShowStatement() {
   if (hooks_.makeStatement) dialogs_.ShowStatement(hooks_.makeStatement());

@@ -17,6 +17,8 @@
 #include "state/fixed_field.h"
 #include "state/version.h"
 #include "support/app_fixture.h"
+#include "support/bank_bytes.h"
+#include "support/game_files.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_format.h"
 #include "trivia/game_set_catalog.h"
@@ -165,17 +167,20 @@ TEST(Catalog, ListsBanksAndTheirProblems) {
   odd.replace(220, 3, "4x ");
   WriteFile(dir.filePath("e_oddcount.QBK"), odd);
   WriteFile(dir.filePath("notes.txt"), "not a bank");
-  const auto sets = ListGameSets(GameDirectory(dir.path().toStdString()));
+  const GameDirectory directory(dir.path().toStdString());
+  const auto sets = ListGameSets(directory);
   ASSERT_EQ(sets.size(), 5u);
+  // As File > New Game lists them, by caption: what a short file holds where the title goes is its
+  // caption there too.
   const struct {
     const char* file;
     const char* title;
     bool damaged;
-  } expected[] = {{"a_short.QBK", "", true},
-                  {"b_good.qbk", "Good Set", false},
+  } expected[] = {{"d_overfull.QBK", "Big", true},
                   {"c_truncated.Qbk", "Cut", true},
-                  {"d_overfull.QBK", "Big", true},
-                  {"e_oddcount.QBK", "Odd Count", false}};
+                  {"b_good.qbk", "Good Set", false},
+                  {"e_oddcount.QBK", "Odd Count", false},
+                  {"a_short.QBK", "too short", true}};
   for (size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(sets[i].fileName, expected[i].file);
     EXPECT_EQ(sets[i].title, expected[i].title);
@@ -184,10 +189,14 @@ TEST(Catalog, ListsBanksAndTheirProblems) {
     const bank::HeaderCheck loader = bank::ReadBankHeader(dir.filePath(expected[i].file).toStdString());
     EXPECT_EQ(loader.layout.has_value(), !expected[i].damaged) << sets[i].fileName;
   }
-  EXPECT_EQ(sets[1].categories[5], "Cat 6");
-  EXPECT_EQ(sets[1].counts, (std::array<int, 6>{1, 2, 0, 0, 0, 1}));
+  EXPECT_EQ(sets[2].categories[5], "Cat 6");
+  EXPECT_EQ(sets[2].counts, (std::array<int, 6>{1, 2, 0, 0, 0, 1}));
+  // A damaged bank's counts are its header's, as New Game's loader reads them.
+  EXPECT_EQ(sets[1].counts, (std::array<int, 6>{5, 5, 5, 5, 5, 5}));
 
-  CatalogWindow window(nullptr, GameDirectory(dir.path().toStdString()));
+  GameState found;
+  FindGameSets(found, directory);
+  CatalogWindow window(nullptr, directory, found.gameSetList);
   auto* tree = window.findChild<QTreeView*>(QStringLiteral("catalogTree"));
   ASSERT_NE(tree, nullptr);
   const QAbstractItemModel& rows = *tree->model();
@@ -195,25 +204,54 @@ TEST(Catalog, ListsBanksAndTheirProblems) {
   const auto text = [&](const QModelIndex& at, int column = 0) {
     return rows.data(rows.index(at.row(), column, at.parent())).toString().toStdString();
   };
-  // A damaged set without a title: its problem alone below it.
-  const QModelIndex shortSet = rows.index(0, 0);
-  EXPECT_EQ(text(shortSet), "(no title)  [a_short.QBK]");
+  // A damaged set without a whole header: its problem alone below it.
+  const QModelIndex shortSet = rows.index(4, 0);
+  EXPECT_EQ(text(shortSet), "too short  [a_short.QBK]");
   EXPECT_EQ(text(shortSet, 1), "damaged");
   ASSERT_EQ(rows.rowCount(shortSet), 1);
-  EXPECT_EQ(text(rows.index(0, 0, shortSet)), sets[0].problem);
+  EXPECT_EQ(text(rows.index(0, 0, shortSet)), sets[4].problem);
   // A sound set: its total, and a row per category with its count.
-  const QModelIndex good = rows.index(1, 0);
+  const QModelIndex good = rows.index(2, 0);
   EXPECT_EQ(text(good), "Good Set  [b_good.qbk]");
   EXPECT_EQ(text(good, 1), "4");
   ASSERT_EQ(rows.rowCount(good), 6);
   EXPECT_EQ(text(rows.index(5, 0, good)), "Cat 6");
   EXPECT_EQ(text(rows.index(1, 0, good), 1), "2");
   // A damaged set with a title: the problem first, then the categories.
-  const QModelIndex cut = rows.index(2, 0);
+  const QModelIndex cut = rows.index(1, 0);
   EXPECT_EQ(text(cut, 1), "damaged");
   ASSERT_EQ(rows.rowCount(cut), 7);
-  EXPECT_EQ(text(rows.index(0, 0, cut)), sets[2].problem);
+  EXPECT_EQ(text(rows.index(0, 0, cut)), sets[1].problem);
+  EXPECT_EQ(text(rows.index(1, 0, cut), 1), "5");
   EXPECT_TRUE(tree->isExpanded(good));
+}
+
+// A bank with a blank title is listed and named by its file name, as New Game lists and plays it,
+// with its categories.
+TEST(Catalog, BlankTitleShowsAsNewGameDoes) {
+  QTemporaryDir dir;
+  WriteFile(dir.filePath("BLANKST.QBK"), BankBytes("", {1, 1, 0, 0, 0, 0}, 2));
+  const GameDirectory directory(dir.path().toStdString());
+  GameState found;
+  ASSERT_EQ(FindGameSets(found, directory), std::vector<std::string>{"BLANKST.QBK"});
+  CatalogWindow window(nullptr, directory, found.gameSetList);
+  const QAbstractItemModel& rows = *window.findChild<QTreeView*>(QStringLiteral("catalogTree"))->model();
+  const QModelIndex set = rows.index(0, 0);
+  EXPECT_EQ(rows.data(set).toString(), QStringLiteral("BLANKST.QBK"));
+  EXPECT_EQ(rows.data(rows.index(0, 1)).toString(), QStringLiteral("2"));
+  EXPECT_EQ(rows.rowCount(set), 6);
+}
+
+// Help > Catalog shows the sets File > New Game offers: a bank put in the directory since
+// start-up, which New Game cannot offer yet, is not among them.
+TEST(Catalog, ShowsTheSetsNewGameOffers) {
+  AppFixture app;
+  WriteGameSet(app.dir, "FIRSTST", BankWithCounts("First", {1, 1, 1, 1, 1, 1}));
+  app.window().FillGameSetEntries(FindGameSets(app.state(), app.parts->directory));
+  WriteGameSet(app.dir, "LATERST", BankWithCounts("Later", {1, 1, 1, 1, 1, 1}));
+  app.menus().mnuCatalog->trigger();
+  ASSERT_EQ(app.dialogs.catalogSets.size(), 1u);
+  EXPECT_EQ(app.dialogs.catalogSets[0].path, app.state().gameSetList[0].path);
 }
 
 // Over many sets the catalogue reads a batch of banks at a time, as the view scrolls down to
@@ -225,7 +263,10 @@ TEST(Catalog, ReadsManySetsAsTheViewReachesThem) {
     const std::string title = "Set " + std::to_string(100 + i);
     WriteFile(dir.filePath(QStringLiteral("S%1.QBK").arg(100 + i)), BankBytes(title, {1, 0, 0, 0, 0, 2}, 3));
   }
-  CatalogWindow window(nullptr, GameDirectory(dir.path().toStdString()));
+  const GameDirectory directory(dir.path().toStdString());
+  GameState found;
+  FindGameSets(found, directory);
+  CatalogWindow window(nullptr, directory, found.gameSetList);
   auto* tree = window.findChild<QTreeView*>(QStringLiteral("catalogTree"));
   ASSERT_NE(tree, nullptr);
   QAbstractItemModel& rows = *tree->model();
@@ -248,7 +289,7 @@ TEST(Catalog, ReadsManySetsAsTheViewReachesThem) {
 
 TEST(Catalog, SaysWhenThereAreNoSets) {
   QTemporaryDir dir;
-  CatalogWindow window(nullptr, GameDirectory(dir.path().toStdString()));
+  CatalogWindow window(nullptr, GameDirectory(dir.path().toStdString()), {});
   auto* none = window.findChild<QLabel*>(QStringLiteral("catalogEmpty"));
   ASSERT_NE(none, nullptr);
   EXPECT_EQ(none->text().toStdString(), "No game sets found.");
