@@ -354,7 +354,9 @@ TEST(SetHistory, UnwritableRecordIsToldOnce) {
   rig.t.s.credits = 100;
   rig.Loss(5);
   rig.Loss(5);
-  EXPECT_EQ(rig.t.recorder.messages.size(), 1u);
+  ASSERT_EQ(rig.t.recorder.messages.size(), 1u);
+  // Titled by what it is about, not by the window that shows the figures.
+  EXPECT_EQ(rig.t.recorder.messages[0].rfind("Record of All Games|", 0), 0u) << rig.t.recorder.messages[0];
   EXPECT_EQ(rig.history->AllGames().spins, 2);
 }
 
