@@ -139,10 +139,7 @@ void SettleWin(Game& game) {
   game.ports.announce->SpinJudged(SpinVerdict::Paid, won);
   if (AllCollected(s)) {
     game.ports.round->FlashLamp();
-    game.ports.history->BonusPoolWon();
-    const double pool = s.bonusPool;
-    PayBonusPool(s);
-    game.ports.announce->BonusPaid(pool);
+    PayCollectedBonus(game);
   }
   game.ports.history->SpinSettled();
   game.ports.display->DrawCounters();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/game_font.h"
+#include "platform/layout_rect.h"
 #include "platform/palette.h"
 #include "render/led_counter.h"
 #include "render/machine_art.h"
@@ -27,8 +28,7 @@ const FontSpec kSmallCaptionFont{10, true, false};
 const FontSpec kLargeCaptionFont{24, true, false};
 const FontSpec kPoolCaptionFont{24, true, true};
 
-constexpr QRect kSpinsPatch{layout::kSpinsPatch.x, layout::kSpinsPatch.y, layout::kSpinsPatch.width,
-                            layout::kSpinsPatch.height};
+constexpr QRect kSpinsPatch = ToQRect(layout::kSpinsPatch);
 
 int CentredX(double centre, const QString& text, const FontSpec& font) {
   return static_cast<int>(std::nearbyint(centre - TextWidth(text, font) / 2));

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/machine_rules.h"
 
+#include "state/announce_port.h"
+#include "state/history_port.h"
 #include "state/money.h"
+#include "state/money_rules.h"
 
 namespace brainspin {
 
@@ -24,6 +27,13 @@ double WinAmount(const GameState& state) { return state.winMultiplier * static_c
 void PayWin(GameState& state) {
   state.credits = StoreMoney(static_cast<double>(state.credits) + WinAmount(state));
   state.wager = 0;
+}
+
+void PayCollectedBonus(Game& game) {
+  game.ports.history->BonusPoolWon();
+  const double pool = game.state.bonusPool;
+  PayBonusPool(game.state);
+  game.ports.announce->BonusPaid(pool);
 }
 
 }  // namespace brainspin

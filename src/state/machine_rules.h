@@ -26,4 +26,8 @@ double WinAmount(const GameState& state);
 // Pays the spin's win: credits += WinAmount, and the wager is taken off the table.
 void PayWin(GameState& state);
 
+// All six symbols are collected (the lamp has flashed): the history hears of it, the pool is paid
+// and set back (PayBonusPool), and the amount paid is announced.
+void PayCollectedBonus(Game& game);
+
 }  // namespace brainspin

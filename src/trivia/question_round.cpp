@@ -108,10 +108,7 @@ void QuestionRound::Judge(bool right) {
   if (AllCollected(s)) {
     game_.ports.display->DrawCollection();
     FlashLamp();
-    history->BonusPoolWon();
-    const double pool = s.bonusPool;
-    PayBonusPool(s);
-    announce->BonusPaid(pool);
+    PayCollectedBonus(game_);
   }
   history->SpinSettled();
 }

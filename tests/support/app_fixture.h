@@ -146,12 +146,8 @@ struct AppFixture {
   // True when the screen shows exactly what a repaint of the window would draw from the state as
   // it is now: nothing the player should see is left stale. The screen is left as it was.
   bool ScreenIsCurrent() {
-    Surface& screen = parts->window->screenSurface();
-    const QImage shown = screen.image().copy();
-    parts->renderer->ClearAndDrawMachine();
-    const bool current = screen.image() == shown;
-    screen.image() = shown;
-    return current;
+    const auto [shown, current] = ShownAndCurrent(parts->window->screenSurface().image().rect());
+    return shown == current;
   }
   // The part `area` of the screen as it is, and as a repaint from the state would draw it.
   std::pair<QImage, QImage> ShownAndCurrent(const QRect& area) {

@@ -208,8 +208,6 @@ bool WriteSourceDir(const SourceFiles& files, const std::string& dir, std::ostre
   return true;
 }
 
-std::string ReadText(const std::string& path, std::string& error) { return ReadQuizText(path, error); }
-
 int Build(const Options& o, std::ostream& out, std::ostream& err) {
   if (o.positional.size() != 1 || o.output.empty()) {
     err << kBuildHelp;
@@ -218,8 +216,8 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
   const std::string& dir = o.positional[0];
   std::string error;
   SourceFiles files;
-  files.setText = ReadText(brainspin::JoinPath(dir, kSetFile), error);
-  if (error.empty()) files.questionsCsv = ReadText(brainspin::JoinPath(dir, kQuestionsFile), error);
+  files.setText = ReadQuizText(brainspin::JoinPath(dir, kSetFile), error);
+  if (error.empty()) files.questionsCsv = ReadQuizText(brainspin::JoinPath(dir, kQuestionsFile), error);
   if (!error.empty()) {
     err << "brainspin-qbk: " << error << "\n";
     return 1;
@@ -414,8 +412,8 @@ int Survey(const Options& o, std::ostream& out, std::ostream& err) {
   std::vector<std::pair<std::string, std::string>> sets;  // name, set.txt
   for (const std::string& dir : o.positional) {
     std::string error;
-    const std::string setText = ReadText(brainspin::JoinPath(dir, kSetFile), error);
-    const std::string csv = error.empty() ? ReadText(brainspin::JoinPath(dir, kQuestionsFile), error) : "";
+    const std::string setText = ReadQuizText(brainspin::JoinPath(dir, kSetFile), error);
+    const std::string csv = error.empty() ? ReadQuizText(brainspin::JoinPath(dir, kQuestionsFile), error) : "";
     if (!error.empty()) {
       err << "brainspin-qbk: " << error << "\n";
       return 1;
@@ -490,7 +488,7 @@ int Import(const Options& o, std::ostream& out, std::ostream& err) {
   }
   const std::string& path = o.positional[0];
   std::string error;
-  const std::string bytes = ReadText(path, error);
+  const std::string bytes = ReadQuizText(path, error);
   if (!error.empty()) {
     err << "brainspin-qbk: " << (error.rfind(path, 0) == 0 ? "" : path + ": ") << error << "\n";
     return 1;

@@ -14,8 +14,6 @@
 namespace brainspin {
 namespace {
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
 QLabel* PlainLabel(const QString& text) {
   auto* label = new QLabel;
   SetPlainText(*label, text);
@@ -27,21 +25,23 @@ QLabel* PlainLabel(const QString& text) {
 
 ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview) : QDialog(parent), preview_(preview) {
   setObjectName(QStringLiteral("ImportQuiz"));
-  setWindowTitle(QStringLiteral("Import Quiz: ") + Utf8(preview.fileName));
+  setWindowTitle(QStringLiteral("Import Quiz: ") + QString::fromStdString(preview.fileName));
   auto* layout = new QVBoxLayout(this);
   const size_t total = preview.kept + preview.skipped.size();
-  auto* summary = PlainLabel(
-      QStringLiteral("%1: %2 of %3 questions can be played.").arg(Utf8(preview.fileName)).arg(preview.kept).arg(total));
+  auto* summary = PlainLabel(QStringLiteral("%1: %2 of %3 questions can be played.")
+                                 .arg(QString::fromStdString(preview.fileName))
+                                 .arg(preview.kept)
+                                 .arg(total));
   summary->setObjectName(QStringLiteral("importSummary"));
   layout->addWidget(summary);
 
   auto* names = new QFormLayout;
-  title_ = new QLineEdit(Utf8(preview.title));
+  title_ = new QLineEdit(QString::fromStdString(preview.title));
   title_->setObjectName(QStringLiteral("importTitle"));
   title_->setMaxLength(static_cast<int>(bank::kTitle.width));
   names->addRow(QStringLiteral("&Title:"), title_);
   for (size_t c = 0; c < categories_.size(); ++c) {
-    auto* field = new QLineEdit(Utf8(preview.categories[c]));
+    auto* field = new QLineEdit(QString::fromStdString(preview.categories[c]));
     field->setObjectName(QStringLiteral("importCategory%1").arg(c + 1));
     field->setMaxLength(static_cast<int>(bank::kCategoryName[c].width));
     names->addRow(QStringLiteral("Category &%1 (%2):").arg(c + 1).arg(preview.counts[c]), field);
@@ -54,13 +54,14 @@ ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview
     skipped_ = new QListWidget;
     skipped_->setObjectName(QStringLiteral("importSkipped"));
     skipped_->setAccessibleName(QStringLiteral("Questions left out"));
-    for (const std::string& line : preview.skipped) skipped_->addItem(Utf8(line));
+    for (const std::string& line : preview.skipped) skipped_->addItem(QString::fromStdString(line));
     skipped_->setMinimumSize(520, 160);
     layout->addWidget(skipped_);
   }
-  for (const std::string& note : preview.notes) layout->addWidget(PlainLabel(Utf8(note)));
-  QString where = QStringLiteral("The set is saved as ") + Utf8(preview.destination) + QStringLiteral(".");
-  if (!preview.clash.empty()) where += QStringLiteral(" ") + Utf8(preview.clash);
+  for (const std::string& note : preview.notes) layout->addWidget(PlainLabel(QString::fromStdString(note)));
+  QString where =
+      QStringLiteral("The set is saved as ") + QString::fromStdString(preview.destination) + QStringLiteral(".");
+  if (!preview.clash.empty()) where += QStringLiteral(" ") + QString::fromStdString(preview.clash);
   auto* destination = PlainLabel(where);
   destination->setObjectName(QStringLiteral("importDestination"));
   layout->addWidget(destination);

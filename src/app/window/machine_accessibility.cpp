@@ -147,6 +147,9 @@ std::optional<double> ReadoutSpot::Number() const {
 }
 
 void ReadoutSpot::TellIfChanged() {
+  // Nobody listens while assistive technology is off: the value is then not even read (this runs
+  // at every frame the window shows).
+  if (!QAccessible::isActive()) return;
   QString now = value_();
   if (now == told_) return;
   const QString before = std::exchange(told_, std::move(now));

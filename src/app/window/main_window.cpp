@@ -127,7 +127,6 @@ void BrainSpn::moveEvent(QMoveEvent* event) {
 }
 
 void BrainSpn::AddReadouts() {
-  const auto area = [](const layout::Rect& r) { return QRect(r.x, r.y, r.width, r.height); };
   const auto counter = [](const layout::Counter& c) {
     return QRect(c.x, c.y, c.positions * kDigitCellWidth, kDigitCellHeight);
   };
@@ -143,19 +142,19 @@ void BrainSpn::AddReadouts() {
   readouts_.push_back(new ReadoutSpot(view_, QStringLiteral("betLabelReadout"), QStringLiteral("Bet amount"),
                                       kBetHotSpot, [&s] { return QString::fromStdString(s.betLabel); }));
   readouts_.push_back(new ReadoutSpot(
-      view_, QStringLiteral("spinsReadout"), QStringLiteral("Spins"), area(layout::kSpinsPatch),
+      view_, QStringLiteral("spinsReadout"), QStringLiteral("Spins"), ToQRect(layout::kSpinsPatch),
       [&s] { return QString::fromStdString(GroupThousands(std::to_string(std::max(s.spinCount, 0)))); },
       [&s] { return std::max(s.spinCount, 0); }));
   for (int reel = 0; reel < kReelCount; ++reel) {
     readouts_.push_back(
         new ReadoutSpot(view_, QStringLiteral("reelReadout%1").arg(reel), QStringLiteral("Reel %1").arg(reel + 1),
-                        area(layout::ReelWindow(reel)), [this, reel] {
+                        ToQRect(layout::ReelWindow(reel)), [this, reel] {
                           if (announcer_.rolling()) return QStringLiteral("turning");
                           return SymbolName(game_.state, ReadPayLine(game_.state)[static_cast<size_t>(reel)]);
                         }));
   }
   readouts_.push_back(new ReadoutSpot(view_, QStringLiteral("collectionReadout"), QStringLiteral("Bonus collection"),
-                                      area(layout::kCollectionArea), [&s] { return CollectionWords(s); }));
+                                      ToQRect(layout::kCollectionArea), [&s] { return CollectionWords(s); }));
   const layout::Rect reels = layout::ReelWindow(0);
   announcementSpot_ = new AnnouncementSpot(
       view_, QRect(reels.x, reels.y, layout::ReelWindow(kReelCount - 1).x + reels.width - reels.x, reels.height));

@@ -12,6 +12,7 @@
 #include "app/window/menu_tree.h"
 #include "app/window/result_announcer.h"
 #include "app/window/screen_view.h"
+#include "platform/layout_rect.h"
 #include "state/game.h"
 #include "state/machine_layout.h"
 
@@ -51,10 +52,8 @@ struct WindowHooks {
 class BrainSpn final : public QMainWindow, public MenuPort {
  public:
   // Label1(0) over the lever knob and Label1(1) over the bet label.
-  static constexpr QRect kSpinHotSpot{layout::kSpinHotSpot.x, layout::kSpinHotSpot.y, layout::kSpinHotSpot.width,
-                                      layout::kSpinHotSpot.height};
-  static constexpr QRect kBetHotSpot{layout::kBetHotSpot.x, layout::kBetHotSpot.y, layout::kBetHotSpot.width,
-                                     layout::kBetHotSpot.height};
+  static constexpr QRect kSpinHotSpot = ToQRect(layout::kSpinHotSpot);
+  static constexpr QRect kBetHotSpot = ToQRect(layout::kBetHotSpot);
 
   BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks);
   ~BrainSpn() override;
