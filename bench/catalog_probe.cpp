@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/dialogs/modal_windows.h"
-#include "state/game_directory.h"
+#include "state/files/game_directory.h"
 #include "trivia/game_set_catalog.h"
 #include "trivia/game_sets.h"
 

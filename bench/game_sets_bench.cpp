@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "state/game.h"
+#include "state/model/game.h"
 #include "trivia/game_sets.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "render/reel_strips.h"
 #include "render/screen_spin_canvas.h"
 #include "render/symbol_art.h"
-#include "state/game_state.h"
+#include "state/model/game_state.h"
 
 namespace {
 

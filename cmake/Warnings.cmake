@@ -18,6 +18,8 @@ endfunction()
 # libraries, so an include of a Qt header in it fails to compile.
 function(brainspin_core_library name)
   add_library(${name} STATIC ${ARGN})
+  # cmake/Layers.cmake finds the Qt-free libraries by this mark.
+  set_target_properties(${name} PROPERTIES BRAINSPIN_QT_FREE TRUE)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   brainspin_warnings(${name})
 endfunction()

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "platform/wav_image.h"
-#include "state/random_pick.h"
-#include "state/sound_files.h"
+#include "state/files/sound_files.h"
+#include "state/rules/random_pick.h"
 
 namespace brainspin {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/pay_line.h"
 #include "engine/reel_schedule.h"
 #include "engine/system_random.h"
-#include "state/machine_rules.h"
+#include "state/rules/machine_rules.h"
 
 namespace brainspin {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "state/mode_tables.h"
+#include "state/model/mode_tables.h"
 
 namespace brainspin {
 

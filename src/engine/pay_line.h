@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "state/game_state.h"
+#include "state/model/game_state.h"
 
 namespace brainspin {
 

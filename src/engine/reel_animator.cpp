@@ -3,7 +3,7 @@
 #include "engine/reel_animator.h"
 
 #include "engine/reel_schedule.h"
-#include "state/machine_layout.h"
+#include "state/model/machine_layout.h"
 
 namespace brainspin {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/spin_canvas.h"
-#include "state/game.h"
+#include "state/model/game.h"
 
 namespace brainspin {
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "state/machine_layout.h"
-#include "state/random_pick.h"
+#include "state/model/machine_layout.h"
+#include "state/rules/random_pick.h"
 
 namespace brainspin {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "engine/pay_line.h"
 #include "engine/reel_schedule.h"
-#include "state/announce_port.h"
-#include "state/history_port.h"
-#include "state/money.h"
-#include "state/money_rules.h"
+#include "state/model/announce_port.h"
+#include "state/model/history_port.h"
+#include "state/rules/money.h"
+#include "state/rules/money_rules.h"
 
 namespace brainspin {
 namespace {

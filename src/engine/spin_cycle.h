@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "state/game.h"
-#include "state/machine_rules.h"  // SetIdle
+#include "state/model/game.h"
+#include "state/rules/machine_rules.h"  // SetIdle
 
 namespace brainspin {
 

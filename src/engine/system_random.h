@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "state/ports.h"
+#include "state/model/ports.h"
 
 namespace brainspin {
 

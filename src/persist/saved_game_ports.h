@@ -12,7 +12,7 @@
 namespace brainspin {
 
 // The menu handlers a loaded game is restored through, the same ones the Options menu runs.
-// Each takes the index of its item in its settings table (state/settings.h); the loader calls them
+// Each takes the index of its item in its settings table (state/model/settings.h); the loader calls them
 // only with indexes of existing items.
 class SavedGameHandlers {
  public:

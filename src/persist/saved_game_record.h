@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/fixed_field.h"
+#include "state/files/fixed_field.h"
 
 namespace brainspin {
 

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <utility>
 
-#include "state/cp1252.h"
-#include "state/money.h"
-#include "state/money_rules.h"
-#include "state/settings.h"
+#include "state/files/cp1252.h"
+#include "state/model/settings.h"
+#include "state/rules/money.h"
+#include "state/rules/money_rules.h"
 
 namespace brainspin {
 namespace {

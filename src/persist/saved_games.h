@@ -7,9 +7,9 @@
 #include <string>
 
 #include "persist/saved_game_ports.h"
-#include "state/game_directory.h"
-#include "state/game_state.h"
-#include "state/ports.h"
+#include "state/files/game_directory.h"
+#include "state/model/game_state.h"
+#include "state/model/ports.h"
 
 namespace brainspin {
 

@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "state/digest.h"
+#include "state/files/digest.h"
 
 namespace brainspin {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/history_port.h"
+#include "state/model/history_port.h"
 
 // The record the game keeps of all games played with one game set: the statement's figures, and
 // for each category how far its questions have been asked. A small text file beside the saved

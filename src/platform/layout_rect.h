@@ -4,7 +4,7 @@
 
 #include <QRect>
 
-#include "state/machine_layout.h"
+#include "state/model/machine_layout.h"
 
 namespace brainspin {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/steady_clock.h"
-#include "state/ports.h"
+#include "state/model/ports.h"
 
 namespace brainspin {
 

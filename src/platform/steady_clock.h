@@ -4,7 +4,7 @@
 
 #include <QElapsedTimer>
 
-#include "state/ports.h"
+#include "state/model/ports.h"
 
 namespace brainspin {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "state/little_endian.h"
+#include "state/files/little_endian.h"
 
 namespace brainspin {
 namespace {

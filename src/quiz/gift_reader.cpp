@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "quiz/opentdb_reader.h"
-#include "state/game_directory.h"
+#include "state/files/game_directory.h"
 
 namespace brainspin::quiz {
 namespace {

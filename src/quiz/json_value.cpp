@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "state/cp1252.h"
+#include "state/files/cp1252.h"
 
 namespace brainspin::quiz {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "quiz/json_value.h"
-#include "state/cp1252.h"
+#include "state/files/cp1252.h"
 
 namespace brainspin::quiz {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "quiz/gift_reader.h"
 #include "quiz/opentdb_reader.h"
-#include "state/game_directory.h"
+#include "state/files/game_directory.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin::quiz {

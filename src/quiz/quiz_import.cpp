@@ -8,8 +8,8 @@
 #include <set>
 
 #include "quiz/source_text.h"
-#include "state/cp1252.h"
-#include "state/game_directory.h"
+#include "state/files/cp1252.h"
+#include "state/files/game_directory.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin::quiz {

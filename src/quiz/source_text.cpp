@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "state/cp1252.h"
+#include "state/files/cp1252.h"
 #include "trivia/bank_content.h"
 
 namespace brainspin::quiz {

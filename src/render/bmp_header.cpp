@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "state/little_endian.h"
+#include "state/files/little_endian.h"
 
 namespace brainspin {
 namespace {

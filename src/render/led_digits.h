@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/surface.h"
-#include "state/settings.h"
+#include "state/model/settings.h"
 
 namespace brainspin {
 
@@ -22,7 +22,7 @@ constexpr int kDigitStripWidth = 181;
 // Columns 14 and 15 of one cell and 0 and 1 of the next are always background: a 4-px black gap.
 constexpr int kGapCellX = 14;
 
-// One strip per Digit Colors choice (state/settings.h holds their colours).
+// One strip per Digit Colors choice (state/model/settings.h holds their colours).
 constexpr int kDigitColorCount = static_cast<int>(kDigitColorChoices.size());
 
 // The segments a..g as bits 0..6.

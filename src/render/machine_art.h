@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "state/machine_layout.h"
+#include "state/model/machine_layout.h"
 
 namespace brainspin {
 

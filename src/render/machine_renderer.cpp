@@ -12,8 +12,8 @@
 #include "render/machine_art.h"
 #include "render/pay_table.h"
 #include "render/symbol_art.h"
-#include "state/digit_groups.h"
-#include "state/machine_layout.h"
+#include "state/model/machine_layout.h"
+#include "state/rules/digit_groups.h"
 
 namespace brainspin {
 namespace {

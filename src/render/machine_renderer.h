@@ -6,8 +6,8 @@
 
 #include "platform/surface.h"
 #include "render/graphics.h"
-#include "state/game_state.h"
-#include "state/ports.h"
+#include "state/model/game_state.h"
+#include "state/model/ports.h"
 
 namespace brainspin {
 

@@ -4,7 +4,7 @@
 
 #include "platform/surface.h"
 #include "render/graphics.h"
-#include "state/game_state.h"
+#include "state/model/game_state.h"
 
 namespace brainspin {
 

@@ -4,9 +4,9 @@
 
 #include "render/symbol_art.h"
 #include "render/symbol_sheets.h"
-#include "state/game_directory.h"
-#include "state/machine_rules.h"
-#include "state/mode_tables.h"
+#include "state/files/game_directory.h"
+#include "state/model/mode_tables.h"
+#include "state/rules/machine_rules.h"
 
 namespace brainspin {
 namespace {

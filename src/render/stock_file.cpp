@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "state/little_endian.h"
+#include "state/files/little_endian.h"
 
 namespace brainspin {
 namespace {

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string_view>
 
-#include "state/bundled_sets.h"
+#include "state/files/bundled_sets.h"
 
 namespace brainspin {
 
-// The symbol pictures the game draws itself (state/bundled_sets.h): symbol 0 is the wild, 1 to 6 the
+// The symbol pictures the game draws itself (state/files/bundled_sets.h): symbol 0 is the wild, 1 to 6 the
 // six symbols (a set's categories), 7 the "any symbol" picture of the pay table.
 // Every set of pictures, in the order the tools write them: the default, then the bundled sets'.
 constexpr std::array<SymbolSet, kBundledSets.size() + 1> kAllSymbolSets = [] {

@@ -11,7 +11,7 @@
 #include "render/bmp_header.h"
 #include "render/bmp_plain.h"
 #include "render/symbol_art.h"
-#include "state/game_directory.h"
+#include "state/files/game_directory.h"
 
 namespace brainspin {
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "state/game_directory.h"
+#include "state/files/game_directory.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin::bank {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/game_state.h"
+#include "state/model/game_state.h"
 
 // Checks a question bank before the game trusts it: the header must be complete, its six counts
 // whole numbers the format can hold, and the file long enough for every record they announce.

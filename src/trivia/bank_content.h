@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/game_state.h"
+#include "state/model/game_state.h"
 #include "trivia/bank_check.h"
 
 // A question bank as values: what qbk compiles from a set's sources and writes back out. Every

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "state/fixed_field.h"
-#include "state/game_state.h"
+#include "state/files/fixed_field.h"
+#include "state/model/game_state.h"
 
 // The question bank file ("*.QBK"): a 288-byte header followed by 193-byte question records, all
 // fixed-width Windows-1252 text padded with spaces.

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "state/settings.h"
+#include "state/model/settings.h"
 #include "trivia/banner_text.h"
 
 namespace brainspin {

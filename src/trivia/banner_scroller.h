@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "state/game.h"
-#include "state/game_directory.h"
-#include "state/machine_layout.h"
+#include "state/files/game_directory.h"
+#include "state/model/game.h"
+#include "state/model/machine_layout.h"
 
 namespace brainspin {
 

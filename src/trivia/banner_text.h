@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "state/game_directory.h"
-#include "state/game_state.h"
+#include "state/files/game_directory.h"
+#include "state/model/game_state.h"
 
 namespace brainspin {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "state/digit_groups.h"
+#include "state/rules/digit_groups.h"
 
 namespace brainspin {
 

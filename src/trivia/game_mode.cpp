@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trivia/game_mode.h"
 
-#include "state/settings.h"
+#include "state/model/settings.h"
 
 namespace brainspin {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "state/game.h"
+#include "state/model/game.h"
 
 namespace brainspin {
 

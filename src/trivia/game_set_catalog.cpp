@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "state/cp1252.h"
-#include "state/fixed_field.h"
+#include "state/files/cp1252.h"
+#include "state/files/fixed_field.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_format.h"
 #include "trivia/game_sets.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "state/game_directory.h"
-#include "state/game_state.h"
+#include "state/files/game_directory.h"
+#include "state/model/game_state.h"
 
 namespace brainspin {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <fstream>
 
-#include "state/cp1252.h"
-#include "state/history_port.h"
-#include "state/money_rules.h"
-#include "state/sound_files.h"
+#include "state/files/cp1252.h"
+#include "state/files/sound_files.h"
+#include "state/model/history_port.h"
+#include "state/rules/money_rules.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_format.h"
 #include "trivia/banner_text.h"

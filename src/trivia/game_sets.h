@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "state/game.h"
-#include "state/game_directory.h"
+#include "state/files/game_directory.h"
+#include "state/model/game.h"
 
 // Game sets: the question banks ("*.QBK") of the game directory and the companion files that share
 // a bank's stem (symbol sheets, per-set sounds, the saved games and the banner text).

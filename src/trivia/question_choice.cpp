@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "state/random_pick.h"
+#include "state/rules/random_pick.h"
 
 namespace brainspin {
 

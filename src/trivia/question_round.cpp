@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trivia/question_round.h"
 
-#include "state/announce_port.h"
-#include "state/game_directory.h"
-#include "state/history_port.h"
-#include "state/machine_rules.h"
-#include "state/money.h"
-#include "state/money_rules.h"
+#include "state/files/game_directory.h"
+#include "state/model/announce_port.h"
+#include "state/model/history_port.h"
+#include "state/rules/machine_rules.h"
+#include "state/rules/money.h"
+#include "state/rules/money_rules.h"
 #include "trivia/bank_format.h"
 #include "trivia/credit_format.h"
 #include "trivia/question_choice.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "state/game.h"
+#include "state/model/game.h"
 #include "trivia/lamp_flash.h"
 
 namespace brainspin {

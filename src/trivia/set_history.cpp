@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "state/digest.h"
-#include "state/file_lock.h"
+#include "state/files/digest.h"
+#include "state/files/file_lock.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin {

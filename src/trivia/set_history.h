@@ -8,9 +8,9 @@
 #include <string>
 
 #include "persist/set_record_file.h"
-#include "state/game.h"
-#include "state/game_directory.h"
-#include "state/history_port.h"
+#include "state/files/game_directory.h"
+#include "state/model/game.h"
+#include "state/model/history_port.h"
 
 namespace brainspin {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/system_random.h"
-#include "state/money_rules.h"
+#include "state/rules/money_rules.h"
 #include "support/recorder.h"
 #include "support/resident_memory.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "state/cp1252.h"
+#include "state/files/cp1252.h"
 #include "trivia/banner_scroller.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -8,7 +8,7 @@
 #include "render/pay_table.h"
 #include "render/symbol_art.h"
 #include "render_rig.h"
-#include "state/mode_tables.h"
+#include "state/model/mode_tables.h"
 
 namespace brainspin {
 namespace {

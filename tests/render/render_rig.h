@@ -12,7 +12,7 @@
 #include "render/led_digits.h"
 #include "render/machine_renderer.h"
 #include "render/reel_strips.h"
-#include "state/game_state.h"
+#include "state/model/game_state.h"
 #include "support/recorder.h"
 
 namespace brainspin::testing {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "state/machine_rules.h"
-#include "state/money_rules.h"
+#include "state/rules/machine_rules.h"
+#include "state/rules/money_rules.h"
 
 namespace brainspin::testing {
 

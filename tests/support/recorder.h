@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "state/game.h"
+#include "state/model/game.h"
 
 namespace brainspin::testing {
 

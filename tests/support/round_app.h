@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "engine/pay_line.h"
-#include "state/mode_tables.h"
+#include "state/model/mode_tables.h"
 #include "support/app_fixture.h"
 #include "support/bank_bytes.h"
 #include "support/game_files.h"

@@ -10,7 +10,7 @@
 
 #include "engine/spin_cycle.h"
 #include "round_fakes.h"
-#include "state/fixed_field.h"
+#include "state/files/fixed_field.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin::testing {

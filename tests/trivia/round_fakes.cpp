@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "state/fixed_field.h"
+#include "state/files/fixed_field.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin::testing {

@@ -13,8 +13,8 @@
 
 #include "engine/spin_cycle.h"
 #include "round_fakes.h"
-#include "state/fixed_field.h"
-#include "state/money_rules.h"
+#include "state/files/fixed_field.h"
+#include "state/rules/money_rules.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin::testing {

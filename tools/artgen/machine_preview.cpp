@@ -7,9 +7,9 @@
 #include "render/graphics.h"
 #include "render/machine_renderer.h"
 #include "render/reel_strips.h"
-#include "state/game_state.h"
-#include "state/machine_layout.h"
-#include "state/machine_rules.h"
+#include "state/model/game_state.h"
+#include "state/model/machine_layout.h"
+#include "state/rules/machine_rules.h"
 
 namespace brainspin {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "render/symbol_art.h"
-#include "state/mode_tables.h"
+#include "state/model/mode_tables.h"
 
 namespace brainspin {
 

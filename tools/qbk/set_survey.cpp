@@ -8,8 +8,8 @@
 
 #include "quiz/csv.h"
 #include "quiz/set_source.h"
-#include "state/cp1252.h"
-#include "state/game_directory.h"
+#include "state/files/cp1252.h"
+#include "state/files/game_directory.h"
 
 namespace qbk {
 

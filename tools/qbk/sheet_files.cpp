@@ -15,7 +15,7 @@
 
 #include "render/symbol_art.h"
 #include "render/symbol_sheets.h"
-#include "state/game_directory.h"
+#include "state/files/game_directory.h"
 #include "trivia/game_sets.h"
 
 namespace qbk {

@@ -5,15 +5,15 @@
 #include <array>
 #include <cmath>
 
-#include "state/bundled_sets.h"
-#include "state/sound_files.h"
+#include "state/files/bundled_sets.h"
+#include "state/files/sound_files.h"
 #include "wav_writer.h"
 
 namespace brainspin::synth {
 
 namespace {
 
-// The sound a bundled set brings of its own (state/bundled_sets.h says which row it is for).
+// The sound a bundled set brings of its own (state/files/bundled_sets.h says which row it is for).
 Signal (*OwnRowSound(SymbolSet set))() {
   switch (set) {
     case SymbolSet::Explore:

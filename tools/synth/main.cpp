@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game_sounds.h"
-#include "state/game_directory.h"
+#include "state/files/game_directory.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wav_writer.h"
 
-#include "state/little_endian.h"
+#include "state/files/little_endian.h"
 
 namespace brainspin::synth {
 

@@ -10,8 +10,8 @@
 
 #include "app/dialogs/app_dialogs.h"
 #include "app/dialogs/program_info.h"
-#include "state/game_directory.h"
-#include "state/ports.h"
+#include "state/files/game_directory.h"
+#include "state/model/ports.h"
 
 namespace brainspin {
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <string>
 
-#include "state/cp1252.h"
+#include "state/files/cp1252.h"
 
 namespace brainspin {
 

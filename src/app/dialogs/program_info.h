@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "state/version.h"
+#include "state/model/version.h"
 
 namespace brainspin {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "engine/odds.h"
-#include "state/cp1252.h"
-#include "state/digit_groups.h"
-#include "state/game_directory.h"
+#include "state/files/cp1252.h"
+#include "state/files/game_directory.h"
+#include "state/rules/digit_groups.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "state/history_port.h"
+#include "state/model/history_port.h"
 
 namespace brainspin {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/game_font.h"
-#include "state/cp1252.h"
+#include "state/files/cp1252.h"
 
 namespace brainspin {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "platform/game_font.h"
 #include "platform/palette.h"
-#include "state/cp1252.h"
+#include "state/files/cp1252.h"
 
 namespace brainspin {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QCommandLineParser>
 
-#include "state/version.h"
+#include "state/model/version.h"
 
 namespace brainspin {
 

@@ -7,7 +7,7 @@
 #include <QTextBrowser>
 #include <string>
 
-#include "state/ports.h"
+#include "state/model/ports.h"
 
 namespace brainspin {
 

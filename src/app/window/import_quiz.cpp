@@ -7,7 +7,7 @@
 
 #include "quiz/quiz_file.h"
 #include "render/symbol_sheets.h"
-#include "state/cp1252.h"
+#include "state/files/cp1252.h"
 #include "trivia/bank_content.h"
 
 namespace brainspin {

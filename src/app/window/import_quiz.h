@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/dialogs/app_dialogs.h"
-#include "state/game_directory.h"
-#include "state/ports.h"
+#include "state/files/game_directory.h"
+#include "state/model/ports.h"
 
 namespace brainspin {
 

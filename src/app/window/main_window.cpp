@@ -22,9 +22,9 @@
 #include "render/led_digits.h"
 #include "render/machine_art.h"
 #include "render/stock_pictures.h"
-#include "state/digit_groups.h"
-#include "state/machine_layout.h"
-#include "state/money_rules.h"
+#include "state/model/machine_layout.h"
+#include "state/rules/digit_groups.h"
+#include "state/rules/money_rules.h"
 
 namespace brainspin {
 namespace {

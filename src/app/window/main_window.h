@@ -13,8 +13,8 @@
 #include "app/window/result_announcer.h"
 #include "app/window/screen_view.h"
 #include "platform/layout_rect.h"
-#include "state/game.h"
-#include "state/machine_layout.h"
+#include "state/model/game.h"
+#include "state/model/machine_layout.h"
 
 namespace brainspin {
 

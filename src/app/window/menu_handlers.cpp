@@ -7,8 +7,8 @@
 
 #include "app/window/main_window.h"
 #include "engine/spin_cycle.h"
-#include "state/money_rules.h"
-#include "state/settings.h"
+#include "state/model/settings.h"
+#include "state/rules/money_rules.h"
 #include "trivia/game_mode.h"
 #include "trivia/game_sets.h"
 

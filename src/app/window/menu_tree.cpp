@@ -5,7 +5,7 @@
 #include <QActionGroup>
 #include <QMenuBar>
 
-#include "state/settings.h"
+#include "state/model/settings.h"
 
 namespace brainspin {
 namespace {

@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-#include "state/game_state.h"
-#include "state/settings.h"
+#include "state/model/game_state.h"
+#include "state/model/settings.h"
 
 class QMenuBar;
 

@@ -11,7 +11,7 @@
 #include "app/window/picture_box.h"
 #include "app/window/remove_game_set.h"
 #include "render/app_pictures.h"
-#include "state/money_rules.h"
+#include "state/rules/money_rules.h"
 #include "trivia/game_sets.h"
 
 namespace brainspin {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "state/cp1252.h"
+#include "state/files/cp1252.h"
 #include "trivia/bank_content.h"
 #include "trivia/game_sets.h"
 #include "trivia/set_history.h"

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "app/dialogs/app_dialogs.h"
-#include "state/game_directory.h"
-#include "state/game_state.h"
-#include "state/ports.h"
+#include "state/files/game_directory.h"
+#include "state/model/game_state.h"
+#include "state/model/ports.h"
 
 namespace brainspin {
 

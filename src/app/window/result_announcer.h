@@ -5,8 +5,8 @@
 #include <QString>
 #include <functional>
 
-#include "state/announce_port.h"
-#include "state/game_state.h"
+#include "state/model/announce_port.h"
+#include "state/model/game_state.h"
 
 namespace brainspin {
 

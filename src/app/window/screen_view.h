@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/surface.h"
-#include "state/machine_layout.h"
+#include "state/model/machine_layout.h"
 
 namespace brainspin {
 

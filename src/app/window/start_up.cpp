@@ -13,7 +13,7 @@
 #include "app/window/command_line.h"
 #include "app/window/picture_requests.h"
 #include "app/window/program_parts.h"
-#include "state/version.h"
+#include "state/model/version.h"
 
 namespace brainspin {
 namespace {

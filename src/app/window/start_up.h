@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "state/game_locations.h"
+#include "state/files/game_locations.h"
 
 namespace brainspin {
 

@@ -7,7 +7,7 @@
 #include "app/window/main_window.h"
 #include "persist/saved_game_ports.h"
 #include "render/graphics.h"
-#include "state/ports.h"
+#include "state/model/ports.h"
 #include "trivia/lamp_flash.h"
 
 namespace brainspin {

@@ -17,7 +17,7 @@
 #include "app/window/machine_accessibility.h"
 #include "engine/pay_line.h"
 #include "engine/spin_cycle.h"
-#include "state/digit_groups.h"
+#include "state/rules/digit_groups.h"
 #include "support/round_app.h"
 
 namespace brainspin::testing {

@@ -13,7 +13,7 @@
 #include "app/dialogs/import_quiz_window.h"
 #include "quiz/quiz_file.h"
 #include "render/symbol_sheets.h"
-#include "state/game_directory.h"
+#include "state/files/game_directory.h"
 #include "support/app_fixture.h"
 #include "support/game_files.h"
 #include "trivia/bank_check.h"

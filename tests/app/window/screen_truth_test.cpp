@@ -10,8 +10,8 @@
 #include <QTest>
 #include <functional>
 
-#include "state/machine_layout.h"
-#include "state/money.h"
+#include "state/model/machine_layout.h"
+#include "state/rules/money.h"
 #include "support/app_fixture.h"
 
 namespace brainspin::testing {

@@ -11,7 +11,7 @@
 #include "engine/odds.h"
 #include "persist/set_record_file.h"
 #include "render/app_pictures.h"
-#include "state/mode_tables.h"
+#include "state/model/mode_tables.h"
 #include "support/bank_bytes.h"
 #include "support/game_files.h"
 #include "support/round_app.h"

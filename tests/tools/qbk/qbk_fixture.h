@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "state/game_directory.h"
+#include "state/files/game_directory.h"
 #include "support/bank_bytes.h"
 
 namespace brainspin::testing {

@@ -11,7 +11,7 @@
 #include "quiz/gift_reader.h"
 #include "quiz/opentdb_reader.h"
 #include "quiz/quiz_file.h"
-#include "state/cp1252.h"
+#include "state/files/cp1252.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_content.h"
 

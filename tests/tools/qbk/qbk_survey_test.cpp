@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "set_survey.h"
-#include "state/bundled_sets.h"
+#include "state/files/bundled_sets.h"
 
 namespace brainspin::testing {
 namespace {

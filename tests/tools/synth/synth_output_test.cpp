@@ -11,7 +11,7 @@
 
 #include "game_sounds.h"
 #include "platform/wav_image.h"
-#include "state/game_directory.h"
+#include "state/files/game_directory.h"
 
 namespace brainspin {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "state/game_directory.h"
+#include "state/files/game_directory.h"
 
 namespace brainspin {
 

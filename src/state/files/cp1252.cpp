@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "state/cp1252.h"
+#include "state/files/cp1252.h"
 
 #include <array>
 #include <cstdint>

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "state/cp1252.h"
-#include "state/fixed_field.h"
-#include "state/game_directory.h"
-#include "state/game_locations.h"
+#include "state/files/cp1252.h"
+#include "state/files/fixed_field.h"
+#include "state/files/game_directory.h"
+#include "state/files/game_locations.h"
 
 namespace brainspin {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "state/game.h"
-#include "state/settings.h"
+#include "state/model/game.h"
+#include "state/model/settings.h"
 
 namespace brainspin {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "state/mode_tables.h"
+#include "state/model/mode_tables.h"
 
 // The menu groups of choices, one table each. A choice's position in its table is its index in
 // the menu (the item's number, `mnuSpeed(1)`) and in a saved game; the menu builder, the handlers,

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "state/fixed_field.h"
+#include "state/files/fixed_field.h"
 
 namespace brainspin {
 

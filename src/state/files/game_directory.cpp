@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "state/game_directory.h"
+#include "state/files/game_directory.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "state/machine_layout.h"
-#include "state/mode_tables.h"
-#include "state/settings.h"
+#include "state/model/machine_layout.h"
+#include "state/model/mode_tables.h"
+#include "state/model/settings.h"
 
 namespace brainspin {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "state/digit_groups.h"
+#include "state/rules/digit_groups.h"
 
 #include <cmath>
 #include <cstdio>

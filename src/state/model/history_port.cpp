@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "state/history_port.h"
+#include "state/model/history_port.h"
 
 namespace brainspin {
 namespace {

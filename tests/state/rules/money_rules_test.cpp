@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "state/money_rules.h"
+#include "state/rules/money_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "state/digit_groups.h"
+#include "state/rules/digit_groups.h"
 #include "support/recorder.h"
 
 namespace brainspin {

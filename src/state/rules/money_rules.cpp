@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "state/money_rules.h"
+#include "state/rules/money_rules.h"
 
 #include <algorithm>
 
-#include "state/history_port.h"
-#include "state/money.h"
+#include "state/model/history_port.h"
+#include "state/rules/money.h"
 
 namespace brainspin {
 

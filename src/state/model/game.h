@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "state/game_state.h"
-#include "state/ports.h"
+#include "state/model/game_state.h"
+#include "state/model/ports.h"
 
 namespace brainspin {
 

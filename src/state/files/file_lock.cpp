@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2027 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "state/file_lock.h"
+#include "state/files/file_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

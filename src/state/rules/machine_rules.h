@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "state/game.h"
+#include "state/model/game.h"
 
 // Rules that the spin, the question round, the reel loader and the tools share, each kept once.
 namespace brainspin {

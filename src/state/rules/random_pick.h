@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "state/ports.h"
+#include "state/model/ports.h"
 
 namespace brainspin {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2027 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "state/announce_port.h"
+#include "state/model/announce_port.h"
 
 namespace brainspin {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "state/machine_rules.h"
+#include "state/rules/machine_rules.h"
 
-#include "state/announce_port.h"
-#include "state/history_port.h"
-#include "state/money.h"
-#include "state/money_rules.h"
+#include "state/model/announce_port.h"
+#include "state/model/history_port.h"
+#include "state/rules/money.h"
+#include "state/rules/money_rules.h"
 
 namespace brainspin {
 
