@@ -4,8 +4,6 @@
 
 #include <cctype>
 
-#include "quiz/gift_reader.h"
-#include "quiz/opentdb_reader.h"
 #include "state/files/game_directory.h"
 #include "trivia/bank_format.h"
 
@@ -30,47 +28,41 @@ std::string ReadQuizText(const std::string& path, std::string& error) {
   return *bytes;
 }
 
-std::optional<QuizFormat> QuizFormatOfFile(const std::string& fileName) {
-  const size_t dot = fileName.rfind('.');
-  if (dot == std::string::npos) return std::nullopt;
-  std::string extension = fileName.substr(dot + 1);
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (extension == "json") return QuizFormat::OpenTdb;
-  if (extension == "gift" || extension == "txt") return QuizFormat::Gift;
-  if (extension == "csv") return QuizFormat::SetCsv;
-  return std::nullopt;
-}
-
 namespace {
 
-// A set's source of a questions.csv alone: its title and categories are the ones a player renames.
-QuizFileImport FromSetCsv(const std::string& text, const std::string& fileName, const ImportChoices& choices) {
+// A set's bytes in the kind of bank its format's sets are kept in.
+std::string EncodeSet(const bank::BankContent& set, BankKind kind) {
+  switch (kind) {
+    case BankKind::Classic:
+      break;
+  }
+  return bank::EncodeBank(set);
+}
+
+// A set the format gave whole (a set's own source): titled as the player chose, and kept as it is.
+QuizFileImport WholeSet(bank::BankContent set, const ImportChoices& choices, BankKind kind) {
   QuizFileImport out;
-  SourceFiles files;
-  files.setText = "title: " + choices.title + "\n";
-  for (int c = 1; c <= kCategoryCount; ++c)
-    files.setText += "category " + std::to_string(c) + ": Category " + std::to_string(c) + "\n";
-  files.questionsCsv = text;
-  const CompileResult compiled = CompileSource(files, "");
-  if (!compiled.errors.empty()) {
-    const Diagnostic& first = compiled.errors.front();
-    out.error = fileName + (first.line > 0 ? ":" + std::to_string(first.line) : "") + ": " + first.message;
+  std::string error;
+  const std::optional<std::string> title = FieldText(choices.title, "the title", bank::kTitle.width, error);
+  if (!title) {
+    out.error = error;
     return out;
   }
-  if (bank::QuestionCount(compiled.content) == 0) {
+  set.title = *title;
+  if (bank::QuestionCount(set) == 0) {
     out.error = "no question could be kept";
     out.keptNothing = true;
     return out;
   }
-  out.result.sets.push_back(compiled.content);
-  out.sources.push_back(WriteSource(compiled.content));
-  out.banks.push_back(bank::EncodeBank(compiled.content));
+  out.sources.push_back(WriteSource(set));
+  out.banks.push_back(EncodeSet(set, kind));
+  out.result.sets.push_back(std::move(set));
   return out;
 }
 
 }  // namespace
 
-QuizFileImport ImportQuizFile(const std::string& bytes, const std::string& fileName, QuizFormat format,
+QuizFileImport ImportQuizFile(const std::string& bytes, const std::string& fileName, const QuizFormat& format,
                               TextEncoding encoding, const ImportChoices& choices,
                               const std::function<std::string(size_t set, size_t sets)>& setPlace) {
   QuizFileImport out;
@@ -80,13 +72,13 @@ QuizFileImport ImportQuizFile(const std::string& bytes, const std::string& fileN
     out.error = fileName + ": " + error;
     return out;
   }
-  if (format == QuizFormat::SetCsv) return FromSetCsv(*text, fileName, choices);
-  const QuizSource source = format == QuizFormat::OpenTdb ? ReadOpenTdb(*text, fileName) : ReadGift(*text, fileName);
-  if (!source.error.empty()) {
-    out.error = source.error;
+  QuizReading reading = format.read(*text, fileName);
+  if (!reading.source.error.empty()) {
+    out.error = reading.source.error;
     return out;
   }
-  out.result = AssembleSet(source, choices);
+  if (reading.set) return WholeSet(std::move(*reading.set), choices, format.bank);
+  out.result = AssembleSet(reading.source, choices, format.order);
   if (!out.result.errors.empty()) {
     out.error = out.result.errors.front();
     return out;
@@ -102,7 +94,7 @@ QuizFileImport ImportQuizFile(const std::string& bytes, const std::string& fileN
     out.sources.push_back(WriteSource(out.result.sets[s]));
     const CompileResult compiled = CompileSource(out.sources.back(), setPlace(s, sets));
     out.faults.insert(out.faults.end(), compiled.errors.begin(), compiled.errors.end());
-    if (compiled.errors.empty()) out.banks.push_back(bank::EncodeBank(compiled.content));
+    if (compiled.errors.empty()) out.banks.push_back(EncodeSet(compiled.content, format.bank));
   }
   if (!out.faults.empty()) out.banks.clear();
   return out;

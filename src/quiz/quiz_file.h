@@ -8,25 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "quiz/quiz_formats.h"
 #include "quiz/quiz_import.h"
 #include "quiz/set_source.h"
 #include "quiz/source_text.h"
 
 // A quiz file made into game sets, the one way brainspin-qbk import and the game take it: the
-// file's text in its encoding, read as its format, assembled into sets, each written as a set's
-// source and compiled back, and encoded as a bank.
+// file's text in its encoding, read as its format (quiz/quiz_formats.h), assembled into sets, each
+// written as a set's source and compiled back, and encoded as a bank.
 namespace brainspin::quiz {
-
-// An Open Trivia Database JSON file, a GIFT file (as Moodle exports it), or the questions.csv of a
-// set's source (its categories are named "Category 1" to "Category 6" until renamed).
-enum class QuizFormat { OpenTdb, Gift, SetCsv };
 
 // The bytes of a quiz file or a set's source file: empty with `error` ("PATH: cannot be read",
 // or larger than 64 MiB, which no quiz comes near: the limit stops a read of /dev/zero).
 std::string ReadQuizText(const std::string& path, std::string& error);
-
-// The format a file's name says: ".json", ".gift" or ".txt", ".csv" (any case); none for others.
-std::optional<QuizFormat> QuizFormatOfFile(const std::string& fileName);
 
 struct QuizFileImport {
   // Why the file gives no set at all (not the encoding, not the format, nothing could be kept):
@@ -41,7 +35,7 @@ struct QuizFileImport {
 
 // `fileName` names the file in the messages ("quiz.gift:12"); `setPlace(set, sets)` names set
 // `set` of `sets` in the compiler's messages (the folder it would be written to).
-QuizFileImport ImportQuizFile(const std::string& bytes, const std::string& fileName, QuizFormat format,
+QuizFileImport ImportQuizFile(const std::string& bytes, const std::string& fileName, const QuizFormat& format,
                               TextEncoding encoding, const ImportChoices& choices,
                               const std::function<std::string(size_t set, size_t sets)>& setPlace);
 

@@ -120,7 +120,7 @@ bool ParseCategoryChoice(const std::string& text, std::pair<std::string, std::st
   return !choice.first.empty() && !choice.second.empty();
 }
 
-ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices) {
+ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices, CategoryOrder categoryOrder) {
   ImportResult result;
   result.skipped = source.skipped;
   const auto skip = [&](const QuizItem& item, std::string reason) {
@@ -156,7 +156,7 @@ ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices)
   for (const Usable& u : usable) {
     if (counts[u.category]++ == 0) met.push_back(u.category);
   }
-  if (choices.mostQuestionsFirst) {
+  if (categoryOrder == CategoryOrder::MostQuestionsFirst) {
     std::stable_sort(met.begin(), met.end(),
                      [&counts](const std::string& a, const std::string& b) { return counts[a] > counts[b]; });
   }

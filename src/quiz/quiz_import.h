@@ -14,6 +14,14 @@
 // listing each one that does not with its reason. No question's text is cut to fit.
 namespace brainspin::quiz {
 
+// The order in which a quiz's categories take the six places of a set (after those the player
+// names).
+enum class CategoryOrder {
+  MostQuestionsFirst,  // the categories with the most questions that can be kept first, ties as met
+  AsMet,               // in the order the file first gives them a question that can be kept
+  Numbered,            // the file numbers its six categories itself (a set's own source)
+};
+
 struct QuizItem {
   size_t at = 0;         // its place among the input's questions, counting skipped ones
   std::string place;     // where the item is in the input: "quiz.json: results[3]", "quiz.txt:12"
@@ -41,9 +49,6 @@ struct ImportChoices {
   // "--category SOURCE=Ours", in order: these categories come first in the set, named so; the
   // places left are chosen as below.
   std::vector<std::pair<std::string, std::string>> categories;
-  // The categories that have questions to keep: those with the most first (Open Trivia Database)
-  // or in the order met.
-  bool mostQuestionsFirst = true;
   // Every category kept, six to a set, rather than the first six chosen.
   bool split = false;
 };
@@ -56,7 +61,8 @@ struct ImportResult {
   size_t Kept() const;                  // the questions of all the sets
 };
 
-ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices);
+// `order` is the format's (quiz/quiz_formats.h): how its categories take the places left.
+ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices, CategoryOrder order);
 
 // A category's name made to fit a field `width` characters wide: as it is when it fits; else
 // without a prefix that ends in ": " ("Entertainment: Board Games" is "Board Games"); else cut

@@ -279,4 +279,23 @@ std::string FormatDiagnostic(const Diagnostic& d) {
   return d.file + (d.line > 0 ? ":" + std::to_string(d.line) : std::string{}) + ": " + d.message;
 }
 
+QuizReading ReadSetQuestions(std::string_view text, const std::string& fileName) {
+  SourceFiles files;
+  files.setText = "title: " + ImportChoices{}.title + "\n";
+  for (int c = 1; c <= kCategoryCount; ++c) {
+    files.setText += "category " + std::to_string(c) + ": Category " + std::to_string(c) + "\n";
+  }
+  files.questionsCsv = text;
+  CompileResult compiled = CompileSource(files, "");
+  QuizReading reading;
+  if (!compiled.errors.empty()) {
+    Diagnostic first = compiled.errors.front();
+    first.file = fileName;
+    reading.source.error = FormatDiagnostic(first);
+    return reading;
+  }
+  reading.set = std::move(compiled.content);
+  return reading;
+}
+
 }  // namespace brainspin::quiz

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "quiz/quiz_formats.h"
 #include "trivia/bank_content.h"
 
 // The readable source of a game set: set.txt (title and category names) and questions.csv (one
@@ -39,5 +40,9 @@ SourceFiles WriteSource(const bank::BankContent& content);
 
 // "file:line: message", or "file: message" for line 0.
 std::string FormatDiagnostic(const Diagnostic& d);
+
+// A set's questions.csv alone, as a quiz: the set it compiles to, its categories named "Category 1"
+// to "Category 6" (a player renames them), or its first fault as "FILE:LINE: message".
+QuizReading ReadSetQuestions(std::string_view text, const std::string& fileName);
 
 }  // namespace brainspin::quiz

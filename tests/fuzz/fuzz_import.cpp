@@ -1,27 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The quiz importers over any bytes: the Open Trivia Database's JSON and Moodle's GIFT, then the
-// assembly of a set from what they read. Every item is either kept or listed as skipped.
+// Every quiz format's reader over any bytes, then the assembly of sets from what it read: every
+// question is either kept or listed as skipped, and a set given whole is one a bank can hold.
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
-#include "quiz/gift_reader.h"
-#include "quiz/opentdb_reader.h"
-#include "quiz/quiz_import.h"
+#include "quiz_reader_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size);
-  for (const brainspin::quiz::QuizSource& source :
-       {brainspin::quiz::ReadOpenTdb(text, "in.json"), brainspin::quiz::ReadGift(text, "in.gift")}) {
-    if (!source.error.empty()) continue;
-    for (const bool split : {false, true}) {
-      brainspin::quiz::ImportChoices choices;
-      choices.split = split;
-      const brainspin::quiz::ImportResult result = brainspin::quiz::AssembleSet(source, choices);
-      if (!result.errors.empty()) continue;
-      if (result.Kept() + result.skipped.size() != source.items.size() + source.skipped.size()) __builtin_trap();
-    }
-  }
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (!brainspin::fuzzing::QuizReadersFault(text, brainspin::quiz::QuizFormats()).empty()) __builtin_trap();
   return 0;
 }

@@ -70,10 +70,12 @@ class FakeDialogs final : public AppDialogs {
     shown.push_back("statement");
     statement = s;
   }
-  std::optional<std::string> ChooseQuizFile() override {
+  std::optional<std::string> ChooseQuizFile(const std::string& filters) override {
     shown.push_back("choose quiz");
+    quizFilters = filters;
     return quizFile;
   }
+  std::string quizFilters;  // the chooser's filters, as the desktop's chooser is given them
   // Each call answers with the next of `importAnswers` (Cancel when there are none left), after
   // `editImport` has changed the preview as a player would.
   bool ConfirmImport(ImportPreview& preview) override {

@@ -5,17 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <initializer_list>
 #include <map>
 #include <optional>
 
-#include "quiz/gift_reader.h"
-#include "quiz/opentdb_reader.h"
+#include "command_options.h"
+#include "format_list.h"
+#include "import_command.h"
 #include "quiz/quiz_file.h"
-#include "quiz/quiz_import.h"
 #include "quiz/set_source.h"
-#include "quiz/source_text.h"
 #include "set_survey.h"
 #include "sheet_files.h"
 #include "state/files/cp1252.h"
@@ -46,6 +43,7 @@ constexpr const char* kUsage =
     "                                           counts, true/false balance, numeric answers, duplicates\n"
     "  brainspin-qbk import --from FORMAT FILE -o SETDIR\n"
     "                                           make a set's source from a quiz of another program\n"
+    "  brainspin-qbk formats                    list the quiz formats import reads\n"
     "  brainspin-qbk sheet --symbols WILD.png S1.png ... S6.png -o SETDIR\n"
     "                                           draw a set's symbol sheets from seven pictures\n"
     "\n"
@@ -79,32 +77,6 @@ constexpr const char* kCheckHelp =
     "a tab or another control character), naming the record and field. Exit status 1 when the bank\n"
     "is damaged.\n";
 
-constexpr const char* kImportHelp =
-    "Usage: brainspin-qbk import --from opentdb|gift FILE -o SETDIR [--title TITLE]\n"
-    "                            [--category \"SOURCE NAME=Our Name\"]... [--split]\n"
-    "                            [--encoding utf-8|windows-1252|latin-1] [--force]\n"
-    "\n"
-    "Makes a complete set's source in SETDIR (set.txt, questions.csv and the symbol sheets of the\n"
-    "game's own symbols, ready for brainspin-qbk build) from a quiz written for another program:\n"
-    "  opentdb  the JSON the Open Trivia Database API gives, in any of its encodings (the default\n"
-    "           HTML entities, url3986 or base64); multiple-choice and true/false questions\n"
-    "  gift     Moodle's GIFT text: multiple choice {=right ~wrong ~wrong ~wrong} (weights %100%\n"
-    "           and %0% as right and wrong), true/false {T} {TRUE} {F} {FALSE}, $CATEGORY: lines,\n"
-    "           ::titles::, // comments, the escapes \\~ \\= \\# \\{ \\} \\:, and texts in the\n"
-    "           [moodle], [plain], [markdown] (emphasis marks removed) and [html] formats (tags\n"
-    "           removed, entities decoded; a text with a picture is skipped); short-answer,\n"
-    "           numeric, matching, essay, description and partial-credit questions are skipped\n"
-    "The categories are those with the most questions that can be kept (opentdb) or in the order met\n"
-    "(gift); a set takes the first six. --category puts SOURCE NAME among them, first and named Our\n"
-    "Name; the others are still chosen so. --split keeps every category, six to a set: SETDIR-1,\n"
-    "SETDIR-2 ..., titled \"TITLE 1\", \"TITLE 2\" .... A name longer than a category's 30 characters\n"
-    "loses a prefix ending in \": \" (\"Entertainment: \", \"Science: \"), then is cut after its last\n"
-    "whole word that fits; the import says so. --title names the set (\"Imported Quiz\" without it).\n"
-    "FILE is read as UTF-8 unless --encoding names another. Every question that cannot become a\n"
-    "record is listed, in FILE's order, with its place and the reason, and the import says how many\n"
-    "it kept; no question's text is cut to fit. --force replaces files already in SETDIR. Exit\n"
-    "status 1 when nothing was written.\n";
-
 constexpr const char* kSheetHelp =
     "Usage: brainspin-qbk sheet --symbols WILD S1 S2 S3 S4 S5 S6 -o SETDIR [--force]\n"
     "\n"
@@ -124,89 +96,6 @@ constexpr const char* kSurveyHelp =
     "that asks the same thing: the same text, or much the same words with the same answer. Exit\n"
     "status 1 when there is such a pair, or a category has fewer questions than its set's floor: a\n"
     "--floor N holds for the sets named after it, and for any named before the first --floor.\n";
-
-struct Options {
-  std::vector<std::string> positional;
-  std::string output;
-  bool force = false;
-  bool help = false;
-  std::string from;
-  std::string title;
-  std::vector<std::string> categories;
-  std::string encoding;
-  bool split = false;
-  std::vector<std::string> symbols;
-  // Each --floor N with the number of set folders named before it.
-  std::vector<std::pair<size_t, int>> floors;
-  std::string error;
-};
-
-Options ParseOptions(const std::vector<std::string>& args, bool allowForce, bool importing, bool drawing) {
-  Options o;
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool valueFollows = i + 1 < args.size();
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "-o" && valueFollows) {
-      o.output = args[++i];
-    } else if (a == "--force" && allowForce) {
-      o.force = true;
-    } else if (importing && a == "--from" && valueFollows) {
-      o.from = args[++i];
-    } else if (importing && a == "--title" && valueFollows) {
-      o.title = args[++i];
-    } else if (importing && a == "--category" && valueFollows) {
-      o.categories.push_back(args[++i]);
-    } else if (importing && a == "--encoding" && valueFollows) {
-      o.encoding = args[++i];
-    } else if (importing && a == "--split") {
-      o.split = true;
-    } else if (drawing && a == "--symbols") {
-      // The pictures that follow, up to the next option.
-      while (i + 1 < args.size() && (args[i + 1].empty() || args[i + 1][0] != '-')) o.symbols.push_back(args[++i]);
-    } else if (a == "--floor" && valueFollows) {
-      o.floors.emplace_back(o.positional.size(), std::atoi(args[++i].c_str()));
-    } else if (!a.empty() && a[0] == '-') {
-      o.error = "unknown option " + a;
-    } else {
-      o.positional.push_back(a);
-    }
-  }
-  return o;
-}
-
-// "1 question", "2 questions".
-std::string Counted(size_t count, const std::string& singular) {
-  return std::to_string(count) + " " + singular + (count == 1 ? "" : "s");
-}
-
-// False, with the reason told, when one of `files` is already in `dir` and --force was not given.
-bool MayWrite(const std::string& dir, std::initializer_list<const char*> files, bool force, std::ostream& err) {
-  for (const char* name : files) {
-    if (!force && fs::exists(brainspin::JoinPath(dir, name))) {
-      err << "brainspin-qbk: " << dir << "/" << name << " exists; use --force to replace it\n";
-      return false;
-    }
-  }
-  return true;
-}
-
-// set.txt and questions.csv into `dir` (made when missing). False, with the reason told, when they
-// were not written.
-bool WriteSourceDir(const SourceFiles& files, const std::string& dir, std::ostream& err) {
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  for (const auto& [name, text] :
-       {std::pair{kSetFile, &files.setText}, std::pair{kQuestionsFile, &files.questionsCsv}}) {
-    if (const std::string failure = brainspin::WriteFileAtomically(brainspin::JoinPath(dir, name), *text);
-        !failure.empty()) {
-      err << "brainspin-qbk: " << failure << "\n";
-      return false;
-    }
-  }
-  return true;
-}
 
 int Build(const Options& o, std::ostream& out, std::ostream& err) {
   if (o.positional.size() != 1 || o.output.empty()) {
@@ -459,88 +348,6 @@ int Survey(const Options& o, std::ostream& out, std::ostream& err) {
   return fault || !duplicates.empty() ? 1 : 0;
 }
 
-// Where the sets of an import go: SETDIR itself, or with several SETDIR-1, SETDIR-2 ...
-std::string SetDirectory(const std::string& output, size_t set, size_t sets) {
-  if (sets == 1) return output;
-  std::string base = output;
-  while (base.size() > 1 && base.back() == '/') base.pop_back();
-  return base + "-" + std::to_string(set + 1);
-}
-
-int Import(const Options& o, std::ostream& out, std::ostream& err) {
-  TextEncoding encoding = TextEncoding::Utf8;
-  if (o.positional.size() != 1 || o.output.empty() || (o.from != "opentdb" && o.from != "gift") ||
-      (!o.encoding.empty() && !ParseTextEncoding(o.encoding, encoding))) {
-    err << kImportHelp;
-    return 2;
-  }
-  ImportChoices choices;
-  if (!o.title.empty()) choices.title = o.title;
-  choices.mostQuestionsFirst = o.from == "opentdb";
-  choices.split = o.split;
-  for (const std::string& text : o.categories) {
-    std::pair<std::string, std::string> choice;
-    if (!ParseCategoryChoice(text, choice)) {
-      err << "brainspin-qbk: --category needs \"SOURCE NAME=Our Name\", not \"" << text << "\"\n";
-      return 2;
-    }
-    choices.categories.push_back(choice);
-  }
-  const std::string& path = o.positional[0];
-  std::string error;
-  const std::string bytes = ReadQuizText(path, error);
-  if (!error.empty()) {
-    err << "brainspin-qbk: " << (error.rfind(path, 0) == 0 ? "" : path + ": ") << error << "\n";
-    return 1;
-  }
-  const QuizFileImport imported = ImportQuizFile(
-      bytes, fs::path(path).filename().string(), o.from == "opentdb" ? QuizFormat::OpenTdb : QuizFormat::Gift, encoding,
-      choices, [&o](size_t set, size_t sets) { return SetDirectory(o.output, set, sets); });
-  const ImportResult& result = imported.result;
-  if (!imported.error.empty() && !imported.keptNothing) {
-    for (const std::string& e : result.errors.empty() ? std::vector<std::string>{imported.error} : result.errors) {
-      err << "brainspin-qbk: " << e << "\n";
-    }
-    return 1;
-  }
-  for (const QuizSkip& skip : result.skipped) out << skip.place << ": skipped: " << skip.reason << "\n";
-  for (const std::string& note : result.notes) out << "note: " << note << "\n";
-  const size_t kept = result.Kept();
-  out << "kept " << kept << " of " << Counted(kept + result.skipped.size(), "question");
-  if (result.sets.size() > 1) out << " in " << result.sets.size() << " sets";
-  out << "\n";
-  if (imported.keptNothing) {
-    err << "brainspin-qbk: " << imported.error << "; nothing was written\n";
-    return 1;
-  }
-  // What is written must build as it stands; nothing is written unless every set does.
-  for (const Diagnostic& d : imported.faults) err << "brainspin-qbk: " << FormatDiagnostic(d) << "\n";
-  if (!imported.faults.empty()) return 1;
-  const std::vector<SourceFiles>& sources = imported.sources;
-  for (size_t s = 0; s < result.sets.size(); ++s) {
-    const std::string dir = SetDirectory(o.output, s, result.sets.size());
-    if (!MayWrite(dir, {kSetFile, kQuestionsFile, kSheetFile, kSmallSheetFile}, o.force, err)) return 1;
-  }
-  // Every set has the game's own symbols, drawn once.
-  const SymbolSheets sheets = GameSymbolSheets();
-  for (size_t s = 0; s < result.sets.size(); ++s) {
-    const bank::BankContent& set = result.sets[s];
-    const std::string dir = SetDirectory(o.output, s, result.sets.size());
-    if (!WriteSourceDir(sources[s], dir, err)) return 1;
-    if (const std::string failure = WriteSymbolSheets(sheets, dir); !failure.empty()) {
-      err << "brainspin-qbk: " << failure << "\n";
-      return 1;
-    }
-    out << "wrote " << dir << ": \"" << Cp1252ToUtf8(set.title) << "\", "
-        << Counted(bank::QuestionCount(set), "question");
-    for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
-      out << (c == 0 ? " (" : ", ") << Cp1252ToUtf8(set.categoryNames[c]) << " " << set.questions[c].size();
-    }
-    out << ")\n";
-  }
-  return 0;
-}
-
 int Sheet(const Options& o, std::ostream& out, std::ostream& err) {
   if (o.output.empty() || !o.positional.empty() || o.symbols.size() != kGivenSymbols) {
     err << kSheetHelp;
@@ -560,26 +367,28 @@ int Sheet(const Options& o, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int RunQbk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunQbk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           std::span<const QuizFormat> formats) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    if (args.size() >= 2) return RunQbk({args[1], "--help"}, out, err);
+    if (args.size() >= 2) return RunQbk({args[1], "--help"}, out, err, formats);
     (args.empty() ? err : out) << kUsage;
     return args.empty() ? 2 : 0;
   }
   struct Command {
-    const char* help;
+    std::string help;
     int (*run)(const Options&, std::ostream&, std::ostream&);
   };
-  static const std::map<std::string, Command> commands = {
-      {"build", {kBuildHelp, Build}},    {"dump", {kDumpHelp, Dump}},    {"check", {kCheckHelp, Check}},
-      {"import", {kImportHelp, Import}}, {"sheet", {kSheetHelp, Sheet}}, {"survey", {kSurveyHelp, Survey}}};
+  const std::map<std::string, Command> commands = {
+      {"build", {kBuildHelp, Build}},       {"dump", {kDumpHelp, Dump}},
+      {"check", {kCheckHelp, Check}},       {"import", {ImportHelp(formats), Import}},
+      {"formats", {kFormatsHelp, Formats}}, {"sheet", {kSheetHelp, Sheet}},
+      {"survey", {kSurveyHelp, Survey}}};
   const auto command = commands.find(args[0]);
   if (command == commands.end()) {
     err << "brainspin-qbk: unknown command \"" << args[0] << "\"\n" << kUsage;
     return 2;
   }
-  const Options o = ParseOptions(args, args[0] == "dump" || args[0] == "import" || args[0] == "sheet",
-                                 args[0] == "import", args[0] == "sheet");
+  const Options o = ParseOptions(args, formats);
   if (o.help) {
     out << command->second.help;
     return 0;

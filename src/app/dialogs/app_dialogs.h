@@ -44,8 +44,9 @@ class AppDialogs {
   // The sets File > New Game offers.
   virtual void ShowCatalog(const std::vector<GameSetEntry>& sets) = 0;
   virtual void ShowStatement(const Statement& statement) = 0;
-  // The desktop's file chooser for a quiz: the file's path, or none when the player cancels.
-  virtual std::optional<std::string> ChooseQuizFile() = 0;
+  // The desktop's file chooser for a quiz, offering `filters` (Qt's form: "Name (*.a *.b);;Other
+  // (*.c)"): the file's path, or none when the player cancels.
+  virtual std::optional<std::string> ChooseQuizFile(const std::string& filters) = 0;
   // The import window over `preview`: true when the player chose Import (with their edits in it),
   // false for Cancel.
   virtual bool ConfirmImport(ImportPreview& preview) = 0;

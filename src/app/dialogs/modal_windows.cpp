@@ -145,11 +145,9 @@ void MessageBoxPort::Present(const std::string& title, const std::string& text) 
   box.exec();
 }
 
-std::optional<std::string> ModalWindows::ChooseQuizFile() {
-  const QString path = QFileDialog::getOpenFileName(
-      parent_, QStringLiteral("Import Quiz"), QDir::homePath(),
-      QStringLiteral("All quizzes (*.json *.gift *.txt *.csv);;Open Trivia Database (*.json);;Moodle GIFT (*.gift "
-                     "*.txt);;A set's questions (*.csv)"));
+std::optional<std::string> ModalWindows::ChooseQuizFile(const std::string& filters) {
+  const QString path = QFileDialog::getOpenFileName(parent_, QStringLiteral("Import Quiz"), QDir::homePath(),
+                                                    QString::fromStdString(filters));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
 }

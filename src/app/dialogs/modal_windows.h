@@ -37,7 +37,7 @@ class ModalWindows final : public AppDialogs {
   void ShowAbout() override;
   void ShowCatalog(const std::vector<GameSetEntry>& sets) override;
   void ShowStatement(const Statement& statement) override;
-  std::optional<std::string> ChooseQuizFile() override;
+  std::optional<std::string> ChooseQuizFile(const std::string& filters) override;
   bool ConfirmImport(ImportPreview& preview) override;
   bool AskToPlay(const std::string& title) override;
   std::optional<SetRemoval> ChooseSetToRemove(const std::vector<RemovableSet>& sets) override;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/window/quiz_file_filters.h"
 #include "quiz/quiz_file.h"
 #include "render/symbol_sheets.h"
 #include "state/files/cp1252.h"
@@ -30,17 +31,26 @@ std::string NothingKept(const std::string& name, const quiz::ImportResult& resul
   return text;
 }
 
+// The message for a file whose name is of no format the game reads: every format, as offered.
+std::string NoKnownFormat(const std::string& name, std::span<const quiz::QuizFormat> formats) {
+  std::string text = name + " is not a quiz the game can read. Choose ";
+  for (size_t k = 0; k < formats.size(); ++k) {
+    if (k > 0) text += k + 1 == formats.size() ? " or " : ", ";
+    text += std::string(formats[k].offer) + " " + quiz::ExtensionList(formats[k]);
+  }
+  return text + ".";
+}
+
 }  // namespace
 
-ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDirectory& directory) {
-  const std::optional<std::string> path = dialogs.ChooseQuizFile();
+ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDirectory& directory,
+                       std::span<const quiz::QuizFormat> formats) {
+  const std::optional<std::string> path = dialogs.ChooseQuizFile(QuizFileFilters(formats).toStdString());
   if (!path) return {};
   const std::string name = std::filesystem::path(*path).filename().string();
-  const std::optional<quiz::QuizFormat> format = quiz::QuizFormatOfFile(name);
-  if (!format) {
-    messages.ShowMessage(kTitle, name +
-                                     " is not a quiz the game can read. Choose an Open Trivia Database file (.json), a "
-                                     "Moodle GIFT export (.gift or .txt) or the questions of a set's source (.csv).");
+  const quiz::QuizFormat* format = quiz::FormatOfFile(name, formats);
+  if (format == nullptr) {
+    messages.ShowMessage(kTitle, NoKnownFormat(name, formats));
     return {};
   }
   if (directory.writable().empty()) {
@@ -57,11 +67,9 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
   }
   // A file that is not UTF-8 is read as Windows-1252, the other encoding quizzes come in.
   const bool utf8 = quiz::FirstNonUtf8(bytes) == std::string::npos;
-  quiz::ImportChoices choices;
-  choices.mostQuestionsFirst = *format == quiz::QuizFormat::OpenTdb;
   const quiz::QuizFileImport imported =
       quiz::ImportQuizFile(bytes, name, *format, utf8 ? quiz::TextEncoding::Utf8 : quiz::TextEncoding::Windows1252,
-                           choices, [](size_t, size_t) { return std::string(); });
+                           quiz::ImportChoices{}, [](size_t, size_t) { return std::string(); });
   if (imported.keptNothing) {
     messages.ShowMessage(kTitle, NothingKept(name, imported.result));
     return {};

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File > Import Quiz of the wired program, with the file chooser and the import window answered by
 // the test: what is written, under which name, and that Cancel and every fault write nothing.
+#include "app/window/import_quiz.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,6 +18,7 @@
 #include "state/files/game_directory.h"
 #include "support/app_fixture.h"
 #include "support/game_files.h"
+#include "support/trivial_format.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_content.h"
 
@@ -91,9 +94,10 @@ TEST(ImportQuiz, TheGameMakesTheLibrarysBank) {
   t.app.dialogs.play = false;
   t.Import();
   quiz::ImportChoices choices;
-  const quiz::QuizFileImport library = quiz::ImportQuizFile(
-      ReadFileBytes(Fixture("moodle_export.gift")).value_or(""), "moodle_export.gift", quiz::QuizFormat::Gift,
-      quiz::TextEncoding::Utf8, choices, [](size_t, size_t) { return std::string(); });
+  const quiz::QuizFileImport library =
+      quiz::ImportQuizFile(ReadFileBytes(Fixture("moodle_export.gift")).value_or(""), "moodle_export.gift",
+                           *quiz::FormatOfFile("moodle_export.gift"), quiz::TextEncoding::Utf8, choices,
+                           [](size_t, size_t) { return std::string(); });
   ASSERT_EQ(library.banks.size(), 1u);
   EXPECT_EQ(ReadGameFile(t.app.dir, QStringLiteral("IMPORTE.QBK")), library.banks[0]);
   // Not played: the game goes on with the set it had, and the new one waits under New Game.
@@ -152,6 +156,59 @@ TEST(ImportQuiz, CancelAndFaultsWriteNothing) {
       EXPECT_NE(t.app.recorder.messages[0].find(c.message), std::string::npos) << t.app.recorder.messages[0];
     }
   }
+}
+
+// The chooser offers every format of the table, each on its own and all together, and a file of
+// no known kind is told every format it could have been: the game's own, as it always offered
+// them, and a format added as a row, which is then read by its own reader.
+TEST(ImportQuiz, EveryFormatIsOfferedAndRead) {
+  QTemporaryDir work;
+  WriteGameFile(work, QStringLiteral("notes.pdf"), "%PDF");
+  WriteGameFile(work, QStringLiteral("pub.triv"), kTrivialQuiz);
+  const std::string notes = work.filePath(QStringLiteral("notes.pdf")).toStdString();
+  const std::string pub = work.filePath(QStringLiteral("pub.triv")).toStdString();
+  const std::vector<quiz::QuizFormat> withTrivial = FormatsWithTrivial();
+  const struct {
+    std::span<const quiz::QuizFormat> formats;
+    const char* filters;
+    const char* message;
+  } cases[] = {
+      {quiz::QuizFormats(),
+       "All quizzes (*.json *.gift *.txt *.csv);;Open Trivia Database (*.json);;Moodle GIFT (*.gift *.txt);;A set's "
+       "questions (*.csv)",
+       "notes.pdf is not a quiz the game can read. Choose an Open Trivia Database file (.json), a Moodle GIFT export "
+       "(.gift or .txt) or the questions of a set's source (.csv)."},
+      {withTrivial,
+       "All quizzes (*.json *.gift *.txt *.csv *.triv *.tl);;Open Trivia Database (*.json);;Moodle GIFT (*.gift "
+       "*.txt);;A set's questions (*.csv);;Trivial Lines (*.triv *.tl)",
+       "notes.pdf is not a quiz the game can read. Choose an Open Trivia Database file (.json), a Moodle GIFT export "
+       "(.gift or .txt), the questions of a set's source (.csv) or a file of trivial lines (.triv or .tl)."},
+  };
+  for (const auto& c : cases) {
+    ImportApp t;
+    t.Choose(notes, {});
+    EXPECT_TRUE(ImportQuiz(t.app.dialogs, t.app.recorder, t.app.parts->directory, c.formats).bank.empty());
+    EXPECT_EQ(t.app.dialogs.quizFilters, c.filters);
+    ASSERT_EQ(t.app.recorder.messages.size(), 1u);
+    EXPECT_NE(t.app.recorder.messages[0].find(c.message), std::string::npos) << t.app.recorder.messages[0];
+  }
+
+  ImportApp t;
+  t.Choose(pub, {true});
+  t.app.dialogs.play = false;
+  const ImportedSet imported = ImportQuiz(t.app.dialogs, t.app.recorder, t.app.parts->directory, withTrivial);
+  EXPECT_EQ(imported.bank, "IMPORTE.QBK");
+  ASSERT_EQ(t.app.dialogs.previews.size(), 1u);
+  const ImportPreview& shown = t.app.dialogs.previews[0];
+  EXPECT_EQ(shown.kept, 4u);
+  EXPECT_EQ(shown.skipped, std::vector<std::string>{"pub.triv:5: not six fields"});
+  EXPECT_EQ(shown.categories[0], "Rivers");
+  EXPECT_EQ(shown.categories[1], "Peaks");
+  // File > Import Quiz offers the game's own formats alone.
+  ImportApp menu;
+  menu.Choose(notes, {});
+  menu.Import();
+  EXPECT_EQ(menu.app.dialogs.quizFilters, cases[0].filters);
 }
 
 // The window: the title and names within their fields, every question left out in a list, and

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,11 +27,12 @@ struct QbkRun {
   std::string err;
 };
 
-inline QbkRun Qbk(const std::vector<std::string>& args) {
+inline QbkRun Qbk(const std::vector<std::string>& args,
+                  std::span<const quiz::QuizFormat> formats = quiz::QuizFormats()) {
   std::ostringstream out;
   std::ostringstream err;
   QbkRun run;
-  run.status = qbk::RunQbk(args, out, err);
+  run.status = qbk::RunQbk(args, out, err, formats);
   run.out = out.str();
   run.err = err.str();
   return run;

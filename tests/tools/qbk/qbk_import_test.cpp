@@ -381,23 +381,24 @@ TEST_F(ImportTest, OpenTdbCategoriesAsTheyCome) {
 TEST_F(ImportTest, ToolAndLibraryMakeTheSameBank) {
   const struct {
     const char* fixture;
-    quiz::QuizFormat format;
-    std::vector<std::string> options;
+    const char* from;
+    const char* title;  // "" for none
   } cases[] = {
-      {"opentdb_categories.json", quiz::QuizFormat::OpenTdb, {"--from", "opentdb"}},
-      {"moodle_export.gift", quiz::QuizFormat::Gift, {"--from", "gift", "--title", "Moodle Bank"}},
+      {"opentdb_categories.json", "opentdb", ""},
+      {"moodle_export.gift", "gift", "Moodle Bank"},
   };
   for (const auto& c : cases) {
-    std::vector<std::string> args = c.options;
-    args.push_back(Fixture(c.fixture));
+    std::vector<std::string> args = {"--from", c.from, Fixture(c.fixture)};
+    if (*c.title != '\0') args.insert(args.end(), {"--title", c.title});
     QbkRun import;
     ImportAndBuild(args, import);
     const std::string toolBank = Bytes((dir_ / "IMPORTS.QBK").string());
     quiz::ImportChoices choices;
-    if (c.format == quiz::QuizFormat::Gift) choices.title = "Moodle Bank";
-    choices.mostQuestionsFirst = c.format == quiz::QuizFormat::OpenTdb;
+    if (*c.title != '\0') choices.title = c.title;
+    const quiz::QuizFormat* format = quiz::FormatOfFile(c.fixture);
+    ASSERT_NE(format, nullptr) << c.fixture;
     const quiz::QuizFileImport game =
-        quiz::ImportQuizFile(Bytes(Fixture(c.fixture)), c.fixture, c.format, quiz::TextEncoding::Utf8, choices,
+        quiz::ImportQuizFile(Bytes(Fixture(c.fixture)), c.fixture, *format, quiz::TextEncoding::Utf8, choices,
                              [](size_t, size_t) { return std::string("set"); });
     ASSERT_TRUE(game.error.empty()) << game.error;
     ASSERT_EQ(game.banks.size(), 1u) << c.fixture;

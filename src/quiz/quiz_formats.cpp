@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/quiz_formats.h"
+
+#include "quiz/gift_reader.h"
+#include "quiz/opentdb_reader.h"
+#include "quiz/set_source.h"
+
+namespace brainspin::quiz {
+namespace {
+
+QuizReading ReadOpenTdbFile(std::string_view text, const std::string& fileName) {
+  return {ReadOpenTdb(text, fileName), std::nullopt};
+}
+
+QuizReading ReadGiftFile(std::string_view text, const std::string& fileName) {
+  return {ReadGift(text, fileName), std::nullopt};
+}
+
+}  // namespace
+
+std::span<const QuizFormat> QuizFormats() {
+  static const std::vector<QuizFormat> formats = {
+      {
+          .name = "Open Trivia Database",
+          .toolName = "opentdb",
+          .extensions = {"json"},
+          .offer = "an Open Trivia Database file",
+          .reads = "The JSON the Open Trivia Database API gives, in any of its encodings (the default HTML entities, "
+                   "url3986 or base64): its multiple-choice and true/false questions, with the blanks at the ends of "
+                   "their texts trimmed.",
+          .skips = "A question of another type is left out.",
+          .read = ReadOpenTdbFile,
+          .order = CategoryOrder::MostQuestionsFirst,
+      },
+      {
+          .name = "Moodle GIFT",
+          .toolName = "gift",
+          .extensions = {"gift", "txt"},
+          .offer = "a Moodle GIFT export",
+          .reads = "Moodle's GIFT text, as Moodle exports it: multiple choice {=right ~wrong ~wrong ~wrong} (an "
+                   "answer weighted %100% is right, one weighted %0% or less wrong), true/false {T} {TRUE} {F} "
+                   "{FALSE}, $CATEGORY: lines, ::titles::, // comments, the escapes \\~ \\= \\# \\{ \\} \\:, and texts "
+                   "in the [moodle], [plain], [markdown] (emphasis marks removed) and [html] formats (tags removed, a "
+                   "line break or the end of a paragraph read as a space, entities decoded).",
+          .skips = "Short-answer, numeric, matching, essay, description, multiple-answer and partial-credit questions "
+                   "are left out, and so is a question whose text shows a picture or other media.",
+          .read = ReadGiftFile,
+          .order = CategoryOrder::AsMet,
+      },
+      {
+          .name = "A set's questions",
+          .toolName = "",
+          .extensions = {"csv"},
+          .offer = "the questions of a set's source",
+          .reads = "The questions.csv of a set's source, one question a row under the header "
+                   "category,question,answer,wrong1,wrong2,wrong3; its categories are named Category 1 to Category 6 "
+                   "until they are renamed.",
+          .skips = "Nothing is left out: a row the set cannot hold stops the import, with its line and the fault.",
+          .read = ReadSetQuestions,
+          .order = CategoryOrder::Numbered,
+      },
+  };
+  return formats;
+}
+
+const QuizFormat* FormatOfFile(std::string_view fileName, std::span<const QuizFormat> formats) {
+  const size_t dot = fileName.rfind('.');
+  if (dot == std::string_view::npos) return nullptr;
+  std::string extension(fileName.substr(dot + 1));
+  for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  for (const QuizFormat& format : formats) {
+    for (const std::string_view known : format.extensions) {
+      if (known == extension) return &format;
+    }
+  }
+  return nullptr;
+}
+
+const QuizFormat* FormatForTool(std::string_view toolName, std::span<const QuizFormat> formats) {
+  if (toolName.empty()) return nullptr;
+  for (const QuizFormat& format : formats) {
+    if (format.toolName == toolName) return &format;
+  }
+  return nullptr;
+}
+
+std::string ExtensionList(const QuizFormat& format) {
+  std::string list = "(";
+  for (size_t k = 0; k < format.extensions.size(); ++k) {
+    if (k > 0) list += k + 1 == format.extensions.size() ? " or " : ", ";
+    list += "." + std::string(format.extensions[k]);
+  }
+  return list + ")";
+}
+
+}  // namespace brainspin::quiz

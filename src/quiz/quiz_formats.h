@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quiz/quiz_import.h"
+#include "trivia/bank_content.h"
+
+// The formats a quiz file comes in, one row each. The game's File > Import Quiz (which format a
+// file is, the file chooser's filters, the message for a file of no known kind), brainspin-qbk
+// import --from and its help, the fuzz target of the readers and the manual's list all read the
+// rows, so a new format is a row here and its reader.
+namespace brainspin::quiz {
+
+// The kind of bank a format's sets are written as. Every format so far fits the game's own record
+// (a question of 72 characters and four answers of 30); one whose questions need more room names
+// its own kind here.
+enum class BankKind { Classic };
+
+// What a reader makes of a quiz file's text (UTF-8): its questions, which AssembleSet makes into
+// sets; or, for a format that is itself a set's source, the set as it stands in `set` (its title
+// then comes from the player's choices). `source.error` says why the file as a whole cannot be read.
+struct QuizReading {
+  QuizSource source;
+  std::optional<bank::BankContent> set;
+};
+
+// `fileName` names the file in the places of questions and in errors ("quiz.gift:12").
+using QuizReader = QuizReading (*)(std::string_view text, const std::string& fileName);
+
+struct QuizFormat {
+  std::string_view name;      // "Open Trivia Database": the file chooser's filter and the lists of formats
+  std::string_view toolName;  // brainspin-qbk import --from TOOLNAME; empty when the tool does not import it
+  std::vector<std::string_view> extensions;  // lower case, without the dot, the usual one first
+  std::string_view offer;                    // how the game's message offers it: "an Open Trivia Database file"
+  std::string_view reads;                    // what it reads, one or more sentences for the help and the manual
+  std::string_view skips;                    // what it leaves out (listed with the reason at each import), likewise
+  QuizReader read = nullptr;
+  CategoryOrder order = CategoryOrder::AsMet;
+  BankKind bank = BankKind::Classic;
+};
+
+// Every format the game imports, in the order it offers them.
+std::span<const QuizFormat> QuizFormats();
+
+// The format `fileName`'s extension names (compared with ASCII case rules), or null.
+const QuizFormat* FormatOfFile(std::string_view fileName, std::span<const QuizFormat> formats = QuizFormats());
+
+// The format brainspin-qbk import --from `toolName` reads, or null.
+const QuizFormat* FormatForTool(std::string_view toolName, std::span<const QuizFormat> formats = QuizFormats());
+
+// "(.gift or .txt)": a format's extensions as a player reads them.
+std::string ExtensionList(const QuizFormat& format);
+
+}  // namespace brainspin::quiz
