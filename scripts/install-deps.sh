@@ -12,14 +12,37 @@ for pkg in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# The locales the tests play in: decimal commas (German, French, Polish) and Turkish case rules.
+# A fresh Debian machine has only C, C.UTF-8 and POSIX.
+locales=(de_DE.UTF-8 fr_FR.UTF-8 tr_TR.UTF-8 pl_PL.UTF-8)
+absent=()
+for name in "${locales[@]}"; do
+  # locale -a spells them de_DE.utf8.
+  locale -a 2>/dev/null | grep -qx "${name%.UTF-8}.utf8" || absent+=("$name")
+done
+[[ ${#missing[@]} -eq 0 && ${#absent[@]} -eq 0 ]] && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
 sudo=()
 if [[ $(id -u) -ne 0 ]]; then
-  command -v sudo >/dev/null || { echo "Please install as root: ${missing[*]}" >&2; exit 1; }
+  command -v sudo >/dev/null || { echo "Please run as root, or install sudo: ${missing[*]} ${absent[*]}" >&2; exit 1; }
   sudo=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing missing packages: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -q
+  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+if [[ ${#absent[@]} -gt 0 ]]; then
+  echo "Making the locales: ${absent[*]}"
+  # Chosen in /etc/locale.gen, the Debian way, so that the locales package keeps them on upgrades;
+  # --keep-existing leaves the locales already made (and whoever uses them) alone.
+  for name in "${absent[@]}"; do
+    if grep -qE "^#? *${name//./\\.} UTF-8" /etc/locale.gen 2>/dev/null; then
+      "${sudo[@]}" sed -i -E "s/^# *(${name//./\\.} UTF-8)/\\1/" /etc/locale.gen
+    else
+      echo "$name UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  "${sudo[@]}" locale-gen --keep-existing
+fi

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persist/set_record_file.h"
 
-#include <cctype>
 #include <charconv>
 #include <cinttypes>
-#include <cmath>
 #include <cstdio>
 #include <set>
 #include <sstream>
 
+#include "state/files/ascii.h"
+#include "state/files/classic_number.h"
 #include "state/files/digest.h"
 
 namespace brainspin {
@@ -18,11 +18,7 @@ namespace {
 // More than any run of play stakes; a figure beyond it is a damaged file.
 constexpr double kLargestMoney = 1e15;
 
-std::string Money(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
+std::string Money(double value) { return FixedDecimals(value, 2); }
 
 // Spaces and tabs part the words of a line (an editor may have put either).
 bool Blank(char c) { return c == ' ' || c == '\t'; }
@@ -46,14 +42,9 @@ bool Whole(std::string_view word, int64_t& value, int base = 10) {
 }
 
 bool Amount(std::string_view word, double& value) {
-  // A digit first: strtod would skip white space (a vertical tab is not a word break here) and take
-  // a sign after it, and "-0" would then pass as an amount the writer spells with its sign.
-  if (word.empty() || std::isdigit(static_cast<unsigned char>(word.front())) == 0) return false;
-  // from_chars for double is not in g++ 12's library for every target; strtod on a copy is.
-  const std::string copy(word);
-  char* end = nullptr;
-  value = std::strtod(copy.c_str(), &end);
-  return end == copy.c_str() + copy.size() && std::isfinite(value) && value >= 0 && value <= kLargestMoney;
+  // A digit first: the writer never spells an amount with a sign, and "-0" would pass otherwise.
+  if (word.empty() || !IsAsciiDigit(word.front())) return false;
+  return ReadDecimal(word, value) == DecimalRead::Ok && value >= 0 && value <= kLargestMoney;
 }
 
 std::string Hex16(uint64_t value) {

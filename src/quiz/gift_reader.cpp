@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/gift_reader.h"
 
-#include <cctype>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
 #include "quiz/opentdb_reader.h"
+#include "state/files/ascii.h"
+#include "state/files/classic_number.h"
 #include "state/files/game_directory.h"
 
 namespace brainspin::quiz {
@@ -79,7 +79,7 @@ enum class Format { Moodle, Plain, Markdown, Html };
 bool StartsWithNoCase(std::string_view text, std::string_view word) {
   if (text.size() < word.size()) return false;
   for (size_t i = 0; i < word.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != word[i]) return false;
+    if (AsciiLower(text[i]) != word[i]) return false;
   }
   return true;
 }
@@ -106,9 +106,8 @@ bool IsMedia(std::string_view name) {
 bool HtmlToText(const std::string& html, std::string& text) {
   std::string out;
   for (size_t i = 0; i < html.size();) {
-    const bool tagStart =
-        html[i] == '<' && i + 1 < html.size() &&
-        (std::isalpha(static_cast<unsigned char>(html[i + 1])) != 0 || html[i + 1] == '/' || html[i + 1] == '!');
+    const bool tagStart = html[i] == '<' && i + 1 < html.size() &&
+                          (IsAsciiAlpha(html[i + 1]) || html[i + 1] == '/' || html[i + 1] == '!');
     if (!tagStart) {
       out += html[i++];
       continue;
@@ -121,14 +120,15 @@ bool HtmlToText(const std::string& html, std::string& text) {
     const bool closing = html[i + 1] == '/';
     size_t n = i + 1 + (closing ? 1 : 0);
     std::string name;
-    while (n < close && std::isalnum(static_cast<unsigned char>(html[n])) != 0) {
-      name += static_cast<char>(std::tolower(static_cast<unsigned char>(html[n++])));
-    }
+    while (n < close && IsAsciiAlnum(html[n])) name += AsciiLower(html[n++]);
     if (IsMedia(name)) return false;
     i = close + 1;
     if ((name == "script" || name == "style") && !closing) {
-      // Everything up to the end tag is no part of the text.
-      const size_t end = html.find("</" + name, i);
+      // Everything up to the end tag (in any case, as the start tag) is no part of the text.
+      size_t end = html.find("</", i);
+      while (end != std::string::npos && !StartsWithNoCase(std::string_view(html).substr(end + 2), name)) {
+        end = html.find("</", end + 2);
+      }
       const size_t endClose = end == std::string::npos ? end : html.find('>', end);
       i = endClose == std::string::npos ? html.size() : endClose + 1;
       continue;
@@ -139,9 +139,7 @@ bool HtmlToText(const std::string& html, std::string& text) {
   return true;
 }
 
-bool IsWordEdge(const std::string& s, size_t i) {
-  return i >= s.size() || std::isalnum(static_cast<unsigned char>(s[i])) == 0;
-}
+bool IsWordEdge(const std::string& s, size_t i) { return i >= s.size() || !IsAsciiAlnum(s[i]); }
 
 // Markdown's emphasis marks (*, **, _, __, and ***) taken out where they open or close a word;
 // inside a word ("snake_case", "2*3") and in runs of four or more (a blank "____") they stay.
@@ -183,10 +181,8 @@ std::optional<double> Weight(const std::string& answer, std::string& rest) {
   if (answer.empty() || answer[0] != '%') return std::nullopt;
   const size_t close = answer.find('%', 1);
   if (close == std::string::npos) return std::nullopt;
-  char* end = nullptr;
-  const std::string number = answer.substr(1, close - 1);
-  const double weight = std::strtod(number.c_str(), &end);
-  if (number.empty() || end != number.c_str() + number.size()) return std::nullopt;
+  double weight = 0;
+  if (ReadDecimal(std::string_view(answer).substr(1, close - 1), weight) != DecimalRead::Ok) return std::nullopt;
   rest = Squeezed(answer.substr(close + 1));
   return weight;
 }

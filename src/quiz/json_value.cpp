@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/json_value.h"
 
-#include <cmath>
-#include <cstdlib>
-
+#include "state/files/classic_number.h"
 #include "state/files/cp1252.h"
 
 namespace brainspin::quiz {
@@ -86,12 +84,16 @@ class Parser {
     const size_t start = at_;
     while (at_ < text_.size() && std::string_view("+-0123456789.eE").find(text_[at_]) != std::string_view::npos) ++at_;
     if (at_ == start) return Fail("an unexpected character");
-    const std::string copy(text_.substr(start, at_ - start));
-    char* end = nullptr;
     v.kind = JsonValue::Kind::Number;
-    v.number = std::strtod(copy.c_str(), &end);
-    if (end != copy.c_str() + copy.size()) return Fail("a malformed number");
-    return std::isfinite(v.number) || Fail("a number too large");
+    switch (ReadDecimal(text_.substr(start, at_ - start), v.number)) {
+      case DecimalRead::Ok:
+        return true;
+      case DecimalRead::Malformed:
+        return Fail("a malformed number");
+      case DecimalRead::TooLarge:
+        return Fail("a number too large");
+    }
+    return false;
   }
 
   bool Hex4(uint32_t& code) {

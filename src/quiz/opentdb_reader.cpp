@@ -3,11 +3,11 @@
 #include "quiz/opentdb_reader.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
 #include "quiz/json_value.h"
+#include "state/files/classic_number.h"
 #include "state/files/cp1252.h"
 
 namespace brainspin::quiz {
@@ -173,9 +173,8 @@ QuizSource ReadOpenTdb(std::string_view json, const std::string& fileName) {
   const JsonValue* code = document->Member("response_code");
   if (code != nullptr && code->kind == JsonValue::Kind::Number && code->number != 0) {
     // The database's codes are small whole numbers; any other number is told as it was written.
-    char written[32];
-    std::snprintf(written, sizeof written, "%.15g", code->number);
-    source.error = fileName + ": the database answered with response code " + written + " and no questions";
+    source.error = fileName + ": the database answered with response code " + GeneralDigits(code->number, 15) +
+                   " and no questions";
     return source;
   }
   const JsonValue* results = document->Member("results");

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/quiz_file.h"
 
-#include <cctype>
-
+#include "state/files/ascii.h"
 #include "state/files/game_directory.h"
 #include "trivia/bank_format.h"
 
@@ -130,9 +129,7 @@ std::string StemForTitle(const std::string& title, const std::function<bool(cons
   std::string stem;
   for (const char c : title) {
     if (stem.size() == 7) break;
-    if (std::isalnum(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 0x80) {
-      stem += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
+    if (IsAsciiAlnum(c)) stem += AsciiUpper(c);
   }
   for (const char c : std::string("QUIZSET")) {
     if (stem.size() == 7) break;

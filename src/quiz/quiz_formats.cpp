@@ -5,6 +5,7 @@
 #include "quiz/gift_reader.h"
 #include "quiz/opentdb_reader.h"
 #include "quiz/set_source.h"
+#include "state/files/ascii.h"
 
 namespace brainspin::quiz {
 namespace {
@@ -68,7 +69,7 @@ const QuizFormat* FormatOfFile(std::string_view fileName, std::span<const QuizFo
   const size_t dot = fileName.rfind('.');
   if (dot == std::string_view::npos) return nullptr;
   std::string extension(fileName.substr(dot + 1));
-  for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  for (char& c : extension) c = AsciiLower(c);
   for (const QuizFormat& format : formats) {
     for (const std::string_view known : format.extensions) {
       if (known == extension) return &format;

@@ -5,11 +5,11 @@
 #include <QFont>
 #include <QRadialGradient>
 #include <QtMath>
-#include <cctype>
 #include <string>
 
 #include "platform/game_font.h"
 #include "render/symbol_kit.h"
+#include "state/files/ascii.h"
 
 namespace brainspin {
 namespace art {
@@ -165,7 +165,7 @@ SymbolDrawing DrawingOf(SymbolSet set) {
 
 std::optional<SymbolSet> SymbolSetNamed(std::string_view name) {
   std::string upper(name);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : upper) c = AsciiUpper(c);
   for (const SymbolSet set : kAllSymbolSets) {
     if (upper == SheetStem(set)) return set;
   }

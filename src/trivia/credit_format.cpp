@@ -3,19 +3,17 @@
 #include "trivia/credit_format.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "state/files/classic_number.h"
 #include "state/rules/digit_groups.h"
 
 namespace brainspin {
 
 std::string FormatCredits(double amount) {
   if (!std::isfinite(amount)) return "0";
-  // std::round is exact and already integral, so "%.0f" prints it without a second rounding.
+  // std::round is exact and already integral, so it is written without a second rounding.
   const double whole = std::round(amount);
-  char digits[400];
-  std::snprintf(digits, sizeof digits, "%.0f", std::fabs(whole));
-  return (whole < 0 ? "-" : "") + GroupThousands(digits);
+  return (whole < 0 ? "-" : "") + GroupThousands(FixedDecimals(std::fabs(whole), 0));
 }
 
 }  // namespace brainspin

@@ -3,8 +3,8 @@
 #include "trivia/game_set_catalog.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "state/files/ascii.h"
 #include "state/files/cp1252.h"
 #include "state/files/fixed_field.h"
 #include "trivia/bank_check.h"
@@ -30,7 +30,7 @@ void Describe(CatalogEntry& entry, const bank::HeaderCheck& check) {
   }
   if (!check.layout) {
     entry.problem = check.problem;
-    if (!entry.problem.empty()) entry.problem[0] = static_cast<char>(std::toupper(entry.problem[0]));
+    if (!entry.problem.empty()) entry.problem[0] = AsciiUpper(entry.problem[0]);
     entry.problem += '.';
     return;
   }

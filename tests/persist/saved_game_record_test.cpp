@@ -4,29 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <string>
+
+#include "support/scoped_locale.h"
 
 namespace brainspin {
 namespace {
 
-// Switches the C library's number formatting to a locale with a decimal comma, when the machine
-// has one, so that any locale-dependent formatting would show.
-class CommaLocale {
- public:
-  CommaLocale() {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-      if (std::setlocale(LC_ALL, name) != nullptr) return;
-    }
-  }
-  ~CommaLocale() { std::setlocale(LC_ALL, "C"); }
-};
-
 // Numbers are written with "." and rounded as the fields say; a value too large for its field is
 // written as the largest the field holds rather than cut to its first digits.
 TEST(SavedGameRecord, NumberFormats) {
-  const CommaLocale comma;
+  const testing::ScopedLocale comma("de_DE.UTF-8");
+  ASSERT_TRUE(comma.ok());
   struct Case {
     double value;
     size_t width;

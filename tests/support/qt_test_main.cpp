@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Widget tests draw offscreen unless told otherwise (CTest also lists the cases this way).
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // What the windows show follows the player's locale; the tests expect English unless they
+  // choose another, whatever locale they are run in. The end-to-end tests play in real ones.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   return RUN_ALL_TESTS();
 }

@@ -8,6 +8,8 @@
 
 #include "quiz/csv.h"
 #include "quiz/set_source.h"
+#include "state/files/ascii.h"
+#include "state/files/classic_number.h"
 #include "state/files/cp1252.h"
 #include "state/files/game_directory.h"
 
@@ -29,7 +31,7 @@ std::string Folded(const std::string& text) {
   std::string out;
   for (const char c : text) {
     const auto b = static_cast<unsigned char>(c);
-    if (b >= 0x80 || std::isalnum(b) != 0) out += static_cast<char>(b < 0x80 ? std::tolower(b) : b);
+    if (b >= 0x80 || brainspin::IsAsciiAlnum(c)) out += brainspin::AsciiLower(c);
   }
   return out;
 }
@@ -59,15 +61,13 @@ bool Number(const std::string& text, NumericOption& option) {
   }
   size_t i = 0;
   std::string digits;
-  while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) != 0 || t[i] == ',' || t[i] == '.')) {
+  while (i < t.size() && (brainspin::IsAsciiDigit(t[i]) || t[i] == ',' || t[i] == '.')) {
     if (t[i] != ',') digits += t[i];
     ++i;
   }
-  if (digits.empty() || std::isdigit(static_cast<unsigned char>(digits[0])) == 0) return false;
-  char* end = nullptr;
-  option.value = std::strtod(digits.c_str(), &end);
+  if (digits.empty() || !brainspin::IsAsciiDigit(digits[0])) return false;
   option.unit = t.substr(i);
-  return end == digits.c_str() + digits.size();
+  return brainspin::ReadDecimal(digits, option.value) == brainspin::DecimalRead::Ok;
 }
 
 // A true/false statement that speaks of a multiple-choice question's fact: it has most of the
@@ -101,8 +101,8 @@ std::vector<std::string> ContentWords(const std::string& text) {
   };
   for (const char c : text) {
     const auto b = static_cast<unsigned char>(c);
-    if (b >= 0x80 || std::isalnum(b) != 0) {
-      word += static_cast<char>(b < 0x80 ? std::tolower(b) : b);
+    if (b >= 0x80 || brainspin::IsAsciiAlnum(c)) {
+      word += brainspin::AsciiLower(c);
     } else {
       flush();
     }

@@ -19,6 +19,7 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
 
 void PrintUsage(std::FILE* to) {
   using namespace brainspin::synth;
+  // locale: C (this build tool never sets one, so its numbers are written with ".").
   std::fprintf(to,
                "Usage: brainspin-synth OUTPUT-DIRECTORY\n"
                "       brainspin-synth --list\n"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     }
     const FinishedSound f = FinishSound(sound);
     const bool ok = f.InRange();
+    // locale: C
     std::printf("%-13s %6.3f s %5.1f dBFS %6.1f LUFS%s\n", sound.fileName.c_str(), f.seconds, f.peakDb, f.loudnessLufs,
                 ok ? "" : "  OUT OF RANGE");
     if (!ok) status = 1;
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
     }
   }
   if (status != 0) {
+    // locale: C
     std::fprintf(stderr, "brainspin-synth: a sound is outside %.1f LUFS +/- %.1f dB or peaks at %.1f dBFS or above\n",
                  kLoudnessLufs, kLoudnessTolerance, kPeakLimitDb);
   }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/dialogs/shown_numbers.h"
+
 namespace brainspin {
 namespace {
 
@@ -70,7 +72,7 @@ QVariant CatalogModel::data(const QModelIndex& index, int role) const {
       return Utf8(entry.title) + QStringLiteral("  [") + Utf8(entry.fileName) + QLatin1Char(']');
     }
     if (!entry.problem.empty()) return QStringLiteral("damaged");
-    return QString::number(std::accumulate(entry.counts.begin(), entry.counts.end(), 0));
+    return ShownCount(std::accumulate(entry.counts.begin(), entry.counts.end(), 0));
   }
   const CatalogEntry& entry = entries_[static_cast<size_t>(index.internalId() - 1)];
   int row = index.row();
@@ -79,7 +81,7 @@ QVariant CatalogModel::data(const QModelIndex& index, int role) const {
     --row;
   }
   const auto category = static_cast<size_t>(row);
-  return index.column() == 0 ? Utf8(entry.categories[category]) : QString::number(entry.counts[category]);
+  return index.column() == 0 ? Utf8(entry.categories[category]) : ShownCount(entry.counts[category]);
 }
 
 QVariant CatalogModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -28,7 +28,7 @@ ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview
   setWindowTitle(QStringLiteral("Import Quiz: ") + QString::fromStdString(preview.fileName));
   auto* layout = new QVBoxLayout(this);
   const size_t total = preview.kept + preview.skipped.size();
-  auto* summary = PlainLabel(QStringLiteral("%1: %2 of %3 questions can be played.")
+  auto* summary = PlainLabel(QStringLiteral("%1: %L2 of %L3 questions can be played.")
                                  .arg(QString::fromStdString(preview.fileName))
                                  .arg(preview.kept)
                                  .arg(total));
@@ -44,7 +44,7 @@ ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview
     auto* field = new QLineEdit(QString::fromStdString(preview.categories[c]));
     field->setObjectName(QStringLiteral("importCategory%1").arg(c + 1));
     field->setMaxLength(static_cast<int>(bank::kCategoryName[c].width));
-    names->addRow(QStringLiteral("Category &%1 (%2):").arg(c + 1).arg(preview.counts[c]), field);
+    names->addRow(QStringLiteral("Category &%1 (%L2):").arg(c + 1).arg(preview.counts[c]), field);
     categories_[c] = field;
   }
   layout->addLayout(names);

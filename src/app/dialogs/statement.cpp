@@ -2,22 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/statement.h"
 
-#include <cstdio>
-
+#include "app/dialogs/shown_numbers.h"
 #include "engine/odds.h"
 #include "state/files/cp1252.h"
 #include "state/files/game_directory.h"
-#include "state/rules/digit_groups.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin {
 namespace {
 
-std::string Percent(double fraction) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f %%", fraction * 100);
-  return text;
-}
+std::string Percent(double fraction) { return ShownPercent(fraction).toStdString(); }
+std::string Amount(double value) { return ShownAmount(value).toStdString(); }
+std::string Count(int64_t count) { return ShownCount(count).toStdString(); }
 
 }  // namespace
 
@@ -51,19 +47,19 @@ std::vector<StatementLine> StatementLines(const Statement& statement) {
                                        Percent(statement.everyAnswerRightReturn),
                                        Percent(statement.everyAnswerRightReturn)};
   std::vector<StatementLine> lines = {
-      both("Spins", [](const PlayFigures& f) { return std::to_string(f.spins); }),
-      both("Credits staked", [](const PlayFigures& f) { return GroupedAmount(f.staked); }),
-      both("Paid out", [](const PlayFigures& f) { return GroupedAmount(f.paid); }),
-      both("Net", [](const PlayFigures& f) { return GroupedAmount(f.Net()); }),
-      both("Borrowed", [](const PlayFigures& f) { return GroupedAmount(f.borrowed); }),
+      both("Spins", [](const PlayFigures& f) { return Count(f.spins); }),
+      both("Credits staked", [](const PlayFigures& f) { return Amount(f.staked); }),
+      both("Paid out", [](const PlayFigures& f) { return Amount(f.paid); }),
+      both("Net", [](const PlayFigures& f) { return Amount(f.Net()); }),
+      both("Borrowed", [](const PlayFigures& f) { return Amount(f.borrowed); }),
       // Beside the machine's return, and figured as it is: without the bonus pools.
       both("Return so far, bonus pools aside",
            [](const PlayFigures& f) { return f.staked > 0 ? Percent(f.ReturnWithoutBonusPools()) : "-"; }),
       statement.slotAndTrivia ? everyAnswerRight : slotOnly,
       statement.slotAndTrivia ? slotOnly : everyAnswerRight,
-      both("Largest win", [](const PlayFigures& f) { return GroupedAmount(f.largestWin); }),
-      both("Bonus pools won", [](const PlayFigures& f) { return std::to_string(f.bonusPools); }),
-      both("Paid from bonus pools", [](const PlayFigures& f) { return GroupedAmount(f.bonusPaid); }),
+      both("Largest win", [](const PlayFigures& f) { return Amount(f.largestWin); }),
+      both("Bonus pools won", [](const PlayFigures& f) { return Count(f.bonusPools); }),
+      both("Paid from bonus pools", [](const PlayFigures& f) { return Amount(f.bonusPaid); }),
   };
   if (!statement.allGamesKept) {
     for (StatementLine& line : lines) line.allGames = "-";

@@ -27,7 +27,7 @@ CategoryChart::CategoryChart(const std::array<std::string, kCategoryCount>& name
   for (size_t c = 0; c < names.size(); ++c) names_[c] = QString::fromStdString(names[c]);
   QStringList described;
   for (size_t c = 0; c < names.size(); ++c) {
-    described << QStringLiteral("%1: %2 asked, %3 right").arg(names_[c]).arg(figures.asked[c]).arg(figures.right[c]);
+    described << QStringLiteral("%1: %L2 asked, %L3 right").arg(names_[c]).arg(figures.asked[c]).arg(figures.right[c]);
   }
   setAccessibleName(QStringLiteral("Questions by category"));
   setAccessibleDescription(described.join(QStringLiteral("; ")));
@@ -59,7 +59,7 @@ void CategoryChart::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(bar, p.color(QPalette::Mid));
     painter.fillRect(QRect(kNameWidth, y + 3, right, kRowHeight - 6), p.color(QPalette::Highlight));
     painter.drawText(QRect(kNameWidth + kBarWidth + 6, y, 64, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1/%2").arg(figures_.right[c]).arg(figures_.asked[c]));
+                     QStringLiteral("%L1/%L2").arg(figures_.right[c]).arg(figures_.asked[c]));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/dialogs/shown_numbers.h"
 #include "app/window/quiz_file_filters.h"
 #include "quiz/quiz_file.h"
 #include "render/symbol_sheets.h"
@@ -26,7 +27,8 @@ std::string NothingKept(const std::string& name, const quiz::ImportResult& resul
     text += "\n" + result.skipped[i].place + ": " + result.skipped[i].reason;
   }
   if (result.skipped.size() > kSkipsInMessage) {
-    text += "\n(and " + std::to_string(result.skipped.size() - kSkipsInMessage) + " more)";
+    text +=
+        "\n(and " + ShownCount(static_cast<int64_t>(result.skipped.size() - kSkipsInMessage)).toStdString() + " more)";
   }
   return text;
 }

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "app/dialogs/plain_text.h"
+#include "app/dialogs/shown_numbers.h"
 #include "app/window/machine_accessibility.h"
 #include "app/window/picture_box.h"
 #include "app/window/spin_timing.h"
@@ -23,7 +24,6 @@
 #include "render/machine_art.h"
 #include "render/stock_pictures.h"
 #include "state/model/machine_layout.h"
-#include "state/rules/digit_groups.h"
 #include "state/rules/money_rules.h"
 
 namespace brainspin {
@@ -133,8 +133,8 @@ void BrainSpn::AddReadouts() {
   const GameState& s = game_.state;
   const auto money = [this](const char* object, const char* name, const QRect& where, const float& value) {
     readouts_.push_back(new ReadoutSpot(
-        view_, QString::fromLatin1(object), QString::fromLatin1(name), where,
-        [&value] { return QString::fromStdString(GroupedAmount(value)); }, [&value] { return value; }));
+        view_, QString::fromLatin1(object), QString::fromLatin1(name), where, [&value] { return ShownAmount(value); },
+        [&value] { return value; }));
   };
   money("creditsReadout", "Credits", counter(layout::kCreditsCounter), s.credits);
   money("wagerReadout", "Wager", counter(layout::kWagerCounter), s.wager);
@@ -143,8 +143,7 @@ void BrainSpn::AddReadouts() {
                                       kBetHotSpot, [&s] { return QString::fromStdString(s.betLabel); }));
   readouts_.push_back(new ReadoutSpot(
       view_, QStringLiteral("spinsReadout"), QStringLiteral("Spins"), ToQRect(layout::kSpinsPatch),
-      [&s] { return QString::fromStdString(GroupThousands(std::to_string(std::max(s.spinCount, 0)))); },
-      [&s] { return std::max(s.spinCount, 0); }));
+      [&s] { return ShownCount(std::max(s.spinCount, 0)); }, [&s] { return std::max(s.spinCount, 0); }));
   for (int reel = 0; reel < kReelCount; ++reel) {
     readouts_.push_back(
         new ReadoutSpot(view_, QStringLiteral("reelReadout%1").arg(reel), QStringLiteral("Reel %1").arg(reel + 1),

@@ -4,10 +4,10 @@
 
 #include <QStringList>
 
+#include "app/dialogs/shown_numbers.h"
 #include "engine/pay_line.h"
 #include "state/files/cp1252.h"
 #include "state/files/game_directory.h"
-#include "state/rules/digit_groups.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin {
@@ -33,20 +33,12 @@ QString CollectionWords(const GameState& state) {
     if (state.collected[static_cast<size_t>(symbol)] == 1) collected << SymbolName(state, symbol);
   }
   const auto left = kCategoryCount - collected.size();
-  return QStringLiteral("Collected: %1; %2 to go")
+  return QStringLiteral("Collected: %1; %L2 to go")
       .arg(collected.isEmpty() ? QStringLiteral("none") : collected.join(QStringLiteral(", ")))
       .arg(left);
 }
 
-QString SpokenAmount(double amount) {
-  QString text = QString::fromStdString(GroupedAmount(amount));
-  if (text.endsWith(QStringLiteral(".00"))) text.chop(3);
-  return text;
-}
-
-QString CreditsWords(const GameState& state) {
-  return QStringLiteral("Credits ") + QString::fromStdString(GroupedAmount(state.credits));
-}
+QString CreditsWords(const GameState& state) { return QStringLiteral("Credits ") + ShownAmount(state.credits); }
 
 void ResultAnnouncer::SpinJudged(SpinVerdict verdict, double amount) {
   QString result;

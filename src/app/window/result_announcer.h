@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/dialogs/shown_numbers.h"
 #include "state/model/announce_port.h"
 #include "state/model/game_state.h"
 
@@ -18,8 +19,6 @@ QString SymbolName(const GameState& state, int16_t symbol);
 QString PayLineWords(const GameState& state);
 // The symbols collected towards the bonus pool, "Collected: History, Sport; 4 to go".
 QString CollectionWords(const GameState& state);
-// Credits as said: whole amounts without decimals ("12", "1,250"), others with two ("2.50").
-QString SpokenAmount(double amount);
 // The balance as the Credits readout gives it, "Credits 1,250.00".
 QString CreditsWords(const GameState& state);
 

@@ -33,7 +33,7 @@ TEST(Statement, LinesForBothColumns) {
   for (const StatementLine& line : StatementLines(s))
     rows.push_back(line.label + "|" + line.thisGame + "|" + line.allGames);
   EXPECT_EQ(rows, (std::vector<std::string>{
-                      "Spins|0|1200",
+                      "Spins|0|1,200",
                       "Credits staked|0.00|1,234.50",
                       "Paid out|0.00|1,300.00",
                       "Net|0.00|65.50",

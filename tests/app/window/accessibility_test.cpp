@@ -13,11 +13,11 @@
 #include <QPushButton>
 
 #include "app/dialogs/load_save_dialog.h"
+#include "app/dialogs/shown_numbers.h"
 #include "app/round/question_panel.h"
 #include "app/window/machine_accessibility.h"
 #include "engine/pay_line.h"
 #include "engine/spin_cycle.h"
-#include "state/rules/digit_groups.h"
 #include "support/round_app.h"
 
 namespace brainspin::testing {
@@ -192,7 +192,7 @@ TEST(Accessibility, BonusPoolIsAnnounced) {
   t.Press(static_cast<Qt::Key>(Qt::Key_1 + t.RowOf("Mars")));
   EXPECT_EQ(verdict.rfind("Right. You won ", 0), 0u) << verdict;
   EXPECT_EQ(said.Next(), "Bonus pool won: " + SpokenAmount(pool).toStdString() + " credits. Credits " +
-                             GroupedAmount(static_cast<double>(s.credits)));
+                             ShownAmount(static_cast<double>(s.credits)).toStdString());
   EXPECT_EQ(SpokenAmount(2.5), QStringLiteral("2.50"));
 }
 

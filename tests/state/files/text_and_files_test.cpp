@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -124,7 +126,8 @@ TEST_F(GameDirectoryTest, WritePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
     const rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
     const std::string problem = WriteFileAtomically(path, std::string(100000, 'x'));
-    _exit(problem.find("File too large") != std::string::npos ? 0 : 1);
+    // The system's words for it, in the locale the test runs in.
+    _exit(problem.find(std::strerror(EFBIG)) != std::string::npos ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

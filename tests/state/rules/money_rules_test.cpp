@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
-#include "state/rules/digit_groups.h"
 #include "support/recorder.h"
 
 namespace brainspin {
@@ -90,33 +87,6 @@ TEST(PayBonusPool, CarriesFractionsIntoTheCredits) {
   EXPECT_EQ(t.s.credits, 103.7f);
   EXPECT_EQ(t.s.bonusPool, 100);
   EXPECT_FALSE(AllCollected(t.s));
-}
-
-}  // namespace
-}  // namespace brainspin
-
-namespace brainspin {
-namespace {
-
-// Amounts read with two decimals and their thousands grouped, the largest a figure can hold
-// included; a figure that is not a number reads as nothing rather than as garbage.
-TEST(GroupedAmount, TwoDecimalsAndGroups) {
-  const struct {
-    double value;
-    const char* text;
-  } cases[] = {
-      {0, "0.00"},
-      {499, "499.00"},
-      {1234.5, "1,234.50"},
-      {-1234.5, "-1,234.50"},
-      {1e6, "1,000,000.00"},
-      {std::numeric_limits<double>::quiet_NaN(), "0.00"},
-      {std::numeric_limits<double>::infinity(), "0.00"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(GroupedAmount(c.value), c.text) << c.value;
-  const std::string largest = GroupedAmount(std::numeric_limits<double>::max());
-  EXPECT_EQ(largest.size(), 309u + 102u + 3u);  // 309 digits, a comma every three, ".00"
-  EXPECT_EQ(largest.substr(largest.size() - 3), ".00");
 }
 
 }  // namespace
