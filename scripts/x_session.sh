@@ -3,11 +3,16 @@
 # The real game in a bare X server of its own, for the end-to-end tests, the benchmarks and the
 # screenshot. Source this file; it only defines functions.
 
-# x_session_begin: a fresh work directory in $work, and a trap that on exit ends the program whose
-# process id is in $app_pid (by force: this is a failure or the end of a measurement), ends the X
-# server and removes the directory.
+# x_session_begin: a fresh work directory in $work with a home of its own (HOME and the XDG homes,
+# so that what a run writes there, such as the file chooser's settings, reaches neither the
+# player's home nor a run beside it), and a trap that on exit ends the program whose process id is
+# in $app_pid (by force: this is a failure or the end of a measurement), ends the X server and
+# removes the directory.
 x_session_begin() {
   work=$(mktemp -d)
+  mkdir -p "$work/home"
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+    XDG_CACHE_HOME=$work/home/.cache
   x_pid=""
   wm_pid=""
   app_pid=""

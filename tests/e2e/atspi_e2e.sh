@@ -27,8 +27,12 @@ e2e_begin
 export XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # With this seed the first spin of the run wins row 1 in Slot and Trivia mode.
 export BRAINSPIN_TEST_SEED=13
+# The client listens before the game starts, as a screen reader does.
+PYTHONPATH=$here /usr/bin/python3 "$here/atspi_round.py" "$work/listening" &
+client_pid=$!
+wait_for 10 test -e "$work/listening" || fail "the accessibility client did not start"
 e2e_launch_game
-PYTHONPATH=$here /usr/bin/python3 "$here/atspi_round.py" || fail "what a screen reader gets is not what it should be"
+wait "$client_pid" || fail "what a screen reader gets is not what it should be"
 kill "$app_pid" 2>/dev/null
 wait "$app_pid" 2>/dev/null
 app_pid=""

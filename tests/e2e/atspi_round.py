@@ -6,9 +6,11 @@ and checks what a screen reader is told on the way: a bet, a spin that wins a qu
 started with BRAINSPIN_TEST_SEED=13), the answer that has the keyboard, OK, and further spins until
 one wins nothing.
 
-  atspi_round.py
+  atspi_round.py [READY]
 
-Each check that fails is printed; the exit status is the number of failures (0: all held)."""
+It listens from the start, as a screen reader runs before the program it reads, and then creates
+the file READY (when given) and waits for the game's window: a listener registered while the
+game's accessibility bridge is starting up can be missed by it. Each check that fails is printed; the exit status is the number of failures (0: all held)."""
 import re
 import sys
 import time
@@ -123,8 +125,18 @@ def retry(read, default=None):
 SPIN_RESULT = re.compile(r"^([^,:]+), ([^,:]+), ([^,:]+): (.+)$")
 
 
+def game_window_shown():
+    """Waits for the game's main window on the bus; True once it is there."""
+    end = time.monotonic() + WAIT
+    while retry(game.main_window) is None:
+        if time.monotonic() > end:
+            return False
+        pump(0.1)
+    return True
+
+
 def play():
-    if not check(game.find(lambda n: True) is not None, "the game's window is on the accessibility bus"):
+    if not check(game_window_shown() and game.find(lambda n: True) is not None, "the game's window is on the accessibility bus"):
         return
     game.press(game.menu_item(["Options", "Spin Speed", "Very Fast"]))
     pump(0.5)
@@ -227,5 +239,7 @@ def play():
     check(False, "a spin that wins nothing within twelve")
 
 
+if len(sys.argv) > 1:
+    open(sys.argv[1], "w").close()
 play()
 sys.exit(len(failures))
