@@ -8,6 +8,7 @@
 
 #include "platform/wav_image.h"
 #include "state/files/sound_files.h"
+#include "state/rules/player_settings.h"
 #include "state/rules/random_pick.h"
 
 namespace brainspin {
@@ -62,7 +63,11 @@ SoundPlayer::SoundPlayer(const GameState& state, GameDirectory directory, SoundD
   reelTick_ = device_.Prepare(images.reelTickWave);
 }
 
-bool SoundPlayer::GateOpen() const { return !(minimised_ && minimised_()) && state_.soundOn; }
+bool SoundPlayer::GateOpen() const {
+  if ((minimised_ && minimised_()) || !state_.soundOn) return false;
+  device_.SetGain(VolumeGain(state_));
+  return true;
+}
 
 std::string SoundPlayer::ReadSound(const std::string& name) const { return ReadSoundFile(directory_, name); }
 

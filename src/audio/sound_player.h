@@ -45,6 +45,7 @@ class SoundPlayer final : public SoundPort {
   std::string SoundFileProblem(const std::string& fileName) override;
 
  private:
+  // The gate; once it lets a sound through, the device also takes the Volume setting.
   bool GateOpen() const;
   std::string ReadSound(const std::string& name) const;
 

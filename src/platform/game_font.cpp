@@ -3,6 +3,8 @@
 #include "platform/game_font.h"
 
 #include <QFontDatabase>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -53,6 +55,12 @@ const Entry& Lookup(const FontSpec& spec) {
 }  // namespace
 
 const QFont& GameFont(const FontSpec& spec) { return Lookup(spec).font; }
+
+QFont GameFontAt(const FontSpec& spec, qreal scale) {
+  QFont font = GameFont(spec);
+  if (scale != 1) font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale))));
+  return font;
+}
 
 const QFontMetricsF& GameFontMetrics(const FontSpec& spec) { return Lookup(spec).metrics; }
 

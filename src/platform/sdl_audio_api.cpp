@@ -46,7 +46,8 @@ Loaded Load() {
                    Find(library, "SDL_ClearQueuedAudio", api.ClearQueuedAudio, problem) &&
                    Find(library, "SDL_GetQueuedAudioSize", api.GetQueuedAudioSize, problem) &&
                    Find(library, "SDL_BuildAudioCVT", api.BuildAudioCVT, problem) &&
-                   Find(library, "SDL_ConvertAudio", api.ConvertAudio, problem);
+                   Find(library, "SDL_ConvertAudio", api.ConvertAudio, problem) &&
+                   Find(library, "SDL_MixAudioFormat", api.MixAudioFormat, problem);
   if (all) loaded.api = api;
   return loaded;
 }

@@ -24,6 +24,7 @@ struct SdlAudioApi {
   decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize;
   decltype(&SDL_BuildAudioCVT) BuildAudioCVT;
   decltype(&SDL_ConvertAudio) ConvertAudio;
+  decltype(&SDL_MixAudioFormat) MixAudioFormat;
 };
 
 // SDL's functions, the library loaded by the first call. Nothing when the library or one of its

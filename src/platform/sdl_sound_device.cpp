@@ -16,6 +16,7 @@ namespace {
 
 // A wait is cut into slices this long, so closing the window is noticed quickly.
 constexpr uint32_t kWaitSliceMs = 15;
+static_assert(SdlSoundDevice::kFullVolume == SDL_MIX_MAXVOLUME);
 constexpr double kBytesPerMs = SdlSoundDevice::kSampleRate * SdlSoundDevice::kChannels * sizeof(int16_t) / 1000.0;
 
 }  // namespace
@@ -90,6 +91,10 @@ void SdlSoundDevice::CloseIfQuiet() {
 
 size_t SdlSoundDevice::QueuedBytes() const { return device_ == 0 ? 0 : sdl_->GetQueuedAudioSize(device_); }
 
+void SdlSoundDevice::SetGain(float gain) {
+  volume_ = static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * kFullVolume));
+}
+
 void SdlSoundDevice::PlayAsync(std::string_view image, Fallback fallback) { Start(image, fallback); }
 
 void SdlSoundDevice::PlayToEnd(std::string_view image, Fallback fallback) {
@@ -119,6 +124,13 @@ bool SdlSoundDevice::Queue(const std::vector<int16_t>& converted, Fallback fallb
   }
   const bool opening = device_ == 0;
   if (!Open()) return false;
+  if (volume_ < kFullVolume) {
+    // Mixed into silence at the volume: SDL's own scaling of each sample.
+    mixed_.assign(samples->size(), 0);
+    sdl_->MixAudioFormat(reinterpret_cast<Uint8*>(mixed_.data()), reinterpret_cast<const Uint8*>(samples->data()),
+                         AUDIO_S16SYS, static_cast<Uint32>(samples->size() * sizeof(int16_t)), volume_);
+    samples = &mixed_;
+  }
   // What the device has already taken still plays out; the buffers are small, so the cut is quick.
   sdl_->ClearQueuedAudio(device_);
   const auto bytes = static_cast<Uint32>(samples->size() * sizeof(int16_t));

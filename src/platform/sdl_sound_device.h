@@ -31,6 +31,8 @@ class SdlSoundDevice final : public SoundDevice {
   static constexpr int kSampleRate = 44100;
   static constexpr int kChannels = 1;
   static constexpr uint16_t kBufferFrames = 512;  // about 12 ms
+  // The volume of SDL's mixer at which samples play as they are (SDL_MIX_MAXVOLUME).
+  static constexpr int kFullVolume = 128;
 
   // True once the program is closing: a play to the end then returns at once.
   using ClosingCheck = std::function<bool()>;
@@ -70,6 +72,8 @@ class SdlSoundDevice final : public SoundDevice {
   void PlayToEnd(std::string_view image, Fallback fallback) override;
   // Checks and converts the image when it is first played; later plays only queue its samples.
   void PlayPrepared(const PreparedSound& sound, Fallback fallback) override;
+  // SDL's mixer scales the samples as they are queued, by steps of 1/128.
+  void SetGain(float gain) override;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -95,6 +99,8 @@ class SdlSoundDevice final : public SoundDevice {
   Clock::time_point quietFrom_;  // when the last sound queued has played out
   std::string problem_;
   std::vector<int16_t> chime_;  // made when first played
+  int volume_ = kFullVolume;
+  std::vector<int16_t> mixed_;  // the samples at the volume, when it is below full
 };
 
 }  // namespace brainspin

@@ -36,6 +36,8 @@ class SoundDevice {
   virtual PreparedSound Prepare(std::string_view image) { return {std::string(image), {}}; }
   // Starts a prepared sound and returns at once, as PlayAsync does.
   virtual void PlayPrepared(const PreparedSound& sound, Fallback fallback) { PlayAsync(sound.image, fallback); }
+  // How loud the sounds started from now on play: their amplitude times `gain` (0 to 1).
+  virtual void SetGain(float gain) { static_cast<void>(gain); }
 };
 
 }  // namespace brainspin

@@ -14,6 +14,7 @@
 #include "render/symbol_art.h"
 #include "state/model/machine_layout.h"
 #include "state/rules/digit_groups.h"
+#include "state/rules/player_settings.h"
 
 namespace brainspin {
 namespace {
@@ -140,10 +141,8 @@ void MachineRenderer::RepaintMachine() {
 }
 
 void MachineRenderer::SelectDigitColor(int16_t index) {
-  if (index < 0 || index >= kDigitColorCount) return;
+  if (index >= kDigitColorCount || !SetDigitColorChoice(state_, index)) return;
   graphics_.UseDigitStrip(index);
-  state_.digitColor = index;
-  state_.captionColor = kDigitColorChoices[static_cast<size_t>(index)].captionColor;
   // Cleared first: anti-aliased captions drawn over themselves in another colour leave a fringe.
   ClearAndDrawMachine();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "state/model/settings.h"
+#include "state/rules/player_settings.h"
 #include "trivia/banner_text.h"
 
 namespace brainspin {
@@ -99,8 +100,7 @@ void BannerScroller::StopBanner() {
 }
 
 void BannerScroller::SetBannerOnOff(int16_t index) {
-  if (!IsChoice(kBannerChoices, index)) return;
-  game_.state.bannerOn = kBannerChoices[static_cast<size_t>(index)].on;
+  if (!SetBannerChoice(game_.state, index)) return;
   if (game_.state.bannerOn) {
     timer_.Enable();
   } else {

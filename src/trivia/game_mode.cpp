@@ -3,20 +3,17 @@
 #include "trivia/game_mode.h"
 
 #include "state/model/settings.h"
+#include "state/rules/player_settings.h"
 
 namespace brainspin {
 
 void SetGameMode(Game& game, int16_t index) {
-  if (!IsChoice(kGameModeChoices, index)) return;
-  game.state.gameMode = kGameModeChoices[static_cast<size_t>(index)].mode;
+  if (!SetGameModeChoice(game.state, index)) return;
   game.ports.reels->LoadReels();
   game.ports.display->RepaintMachine();
 }
 
-void SetDifficulty(Game& game, int16_t index) {
-  if (!IsChoice(kDifficultyChoices, index)) return;
-  game.state.difficulty = kDifficultyChoices[static_cast<size_t>(index)].difficulty;
-}
+void SetDifficulty(Game& game, int16_t index) { SetDifficultyChoice(game.state, index); }
 
 bool DifficultyMenuEnabled(const GameState& state) { return state.gameMode == GameMode::SlotAndTrivia; }
 

@@ -133,6 +133,19 @@ TEST(SoundPlayerTest, GateRefusesEverySoundWhenOffOrMinimised) {
   }
 }
 
+// Every sound plays at the Volume setting, whichever it is when the sound starts.
+TEST(SoundPlayerTest, EverySoundPlaysAtTheVolumeSetting) {
+  for (const Operation& op : Operations()) {
+    for (int16_t volume : {int16_t{2}, int16_t{0}, int16_t{4}}) {
+      SCOPED_TRACE(std::string(op.name) + " volume " + std::to_string(volume));
+      Fixture f;
+      f.state.volumeItem = volume;
+      op.run(*f.player);
+      EXPECT_EQ(f.device.gain, kVolumeChoices[static_cast<size_t>(volume)].gain);
+    }
+  }
+}
+
 // A losing sound reseeds the game's generator on every call, and draws from it only when the
 // gate lets the sound play.
 TEST(SoundPlayerTest, LosingSoundReseedsEvenWhenSilent) {

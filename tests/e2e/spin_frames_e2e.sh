@@ -55,15 +55,16 @@ line_is_red() {
   [[ $red -eq ${#line_points[@]} ]]
 }
 
-# At a fractional scale a picture over the screen (the lamp, the hints, the title) cannot end on a
-# whole device pixel: the window and a picture of it alone may give its edge row to the picture or
-# to the screen beneath. Their edges together are under 2000 device pixels; one stale reel frame
-# alone is over 8000.
-edges=$(awk -v s="$scale" 'BEGIN {print (s == int(s)) ? 0 : 2000}')
+# The pictures over the screen (the lamp, the hints, the title) are presented with it, so at every
+# scale they blend into their surroundings as one picture does: no seam shows at their edges. Only
+# the screen's last row, which ends inside a device pixel at 125 % and 150 %, may differ where the
+# window ends.
+last_row=$(awk -v s="$scale" 'BEGIN {print (s == int(s)) ? "" : "--ignore 0,526,564,1"}')
 # What the X server held in the window at the moment the game drew its picture, against the picture.
 shown_as_drawn() {
   game_pictures
-  "$compare" "$work/pictures/shown.png" "$work/pictures/drawn.png" --tolerance 2 --allow "$edges" \
+  # shellcheck disable=SC2086  # no option, or one option and its value
+  "$compare" "$work/pictures/shown.png" "$work/pictures/drawn.png" --scale "$scale" --tolerance 2 $last_row \
     >"$work/compare.log" 2>&1 ||
     fail "$1: the window did not show what the game drew: $(cat "$work/compare.log")"
 }
@@ -71,7 +72,8 @@ shown_as_drawn() {
 grabbed_as_drawn() {
   game_pictures
   "$grab" "$screen" "$work/grabbed.png" || fail "cannot grab the window"
-  "$compare" "$work/grabbed.png" "$work/pictures/drawn.png" --scale "$scale" --tolerance 2 --allow "$edges" \
+  # shellcheck disable=SC2086
+  "$compare" "$work/grabbed.png" "$work/pictures/drawn.png" --scale "$scale" --tolerance 2 $last_row \
     --ignore 30,221,310,20 \
     >"$work/compare.log" 2>&1 || fail "$1: the window does not show what the game drew: $(cat "$work/compare.log")"
 }

@@ -64,6 +64,36 @@ TEST(SdlSoundDeviceTest, PlayToEndDeliversEverySampleBeforeReturning) {
   EXPECT_TRUE(Contains(disk.Samples(), clip));
 }
 
+// The volume scales every sample the device plays: at a quarter and a sixteenth of full, the
+// samples the disk driver wrote are the clip's divided by 4 and by 16, and the peaks in the ratio.
+TEST(SdlSoundDeviceTest, VolumeScalesTheSamplesPlayed) {
+  std::vector<int16_t> clip;
+  for (int i = 0; i < kRate / 10; ++i) clip.push_back(static_cast<int16_t>((i % 50 < 25 ? 1 : -1) * 16 * (i % 1000)));
+  const auto peak = [](const std::vector<int16_t>& samples) {
+    int most = 0;
+    for (int16_t s : samples) most = std::max(most, std::abs(static_cast<int>(s)));
+    return most;
+  };
+  std::vector<int> peaks;
+  for (const float gain : {1.0f, 0.25f, 0.0625f}) {
+    SCOPED_TRACE(gain);
+    DiskCapture disk;
+    {
+      SdlSoundDevice device;
+      ASSERT_TRUE(device.Open()) << device.problem();
+      device.SetGain(gain);
+      device.PlayToEnd(NativeWav(clip), Fallback::Silent);
+    }
+    std::vector<int16_t> expected;
+    for (int16_t s : clip) expected.push_back(static_cast<int16_t>(s * gain));
+    EXPECT_TRUE(Contains(disk.Samples(), expected));
+    peaks.push_back(peak(disk.Samples()));
+  }
+  EXPECT_EQ(peaks[0], 16 * 999);
+  EXPECT_EQ(peaks[0], 4 * peaks[1]);
+  EXPECT_EQ(peaks[0], 16 * peaks[2]);
+}
+
 // An asynchronous play returns while the sound is still waiting to be played.
 TEST(SdlSoundDeviceTest, PlayAsyncReturnsAtOnce) {
   testing::UseDummyAudio();

@@ -31,10 +31,10 @@ struct StripCase {
   int16_t captionColor;
 };
 const StripCase kStrips[] = {
-    {0, "Blue", 0xFF0000FF, 0xFF000080, 12},   {1, "Cyan", 0xFF00FFFF, 0xFF008080, 9},
-    {2, "Green", 0xFF00FF00, 0xFF008000, 12},  {3, "Purple", 0xFFFF00FF, 0xFF800080, 15},
-    {4, "Red", 0xFFFF0000, 0xFF800000, 10},    {5, "White", 0xFFFFFFFF, 0xFF808080, 9},
-    {6, "Yellow", 0xFFFFFF00, 0xFF808000, 12},
+    {0, "&Blue", 0xFF0000FF, 0xFF000080, 12},   {1, "&Cyan", 0xFF00FFFF, 0xFF008080, 9},
+    {2, "&Green", 0xFF00FF00, 0xFF008000, 12},  {3, "&Purple", 0xFFFF00FF, 0xFF800080, 15},
+    {4, "&Red", 0xFFFF0000, 0xFF800000, 10},    {5, "&White", 0xFFFFFFFF, 0xFF808080, 9},
+    {6, "&Yellow", 0xFFFFFF00, 0xFF808000, 12},
 };
 
 // The colour a strip pixel must have: segments lit or unlit per digit, the blank all unlit, the

@@ -11,11 +11,14 @@
 namespace brainspin::testing {
 
 // A sound device that plays nothing and notes each request as "async <image> silent",
-// "to-end <image> default"...: the image is the fixture file's text, "<none>" when empty.
+// "to-end <image> default"...: the image is the fixture file's text, "<none>" when empty. It keeps
+// the last gain it was given.
 class RecordingDevice final : public SoundDevice {
  public:
   std::vector<std::string> log;
+  float gain = -1;  // the last gain set; none yet
 
+  void SetGain(float g) override { gain = g; }
   void PlayAsync(std::string_view image, Fallback fallback) override { Note("async", image, fallback); }
   void PlayToEnd(std::string_view image, Fallback fallback) override { Note("to-end", image, fallback); }
 

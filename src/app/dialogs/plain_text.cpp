@@ -17,6 +17,28 @@ QString MenuCaption(const QString& text) {
   return caption;
 }
 
+QStringList WithMnemonics(const QStringList& captions) {
+  QStringList marked;
+  QString taken;
+  for (QString caption : captions) {
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+      // "&&" is a literal "&", never a mnemonic of the character after it.
+      if (caption[i] == QLatin1Char('&')) {
+        ++i;
+        continue;
+      }
+      const QChar folded = caption[i].toCaseFolded();
+      if (caption[i].isLetterOrNumber() && !taken.contains(folded)) {
+        taken += folded;
+        caption.insert(i, QLatin1Char('&'));
+        break;
+      }
+    }
+    marked << caption;
+  }
+  return marked;
+}
+
 void SetPlainText(QLabel& label, const QString& text) {
   label.setTextFormat(Qt::PlainText);
   label.setText(text);

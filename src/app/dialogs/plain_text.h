@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 class QLabel;
@@ -17,6 +18,10 @@ QString GameText(std::string_view cp1252);
 
 // A caption for a menu item or button that shows `text` literally: each "&" doubled.
 QString MenuCaption(const QString& text);
+
+// Menu captions made by MenuCaption, each given the mnemonic of its first letter or digit that no
+// caption before it has taken (case aside); a caption with none left keeps none.
+QStringList WithMnemonics(const QStringList& captions);
 
 // Puts `text` on the label as plain text, whatever it looks like.
 void SetPlainText(QLabel& label, const QString& text);

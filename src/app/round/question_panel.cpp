@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/game_font.h"
 #include "platform/palette.h"
@@ -32,13 +33,10 @@ void SetTextColor(PanelLabel* label, int16_t paletteIndex) {
 }
 
 // A transparent label for text from the bank: shown exactly as stored, "&" and "<" included.
-PanelLabel* BankLabel(QWidget* parent, const char* name, const QRect& where, const FontSpec& font,
-                      Qt::Alignment align) {
+PanelLabel* BankLabel(QWidget* parent, const char* name, Qt::Alignment align) {
   auto* label = new PanelLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(where);
   label->setTextFormat(Qt::PlainText);
-  label->setFont(GameFont(font));
   label->setAlignment(align);
   label->setAttribute(Qt::WA_TranslucentBackground);
   label->setAutoFillBackground(false);
@@ -108,44 +106,65 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
   }();
   static_cast<void>(installed);
   setObjectName(QStringLiteral("Frame1"));
-  setGeometry(32, 243, 297, 185);
+  setGeometry(kArea);
   // The frame's colour is painted, not set as a palette on every show.
   setAttribute(Qt::WA_OpaquePaintEvent);
 
-  labQuestion_ = BankLabel(this, "labQuestion", {8, 24, 281, 41}, kQuestionFont, Qt::AlignLeft | Qt::AlignTop);
+  labQuestion_ = BankLabel(this, "labQuestion", Qt::AlignLeft | Qt::AlignTop);
+  Lay(labQuestion_, {8, 24, 281, 41}, &kQuestionFont);
   labQuestion_->setWordWrap(true);
   SetTextColor(labQuestion_, kQuestionColor);
   for (int i = 0; i < kAnswerRows; ++i) {
     auto* button = new QPushButton(this);
     button->setObjectName(QStringLiteral("Command1_%1").arg(i));
-    button->setGeometry(16, 64 + 24 * i, 17, 17);
+    Lay(button, {16, 64 + 24 * i, 17, 17});
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAccessibleDescription(QStringLiteral("Answer %1; the key %1 chooses it").arg(i + 1));
     connect(button, &QPushButton::clicked, this, [this, i] {
       if (onAnswer_) onAnswer_(static_cast<int16_t>(i));
     });
     answerButtons_[static_cast<size_t>(i)] = button;
-    const QRect where(40, 64 + 24 * i, i == 0 ? 249 : 193, 17);
-    auto* label = BankLabel(this, "labAnswer", where, kAnswerFont, Qt::AlignLeft | Qt::AlignTop);
+    auto* label = BankLabel(this, "labAnswer", Qt::AlignLeft | Qt::AlignTop);
+    Lay(label, {40, 64 + 24 * i, i == 0 ? 249 : 193, 17}, &kAnswerFont);
     label->setObjectName(QStringLiteral("labAnswer_%1").arg(i));
     labAnswer_[static_cast<size_t>(i)] = label;
   }
   okButton_ = new QPushButton(QStringLiteral("&OK"), this);
   okButton_->setObjectName(QStringLiteral("Command2"));
   okButton_->setAccessibleName(QStringLiteral("OK"));
-  okButton_->setGeometry(232, 96, 57, 49);
-  okButton_->setFont(GameFont(kButtonFont));
+  Lay(okButton_, {232, 96, 57, 49}, &kButtonFont);
   okButton_->setFocusPolicy(Qt::StrongFocus);
   okButton_->setAccessibleDescription(QStringLiteral("Closes the question; the Return key does the same"));
   connect(okButton_, &QPushButton::clicked, this, [this] {
     if (onOk_) onOk_();
   });
-  labMessage_ = BankLabel(this, "labMessage", {8, 152, 281, 33}, kMessageFont, Qt::AlignHCenter | Qt::AlignTop);
+  labMessage_ = BankLabel(this, "labMessage", Qt::AlignHCenter | Qt::AlignTop);
+  Lay(labMessage_, {8, 152, 281, 33}, &kMessageFont);
   SetTextColor(labMessage_, kMessageColor);
 
   QuestionPanelView closed;
   closed.answerColor.fill(kAnswerPlain);
   ShowPanel(closed);
+}
+
+void QuestionPanel::Lay(QWidget* part, const QRect& area, const FontSpec* font) {
+  parts_.push_back({part, area, font});
+  LayPart(parts_.back());
+}
+
+void QuestionPanel::LayPart(const Part& part) const {
+  const auto at = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
+  const QRect& a = part.area;
+  part.widget->setGeometry(
+      QRect(QPoint(at(a.left()), at(a.top())), QPoint(at(a.x() + a.width()) - 1, at(a.y() + a.height()) - 1)));
+  if (part.font != nullptr) part.widget->setFont(GameFontAt(*part.font, scale_));
+}
+
+void QuestionPanel::SetScale(qreal scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  for (const Part& part : parts_) LayPart(part);
+  update();
 }
 
 void QuestionPanel::SetHandlers(std::function<void(int16_t)> onAnswer, std::function<void()> onOk) {
@@ -256,12 +275,16 @@ void QuestionPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   const QColor background = QColor::fromRgb(PaletteColor(view_.background));
   painter.fillRect(rect(), background);
+  // Drawn in the panel's own pixels, as large as the machine is shown.
+  painter.scale(scale_, scale_);
+  const int width = kArea.width();
+  const int height = kArea.height();
   const QFontMetricsF& metrics = GameFontMetrics(kCaptionFont);
   const int mid = static_cast<int>(metrics.height() / 2);
   painter.setPen(QColor::fromRgb(PaletteColor(8)));
-  painter.drawRect(0, mid, width() - 2, height() - mid - 2);
+  painter.drawRect(0, mid, width - 2, height - mid - 2);
   painter.setPen(QColor::fromRgb(PaletteColor(15)));
-  painter.drawRect(1, mid + 1, width() - 2, height() - mid - 2);
+  painter.drawRect(1, mid + 1, width - 2, height - mid - 2);
   if (caption_.isEmpty()) return;
   const int textWidth = static_cast<int>(metrics.horizontalAdvance(caption_)) + 1;
   painter.fillRect(6, 0, textWidth + 4, static_cast<int>(metrics.height()) + 1, background);

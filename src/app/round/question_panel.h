@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/surface.h"
 #include "trivia/question_round.h"
 
 namespace brainspin {
@@ -32,7 +33,13 @@ class PanelLabel final : public QLabel {
 // during a round. It shows what the round tells it and reports the player's clicks and keys.
 class QuestionPanel final : public QWidget, public QuestionPanelPort {
  public:
+  // Where the panel lies on the machine, in the machine's pixels.
+  static constexpr QRect kArea{32, 243, 297, 185};
+
   explicit QuestionPanel(QWidget* parent = nullptr);
+  // Lays out the panel's parts and text `scale` times their size, for a machine shown larger; the
+  // panel's own place is its parent's to set.
+  void SetScale(qreal scale);
 
   // What a click on an answer button (or keys 1 to 4) and on OK (or Return) run.
   void SetHandlers(std::function<void(int16_t)> onAnswer, std::function<void()> onOk);
@@ -66,6 +73,15 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  // A part of the panel over `area` of its pixels, with text in `font` (none for a button without
+  // text); laid out again at each scale.
+  struct Part {
+    QWidget* widget;
+    QRect area;
+    const FontSpec* font;
+  };
+  void Lay(QWidget* part, const QRect& area, const FontSpec* font = nullptr);
+  void LayPart(const Part& part) const;
   // The keyboard to the live button `step` places down (or up) from the one that has it.
   void MoveFocus(int step);
   // The panel as assistive technology reads it: its question as name, stake or verdict and
@@ -82,6 +98,8 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
   std::function<void(int16_t)> onAnswer_;
   std::function<void()> onOk_;
   std::function<void()> onHidden_;
+  std::vector<Part> parts_;
+  qreal scale_ = 1;
 };
 
 }  // namespace brainspin

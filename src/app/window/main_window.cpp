@@ -55,14 +55,13 @@ BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
   // Wayland a child window is a synchronised subsurface, whose frames would show only when the
   // main window's surface next commits.
   if (QGuiApplication::platformName() == QLatin1String("xcb")) view_->setAttribute(Qt::WA_NativeWindow);
+  // The client area below the menu bar is at least the screen; a larger one shows it larger.
   setCentralWidget(view_);
-  // The client area below the menu bar is exactly the screen; the window cannot be resized.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  lamp_ = new PictureBox(view_, QStringLiteral("Image1"), {32, 4}, QImage());
-  title_ = new PictureBox(view_, QStringLiteral("title"), {360, 396}, QImage());
-  imgSpin_ = new PictureBox(view_, QStringLiteral("imgSpin"), {372, 26}, StockPicture({Stock::SpinHint}));
-  imgBet_ = new PictureBox(view_, QStringLiteral("imgBet"), {112, 0}, StockPicture({Stock::BetHint}));
+  lamp_ = new PictureBox(*view_, QStringLiteral("Image1"), {32, 4}, QImage());
+  title_ = new PictureBox(*view_, QStringLiteral("title"), {360, 396}, QImage());
+  imgSpin_ = new PictureBox(*view_, QStringLiteral("imgSpin"), {372, 26}, StockPicture({Stock::SpinHint}));
+  imgBet_ = new PictureBox(*view_, QStringLiteral("imgBet"), {112, 0}, StockPicture({Stock::BetHint}));
   spinSpot_ = new HotSpot(view_, QStringLiteral("Label1(0)"), QStringLiteral("Spin"), kSpinHotSpot,
                           [this] { RunTimedSpin([this] { Spin(game_); }); });
   spinSpot_->setAccessibleDescription(QStringLiteral("Pulls the lever; the Return key does the same"));
@@ -70,6 +69,11 @@ BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
       new HotSpot(view_, QStringLiteral("Label1(1)"), QStringLiteral("Bet"), kBetHotSpot, [this] { PlaceBet(game_); });
   betSpot_->setAccessibleDescription(QStringLiteral("Stakes the bet amount; the B key does the same"));
   AddReadouts();
+  // The click areas and what assistive technology reads follow the machine as it is scaled.
+  view_->LayOver(spinSpot_);
+  view_->LayOver(betSpot_);
+  for (ReadoutSpot* readout : readouts_) view_->LayOver(readout);
+  view_->LayOver(announcementSpot_);
 
   // The keys of the machine go to the Spin and Bet buttons over the screen, which Tab moves
   // between and whose keys the window handles; after a menu command the keyboard comes back to
@@ -102,11 +106,12 @@ void BrainSpn::Load() {
   if (hooks_.startBanner) hooks_.startBanner();
   SetRestingReels(s);
   RepaintMachine();
+  // The machine's own size (adjustSize would give a window that can grow two thirds of the screen).
+  resize(sizeHint());
   CentreOnScreen();
 }
 
 void BrainSpn::CentreOnScreen() {
-  adjustSize();
   const QScreen* where = QWidget::screen() != nullptr ? QWidget::screen() : QGuiApplication::primaryScreen();
   if (where == nullptr) return;
   // The frame's size where the window system has told it, the window's own before it is framed:
@@ -124,6 +129,11 @@ void BrainSpn::moveEvent(QMoveEvent* event) {
     frameCentred_ = true;
     CentreOnScreen();
   }
+}
+
+void BrainSpn::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) menus_.mnuFullScreen->setChecked(isFullScreen());
+  QMainWindow::changeEvent(event);
 }
 
 void BrainSpn::AddReadouts() {
@@ -210,10 +220,13 @@ void BrainSpn::FillGameSetEntries(const std::vector<std::string>& captions) {
   }
   if (captions.empty()) {
     gameEntryCaptions_ = {"<empty>"};
-    menus_.mnuGames.front()->setText(QStringLiteral("<empty>"));
+    menus_.mnuGames.front()->setText(QStringLiteral("<&empty>"));
     return;
   }
   gameEntryCaptions_ = captions;
+  QStringList shown;
+  for (const std::string& caption : captions) shown << MenuCaption(GameText(caption));
+  shown = WithMnemonics(shown);
   for (size_t i = 0; i < captions.size(); ++i) {
     if (i >= menus_.mnuGames.size()) {
       QAction* entry = menus_.mnuNewGame->addAction(QString());
@@ -222,7 +235,7 @@ void BrainSpn::FillGameSetEntries(const std::vector<std::string>& captions) {
       connect(entry, &QAction::triggered, this, [this, index] { ChooseGameSet(index); });
       menus_.mnuGames.push_back(entry);
     }
-    menus_.mnuGames[i]->setText(MenuCaption(GameText(captions[i])));
+    menus_.mnuGames[i]->setText(shown[static_cast<qsizetype>(i)]);
     menus_.mnuGames[i]->setEnabled(true);
   }
 }
@@ -241,6 +254,13 @@ void BrainSpn::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
       event->accept();  // consumed: nothing else acts on it
       RunTimedSpin([this] { Spin(game_); });
+      return;
+    case Qt::Key_Escape:
+      // Out of full screen, as in every program that has one; the machine's lock does not hold
+      // it, as it holds no resize.
+      if (!isFullScreen()) break;
+      event->accept();
+      ToggleFullScreen();
       return;
     case Qt::Key_B:
     case Qt::Key_Super_R:

@@ -44,6 +44,8 @@ struct WindowHooks {
   // File > Import Quiz and File > Remove Game Set.
   std::function<void()> importQuiz;
   std::function<void()> removeGameSet;
+  // After an Options choice changed a setting the player's settings file keeps.
+  std::function<void()> settingsChanged;
 };
 
 // The main window BrainSpn: the screen surface with its hot spots and hint pictures below the
@@ -101,10 +103,13 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   void SetGameMode(int16_t index);
   void SetDifficulty(int16_t index);
   void SelectSound(int16_t index);
+  void SelectVolume(int16_t index);
   void EditBannerText();
   void UpdateOptionsMenu();
   void Borrow(int16_t index);
   void ToggleAutoSpin();
+  // Options > Full Screen (F11); Escape leaves full screen too.
+  void ToggleFullScreen();
   void ShowAbout();
   void ToggleQuickHelp();
   void OpenManual();
@@ -125,6 +130,8 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   void showEvent(QShowEvent* event) override;
   // Once the window system has framed the window, the frame is centred too (see CentreOnScreen).
   void moveEvent(QMoveEvent* event) override;
+  // Full Screen's check mark follows the window's state, however it changed.
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Every dialog and message box made over the window is watched, so that its going away repaints
   // the machine.
@@ -132,6 +139,7 @@ class BrainSpn final : public QMainWindow, public MenuPort {
 
  private:
   void ConnectMenus();
+  void SettingsChanged();
   // The counters, the bet label, the reels and the collection, for assistive technology.
   void AddReadouts();
   void CentreOnScreen();

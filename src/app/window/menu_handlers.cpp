@@ -9,6 +9,7 @@
 #include "engine/spin_cycle.h"
 #include "state/model/settings.h"
 #include "state/rules/money_rules.h"
+#include "state/rules/player_settings.h"
 #include "trivia/game_mode.h"
 #include "trivia/game_sets.h"
 
@@ -44,6 +45,8 @@ void BrainSpn::ConnectMenus() {
   ConnectGroup(*this, m.mnuMode, &BrainSpn::SetGameMode);
   ConnectGroup(*this, m.mnuDiff, &BrainSpn::SetDifficulty);
   ConnectGroup(*this, m.mnuSound, &BrainSpn::SelectSound);
+  ConnectGroup(*this, m.mnuVolume, &BrainSpn::SelectVolume);
+  ConnectItem(*this, m.mnuFullScreen, &BrainSpn::ToggleFullScreen);
   ConnectItem(*this, m.mnuBannerText, &BrainSpn::EditBannerText);
   QObject::connect(m.optionsMenu, &QMenu::aboutToShow, this, [this] { UpdateOptionsMenu(); });
   ConnectGroup(*this, m.mnuBorrow, &BrainSpn::Borrow);
@@ -69,9 +72,14 @@ void BrainSpn::OpenLoadSaveDialog(int16_t index) {
 
 void BrainSpn::Quit() { close(); }
 
+void BrainSpn::SettingsChanged() {
+  if (hooks_.settingsChanged) hooks_.settingsChanged();
+}
+
 void BrainSpn::SelectBetAmount(int16_t index) {
   brainspin::SelectBetAmount(game_, index);
   CheckOnly(menus_.mnuBet, game_.state.betItem);
+  SettingsChanged();
 }
 
 void BrainSpn::SelectDigitColor(int16_t index) {
@@ -80,19 +88,20 @@ void BrainSpn::SelectDigitColor(int16_t index) {
   // The LED strip, the caption colour and a redraw of the whole machine.
   if (hooks_.selectDigitColor) hooks_.selectDigitColor(index);
   view_->update();
+  SettingsChanged();
 }
 
 void BrainSpn::SetBannerOnOff(int16_t index) {
   if (!IsChoice(kBannerChoices, index)) return;
   if (hooks_.setBannerOnOff) hooks_.setBannerOnOff(index);
   CheckOnly(menus_.mnuBanner, index);
+  SettingsChanged();
 }
 
 void BrainSpn::SelectSpinSpeed(int16_t index) {
-  if (!IsChoice(kSpeedChoices, index)) return;
-  game_.state.speedItem = index;
-  game_.state.frameDelay = kSpeedChoices[static_cast<size_t>(index)].frameDelay;
+  if (!SetSpeedChoice(game_.state, index)) return;
   CheckOnly(menus_.mnuSpeed, index);
+  SettingsChanged();
 }
 
 void BrainSpn::SetGameMode(int16_t index) {
@@ -100,20 +109,32 @@ void BrainSpn::SetGameMode(int16_t index) {
   CheckOnly(menus_.mnuMode, index);
   brainspin::SetGameMode(game_, index);
   view_->update();
+  SettingsChanged();
 }
 
 void BrainSpn::SetDifficulty(int16_t index) {
   if (!IsChoice(kDifficultyChoices, index)) return;
   CheckOnly(menus_.mnuDiff, index);
   brainspin::SetDifficulty(game_, index);
+  SettingsChanged();
 }
 
 void BrainSpn::SelectSound(int16_t index) {
   // Any index but a choice of the table reads as the last one, Off.
   const int16_t choice = IsChoice(kSoundChoices, index) ? index : static_cast<int16_t>(kSoundChoices.size() - 1);
-  game_.state.soundOn = kSoundChoices[static_cast<size_t>(choice)].on;
+  SetSoundChoice(game_.state, choice);
   CheckOnly(menus_.mnuSound, choice);
+  SettingsChanged();
 }
+
+void BrainSpn::SelectVolume(int16_t index) {
+  // Every later sound plays at the new volume; one already playing finishes as it started.
+  if (!SetVolumeChoice(game_.state, index)) return;
+  CheckOnly(menus_.mnuVolume, index);
+  SettingsChanged();
+}
+
+void BrainSpn::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
 void BrainSpn::EditBannerText() {
   if (hooks_.editBannerText) hooks_.editBannerText();

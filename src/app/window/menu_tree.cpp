@@ -17,12 +17,23 @@ QAction* Item(QMenu& menu, const char* caption, const QString& name, bool checka
   return action;
 }
 
-// A row of commands named NAME(0), NAME(1), ...
-template <size_t N>
-void Commands(QMenu& menu, std::array<QAction*, N>& items, const std::array<const char*, N>& captions,
-              const char* name) {
-  for (size_t i = 0; i < N; ++i)
-    items[i] = Item(menu, captions[i], QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
+// A command with the keys the desktop's programs give it, shown beside its caption. The keys act
+// only while the command is enabled, so the machine's lock holds them too.
+QAction* Command(QMenu& menu, const char* caption, const QString& name, const QList<QKeySequence>& keys,
+                 bool checkable = false) {
+  QAction* action = Item(menu, caption, name, checkable);
+  action->setShortcuts(keys);
+  return action;
+}
+
+// The caption a choice shows in its menu.
+template <typename Choice>
+const char* MenuCaptionOf(const Choice& choice) {
+  if constexpr (requires { choice.menuCaption; }) {
+    return choice.menuCaption;
+  } else {
+    return choice.caption;
+  }
 }
 
 // The items of a settings table, named NAME(0), NAME(1), ..., captioned from the table. A group of
@@ -34,7 +45,7 @@ void Group(QMenu& menu, std::array<QAction*, N>& group, const std::array<Choice,
   QActionGroup* exclusive = choices ? new QActionGroup(&menu) : nullptr;
   if (exclusive != nullptr) exclusive->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   for (size_t i = 0; i < N; ++i) {
-    group[i] = Item(menu, table[i].caption, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), choices);
+    group[i] = Item(menu, MenuCaptionOf(table[i]), QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), choices);
     if (exclusive != nullptr) exclusive->addAction(group[i]);
   }
 }
@@ -53,57 +64,63 @@ QMenu* TopMenu(QMenuBar& bar, const char* caption, const char* name) {
 
 void BuildFile(QMenuBar& bar, MainMenus& m) {
   m.fileMenu = TopMenu(bar, "&File", "menu0");
-  m.mnuNewGame = Submenu(*m.fileMenu, "New Game", "mnuNewGame");
-  m.mnuGames.push_back(Item(*m.mnuNewGame, "<empty>", QStringLiteral("mnuGames(0)")));
+  m.mnuNewGame = Submenu(*m.fileMenu, "&New Game", "mnuNewGame");
+  m.mnuGames.push_back(Item(*m.mnuNewGame, "<&empty>", QStringLiteral("mnuGames(0)")));
   m.fileMenu->addSeparator();
-  Commands<2>(*m.fileMenu, m.mnuLoadSave, {"Load", "Save"}, "mnuLoadSave");
+  m.mnuLoadSave[0] = Command(*m.fileMenu, "&Load", QStringLiteral("mnuLoadSave(0)"), {Qt::CTRL | Qt::Key_O});
+  m.mnuLoadSave[1] = Command(*m.fileMenu, "&Save", QStringLiteral("mnuLoadSave(1)"), {Qt::CTRL | Qt::Key_S});
   m.fileMenu->addSeparator();
   // Beyond the machine's own items: a quiz from a file, made a game set of the player's.
   m.mnuImportQuiz = Item(*m.fileMenu, "&Import Quiz\u2026", QStringLiteral("mnuImportQuiz"));
   m.mnuRemoveSet = Item(*m.fileMenu, "&Remove Game Set\u2026", QStringLiteral("mnuRemoveSet"));
   m.fileMenu->addSeparator();
-  m.mnuQuit = Item(*m.fileMenu, "Quit", QStringLiteral("mnuQuit"));
+  // The game has one window: closing it (Ctrl+W, as elsewhere) ends the game.
+  m.mnuQuit = Command(*m.fileMenu, "&Quit", QStringLiteral("mnuQuit"), {Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W});
 }
 
 void BuildOptions(QMenuBar& bar, MainMenus& m) {
   m.optionsMenu = TopMenu(bar, "&Options", "menu1");
-  m.mnuWager = Submenu(*m.optionsMenu, "Bet Amount", "mnuWager");
+  m.mnuWager = Submenu(*m.optionsMenu, "&Bet Amount", "mnuWager");
   Group(*m.mnuWager, m.mnuBet, kBetChoices, "mnuBet");
-  m.mnuDig = Submenu(*m.optionsMenu, "Digit Colors", "mnuDig");
+  m.mnuDig = Submenu(*m.optionsMenu, "&Digit Colors", "mnuDig");
   Group(*m.mnuDig, m.mnuDigits, kDigitColorChoices, "mnuDigits");
-  m.bannerMenu = Submenu(*m.optionsMenu, "Banner", "bannerMenu");
+  m.bannerMenu = Submenu(*m.optionsMenu, "Ba&nner", "bannerMenu");
   Group(*m.bannerMenu, m.mnuBanner, kBannerChoices, "mnuBanner");
-  m.speedMenu = Submenu(*m.optionsMenu, "Spin Speed", "speedMenu");
+  m.speedMenu = Submenu(*m.optionsMenu, "&Spin Speed", "speedMenu");
   Group(*m.speedMenu, m.mnuSpeed, kSpeedChoices, "mnuSpeed");
-  m.mnuGameModeMenu = Submenu(*m.optionsMenu, "Game Mode", "mnuGameModeMenu");
+  m.mnuGameModeMenu = Submenu(*m.optionsMenu, "&Game Mode", "mnuGameModeMenu");
   Group(*m.mnuGameModeMenu, m.mnuMode, kGameModeChoices, "mnuMode");
   m.mnuGameModeMenu->addSeparator();
   // Difficulty only matters with questions, so it lives inside Game Mode.
-  m.mnuDiffMenu = Submenu(*m.mnuGameModeMenu, "Difficulty Level", "mnuDiffMenu");
+  m.mnuDiffMenu = Submenu(*m.mnuGameModeMenu, "&Difficulty Level", "mnuDiffMenu");
   Group(*m.mnuDiffMenu, m.mnuDiff, kDifficultyChoices, "mnuDiff");
-  m.soundMenu = Submenu(*m.optionsMenu, "Sound", "soundMenu");
+  m.soundMenu = Submenu(*m.optionsMenu, "S&ound", "soundMenu");
   Group(*m.soundMenu, m.mnuSound, kSoundChoices, "mnuSound");
-  m.mnuBannerText = Item(*m.optionsMenu, "Banner Text", QStringLiteral("mnuBannerText"));
+  m.volumeMenu = Submenu(*m.optionsMenu, "&Volume", "volumeMenu");
+  Group(*m.volumeMenu, m.mnuVolume, kVolumeChoices, "mnuVolume");
+  m.mnuBannerText = Item(*m.optionsMenu, "Banner &Text", QStringLiteral("mnuBannerText"));
+  m.optionsMenu->addSeparator();
+  m.mnuFullScreen = Command(*m.optionsMenu, "&Full Screen", QStringLiteral("mnuFullScreen"), {Qt::Key_F11}, true);
 }
 
 void BuildBankAndHelp(QMenuBar& bar, MainMenus& m) {
   m.bankMenu = TopMenu(bar, "&Bank", "menu2");
-  m.mnuBorrowMain = Submenu(*m.bankMenu, "Borrow", "mnuBorrowMain");
+  m.mnuBorrowMain = Submenu(*m.bankMenu, "&Borrow", "mnuBorrowMain");
   Group(*m.mnuBorrowMain, m.mnuBorrow, kBorrowChoices, "mnuBorrow", false);
   m.bankMenu->addSeparator();
-  m.mnuStatement = Item(*m.bankMenu, "Statement", QStringLiteral("mnuStatement"));
+  m.mnuStatement = Item(*m.bankMenu, "&Statement", QStringLiteral("mnuStatement"));
 
   m.autoPlayMenu = TopMenu(bar, "Auto Play", "menu3");
-  m.mnuAuto = Item(*m.autoPlayMenu, "Auto Spin", QStringLiteral("mnuAuto"), true);
+  m.mnuAuto = Item(*m.autoPlayMenu, "&Auto Spin", QStringLiteral("mnuAuto"), true);
 
   m.helpMenu = TopMenu(bar, "&Help", "menu4");
-  m.mnuAbout = Item(*m.helpMenu, "About", QStringLiteral("mnuAbout"));
+  m.mnuAbout = Item(*m.helpMenu, "&About", QStringLiteral("mnuAbout"));
   m.helpMenu->addSeparator();
-  m.mnuQuickHelp = Item(*m.helpMenu, "Quick Help", QStringLiteral("mnuQuickHelp"), true);
+  m.mnuQuickHelp = Item(*m.helpMenu, "&Quick Help", QStringLiteral("mnuQuickHelp"), true);
   m.helpMenu->addSeparator();
-  m.mnuHelp = Item(*m.helpMenu, "Manual", QStringLiteral("mnuHelp"));
+  m.mnuHelp = Command(*m.helpMenu, "&Manual", QStringLiteral("mnuHelp"), {Qt::Key_F1});
   m.helpMenu->addSeparator();
-  m.mnuCatalog = Item(*m.helpMenu, "Catalog", QStringLiteral("mnuCatalog"));
+  m.mnuCatalog = Item(*m.helpMenu, "&Catalog", QStringLiteral("mnuCatalog"));
 }
 
 }  // namespace
@@ -123,6 +140,7 @@ void ShowSettings(MainMenus& menus, const GameState& s) {
   CheckOnly(menus.mnuMode, ChoiceIndex(kGameModeChoices, &GameModeChoice::mode, s.gameMode));
   CheckOnly(menus.mnuDiff, ChoiceIndex(kDifficultyChoices, &DifficultyChoice::difficulty, s.difficulty));
   CheckOnly(menus.mnuSound, ChoiceIndex(kSoundChoices, &OnOffChoice::on, s.soundOn));
+  CheckOnly(menus.mnuVolume, s.volumeItem);
   menus.mnuQuickHelp->setChecked(s.quickHelp);
   menus.mnuAuto->setChecked(s.autoSpin);
 }

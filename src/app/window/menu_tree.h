@@ -42,7 +42,10 @@ struct MainMenus {
   std::array<QAction*, kDifficultyChoices.size()> mnuDiff{};
   QMenu* soundMenu = nullptr;
   std::array<QAction*, kSoundChoices.size()> mnuSound{};
+  QMenu* volumeMenu = nullptr;
+  std::array<QAction*, kVolumeChoices.size()> mnuVolume{};
   QAction* mnuBannerText = nullptr;
+  QAction* mnuFullScreen = nullptr;  // Options > Full Screen, F11
 
   QMenu* bankMenu = nullptr;  // &Bank
   QMenu* mnuBorrowMain = nullptr;

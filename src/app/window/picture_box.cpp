@@ -2,29 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/picture_box.h"
 
-#include <QPainter>
-
-#include "platform/picture_presenter.h"
+#include "app/window/screen_view.h"
 
 namespace brainspin {
 
-PictureBox::PictureBox(QWidget* parent, const QString& name, const QPoint& at, QImage picture)
-    : QWidget(parent), picture_(std::move(picture)) {
+PictureBox::PictureBox(ScreenView& view, const QString& name, const QPoint& at, QImage picture)
+    : QWidget(&view), view_(view), at_(at), picture_(std::move(picture)) {
   setObjectName(name);
-  setGeometry(QRect(at, picture_.size()));
-  setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  view_.AddPicture(this);
+  view_.LayOver(this, QRect(at_, picture_.size()));
 }
 
 void PictureBox::ShowPictureNow(QImage picture) {
+  const QRect before(at_, picture_.size());
   picture_ = std::move(picture);
-  resize(picture_.size());
-  if (isVisible()) repaint();
-}
-
-void PictureBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  PresentPicture(painter, picture_, rect(), devicePixelRatioF(), pos());
+  const QRect now(at_, picture_.size());
+  view_.LayOver(this, now);
+  if (isVisible()) view_.RepaintMachineArea(before | now);
 }
 
 }  // namespace brainspin

@@ -7,19 +7,24 @@
 
 namespace brainspin {
 
+class ScreenView;
+
 // A picture laid over the screen at a fixed place, taking the size of its picture: the lamp, the
-// title, the Quick Help hints. Clicks pass through to the hot spots beneath.
+// title, the Quick Help hints. The view presents it with the screen (ScreenView::AddPicture), so
+// that it is scaled and placed exactly as the machine around it; the box itself is transparent,
+// and clicks pass through to the hot spots beneath.
 class PictureBox final : public QWidget {
  public:
-  PictureBox(QWidget* parent, const QString& name, const QPoint& at, QImage picture);
+  PictureBox(ScreenView& view, const QString& name, const QPoint& at, QImage picture);
   const QImage& picture() const { return picture_; }
+  // Where the picture lies, in the machine's pixels.
+  QPoint at() const { return at_; }
   // A new picture, shown at once: the lamp flash holds the thread, so no paint event would come.
   void ShowPictureNow(QImage picture);
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
  private:
+  ScreenView& view_;
+  QPoint at_;
   QImage picture_;
 };
 

@@ -13,6 +13,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/window/screen_view.h"
+
 namespace brainspin {
 namespace {
 
@@ -39,8 +41,8 @@ void WriteWhole(const QImage& picture, const QString& path) {
 
 }  // namespace
 
-PictureRequests::PictureRequests(QWidget& screen, const QImage& surface)
-    : screen_(screen), surface_(surface), directory_(qEnvironmentVariable(kDirectoryVariable)) {
+PictureRequests::PictureRequests(ScreenView& screen)
+    : screen_(screen), directory_(qEnvironmentVariable(kDirectoryVariable)) {
   if (directory_.isEmpty() || ::pipe2(requestPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
   notifier_ = std::make_unique<QSocketNotifier>(requestPipe[0], QSocketNotifier::Read);
   connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { WritePicture(); });
@@ -67,14 +69,16 @@ void PictureRequests::WritePicture() {
   }
   // All three are taken before any is written: nothing of the game runs in between.
   QImage shown;
-  if (screen_.internalWinId() != 0 && screen_.screen() != nullptr) {
-    shown = screen_.screen()->grabWindow(screen_.internalWinId()).toImage();
+  if (screen_.internalWinId() != 0 && screen_.QWidget::screen() != nullptr) {
+    shown = screen_.QWidget::screen()->grabWindow(screen_.internalWinId()).toImage();
   }
-  const QImage surface = surface_.copy();
+  const QImage surface = screen_.screen().image().copy();
+  const QImage machine = screen_.ComposedPicture();
   const QImage drawn = screen_.grab().toImage();
   const QDir directory(directory_);
   WriteWhole(shown, directory.filePath(QStringLiteral("shown.png")));
   WriteWhole(surface, directory.filePath(QStringLiteral("surface.png")));
+  WriteWhole(machine, directory.filePath(QStringLiteral("machine.png")));
   WriteWhole(drawn, directory.filePath(QStringLiteral("drawn.png")));
 }
 

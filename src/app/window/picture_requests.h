@@ -8,14 +8,16 @@
 #include <QString>
 #include <memory>
 
-class QWidget;
-
 namespace brainspin {
+
+class ScreenView;
 
 // For the end-to-end tests, which compare what the display shows with what the game drew: with
 // BRAINSPIN_TEST_PICTURES=DIR in the environment, each SIGUSR1 makes the game write, at one
 // moment between two of its steps, into DIR as PNG files:
 //   surface.png  the screen surface itself, in the game's own pixels;
+//   machine.png  the same with the pictures over it (the lamp, the title, the hints): what the
+//                window presents, scaled to its size;
 //   shown.png    the screen as the window system holds it, read back from the display server
 //                (only where a program can read its own window back: X);
 //   drawn.png    the screen as a full repaint shows it: the surface presented at the display's
@@ -25,15 +27,13 @@ namespace brainspin {
 // main window exists.
 class PictureRequests final : public QObject {
  public:
-  // `screen` is the view that presents `surface`.
-  PictureRequests(QWidget& screen, const QImage& surface);
+  explicit PictureRequests(ScreenView& screen);
   ~PictureRequests() override;
 
  private:
   void WritePicture();
 
-  QWidget& screen_;
-  const QImage& surface_;
+  ScreenView& screen_;
   QString directory_;
   std::unique_ptr<QSocketNotifier> notifier_;
 };

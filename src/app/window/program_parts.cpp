@@ -112,6 +112,8 @@ QuestionPanel& ProgramParts::Panel() {
   if (questionPanel != nullptr) return *questionPanel;
   BrainSpn* w = window.get();
   questionPanel = new QuestionPanel(&w->view());
+  QuestionPanel* panel = questionPanel;
+  w->view().LayOver(panel, QuestionPanel::kArea, [panel](qreal scale) { panel->SetScale(scale); });
   questionPanel->SetHandlers([this](int16_t i) { round->AnswerQuestion(i); }, [this] { round->CloseQuestionPanel(); });
   // What the panel covered shows the machine as it is now: the paid credits, the collection.
   // The keyboard goes back to the machine.

@@ -5,31 +5,155 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
-#include "platform/picture_presenter.h"
+#include "app/window/picture_box.h"
 #include "render/machine_art.h"
 
 namespace brainspin {
+namespace {
+
+// The smoothing of a fractional scale reaches this far into a picture's neighbours.
+constexpr int kSmoothingReach = 2;
+
+constexpr QRect kMachine(0, 0, ScreenView::kWidth, ScreenView::kHeight);
+
+}  // namespace
 
 ScreenView::ScreenView(QWidget* parent) : QWidget(parent), screen_(kWidth, kHeight, kWindowBackground) {
-  setFixedSize(kWidth, kHeight);
-  // Every pixel comes from the surface; nothing needs erasing first.
+  setMinimumSize(kWidth, kHeight);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  // Every pixel comes from the surface or is the grey around it; nothing needs erasing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   screen_.TrackChanges();
+  Place();
+}
+
+void ScreenView::LayOver(QWidget* child, const QRect& area, std::function<void(qreal)> scaled) {
+  auto laid = std::find_if(laidOver_.begin(), laidOver_.end(), [child](const LaidOver& l) { return l.child == child; });
+  if (laid == laidOver_.end()) {
+    laidOver_.push_back({child, area, std::move(scaled)});
+    laid = laidOver_.end() - 1;
+  } else {
+    laid->area = area;
+    if (scaled) laid->scaled = std::move(scaled);
+  }
+  PlaceChild(*laid);
+}
+
+void ScreenView::AddPicture(PictureBox* box) { pictures_.push_back(box); }
+
+void ScreenView::Place() {
+  const qreal dpr = devicePixelRatioF();
+  fit_ = FitPicture({kWidth, kHeight}, QSizeF(size()) * dpr, dpr);
+  std::erase_if(laidOver_, [](const LaidOver& laid) { return laid.child.isNull(); });
+  for (const LaidOver& laid : laidOver_) PlaceChild(laid);
+}
+
+void ScreenView::PlaceChild(const LaidOver& laid) const {
+  if (laid.child.isNull()) return;
+  if (laid.scaled) laid.scaled(Scale());
+  laid.child->setGeometry(ToView(laid.area));
+}
+
+QRect ScreenView::ToView(const QRect& machineArea) const {
+  const qreal dpr = devicePixelRatioF();
+  const auto from = [&](int origin, int at) {
+    return static_cast<int>(std::floor((origin + at * fit_.ratio) / dpr + 1e-6));
+  };
+  const auto to = [&](int origin, int at) {
+    return static_cast<int>(std::ceil((origin + at * fit_.ratio) / dpr - 1e-6));
+  };
+  const int left = from(fit_.origin.x(), machineArea.left());
+  const int top = from(fit_.origin.y(), machineArea.top());
+  return QRect(QPoint(left, top), QPoint(to(fit_.origin.x(), machineArea.x() + machineArea.width()) - 1,
+                                         to(fit_.origin.y(), machineArea.y() + machineArea.height()) - 1));
+}
+
+QRect ScreenView::ToMachine(const QRect& viewArea) const {
+  const qreal dpr = devicePixelRatioF();
+  const auto from = [&](int origin, int at) { return static_cast<int>(std::floor((at * dpr - origin) / fit_.ratio)); };
+  const auto to = [&](int origin, int at) { return static_cast<int>(std::ceil((at * dpr - origin) / fit_.ratio)); };
+  const QRect area(QPoint(from(fit_.origin.x(), viewArea.left()), from(fit_.origin.y(), viewArea.top())),
+                   QPoint(to(fit_.origin.x(), viewArea.x() + viewArea.width()) - 1,
+                          to(fit_.origin.y(), viewArea.y() + viewArea.height()) - 1));
+  return area & kMachine;
+}
+
+QRegion ScreenView::ToView(const QRegion& changed) const {
+  QRegion shown;
+  for (const QRect& rect : PresentedArea(changed, fit_.ratio)) shown |= ToView(rect);
+  if (IsWholeRatio(fit_.ratio) && IsWholeRatio(devicePixelRatioF())) return shown;
+  // Where the machine is not shown at whole pixels of the view, the device pixels of a part may
+  // start in the view pixel before or end in the one after.
+  QRegion around;
+  for (const QRect& rect : shown) around |= rect.adjusted(-1, -1, 1, 1);
+  return around;
 }
 
 void ScreenView::PresentDrawn() {
   const QRegion drawn = screen_.TakeChanges();
-  if (!drawn.isEmpty()) repaint(PresentedArea(drawn, devicePixelRatioF()));
+  if (!drawn.isEmpty()) repaint(ToView(drawn));
+}
+
+void ScreenView::RepaintMachineArea(const QRect& area) { repaint(ToView(QRegion(area))); }
+
+QImage ScreenView::ComposedPicture() const {
+  QImage picture = screen_.image().copy();
+  QPainter painter(&picture);
+  for (const PictureBox* box : pictures_) {
+    if (box->isVisibleTo(this)) painter.drawImage(box->at(), box->picture());
+  }
+  return picture;
+}
+
+void ScreenView::PresentArea(QPainter& painter, const QRect& machineArea) const {
+  const QRect area = machineArea & kMachine;
+  if (area.isEmpty()) return;
+  const QRect around = area.adjusted(-kSmoothingReach, -kSmoothingReach, kSmoothingReach, kSmoothingReach) & kMachine;
+  std::vector<const PictureBox*> over;
+  for (const PictureBox* box : pictures_) {
+    if (box->isVisibleTo(this) && QRect(box->at(), box->picture().size()).intersects(around)) over.push_back(box);
+  }
+  if (over.empty()) {
+    PresentPicture(painter, screen_.image(), area, fit_.ratio);
+    return;
+  }
+  // The pictures over this part go onto a copy of it, which is presented in its place.
+  QImage part = screen_.image().copy(around);
+  QPainter onPart(&part);
+  for (const PictureBox* box : over) onPart.drawImage(box->at() - around.topLeft(), box->picture());
+  onPart.end();
+  PresentPicture(painter, part, area, fit_.ratio, around.topLeft());
 }
 
 void ScreenView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const qreal ratio = devicePixelRatioF();
+  const qreal dpr = devicePixelRatioF();
+  // The view's pixels wholly inside the machine; the grey of the window fills the rest.
+  const QPointF start = QPointF(fit_.origin) / dpr;
+  const QPointF end = (QPointF(fit_.origin) + QPointF(kWidth, kHeight) * fit_.ratio) / dpr;
+  const QRect inside(
+      QPoint(static_cast<int>(std::ceil(start.x() - 1e-6)), static_cast<int>(std::ceil(start.y() - 1e-6))),
+      QPoint(static_cast<int>(std::floor(end.x() + 1e-6)) - 1, static_cast<int>(std::floor(end.y() + 1e-6)) - 1));
+  for (const QRect& margin : event->region() - inside) painter.fillRect(margin, QColor::fromRgb(kWindowBackground));
+  painter.translate(start);
+  painter.scale(fit_.ratio / dpr, fit_.ratio / dpr);
   // One rectangle at a time, each the painter's only clip: a copy clipped to a plain rectangle is
   // a row copy, where a clip of several rectangles would make the paint engine split the copy
   // into spans (and hand large ones to worker threads).
-  for (const QRect& dirty : event->region()) PresentPicture(painter, screen_.image(), dirty, ratio);
+  for (const QRect& dirty : event->region()) PresentArea(painter, ToMachine(dirty));
+}
+
+void ScreenView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Place();
+}
+
+void ScreenView::changeEvent(QEvent* event) {
+  // Moved to a display of another scale: the same view size holds other device pixels.
+  if (event->type() == QEvent::ScreenChangeInternal) Place();
+  QWidget::changeEvent(event);
 }
 
 HotSpot::HotSpot(QWidget* parent, const QString& name, const QString& caption, const QRect& area,

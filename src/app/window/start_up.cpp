@@ -105,7 +105,7 @@ int StartUp(int argc, char** argv) {
   parts.window->Load();
   parts.window->show();
   const CloseRequests closeRequests(*parts.window);
-  const PictureRequests pictureRequests(parts.window->view(), parts.window->screenSurface().image());
+  const PictureRequests pictureRequests(parts.window->view());
   // Messages of the start (a damaged bank, a missing symbol sheet) open over the shown window.
   QTimer::singleShot(0, parts.window.get(), [&parts] { parts.messageBox.ShowPending(); });
   QApplication::exec();

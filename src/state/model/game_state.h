@@ -73,6 +73,7 @@ struct GameState {
   int16_t betItem = kStartBetItem;        // kBetChoices index
   int16_t digitColor = kStartDigitColor;  // kDigitColorChoices index
   int16_t speedItem = kStartSpeedItem;    // kSpeedChoices index
+  int16_t volumeItem = kStartVolumeItem;  // kVolumeChoices index
   bool quickHelp = true;
 
   // Reels: the tables of the current mode and the animation schedule of the last spin.

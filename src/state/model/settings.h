@@ -8,18 +8,21 @@
 #include "state/model/mode_tables.h"
 
 // The menu groups of choices, one table each. A choice's position in its table is its index in
-// the menu (the item's number, `mnuSpeed(1)`) and in a saved game; the menu builder, the handlers,
-// the saved-game reader and writer and start-up all read these tables, so a row changed here
-// changes the game everywhere it shows.
+// the menu (the item's number, `mnuSpeed(1)`), in a saved game and in the player's settings file;
+// the menu builder, the handlers, the saved-game reader and writer, the settings file and start-up
+// all read these tables, so a row changed here changes the game everywhere it shows. A menu
+// caption's "&" marks its mnemonic letter, unique within its menu.
 namespace brainspin {
 
-// Options > Bet Amount: what one Bet press stakes, and the colour of the bet label on the dome.
+// Options > Bet Amount: what one Bet press stakes, the bet label on the dome and its colour.
 struct BetChoice {
-  const char* caption;
+  const char* caption;  // the bet label, also kept in saved games
+  const char* menuCaption;
   float amount;
   int16_t labelColor;
 };
-inline constexpr std::array<BetChoice, 3> kBetChoices{{{"$5", 5, 9}, {"$2", 2, 12}, {"$1", 1, 14}}};
+inline constexpr std::array<BetChoice, 3> kBetChoices{
+    {{"$5", "$&5", 5, 9}, {"$2", "$&2", 2, 12}, {"$1", "$&1", 1, 14}}};
 inline constexpr int16_t kStartBetItem = 2;
 
 // Options > Digit Colors: the LED strip's lit and unlit segments (0xAARRGGBB) and the colour of
@@ -31,13 +34,13 @@ struct DigitColorChoice {
   int16_t captionColor;
 };
 inline constexpr std::array<DigitColorChoice, 7> kDigitColorChoices{{
-    {"Blue", 0xFF0000FF, 0xFF000080, 12},
-    {"Cyan", 0xFF00FFFF, 0xFF008080, 9},
-    {"Green", 0xFF00FF00, 0xFF008000, 12},
-    {"Purple", 0xFFFF00FF, 0xFF800080, 15},
-    {"Red", 0xFFFF0000, 0xFF800000, 10},
-    {"White", 0xFFFFFFFF, 0xFF808080, 9},
-    {"Yellow", 0xFFFFFF00, 0xFF808000, 12},
+    {"&Blue", 0xFF0000FF, 0xFF000080, 12},
+    {"&Cyan", 0xFF00FFFF, 0xFF008080, 9},
+    {"&Green", 0xFF00FF00, 0xFF008000, 12},
+    {"&Purple", 0xFFFF00FF, 0xFF800080, 15},
+    {"&Red", 0xFFFF0000, 0xFF800000, 10},
+    {"&White", 0xFFFFFFFF, 0xFF808080, 9},
+    {"&Yellow", 0xFFFFFF00, 0xFF808000, 12},
 }};
 inline constexpr int16_t kStartDigitColor = 2;
 
@@ -47,7 +50,7 @@ struct SpeedChoice {
   int16_t frameDelay;  // milliseconds
 };
 inline constexpr std::array<SpeedChoice, 4> kSpeedChoices{
-    {{"Very Fast", 10}, {"Fast", 25}, {"Medium", 40}, {"Slow", 60}}};
+    {{"&Very Fast", 10}, {"&Fast", 25}, {"&Medium", 40}, {"&Slow", 60}}};
 inline constexpr int16_t kStartSpeedItem = 1;
 
 // Options > Banner and Options > Sound.
@@ -55,9 +58,9 @@ struct OnOffChoice {
   const char* caption;
   bool on;
 };
-inline constexpr std::array<OnOffChoice, 2> kBannerChoices{{{"On", true}, {"Off", false}}};
+inline constexpr std::array<OnOffChoice, 2> kBannerChoices{{{"O&n", true}, {"O&ff", false}}};
 inline constexpr int16_t kStartBannerItem = 0;
-inline constexpr std::array<OnOffChoice, 2> kSoundChoices{{{"On", true}, {"Off", false}}};
+inline constexpr std::array<OnOffChoice, 2> kSoundChoices{{{"O&n", true}, {"O&ff", false}}};
 inline constexpr int16_t kStartSoundItem = 0;
 
 // Options > Game Mode and its Difficulty Level.
@@ -66,7 +69,7 @@ struct GameModeChoice {
   GameMode mode;
 };
 inline constexpr std::array<GameModeChoice, 2> kGameModeChoices{
-    {{"Slot Only", GameMode::SlotOnly}, {"Slot and Trivia", GameMode::SlotAndTrivia}}};
+    {{"Slot &Only", GameMode::SlotOnly}, {"Slot and &Trivia", GameMode::SlotAndTrivia}}};
 inline constexpr int16_t kStartGameModeItem = 1;
 
 struct DifficultyChoice {
@@ -74,16 +77,26 @@ struct DifficultyChoice {
   Difficulty difficulty;
 };
 inline constexpr std::array<DifficultyChoice, 2> kDifficultyChoices{
-    {{"Hard", Difficulty::Hard}, {"Easy", Difficulty::Easy}}};
+    {{"&Hard", Difficulty::Hard}, {"&Easy", Difficulty::Easy}}};
 inline constexpr int16_t kStartDifficultyItem = 1;
 
-// Bank > Borrow.
+// Options > Volume: how loud every sound plays, in steps of 6 dB. Sound > Off stays the mute.
+struct VolumeChoice {
+  const char* caption;
+  float gain;  // of the samples' amplitude
+};
+inline constexpr std::array<VolumeChoice, 5> kVolumeChoices{
+    {{"&Full", 1.0f}, {"&High", 0.5f}, {"&Medium", 0.25f}, {"&Low", 0.125f}, {"&Quiet", 0.0625f}}};
+inline constexpr int16_t kStartVolumeItem = 0;
+
+// Bank > Borrow. Five amounts written with three digits cannot each have a digit of their own:
+// the last takes the dollar sign.
 struct BorrowChoice {
   const char* caption;
   int amount;
 };
 inline constexpr std::array<BorrowChoice, 5> kBorrowChoices{
-    {{"$1000", 1000}, {"$500", 500}, {"$250", 250}, {"$100", 100}, {"$50", 50}}};
+    {{"$&1000", 1000}, {"$&500", 500}, {"$&250", 250}, {"$10&0", 100}, {"&$50", 50}}};
 
 // True when `index` names a choice of `table`.
 template <typename Choice, size_t N>

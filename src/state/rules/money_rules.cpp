@@ -6,17 +6,12 @@
 
 #include "state/model/history_port.h"
 #include "state/rules/money.h"
+#include "state/rules/player_settings.h"
 
 namespace brainspin {
 
 void SelectBetAmount(Game& game, int16_t index) {
-  if (!IsChoice(kBetChoices, index)) return;
-  GameState& s = game.state;
-  const BetChoice& choice = kBetChoices[static_cast<size_t>(index)];
-  s.betItem = index;
-  s.betAmount = choice.amount;
-  s.betLabel = choice.caption;
-  s.betLabelColor = choice.labelColor;
+  if (!SetBetChoice(game.state, index)) return;
   game.ports.display->ClearAndDrawMachine();
 }
 

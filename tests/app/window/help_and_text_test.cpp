@@ -134,16 +134,16 @@ std::string BankBytes(const std::string& title, const std::array<int, 6>& counts
   return bytes;
 }
 
-// Game set titles become New Game entries that show "&" literally, and choosing one names the
-// window after it.
+// Game set titles become New Game entries that show "&" literally, each with a mnemonic letter of
+// its own, and choosing one names the window after it.
 TEST(PlainText, GameSetEntriesAndCaption) {
   AppFixture app;
   WriteFile(app.dir.filePath("ROCKSET.QBK"), BankBytes("  Rock & Roll", {1, 0, 0, 0, 0, 0}, 1));
   WriteFile(app.dir.filePath("SCIENCE.QBK"), BankBytes("Science [*]", {1, 0, 0, 0, 0, 0}, 1));
   app.window().FillGameSetEntries(FindGameSets(app.state(), app.parts->directory));
   ASSERT_EQ(app.menus().mnuGames.size(), 2u);
-  EXPECT_EQ(app.menus().mnuGames[0]->text().toStdString(), "Rock && Roll");
-  EXPECT_EQ(app.menus().mnuGames[1]->text().toStdString(), "Science [*]");
+  EXPECT_EQ(app.menus().mnuGames[0]->text().toStdString(), "&Rock && Roll");
+  EXPECT_EQ(app.menus().mnuGames[1]->text().toStdString(), "&Science [*]");
   app.menus().mnuGames[1]->trigger();
   app.window().show();
   ASSERT_NE(app.window().windowHandle(), nullptr);

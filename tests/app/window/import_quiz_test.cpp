@@ -83,7 +83,9 @@ TEST(ImportQuiz, ImportsRenamesAndPlays) {
   EXPECT_EQ(t.app.dialogs.shown.back(), "play Sports Night");
   EXPECT_EQ(t.app.window().windowTitle(), QStringLiteral("Brainspin: Sports Night"));
   bool listed = false;
-  for (QAction* entry : t.app.menus().mnuGames) listed = listed || entry->text() == QStringLiteral("Sports Night");
+  for (QAction* entry : t.app.menus().mnuGames) {
+    listed = listed || entry->text().remove(QLatin1Char('&')) == QStringLiteral("Sports Night");
+  }
   EXPECT_TRUE(listed);
 }
 
@@ -259,7 +261,7 @@ TEST(RemoveGameSet, RemovesTheChosenSetAndNothingElse) {
     if (playerFiles) expected.insert("IMPORTE.SAV");
     EXPECT_EQ(gone, expected) << (playerFiles ? "with the player's files" : "bank and sheets only");
     ASSERT_EQ(t.app.menus().mnuGames.size(), 1u);
-    EXPECT_EQ(t.app.menus().mnuGames[0]->text(), QStringLiteral("<empty>"));
+    EXPECT_EQ(t.app.menus().mnuGames[0]->text(), QStringLiteral("<&empty>"));
   }
 }
 

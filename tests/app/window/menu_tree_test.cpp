@@ -5,16 +5,19 @@
 #include <QActionGroup>
 #include <QMenuBar>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/palette.h"
 #include "render/hint_pictures.h"
 #include "support/app_fixture.h"
+#include "support/bank_bytes.h"
+#include "support/game_files.h"
 
 namespace brainspin::testing {
 namespace {
 
-// Every item of the tree as "path", with " [x]" / " [ ]" for checkable items and " (off)" when
-// disabled; separators read "—".
+// Every item of the tree as "path", with its keys as " {Ctrl+S}", " [x]" / " [ ]" for checkable
+// items and " (off)" when disabled; separators read "—".
 void Walk(const QList<QAction*>& actions, const QString& prefix, std::vector<std::string>& out) {
   for (QAction* action : actions) {
     if (action->isSeparator()) {
@@ -22,6 +25,9 @@ void Walk(const QList<QAction*>& actions, const QString& prefix, std::vector<std
       continue;
     }
     QString line = prefix + action->text();
+    QStringList keys;
+    for (const QKeySequence& key : action->shortcuts()) keys << key.toString();
+    if (!keys.isEmpty()) line += QStringLiteral(" {") + keys.join(QStringLiteral(", ")) + QLatin1Char('}');
     if (action->isCheckable()) line += action->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
     if (!action->isEnabled()) line += QStringLiteral(" (off)");
     out.push_back(line.toStdString());
@@ -37,73 +43,117 @@ std::vector<std::string> Tree(BrainSpn& window) {
 
 const std::vector<std::string> kTreeAtStart = {
     "&File",
-    "&File>New Game",
-    "&File>New Game><empty>",
+    "&File>&New Game",
+    "&File>&New Game><&empty>",
     "&File>—",
-    "&File>Load",
-    "&File>Save",
+    "&File>&Load {Ctrl+O}",
+    "&File>&Save {Ctrl+S}",
     "&File>—",
     "&File>&Import Quiz…",
     "&File>&Remove Game Set…",
     "&File>—",
-    "&File>Quit",
+    "&File>&Quit {Ctrl+Q, Ctrl+W}",
     "&Options",
-    "&Options>Bet Amount",
-    "&Options>Bet Amount>$5 [ ]",
-    "&Options>Bet Amount>$2 [ ]",
-    "&Options>Bet Amount>$1 [x]",
-    "&Options>Digit Colors",
-    "&Options>Digit Colors>Blue [ ]",
-    "&Options>Digit Colors>Cyan [ ]",
-    "&Options>Digit Colors>Green [x]",
-    "&Options>Digit Colors>Purple [ ]",
-    "&Options>Digit Colors>Red [ ]",
-    "&Options>Digit Colors>White [ ]",
-    "&Options>Digit Colors>Yellow [ ]",
-    "&Options>Banner",
-    "&Options>Banner>On [x]",
-    "&Options>Banner>Off [ ]",
-    "&Options>Spin Speed",
-    "&Options>Spin Speed>Very Fast [ ]",
-    "&Options>Spin Speed>Fast [x]",
-    "&Options>Spin Speed>Medium [ ]",
-    "&Options>Spin Speed>Slow [ ]",
-    "&Options>Game Mode",
-    "&Options>Game Mode>Slot Only [ ]",
-    "&Options>Game Mode>Slot and Trivia [x]",
-    "&Options>Game Mode>—",
-    "&Options>Game Mode>Difficulty Level",
-    "&Options>Game Mode>Difficulty Level>Hard [ ]",
-    "&Options>Game Mode>Difficulty Level>Easy [x]",
-    "&Options>Sound",
-    "&Options>Sound>On [x]",
-    "&Options>Sound>Off [ ]",
-    "&Options>Banner Text",
+    "&Options>&Bet Amount",
+    "&Options>&Bet Amount>$&5 [ ]",
+    "&Options>&Bet Amount>$&2 [ ]",
+    "&Options>&Bet Amount>$&1 [x]",
+    "&Options>&Digit Colors",
+    "&Options>&Digit Colors>&Blue [ ]",
+    "&Options>&Digit Colors>&Cyan [ ]",
+    "&Options>&Digit Colors>&Green [x]",
+    "&Options>&Digit Colors>&Purple [ ]",
+    "&Options>&Digit Colors>&Red [ ]",
+    "&Options>&Digit Colors>&White [ ]",
+    "&Options>&Digit Colors>&Yellow [ ]",
+    "&Options>Ba&nner",
+    "&Options>Ba&nner>O&n [x]",
+    "&Options>Ba&nner>O&ff [ ]",
+    "&Options>&Spin Speed",
+    "&Options>&Spin Speed>&Very Fast [ ]",
+    "&Options>&Spin Speed>&Fast [x]",
+    "&Options>&Spin Speed>&Medium [ ]",
+    "&Options>&Spin Speed>&Slow [ ]",
+    "&Options>&Game Mode",
+    "&Options>&Game Mode>Slot &Only [ ]",
+    "&Options>&Game Mode>Slot and &Trivia [x]",
+    "&Options>&Game Mode>—",
+    "&Options>&Game Mode>&Difficulty Level",
+    "&Options>&Game Mode>&Difficulty Level>&Hard [ ]",
+    "&Options>&Game Mode>&Difficulty Level>&Easy [x]",
+    "&Options>S&ound",
+    "&Options>S&ound>O&n [x]",
+    "&Options>S&ound>O&ff [ ]",
+    "&Options>&Volume",
+    "&Options>&Volume>&Full [x]",
+    "&Options>&Volume>&High [ ]",
+    "&Options>&Volume>&Medium [ ]",
+    "&Options>&Volume>&Low [ ]",
+    "&Options>&Volume>&Quiet [ ]",
+    "&Options>Banner &Text",
+    "&Options>—",
+    "&Options>&Full Screen {F11} [ ]",
     "&Bank",
-    "&Bank>Borrow",
-    "&Bank>Borrow>$1000",
-    "&Bank>Borrow>$500",
-    "&Bank>Borrow>$250",
-    "&Bank>Borrow>$100",
-    "&Bank>Borrow>$50",
+    "&Bank>&Borrow",
+    "&Bank>&Borrow>$&1000",
+    "&Bank>&Borrow>$&500",
+    "&Bank>&Borrow>$&250",
+    "&Bank>&Borrow>$10&0",
+    "&Bank>&Borrow>&$50",
     "&Bank>—",
-    "&Bank>Statement",
+    "&Bank>&Statement",
     "Auto Play",
-    "Auto Play>Auto Spin [ ]",
+    "Auto Play>&Auto Spin [ ]",
     "&Help",
-    "&Help>About",
+    "&Help>&About",
     "&Help>—",
-    "&Help>Quick Help [x]",
+    "&Help>&Quick Help [x]",
     "&Help>—",
-    "&Help>Manual",
+    "&Help>&Manual {F1}",
     "&Help>—",
-    "&Help>Catalog",
+    "&Help>&Catalog",
 };
 
 // The whole tree at start: captions, separators, check marks and enabled states.
 TEST(MenuTree, MatchesTheDesignAtStart) {
   AppFixture app;
   EXPECT_EQ(Tree(app.window()), kTreeAtStart);
+}
+
+// The mnemonic of each item of a menu, case aside; none for an item without one.
+QChar MnemonicOf(const QAction* action) {
+  const QString text = action->text();
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toCaseFolded();
+    ++i;
+  }
+  return {};
+}
+
+// Every item of every menu has a mnemonic letter, and no two items of one menu share theirs, so a
+// letter always chooses exactly one item; the game sets' titles are given theirs as they come.
+TEST(MenuTree, EveryItemHasAMnemonicOfItsOwn) {
+  AppFixture app(AppOptions::WithFiles([](QTemporaryDir& dir) {
+    for (const char* title : {"Sports", "Science", "S & T", "2000s"}) {
+      const std::string stem = std::string(title).substr(0, 1) + std::to_string(std::strlen(title));
+      WriteGameFile(dir, QString::fromStdString(stem + ".QBK"), BankWithCounts(title, {1, 0, 0, 0, 0, 0}));
+    }
+  }));
+  std::vector<const QMenu*> menus;
+  for (const QAction* top : app.window().menuBar()->actions()) menus.push_back(top->menu());
+  for (size_t i = 0; i < menus.size(); ++i) {
+    std::vector<QChar> taken;
+    for (const QAction* action : menus[i]->actions()) {
+      if (action->isSeparator()) continue;
+      if (action->menu() != nullptr) menus.push_back(action->menu());
+      const QChar mnemonic = MnemonicOf(action);
+      EXPECT_FALSE(mnemonic.isNull()) << action->text().toStdString();
+      EXPECT_EQ(std::count(taken.begin(), taken.end(), mnemonic), 0) << action->text().toStdString();
+      taken.push_back(mnemonic);
+    }
+  }
+  ASSERT_EQ(app.menus().mnuGames.size(), 4u);
 }
 
 // The named arrays point at the items in menu order.
@@ -114,35 +164,39 @@ TEST(MenuTree, ControlArraysNameTheirItems) {
     QAction* action;
     const char* caption;
   } cases[] = {
-      {m.mnuGames[0], "<empty>"},
-      {m.mnuLoadSave[0], "Load"},
-      {m.mnuLoadSave[1], "Save"},
-      {m.mnuQuit, "Quit"},
-      {m.mnuBet[0], "$5"},
-      {m.mnuBet[2], "$1"},
-      {m.mnuDigits[0], "Blue"},
-      {m.mnuDigits[6], "Yellow"},
-      {m.mnuBanner[1], "Off"},
-      {m.mnuSpeed[0], "Very Fast"},
-      {m.mnuSpeed[3], "Slow"},
-      {m.mnuMode[0], "Slot Only"},
-      {m.mnuDiff[0], "Hard"},
-      {m.mnuSound[1], "Off"},
-      {m.mnuBannerText, "Banner Text"},
-      {m.mnuBorrow[0], "$1000"},
-      {m.mnuBorrow[4], "$50"},
-      {m.mnuAuto, "Auto Spin"},
-      {m.mnuAbout, "About"},
-      {m.mnuQuickHelp, "Quick Help"},
-      {m.mnuHelp, "Manual"},
-      {m.mnuCatalog, "Catalog"},
-      {m.mnuStatement, "Statement"},
-      {m.mnuNewGame->menuAction(), "New Game"},
-      {m.mnuWager->menuAction(), "Bet Amount"},
-      {m.mnuDig->menuAction(), "Digit Colors"},
-      {m.mnuGameModeMenu->menuAction(), "Game Mode"},
-      {m.mnuDiffMenu->menuAction(), "Difficulty Level"},
-      {m.mnuBorrowMain->menuAction(), "Borrow"},
+      {m.mnuGames[0], "<&empty>"},
+      {m.mnuLoadSave[0], "&Load"},
+      {m.mnuLoadSave[1], "&Save"},
+      {m.mnuQuit, "&Quit"},
+      {m.mnuBet[0], "$&5"},
+      {m.mnuBet[2], "$&1"},
+      {m.mnuDigits[0], "&Blue"},
+      {m.mnuDigits[6], "&Yellow"},
+      {m.mnuBanner[1], "O&ff"},
+      {m.mnuSpeed[0], "&Very Fast"},
+      {m.mnuSpeed[3], "&Slow"},
+      {m.mnuMode[0], "Slot &Only"},
+      {m.mnuDiff[0], "&Hard"},
+      {m.mnuSound[1], "O&ff"},
+      {m.mnuVolume[0], "&Full"},
+      {m.mnuVolume[4], "&Quiet"},
+      {m.mnuBannerText, "Banner &Text"},
+      {m.mnuFullScreen, "&Full Screen"},
+      {m.mnuBorrow[0], "$&1000"},
+      {m.mnuBorrow[4], "&$50"},
+      {m.mnuAuto, "&Auto Spin"},
+      {m.mnuAbout, "&About"},
+      {m.mnuQuickHelp, "&Quick Help"},
+      {m.mnuHelp, "&Manual"},
+      {m.mnuCatalog, "&Catalog"},
+      {m.mnuStatement, "&Statement"},
+      {m.mnuNewGame->menuAction(), "&New Game"},
+      {m.mnuWager->menuAction(), "&Bet Amount"},
+      {m.mnuDig->menuAction(), "&Digit Colors"},
+      {m.mnuGameModeMenu->menuAction(), "&Game Mode"},
+      {m.mnuDiffMenu->menuAction(), "&Difficulty Level"},
+      {m.volumeMenu->menuAction(), "&Volume"},
+      {m.mnuBorrowMain->menuAction(), "&Borrow"},
       {m.fileMenu->menuAction(), "&File"},
       {m.autoPlayMenu->menuAction(), "Auto Play"},
       {m.helpMenu->menuAction(), "&Help"},
@@ -192,6 +246,8 @@ TEST(MenuTree, GroupsBehaveAsRadioButtons) {
       {m.mnuMode[0], [&] { return Checked(m.mnuMode); }, [&] { return s.gameMode == GameMode::SlotOnly; }},
       {m.mnuBet[0], [&] { return Checked(m.mnuBet); }, [&] { return s.betItem == 0 && s.betAmount == 5; }},
       {m.mnuBet[1], [&] { return Checked(m.mnuBet); }, [&] { return s.betItem == 1 && s.betAmount == 2; }},
+      {m.mnuVolume[3], [&] { return Checked(m.mnuVolume); }, [&] { return s.volumeItem == 3; }},
+      {m.mnuVolume[0], [&] { return Checked(m.mnuVolume); }, [&] { return s.volumeItem == 0; }},
   };
   for (const auto& c : picks) {
     c.item->trigger();
@@ -220,7 +276,8 @@ TEST(MenuTree, GroupsOfChoicesAreRadioItems) {
   EXPECT_TRUE(oneGroup(m.mnuMode));
   EXPECT_TRUE(oneGroup(m.mnuDiff));
   EXPECT_TRUE(oneGroup(m.mnuSound));
-  for (QAction* single : {m.mnuQuickHelp, m.mnuAuto, m.mnuLoadSave[0], m.mnuBorrow[0]}) {
+  EXPECT_TRUE(oneGroup(m.mnuVolume));
+  for (QAction* single : {m.mnuQuickHelp, m.mnuAuto, m.mnuFullScreen, m.mnuLoadSave[0], m.mnuBorrow[0]}) {
     EXPECT_EQ(single->actionGroup(), nullptr) << single->text().toStdString();
   }
   // The checked item, chosen again, still runs its handler: the digit colour redraws the machine.

@@ -7,9 +7,13 @@
 
 #include <QDialog>
 #include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
+#include "platform/picture_presenter.h"
 #include "state/model/machine_layout.h"
 #include "state/rules/money.h"
 #include "support/app_fixture.h"
@@ -68,19 +72,53 @@ TEST(ScreenTruth, ClosingADialogRepaintsTheMachine) {
   EXPECT_TRUE(t.app.ScreenIsCurrent());
 }
 
-// A window manager that ignores the fixed size shows the machine's grey around the screen.
-TEST(ScreenTruth, ALargerWindowIsGreyAroundTheMachine) {
+// The largest difference of one channel between two pictures of one size, over `area`.
+int LargestDifference(const QImage& a, const QImage& b, const QRect& area) {
+  int largest = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      largest = std::max(
+          {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+    }
+  }
+  return largest;
+}
+
+// A window made larger shows the machine, its pictures with it, as large as fits with its
+// proportions, centred, on the window's grey: the game's own picture scaled by the presenter,
+// square blocks at twice its size and evenly smoothed at an uneven size.
+TEST(ScreenTruth, ALargerWindowShowsTheMachineScaled) {
   ScreenApp t;
   BrainSpn& w = t.app.window();
-  w.layout()->setSizeConstraint(QLayout::SetNoConstraint);
-  w.setMinimumSize(0, 0);
-  w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  w.resize(w.width() + 100, w.height() + 80);
-  const QImage shown = w.grab().toImage();
-  ASSERT_GE(shown.width(), 600);
-  for (const QPoint p : {QPoint(shown.width() - 5, shown.height() - 5), QPoint(shown.width() - 40, 200),
-                         QPoint(100, shown.height() - 10)}) {
-    EXPECT_EQ(shown.pixel(p), 0xFF808080u) << p.x() << "," << p.y();
+  const struct {
+    QSize view;
+    qreal ratio;
+    QPoint origin;
+    int tolerance;
+  } cases[] = {
+      {{1128, 1054}, 2, {0, 0}, 0},
+      {{1300, 1054}, 2, {86, 0}, 0},
+      {{700, 620}, 620.0 / 527, {18, 0}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view.width());
+    w.resize(c.view + QSize(0, w.menuBar()->height()));
+    ASSERT_EQ(w.view().size(), c.view);
+    EXPECT_DOUBLE_EQ(w.view().fit().ratio, c.ratio);
+    EXPECT_EQ(w.view().fit().origin, c.origin);
+    const QImage shown = w.view().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(c.view, QImage::Format_RGB32);
+    expected.fill(QColor::fromRgb(layout::kWindowBackground));
+    QPainter painter(&expected);
+    painter.translate(c.origin);
+    painter.scale(c.ratio, c.ratio);
+    PresentPicture(painter, w.view().ComposedPicture(), QRect(0, 0, 564, 527), c.ratio);
+    painter.end();
+    EXPECT_LE(LargestDifference(shown, expected, shown.rect()), c.tolerance);
+    // The margins are the window's grey.
+    EXPECT_EQ(shown.pixel(c.view.width() - 1, c.view.height() - 1), layout::kWindowBackground);
   }
 }
 

@@ -43,7 +43,9 @@ TEST(MainWindow, LoadsWithStartValuesAndLayout) {
   w.show();
   EXPECT_EQ(w.view().y(), w.menuBar()->height());
   EXPECT_EQ(w.height(), w.menuBar()->height() + 527);
-  EXPECT_EQ(w.minimumSize(), w.maximumSize());
+  // It opens at the machine's own size, its least; it may grow.
+  EXPECT_EQ(w.minimumSizeHint(), w.size());
+  EXPECT_GT(w.maximumSize().width(), 564 * 4);
   EXPECT_EQ(w.imgSpin().geometry(), QRect(372, 26, 81, 102));
   EXPECT_EQ(w.imgBet().geometry(), QRect(112, 0, 159, 39));
   EXPECT_TRUE(w.imgSpin().isVisible());
@@ -55,10 +57,11 @@ TEST(MainWindow, LoadsWithStartValuesAndLayout) {
 
 enum class Effect { Bet, Spin, Nothing };
 
-// Clicks on the two hot spots bet and spin; anywhere else, or with another button, nothing.
+// Clicks on the two hot spots bet and spin; anywhere else, or with another button, nothing. In a
+// window twice the machine's size the hot spots are where the machine shows them, twice as large.
 TEST(MainWindow, HotSpotsBetAndSpin) {
   const struct {
-    QPoint point;
+    QPoint point;  // in the machine's pixels
     Qt::MouseButton button;
     Effect effect;
   } cases[] = {
@@ -69,17 +72,25 @@ TEST(MainWindow, HotSpotsBetAndSpin) {
       {{200, 300}, Qt::LeftButton, Effect::Nothing},  {{300, 20}, Qt::RightButton, Effect::Nothing},
       {{416, 160}, Qt::RightButton, Effect::Nothing},
   };
-  for (const auto& c : cases) {
-    AppFixture app;
-    app.window().show();
-    PlaceBet(app.game());
-    QWidget* target = At(app.window(), c.point);
-    QWidget* receiver = target != nullptr ? target : &app.window().view();
-    QTest::mouseClick(receiver, c.button, {}, receiver->mapFrom(&app.window().view(), c.point));
-    const GameState& s = app.state();
-    EXPECT_EQ(s.spinCount, c.effect == Effect::Spin ? 1 : 0) << c.point.x() << "," << c.point.y();
-    EXPECT_EQ(s.wager, c.effect == Effect::Bet ? 2.0f : c.effect == Effect::Spin ? 0.0f : 1.0f);
-    EXPECT_TRUE(app.recorder.messages.empty());
+  for (const int scale : {1, 2}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(scale);
+      AppFixture app;
+      BrainSpn& w = app.window();
+      w.show();
+      w.resize(564 * scale, w.menuBar()->height() + 527 * scale);
+      ASSERT_EQ(w.view().size(), QSize(564 * scale, 527 * scale));
+      PlaceBet(app.game());
+      // The middle of the machine's pixel, where the view shows it.
+      const QPoint point = c.point * scale + QPoint(scale / 2, scale / 2);
+      QWidget* target = At(w, point);
+      QWidget* receiver = target != nullptr ? target : &w.view();
+      QTest::mouseClick(receiver, c.button, {}, receiver->mapFrom(&w.view(), point));
+      const GameState& s = app.state();
+      EXPECT_EQ(s.spinCount, c.effect == Effect::Spin ? 1 : 0) << c.point.x() << "," << c.point.y();
+      EXPECT_EQ(s.wager, c.effect == Effect::Bet ? 2.0f : c.effect == Effect::Spin ? 0.0f : 1.0f);
+      EXPECT_TRUE(app.recorder.messages.empty());
+    }
   }
 }
 

@@ -81,9 +81,9 @@ TEST(WiredStartUp, LoadsTheFirstBundledSet) {
   ASSERT_EQ(w.gameEntryCaptions(),
             (std::vector<std::string>{"Cabinet of Wonders", "Explorer's Almanac", "General Knowledge"}));
   ASSERT_EQ(app.menus().mnuGames.size(), 3u);
-  EXPECT_EQ(app.menus().mnuGames[0]->text().toStdString(), "Cabinet of Wonders");
-  EXPECT_EQ(app.menus().mnuGames[1]->text().toStdString(), "Explorer's Almanac");
-  EXPECT_EQ(app.menus().mnuGames[2]->text().toStdString(), "General Knowledge");
+  EXPECT_EQ(app.menus().mnuGames[0]->text().toStdString(), "&Cabinet of Wonders");
+  EXPECT_EQ(app.menus().mnuGames[1]->text().toStdString(), "&Explorer's Almanac");
+  EXPECT_EQ(app.menus().mnuGames[2]->text().toStdString(), "&General Knowledge");
   EXPECT_EQ(w.windowTitle().toStdString(), "Brainspin: Cabinet of Wonders");
   EXPECT_EQ(s.setStem, "WONDERS");
   EXPECT_EQ(s.credits, 500.0f);
@@ -144,7 +144,7 @@ TEST(WiredStartUp, PlaysWithoutGameSets) {
   BrainSpn& w = app.window();
   const GameState& s = app.state();
   ASSERT_EQ(app.menus().mnuGames.size(), 1u);
-  EXPECT_EQ(app.menus().mnuGames[0]->text().toStdString(), "<empty>");
+  EXPECT_EQ(app.menus().mnuGames[0]->text().toStdString(), "<&empty>");
   EXPECT_EQ(w.windowTitle().toStdString(), "Brainspin: <empty>");
   EXPECT_EQ(s.credits, 500.0f);
   EXPECT_TRUE(s.setStem.empty());
