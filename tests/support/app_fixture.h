@@ -113,6 +113,8 @@ struct AppOptions {
   std::function<void(QTemporaryDir& dir)> fillDirectory;
   BannerDialogPort* bannerDialog = nullptr;
   LoadSavePrompt* loadSavePrompt = nullptr;
+  // A settings file read before Load, as StartUp reads the player's; none unless given.
+  QString settingsPath;
 
   static AppOptions WithManual(std::string path) {
     AppOptions options;
@@ -140,6 +142,7 @@ struct AppFixture {
         info, GameDirectory(dir.path().toStdString()),
         PartsOverrides{&recorder, &dialogs, &pump, &pump, options.bannerDialog, options.loadSavePrompt, &sounds});
     pump.closing = [this] { return parts->window->closed(); };
+    if (!options.settingsPath.isEmpty()) place = parts->RememberSettings(options.settingsPath, false, settingsNotes);
     parts->window->Load();
   }
 
@@ -170,6 +173,8 @@ struct AppFixture {
   RecordingSoundDevice sounds;
   JumpingPump pump;
   std::unique_ptr<ProgramParts> parts;
+  QStringList settingsNotes;
+  std::optional<WindowPlace> place;
 };
 
 }  // namespace brainspin::testing

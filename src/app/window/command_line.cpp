@@ -21,7 +21,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption where(QStringLiteral("where"),
                                  QStringLiteral("Show the directories the game reads its game sets from and writes its "
                                                 "saved games to, then quit."));
-  parser.addOptions({help, version, dir, where});
+  const QCommandLineOption reset(QStringLiteral("reset-settings"),
+                                 QStringLiteral("Start with the default settings, forgetting the options chosen and "
+                                                "where the window was (saved games keep theirs)."));
+  parser.addOptions({help, version, dir, where, reset});
 
   CommandLine result;
   if (!parser.parse(arguments)) {
@@ -57,6 +60,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return result;
   }
   if (parser.isSet(where)) result.action = CommandLine::Action::PrintLocations;
+  result.resetSettings = parser.isSet(reset);
   return result;
 }
 

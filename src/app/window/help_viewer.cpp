@@ -57,6 +57,7 @@ void HelpViewer::Close() {
 bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
       (watched->isWidgetType() || watched->isWindowType())) {
+    if (keyAllowed_ && !keyAllowed_(watched)) return false;
     Open();
     return true;
   }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTextBrowser>
+#include <functional>
 #include <string>
 
 #include "state/model/ports.h"
@@ -25,6 +26,9 @@ class HelpViewer final : public QObject {
   QTextBrowser* window() const { return window_; }
   int timesOpened() const { return opened_; }
   void Close();
+  // Whether F1 pressed in `target`'s window may open the manual now: the main window's F1 is its
+  // Help > Manual, locked with the menus while the machine is busy. Every F1 may, unless set.
+  void SetKeyGate(std::function<bool(const QObject* target)> allowed) { keyAllowed_ = std::move(allowed); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +38,7 @@ class HelpViewer final : public QObject {
   MessagePort& messages_;
   QPointer<QTextBrowser> window_;
   int opened_ = 0;
+  std::function<bool(const QObject*)> keyAllowed_;
 };
 
 }  // namespace brainspin

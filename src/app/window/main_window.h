@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QRegion>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/window/menu_tree.h"
 #include "app/window/result_announcer.h"
 #include "app/window/screen_view.h"
+#include "app/window/settings_file.h"
 #include "platform/layout_rect.h"
 #include "state/model/game.h"
 #include "state/model/machine_layout.h"
@@ -44,6 +46,8 @@ struct WindowHooks {
   // File > Import Quiz and File > Remove Game Set.
   std::function<void()> importQuiz;
   std::function<void()> removeGameSet;
+  // Help > Manual (F1 in the window).
+  std::function<void()> openManual;
   // After an Options choice changed a setting the player's settings file keeps.
   std::function<void()> settingsChanged;
 };
@@ -83,6 +87,12 @@ class BrainSpn final : public QMainWindow, public MenuPort {
 
   // Runs once, after the window is made and before it is shown.
   void Load();
+  // Shows the window at `place`, kept from an earlier run (window_place.cpp): there, maximised or
+  // full screen as it was, while it is on a screen; centred at its size otherwise; without a
+  // place, as Load left it.
+  void ShowAt(const std::optional<WindowPlace>& place);
+  // The window's place as the settings file keeps it.
+  WindowPlace Place() const;
   // A repaint request: the screen cleared to its background, then the whole machine drawn.
   void RepaintMachine();
   // Shows what was drawn on the screen surface since it was last shown, now.

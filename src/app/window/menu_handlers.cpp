@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of the main window's menu items. Each group's handler sets the group's check marks
 // itself from the settings field it changes, so marks and fields never disagree.
-#include <QCoreApplication>
-#include <QKeyEvent>
+#include <QTimer>
 
 #include "app/window/main_window.h"
 #include "engine/spin_cycle.h"
@@ -154,8 +153,9 @@ void BrainSpn::ShowAbout() { dialogs_.ShowAbout(); }
 void BrainSpn::ToggleQuickHelp() { ShowQuickHelp(!game_.state.quickHelp); }
 
 void BrainSpn::OpenManual() {
-  // The same road as the player's own F1, and the menu does not wait for the manual to open.
-  QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+  // F1 is this item's own key in the window (a posted F1 would only choose the item again); the
+  // menu does not wait for the manual to open.
+  if (hooks_.openManual) QTimer::singleShot(0, this, hooks_.openManual);
 }
 
 void BrainSpn::ShowCatalog() { dialogs_.ShowCatalog(game_.state.gameSetList); }

@@ -3,6 +3,8 @@
 #include "app/window/program_parts.h"
 
 #include <QCoreApplication>
+#include <QWindow>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -99,13 +101,40 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   w->titlePicture().ShowPictureNow(TitlePicture(graphics));
 
   help = std::make_unique<HelpViewer>(info.helpFile, *ports.messages);
+  help->SetKeyGate([w](const QObject* target) {
+    const QWidget* widget = target->isWidgetType() ? static_cast<const QWidget*>(target)->window() : nullptr;
+    const bool mainWindow = widget == w || target == w->windowHandle();
+    return !mainWindow || w->menus().mnuHelp->isEnabled();
+  });
   w->SetOnClosed([this] {
+    KeepSettings();
     pump.SetClosing();
     bannerTimer.stop();
     help->Close();
     // Ends the program's event loop once the handler that is running (perhaps a spin) unwinds.
     QCoreApplication::quit();
   });
+}
+
+std::optional<WindowPlace> ProgramParts::RememberSettings(const QString& path, bool reset, QStringList& notes) {
+  if (reset) {
+    if (const std::optional<QString> problem = SettingsFile::Reset(path)) notes << *problem;
+  }
+  settings = std::make_unique<SettingsFile>(path);
+  std::optional<WindowPlace> place;
+  settings->Read(game.state, place, notes);
+  graphics.UseDigitStrip(game.state.digitColor);
+  ShowSettings(window->menus(), game.state);
+  return place;
+}
+
+void ProgramParts::KeepSettings() {
+  if (settings == nullptr) return;
+  settings->WriteChoices(game.state);
+  settings->WriteWindow(window->Place());
+  if (const std::optional<QString> problem = settings->Sync()) {
+    std::fprintf(stderr, "Brainspin: %s\n", problem->toLocal8Bit().constData());
+  }
 }
 
 QuestionPanel& ProgramParts::Panel() {
@@ -170,6 +199,10 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
     if (RemoveGameSet(*dialogs, *game.ports.messages, directory, game.state)) {
       window->FillGameSetEntries(FindGameSets(game.state, directory));
     }
+  };
+  hooks.openManual = [this] { help->Open(); };
+  hooks.settingsChanged = [this] {
+    if (settings != nullptr) settings->WriteChoices(game.state);
   };
   hooks.panelKey = [this](int key) {
     return questionPanel != nullptr && questionPanel->isVisible() && questionPanel->HandleKey(key);

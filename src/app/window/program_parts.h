@@ -14,6 +14,7 @@
 #include "app/round/question_panel.h"
 #include "app/window/help_viewer.h"
 #include "app/window/main_window.h"
+#include "app/window/settings_file.h"
 #include "app/window/window_ports.h"
 #include "audio/sound_player.h"
 #include "engine/reel_animator.h"
@@ -89,10 +90,20 @@ class ProgramParts {
   std::unique_ptr<SetHistory> history;
   std::unique_ptr<QtLoadSavePrompt> loadSavePrompt;
   std::unique_ptr<HelpViewer> help;
+  // The player's settings file, when the program keeps one (StartUp does; tests need not).
+  std::unique_ptr<SettingsFile> settings;
+
+  // Reads the player's settings file at `path` into the game, before Load: the game's state, the
+  // LED strip and the menus take its choices, and the window's place is given back. From then on
+  // the Options chosen and the window's place are kept there. `reset` deletes the file first.
+  // Each problem with the file is added to `notes`.
+  std::optional<WindowPlace> RememberSettings(const QString& path, bool reset, QStringList& notes);
 
  private:
   WindowHooks MakeHooks(const PartsOverrides& overrides);
   QuestionPanel& Panel();
+  // The choices and the window's place into the settings file, written now.
+  void KeepSettings();
   void ChooseNoSet();
 
   bool gameStarted_ = false;  // a new game has been started, with a set or without one

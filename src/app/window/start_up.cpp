@@ -101,9 +101,14 @@ int StartUp(int argc, char** argv) {
   // The parts have read the reel stop, reel tick and lamp sounds into memory, prepared the LED strip
   // of the start colour and shown the unlit lamp.
   ProgramParts parts(std::move(info), std::move(directory));
+  // The player's settings, read before the window loads; each problem told on standard error.
+  QStringList notes;
+  const std::optional<WindowPlace> place =
+      parts.RememberSettings(SettingsFile::DefaultPath(), command.resetSettings, notes);
+  for (const QString& note : notes) Print(stderr, QStringLiteral("Brainspin: ") + note + QLatin1Char('\n'));
 
   parts.window->Load();
-  parts.window->show();
+  parts.window->ShowAt(place);
   const CloseRequests closeRequests(*parts.window);
   const PictureRequests pictureRequests(parts.window->view());
   // Messages of the start (a damaged bank, a missing symbol sheet) open over the shown window.

@@ -49,7 +49,7 @@ TEST(Help, F1AndManualShareOneViewer) {
   EXPECT_TRUE(viewer->toPlainText().contains(QStringLiteral("How to play")));
 
   app.menus().mnuHelp->trigger();
-  EXPECT_EQ(help.timesOpened(), 1) << "the menu posts F1 and does not wait for it";
+  EXPECT_EQ(help.timesOpened(), 1) << "the menu does not wait for the manual to open";
   QCoreApplication::processEvents();
   EXPECT_EQ(help.timesOpened(), 2);
   EXPECT_EQ(help.window(), viewer);
