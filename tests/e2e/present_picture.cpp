@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Whole device pixels only: an edge row a ratio leaves partly covered belongs to what lies beyond.
-  QImage shown(static_cast<int>(std::floor(picture.width() * ratio)), static_cast<int>(std::floor(picture.height() * ratio)),
-               QImage::Format_RGB32);
+  QImage shown(static_cast<int>(std::floor(picture.width() * ratio)),
+               static_cast<int>(std::floor(picture.height() * ratio)), QImage::Format_RGB32);
   shown.fill(Qt::black);
   QPainter painter(&shown);
   painter.scale(ratio, ratio);

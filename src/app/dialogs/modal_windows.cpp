@@ -45,30 +45,6 @@ void CentreOver(QWidget& box, const QWidget& window) {
 
 }  // namespace
 
-AboutWindow::AboutWindow(QWidget* parent, const ProgramInfo& info, const QIcon& icon) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("About ") + Utf8(info.programTitle));
-  setWindowIcon(icon);
-  auto* layout = new QVBoxLayout(this);
-  auto* top = new QHBoxLayout;
-  auto* picture = new QLabel(this);
-  picture->setObjectName(QStringLiteral("aboutIcon"));
-  picture->setPixmap(icon.pixmap(64, 64));
-  top->addWidget(picture, 0, Qt::AlignTop);
-  auto* name = PlainLabel(this, Utf8(info.programTitle + " " + info.programVersion));
-  name->setObjectName(QStringLiteral("aboutName"));
-  QFont big = name->font();
-  big.setPointSizeF(big.pointSizeF() * 1.6);
-  big.setBold(true);
-  name->setFont(big);
-  top->addWidget(name, 1);
-  layout->addLayout(top);
-  auto* blurb = PlainLabel(this, Utf8(info.programBlurb), true);
-  blurb->setObjectName(QStringLiteral("aboutBlurb"));
-  blurb->setMinimumWidth(360);
-  layout->addWidget(blurb);
-  AddOkButton(*this, *layout);
-}
-
 CatalogWindow::CatalogWindow(QWidget* parent, const GameDirectory& directory, const std::vector<GameSetEntry>& sets)
     : QDialog(parent) {
   setWindowTitle(QStringLiteral("Catalog"));

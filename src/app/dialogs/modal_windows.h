@@ -8,18 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/dialogs/about_window.h"
 #include "app/dialogs/app_dialogs.h"
 #include "app/dialogs/program_info.h"
 #include "state/files/game_directory.h"
 #include "state/model/ports.h"
 
 namespace brainspin {
-
-// The About window: name, version, what the game is, and the program's icon.
-class AboutWindow final : public QDialog {
- public:
-  AboutWindow(QWidget* parent, const ProgramInfo& info, const QIcon& icon);
-};
 
 // The catalogue of game sets found in the game directory.
 class CatalogWindow final : public QDialog {

@@ -23,8 +23,6 @@ constexpr char kHeight[] = "height";
 constexpr char kMaximized[] = "maximized";
 constexpr char kFullScreen[] = "fullScreen";
 
-QString Tr(const char* text) { return QCoreApplication::translate("SettingsFile", text); }
-
 std::optional<int> WholeNumber(const QSettings& settings, const char* key) {
   if (!settings.contains(QLatin1String(key))) return std::nullopt;
   bool ok = false;
@@ -46,7 +44,7 @@ void ReadChoices(QSettings& settings, GameState& state, const QString& path, QSt
     const std::optional<int> index = WholeNumber(settings, choice.key);
     if (!index || !choice.set(state, *index)) {
       //: %1 is the settings file, %2 a setting's name in it, %3 the value it holds.
-      notes << Tr("%1: %2=%3 names no choice; the setting keeps its default")
+      notes << QCoreApplication::translate("SettingsFile", "%1: %2=%3 names no choice; the setting keeps its default")
                    .arg(path, QLatin1String(choice.key), settings.value(QLatin1String(choice.key)).toString());
     }
   }
@@ -65,7 +63,10 @@ std::optional<WindowPlace> ReadWindow(QSettings& settings, const QString& path, 
   place.fullScreen = Flag(settings, kFullScreen).value_or(false);
   settings.endGroup();
   if (!width || !height || *width <= 0 || *height <= 0) {
-    if (any) notes << Tr("%1: the window's size is not two whole numbers; the window opens at its own size").arg(path);
+    if (any)
+      notes << QCoreApplication::translate(
+                   "SettingsFile", "%1: the window's size is not two whole numbers; the window opens at its own size")
+                   .arg(path);
     return std::nullopt;
   }
   place.positioned = x && y;
@@ -88,7 +89,9 @@ std::optional<QString> SettingsFile::Reset(const QString& path) {
   QFile file(path);
   if (!file.exists() || file.remove()) return std::nullopt;
   //: %1 is the settings file, %2 why it could not be deleted.
-  return Tr("%1 cannot be deleted (%2); the game starts with its settings as they are").arg(path, file.errorString());
+  return QCoreApplication::translate("SettingsFile",
+                                     "%1 cannot be deleted (%2); the game starts with its settings as they are")
+      .arg(path, file.errorString());
 }
 
 QSettings& SettingsFile::Settings() {
@@ -108,13 +111,18 @@ void SettingsFile::Read(GameState& state, std::optional<WindowPlace>& place, QSt
     QFile::remove(aside);
     const bool moved = QFile::rename(path_, aside);
     //: %1 is the settings file, %2 where the damaged file was moved.
-    notes << (moved ? Tr("%1 is damaged; the game starts with its default settings and keeps the file as %2")
+    notes << (moved ? QCoreApplication::translate(
+                          "SettingsFile",
+                          "%1 is damaged; the game starts with its default settings and keeps the file as %2")
                           .arg(path_, aside)
-                    : Tr("%1 is damaged; the game starts with its default settings").arg(path_));
+                    : QCoreApplication::translate("SettingsFile",
+                                                  "%1 is damaged; the game starts with its default settings")
+                          .arg(path_));
     return;
   }
   if (settings.status() == QSettings::AccessError) {
-    notes << Tr("%1 cannot be read; the game starts with its default settings").arg(path_);
+    notes << QCoreApplication::translate("SettingsFile", "%1 cannot be read; the game starts with its default settings")
+                 .arg(path_);
     return;
   }
   ReadChoices(settings, state, path_, notes);
@@ -124,7 +132,8 @@ void SettingsFile::Read(GameState& state, std::optional<WindowPlace>& place, QSt
 void SettingsFile::WriteChoices(const GameState& state) {
   QSettings& settings = Settings();
   settings.beginGroup(QLatin1String(kOptionsGroup));
-  for (const RememberedChoice& choice : kRememberedChoices) settings.setValue(QLatin1String(choice.key), choice.get(state));
+  for (const RememberedChoice& choice : kRememberedChoices)
+    settings.setValue(QLatin1String(choice.key), choice.get(state));
   settings.endGroup();
 }
 
@@ -148,7 +157,8 @@ std::optional<QString> SettingsFile::Sync() {
   QDir().mkpath(QFileInfo(path_).absolutePath());
   settings_->sync();
   if (settings_->status() == QSettings::NoError) return std::nullopt;
-  return Tr("%1 cannot be written; the settings of this run are not kept").arg(path_);
+  return QCoreApplication::translate("SettingsFile", "%1 cannot be written; the settings of this run are not kept")
+      .arg(path_);
 }
 
 }  // namespace brainspin

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
 #include <fstream>
@@ -322,15 +324,37 @@ TEST(MessageBox, StartUpMessagesWaitForTheWindow) {
   EXPECT_EQ(box.opened.back(), "Third|three");
 }
 
-// About names the program and its version and tells what the game is.
-TEST(About, ShowsNameVersionBlurbAndIcon) {
+// About names the program and its version and tells what the game is, who makes it and where it
+// lives, and carries the whole licence, GPL-3.0-or-later.
+TEST(About, ShowsTheGameItsAuthorsAndItsLicence) {
   ProgramInfo info;
   info.programBlurb = kProgramBlurb;
   AboutWindow window(nullptr, info, QIcon(QPixmap::fromImage(QImage(16, 16, QImage::Format_RGB32))));
-  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("aboutName"))->text().toStdString(),
-            std::string("Brainspin ") + kProgramVersion);
-  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("aboutBlurb"))->text().toStdString(), kProgramBlurb);
+  const auto text = [&window](const char* name) {
+    const auto* label = window.findChild<QLabel*>(QLatin1String(name));
+    return label != nullptr ? label->text().toStdString() : std::string("(no ") + name + ")";
+  };
+  EXPECT_EQ(text("aboutName"), std::string("Brainspin ") + kProgramVersion);
+  EXPECT_EQ(text("aboutBlurb"), kProgramBlurb);
   EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("aboutIcon"))->pixmap().isNull());
+  EXPECT_EQ(text("aboutCopyright"), "Copyright © 2026–2027 The Brainspin developers");
+  EXPECT_EQ(text("aboutHomepage"), "<a href=\"https://brainspin.org/\">https://brainspin.org/</a>");
+  EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("aboutHomepage"))->openExternalLinks());
+  EXPECT_EQ(text("aboutAuthors"), "The Brainspin developers");
+  EXPECT_NE(text("aboutContact").find("mailto:developers@brainspin.org"), std::string::npos);
+  EXPECT_NE(text("aboutLicence").find("GPL-3.0-or-later"), std::string::npos);
+  const auto* licence = window.findChild<QPlainTextEdit*>(QStringLiteral("aboutLicenceText"));
+  ASSERT_NE(licence, nullptr);
+  EXPECT_TRUE(licence->isReadOnly());
+  // The text of LICENSES/, whole: its title, and its last section's end.
+  const QString whole = licence->toPlainText();
+  EXPECT_TRUE(whole.contains(QStringLiteral("GNU GENERAL PUBLIC LICENSE")));
+  EXPECT_TRUE(whole.contains(QStringLiteral("Version 3, 29 June 2007")));
+  EXPECT_TRUE(whole.trimmed().endsWith(QStringLiteral("<https://www.gnu.org/licenses/why-not-lgpl.html>.")));
+  EXPECT_GT(whole.size(), 30000);
+  const auto* pages = window.findChild<QTabWidget*>(QStringLiteral("aboutPages"));
+  ASSERT_NE(pages, nullptr);
+  EXPECT_EQ(pages->count(), 3);
 }
 
 TEST(CommandLine, Options) {
@@ -342,6 +366,8 @@ TEST(CommandLine, Options) {
   } cases[] = {
       {{"brainspin"}, CommandLine::Action::Run, "", ""},
       {{"brainspin", "--dir", "/games"}, CommandLine::Action::Run, "/games", ""},
+      {{"brainspin", "--reset-settings"}, CommandLine::Action::Run, "", ""},
+      {{"brainspin", "--dir", "/games", "--reset-settings"}, CommandLine::Action::Run, "/games", ""},
       {{"brainspin", "--version"}, CommandLine::Action::PrintAndExit, "", std::string("Brainspin ") + kProgramVersion},
       {{"brainspin", "--help"}, CommandLine::Action::PrintAndExit, "", "--dir <path>"},
       {{"brainspin", "--dir"}, CommandLine::Action::Fail, "", "dir"},
@@ -355,6 +381,7 @@ TEST(CommandLine, Options) {
     EXPECT_EQ(line.action, c.action) << c.arguments.join(' ').toStdString();
     EXPECT_EQ(line.directory.toStdString(), c.directory);
     EXPECT_TRUE(line.output.contains(QString::fromStdString(c.output))) << line.output.toStdString();
+    EXPECT_EQ(line.resetSettings, c.arguments.contains(QStringLiteral("--reset-settings")));
   }
 }
 
