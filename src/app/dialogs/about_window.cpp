@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/plain_text.h"
-#include "state/version.h"
+#include "state/model/version.h"
 
 namespace brainspin {
 namespace {
@@ -80,11 +80,13 @@ QWidget* AuthorsPage(QWidget* parent) {
 QWidget* LicencePage(QWidget* parent) {
   auto* page = new QWidget(parent);
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(Label(page, "aboutLicence",
-                          QCoreApplication::translate("AboutWindow", "Brainspin is free software under the GNU General Public License, "
-                                          "version 3 or later (GPL-3.0-or-later): you may share it and change "
-                                          "it under the licence's terms. It comes with no warranty. The "
-                                          "licence's whole text:")));
+  layout->addWidget(
+      Label(page, "aboutLicence",
+            QCoreApplication::translate("AboutWindow",
+                                        "Brainspin is free software under the GNU General Public License, "
+                                        "version 3 or later (GPL-3.0-or-later): you may share it and change "
+                                        "it under the licence's terms. It comes with no warranty. The "
+                                        "licence's whole text:")));
   auto* text = new QPlainTextEdit(page);
   text->setObjectName(QStringLiteral("aboutLicenceText"));
   text->setAccessibleName(QCoreApplication::translate("AboutWindow", "GNU General Public License, version 3"));

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "state/player_settings.h"
+#include "state/rules/player_settings.h"
 
 namespace brainspin {
 namespace {

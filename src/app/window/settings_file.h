@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "state/game_state.h"
+#include "state/model/game_state.h"
 
 namespace brainspin {
 

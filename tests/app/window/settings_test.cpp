@@ -9,7 +9,7 @@
 
 #include "app/window/settings_file.h"
 #include "app/window/window_place.h"
-#include "state/player_settings.h"
+#include "state/rules/player_settings.h"
 #include "support/app_fixture.h"
 
 namespace brainspin::testing {
