@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Options chosen and the window's place, kept across runs in $XDG_CONFIG_HOME/brainspin:
 #   settings_e2e.sh BRAINSPIN GRAB_WINDOW COUNT_COLOURS GAME_DIR
-# The first start writes nothing and shows green digits. Spin Speed Slow and Digit Colors Yellow
-# chosen, the window moved and the game quit with Ctrl+Q, the next start shows yellow digits in a
-# window where it was left and spins at Slow's pace. A damaged settings file is told of on standard
+# The first start writes nothing and shows green digits. Slot Only, Spin Speed Slow and Digit Colors
+# Yellow chosen, the window moved and the game quit with Ctrl+Q, the next start shows yellow digits
+# in a window where it was left and spins at Slow's pace. A damaged settings file is told of on standard
 # error and put aside, and the game starts as the first time; so does --reset-settings.
 set -uo pipefail
 program=${1:?program}
@@ -32,8 +32,10 @@ quit_by_keys() {
 e2e_start_game
 [[ ! -e $settings ]] || fail "the first start wrote settings before any was changed"
 digits_are 00FF00 || fail "the first start does not show green digits"
-choose_item Options "Spin Speed" Slow
-choose_item Options "Digit Colors" Yellow
+# Slot Only too, so that the spin of the next run asks no question, which would lock Ctrl+Q.
+choose_item Options "Game Mode" "Slot Only"
+choose_item --slot-only Options "Spin Speed" Slow
+choose_item --slot-only Options "Digit Colors" Yellow
 wait_for 5 digits_are FFFF00 || fail "Digit Colors > Yellow did not show"
 xdotool windowmove "$window" 100 100
 sleep 0.5
