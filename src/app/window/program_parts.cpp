@@ -137,6 +137,15 @@ void ProgramParts::KeepSettings() {
   }
 }
 
+void ProgramParts::WatchGamepads(InputDevices devices) {
+  gamepadControls = std::make_unique<GamepadControls>(*window, [this]() -> QuestionPanel* {
+    return questionPanel != nullptr && questionPanel->isVisible() ? questionPanel : nullptr;
+  });
+  gamepads =
+      std::make_unique<Gamepads>([this](PadButton button) { gamepadControls->Press(button); }, std::move(devices));
+  gamepads->Start();
+}
+
 QuestionPanel& ProgramParts::Panel() {
   if (questionPanel != nullptr) return *questionPanel;
   BrainSpn* w = window.get();
@@ -223,7 +232,9 @@ void ProgramParts::ChooseNoSet() {
 }
 
 ProgramParts::~ProgramParts() {
-  // The help viewer's filter goes first; the window outlives everything that points at it.
+  // The controllers and the help viewer's filter go first; the window outlives everything that
+  // points at it.
+  gamepads.reset();
   bannerTimer.stop();
   soundQuietTimer.stop();
   help.reset();

@@ -12,6 +12,7 @@
 #include "app/round/banner_canvas.h"
 #include "app/round/banner_dialog.h"
 #include "app/round/question_panel.h"
+#include "app/window/gamepad_controls.h"
 #include "app/window/help_viewer.h"
 #include "app/window/main_window.h"
 #include "app/window/settings_file.h"
@@ -20,6 +21,7 @@
 #include "engine/reel_animator.h"
 #include "engine/system_random.h"
 #include "persist/saved_games.h"
+#include "platform/gamepads.h"
 #include "platform/qt_event_pump.h"
 #include "platform/sdl_sound_device.h"
 #include "platform/steady_clock.h"
@@ -92,6 +94,12 @@ class ProgramParts {
   std::unique_ptr<HelpViewer> help;
   // The player's settings file, when the program keeps one (StartUp does; tests need not).
   std::unique_ptr<SettingsFile> settings;
+  // The game controllers, once watched (StartUp watches them; tests need not).
+  std::unique_ptr<GamepadControls> gamepadControls;
+  std::unique_ptr<Gamepads> gamepads;
+
+  // Game controllers play the game from now on, found in `devices` as they come and go.
+  void WatchGamepads(InputDevices devices = {});
 
   // Reads the player's settings file at `path` into the game, before Load: the game's state, the
   // LED strip and the menus take its choices, and the window's place is given back. From then on

@@ -109,6 +109,7 @@ int StartUp(int argc, char** argv) {
 
   parts.window->Load();
   parts.window->ShowAt(place);
+  parts.WatchGamepads();
   const CloseRequests closeRequests(*parts.window);
   const PictureRequests pictureRequests(parts.window->view());
   // Messages of the start (a damaged bank, a missing symbol sheet) open over the shown window.
