@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-
 #include <cstdlib>
 
 #include "platform/sdl_pad_api.h"
@@ -36,17 +35,28 @@ bool HasControllerKeys(const QByteArray& list) {
 
 std::optional<PadButton> ButtonOf(int sdlButton) {
   switch (sdlButton) {
-    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
-    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
-    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
-    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
-    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
-    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::Down;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::Right;
-    default: return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_A:
+      return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B:
+      return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X:
+      return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+      return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PadButton::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PadButton::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PadButton::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PadButton::Right;
+    default:
+      return std::nullopt;
   }
 }
 

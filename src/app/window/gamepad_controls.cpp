@@ -27,10 +27,14 @@ void Key(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModif
 
 int Arrow(PadButton direction) {
   switch (direction) {
-    case PadButton::Up: return Qt::Key_Up;
-    case PadButton::Down: return Qt::Key_Down;
-    case PadButton::Left: return Qt::Key_Left;
-    default: return Qt::Key_Right;
+    case PadButton::Up:
+      return Qt::Key_Up;
+    case PadButton::Down:
+      return Qt::Key_Down;
+    case PadButton::Left:
+      return Qt::Key_Left;
+    default:
+      return Qt::Key_Right;
   }
 }
 

@@ -177,8 +177,8 @@ TEST(Gamepad, MenusAndWindows) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   (new QVBoxLayout(&dialog))->addWidget(buttons);
-  for (const auto& [button, result] : {std::pair{SDL_CONTROLLER_BUTTON_A, QDialog::Accepted},
-                                       std::pair{SDL_CONTROLLER_BUTTON_B, QDialog::Rejected}}) {
+  for (const auto& [button, result] :
+       {std::pair{SDL_CONTROLLER_BUTTON_A, QDialog::Accepted}, std::pair{SDL_CONTROLLER_BUTTON_B, QDialog::Rejected}}) {
     dialog.setResult(-1);
     dialog.show();
     dialog.activateWindow();
@@ -232,12 +232,9 @@ TEST(Gamepad, DevicesThatMayBeControllers) {
     bool node;
     bool may;
   } cases[] = {
-      {"a desktop", {keyboard, mouse}, false, false},
-      {"a laptop", {keyboard, touchpad, mouse}, false, false},
-      {"a gamepad", {keyboard, gamepad}, false, true},
-      {"a joystick", {joystick}, false, true},
-      {"a joystick node", {keyboard}, true, true},
-      {"nothing", {}, false, false},
+      {"a desktop", {keyboard, mouse}, false, false},  {"a laptop", {keyboard, touchpad, mouse}, false, false},
+      {"a gamepad", {keyboard, gamepad}, false, true}, {"a joystick", {joystick}, false, true},
+      {"a joystick node", {keyboard}, true, true},     {"nothing", {}, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
