@@ -36,7 +36,7 @@ TEST(SavedGameRecord, NumberFormats) {
       {12345678.9, 10, true, "9999999.99"},
       {9999999.996, 10, true, "9999999.99"},
       {-5e9, 10, true, "-999999.99"},
-      {NAN, 10, true, "0.00"},
+      {std::nan(""), 10, true, "0.00"},
       {42, 6, false, "42"},
       {2.5, 3, false, "3"},
       {999999, 6, false, "999999"},
@@ -45,7 +45,7 @@ TEST(SavedGameRecord, NumberFormats) {
       {-150, 3, false, "-99"},
       {12, 1, false, "9"},
       {-5, 1, false, "0"},
-      {NAN, 6, false, "0"},
+      {std::nan(""), 6, false, "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -15,7 +15,6 @@
 namespace brainspin {
 namespace {
 
-constexpr int kBarWidth = CategoryChart::kBarWidth;
 constexpr int kRowHeight = 18;
 constexpr int kNameWidth = 130;
 

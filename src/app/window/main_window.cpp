@@ -143,8 +143,8 @@ void BrainSpn::AddReadouts() {
   const GameState& s = game_.state;
   const auto money = [this](const char* object, const char* name, const QRect& where, const float& value) {
     readouts_.push_back(new ReadoutSpot(
-        view_, QString::fromLatin1(object), QString::fromLatin1(name), where, [&value] { return ShownAmount(value); },
-        [&value] { return value; }));
+        view_, QString::fromLatin1(object), QString::fromLatin1(name), where,
+        [&value] { return ShownAmount(static_cast<double>(value)); }, [&value] { return static_cast<double>(value); }));
   };
   money("creditsReadout", "Credits", counter(layout::kCreditsCounter), s.credits);
   money("wagerReadout", "Wager", counter(layout::kWagerCounter), s.wager);

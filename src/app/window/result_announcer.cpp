@@ -38,7 +38,9 @@ QString CollectionWords(const GameState& state) {
       .arg(left);
 }
 
-QString CreditsWords(const GameState& state) { return QStringLiteral("Credits ") + ShownAmount(state.credits); }
+QString CreditsWords(const GameState& state) {
+  return QStringLiteral("Credits ") + ShownAmount(static_cast<double>(state.credits));
+}
 
 void ResultAnnouncer::SpinJudged(SpinVerdict verdict, double amount) {
   QString result;

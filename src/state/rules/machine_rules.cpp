@@ -31,7 +31,7 @@ void PayWin(GameState& state) {
 
 void PayCollectedBonus(Game& game) {
   game.ports.history->BonusPoolWon();
-  const double pool = game.state.bonusPool;
+  const double pool = static_cast<double>(game.state.bonusPool);
   PayBonusPool(game.state);
   game.ports.announce->BonusPaid(pool);
 }

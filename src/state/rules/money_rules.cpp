@@ -33,7 +33,7 @@ void ResetMoneyForNewGame(GameState& state) {
 void StartNewGameCredits(GameState& state) { state.credits = 500; }
 
 void Stake(GameState& state, float amount) {
-  const double staked = amount;
+  const double staked = static_cast<double>(amount);
   state.wager = StoreMoney(static_cast<double>(state.wager) + staked);
   state.credits = StoreMoney(static_cast<double>(state.credits) - staked);
   state.bonusPool = StoreMoney(static_cast<double>(state.bonusPool) + kBonusShare * staked);

@@ -183,7 +183,7 @@ TEST(Accessibility, BonusPoolIsAnnounced) {
   s.bonusPool = 1250;
   t.WinOnRow(1);
   t.Spin();
-  const double pool = s.bonusPool;  // with its share of the stake
+  const double pool = static_cast<double>(s.bonusPool);  // with its share of the stake
   // The verdict first, with the win paid; the lamp flashes; then the pool.
   std::string verdict;
   t.app.pump.onSleep = [&] {

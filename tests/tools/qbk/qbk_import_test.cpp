@@ -146,9 +146,9 @@ TEST_F(ImportTest, GiftQuestionsAndSkips) {
   };
   ASSERT_EQ(skips.size(), expected.size()) << run.out;
   for (const auto& [line, reason] : expected) {
-    const bool found = std::any_of(skips.begin(), skips.end(), [&](const std::string& s) {
-      return s.rfind("quiz.gift:" + std::to_string(line) + ": skipped: ", 0) == 0 &&
-             s.find(reason) != std::string::npos;
+    // Named again for the lambda: clang 14 cannot capture a structured binding.
+    const bool found = std::any_of(skips.begin(), skips.end(), [at = line, &why = reason](const std::string& s) {
+      return s.rfind("quiz.gift:" + std::to_string(at) + ": skipped: ", 0) == 0 && s.find(why) != std::string::npos;
     });
     EXPECT_TRUE(found) << "line " << line << ": " << reason << "\n" << run.out;
   }
