@@ -1,12 +1,31 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Brainspin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs whatever Debian packages from scripts/packages.txt are missing.
+# Installs whatever Debian packages are missing: those the package build needs (the Build-Depends
+# of debian/control) and those only the developers' checks need besides (scripts/packages.txt).
 # Used by ./play and ./check; safe to run again and again.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-mapfile -t wanted < <(grep -v '^\s*#' "$here/packages.txt" | sed 's/\s//g' | grep -v '^$')
+# The packages Build-Depends names, one a line: the first of each set of alternatives, without
+# versions, architectures or build profiles; debhelper-compat is debhelper's.
+build_depends() {
+  awk '/^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, ""); print; next }
+       on && /^[ \t]/ { print; next }
+       { on = 0 }' "$here/../debian/control" | tr ',' '\n' |
+    sed -e 's/|.*//' -e 's/([^)]*)//g' -e 's/<[^>]*>//g' -e 's/\[[^]]*\]//g' -e 's/[[:space:]]//g' \
+      -e 's/^debhelper-compat$/debhelper/' | grep -v '^$'
+}
+extras() { grep -v '^\s*#' "$here/packages.txt" | sed 's/\s//g' | grep -v '^$'; }
+
+# Each package is named in one of the two lists only.
+repeated=$(comm -12 <(build_depends | sort -u) <(extras | sort -u))
+if [[ -n $repeated ]]; then
+  echo "scripts/packages.txt names what debian/control's Build-Depends already does:" $repeated >&2
+  exit 1
+fi
+
+mapfile -t wanted < <(build_depends && extras)
 missing=()
 for pkg in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
