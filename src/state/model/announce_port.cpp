@@ -3,20 +3,9 @@
 #include "state/model/announce_port.h"
 
 namespace brainspin {
-namespace {
-
-class Silence final : public AnnouncePort {
- public:
-  void ReelsRolling(bool /*rolling*/) override {}
-  void SpinJudged(SpinVerdict /*verdict*/, double /*amount*/) override {}
-  void BonusPaid(double /*amount*/) override {}
-  void AnswerJudged(bool /*right*/, double /*amount*/) override {}
-};
-
-}  // namespace
 
 AnnouncePort* NoAnnouncements() {
-  static Silence none;
+  static AnnouncePort none;
   return &none;
 }
 

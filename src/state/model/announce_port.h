@@ -9,18 +9,19 @@ enum class SpinVerdict { NoWin, Paid, Question };
 
 // Told by the rules of each result as it becomes known, so that a screen reader can say it: the
 // reels rolling and coming to rest, the verdict on a spin, a bonus pool paid and an answer
-// judged. Amounts are in credits; the balance is the state's when the call is made.
+// judged. Amounts are in credits; the balance is the state's when the call is made. Each call
+// does nothing unless a port says otherwise.
 class AnnouncePort {
  public:
   virtual ~AnnouncePort() = default;
   // True as the reels start to turn, false once the last one rests.
-  virtual void ReelsRolling(bool rolling) = 0;
+  virtual void ReelsRolling(bool /*rolling*/) {}
   // `amount` is the win paid or held (0 for no win). A paid win is told once the credits hold it.
-  virtual void SpinJudged(SpinVerdict verdict, double amount) = 0;
+  virtual void SpinJudged(SpinVerdict /*verdict*/, double /*amount*/) {}
   // Told once the credits hold the pool.
-  virtual void BonusPaid(double amount) = 0;
+  virtual void BonusPaid(double /*amount*/) {}
   // Told once the win is paid or forfeited.
-  virtual void AnswerJudged(bool right, double amount) = 0;
+  virtual void AnswerJudged(bool /*right*/, double /*amount*/) {}
 };
 
 // The announcements of a game built without a screen reader's voice: nothing is said.

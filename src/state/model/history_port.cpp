@@ -3,24 +3,9 @@
 #include "state/model/history_port.h"
 
 namespace brainspin {
-namespace {
-
-class NoHistoryPort final : public HistoryPort {
- public:
-  void GameSetApplied() override {}
-  void GameLoaded() override {}
-  void SpinStarted() override {}
-  void SpinSettled() override {}
-  void BonusPoolWon() override {}
-  void Borrowed(double /*amount*/) override {}
-  void QuestionShown(int16_t /*category*/, int32_t /*question*/) override {}
-  void QuestionAnswered(int16_t /*category*/, bool /*right*/) override {}
-};
-
-}  // namespace
 
 HistoryPort* NoHistory() {
-  static NoHistoryPort none;
+  static HistoryPort none;
   return &none;
 }
 

@@ -38,24 +38,25 @@ inline int64_t CountsAdded(int64_t a, int64_t b) {
 inline void CountOne(int64_t& count) { count = CountsAdded(count, 1); }
 
 // Told by the rules of each step that changes the figures, and of each question shown, so that
-// the figures and the order of the questions outlast the run.
+// the figures and the order of the questions outlast the run. Each call does nothing unless a
+// port says otherwise.
 class HistoryPort {
  public:
   virtual ~HistoryPort() = default;
   // A game set was installed (New Game, or a set chosen at start); questionUsed is fresh.
-  virtual void GameSetApplied() = 0;
+  virtual void GameSetApplied() {}
   // A saved game was loaded: "this game" starts again.
-  virtual void GameLoaded() = 0;
+  virtual void GameLoaded() {}
   // The wager is staked and the reels are about to turn.
-  virtual void SpinStarted() = 0;
+  virtual void SpinStarted() {}
   // The spin's money is final: lost, paid, or the answer to its question judged.
-  virtual void SpinSettled() = 0;
+  virtual void SpinSettled() {}
   // All six symbols are collected: the pool (state.bonusPool, not yet paid) is about to be paid.
-  virtual void BonusPoolWon() = 0;
-  virtual void Borrowed(double amount) = 0;
+  virtual void BonusPoolWon() {}
+  virtual void Borrowed(double /*amount*/) {}
   // Question number `question` of the category (0 to 5) is on the panel.
-  virtual void QuestionShown(int16_t category, int32_t question) = 0;
-  virtual void QuestionAnswered(int16_t category, bool right) = 0;
+  virtual void QuestionShown(int16_t /*category*/, int32_t /*question*/) {}
+  virtual void QuestionAnswered(int16_t /*category*/, bool /*right*/) {}
 };
 
 }  // namespace brainspin
