@@ -4,8 +4,8 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
-#include <QSocketNotifier>
-#include <memory>
+
+#include "platform/signal_pipe.h"
 
 class QWidget;
 
@@ -23,10 +23,8 @@ class CloseRequests final : public QObject, public QAbstractNativeEventFilter {
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
-  void SignalArrived();
-
   QWidget& window_;
-  std::unique_ptr<QSocketNotifier> notifier_;
+  SignalPipe signals_;
 };
 
 }  // namespace brainspin

@@ -4,9 +4,10 @@
 
 #include <QImage>
 #include <QObject>
-#include <QSocketNotifier>
 #include <QString>
 #include <memory>
+
+#include "platform/signal_pipe.h"
 
 namespace brainspin {
 
@@ -28,14 +29,13 @@ class ScreenView;
 class PictureRequests final : public QObject {
  public:
   explicit PictureRequests(ScreenView& screen);
-  ~PictureRequests() override;
 
  private:
   void WritePicture();
 
   ScreenView& screen_;
   QString directory_;
-  std::unique_ptr<QSocketNotifier> notifier_;
+  std::unique_ptr<SignalPipe> requests_;
 };
 
 }  // namespace brainspin
