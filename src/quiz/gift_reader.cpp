@@ -187,59 +187,78 @@ std::optional<double> Weight(const std::string& answer, std::string& rest) {
   return weight;
 }
 
-constexpr const char* kCannotAsk = ", which the game cannot ask";
+// A reason for a question of a kind the game has no way to ask.
+std::string CannotAsk(const char* kind) { return std::string(kind) + ", which the game cannot ask"; }
 
-void ReadBlock(const Block& block, const std::string& category, const std::string& fileName, QuizSource& source) {
-  const std::string place = fileName + ":" + std::to_string(block.line);
-  const auto skip = [&](const std::string& reason) { source.skipped.push_back({block.at, place, reason}); };
-  std::string_view rest = block.text;
-  // "::title::" before the question.
-  if (rest.substr(0, 2) == "::") {
-    const size_t close = rest.find("::", 2);
-    if (close == std::string_view::npos) return skip("a title without its closing \"::\"");
-    rest.remove_prefix(close + 2);
-  }
+// Takes a "::title::" off the front of a question; false when it is not closed.
+bool TakeTitle(std::string_view& rest) {
+  if (rest.substr(0, 2) != "::") return true;
+  const size_t close = rest.find("::", 2);
+  if (close == std::string_view::npos) return false;
+  rest.remove_prefix(close + 2);
+  return true;
+}
+
+// Takes the text format Moodle writes before a question's text off its front ("[html]").
+Format TakeTextFormat(std::string_view& rest) {
   while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t' || rest.front() == '\n')) rest.remove_prefix(1);
-  Format format = Format::Moodle;
   for (const auto& [marker, kind] : {std::pair{"[moodle]", Format::Moodle}, std::pair{"[plain]", Format::Plain},
                                      std::pair{"[markdown]", Format::Markdown}, std::pair{"[html]", Format::Html}}) {
     if (StartsWithNoCase(rest, marker)) {
-      format = kind;
       rest.remove_prefix(std::string_view(marker).size());
-      break;
+      return kind;
     }
   }
+  return Format::Moodle;
+}
+
+// A question's text and its answers between braces.
+struct QuestionParts {
+  std::string question;  // with a blank where text goes on after the braces
+  std::string answers;   // what the braces hold, runs of blanks as one space
+};
+
+// The parts of `rest`, or why it is no question the game can take.
+std::string SplitQuestion(std::string_view rest, Format format, QuestionParts& parts) {
   const size_t open = FindUnescaped(rest, '{');
-  if (open == std::string_view::npos) return skip(std::string("a description, not a question") + kCannotAsk);
+  if (open == std::string_view::npos) return CannotAsk("a description, not a question");
   const size_t close = FindUnescaped(rest, '}', open + 1);
-  if (close == std::string_view::npos) return skip("the answers' brace is not closed");
+  if (close == std::string_view::npos) return "the answers' brace is not closed";
   std::string before;
   std::string after;
   if (!AsText(std::string(rest.substr(0, open)), format, before) ||
       !AsText(std::string(rest.substr(close + 1)), format, after)) {
-    return skip("its text shows a picture or other media" + std::string(kCannotAsk));
+    return CannotAsk("its text shows a picture or other media");
   }
-  QuizItem item;
-  item.at = block.at;
-  item.place = place;
-  item.category = category;
-  item.question = after.empty() ? before : before + " _____ " + after;
-  const std::string answers = Squeezed(std::string(rest.substr(open + 1, close - open - 1)));
-  if (answers.empty()) return skip(std::string("an essay question") + kCannotAsk);
-  if (answers[0] == '#') return skip(std::string("a numeric question") + kCannotAsk);
-  // True/false, with feedback after "#" if any.
+  parts.question = after.empty() ? before : before + " _____ " + after;
+  parts.answers = Squeezed(std::string(rest.substr(open + 1, close - open - 1)));
+  return {};
+}
+
+// Why answers of these kinds cannot be asked, before they are read as choices: an essay's (none)
+// and a numeric question's ("#"); a matching question's is told once true/false is ruled out.
+std::string KindBeforeTrueFalse(const std::string& answers) {
+  if (answers.empty()) return CannotAsk("an essay question");
+  if (answers[0] == '#') return CannotAsk("a numeric question");
+  return {};
+}
+
+// True/false, with feedback after "#" if any: the answer "True" or "False" in `item`.
+bool ReadTrueFalse(const std::string& answers, QuizItem& item) {
   const std::string verdict = answers.substr(0, std::min(answers.size(), FindUnescaped(answers, '#')));
   const std::string word = Squeezed(verdict);
-  if (word == "T" || word == "TRUE" || word == "F" || word == "FALSE") {
-    item.trueFalse = true;
-    item.answer = word[0] == 'T' ? "True" : "False";
-    source.items.push_back(std::move(item));
-    return;
-  }
-  if (answers.find("->") != std::string::npos) return skip(std::string("a matching question") + kCannotAsk);
-  // Each answer starts at an unescaped "=" (right) or "~" (wrong); its feedback after "#" goes.
-  // Text before the first of them is a short-answer question's one answer, "{Paris}".
-  std::vector<std::pair<char, std::string>> given;
+  if (word != "T" && word != "TRUE" && word != "F" && word != "FALSE") return false;
+  item.trueFalse = true;
+  item.answer = word[0] == 'T' ? "True" : "False";
+  return true;
+}
+
+// One answer of a choice: '=' right or '~' wrong, and its text.
+using Choice = std::pair<char, std::string>;
+
+// The choices of `answers`, each starting at an unescaped "=" or "~". Text before the first of
+// them is a short-answer question's one answer ("{Paris}"): false then.
+bool SplitChoices(const std::string& answers, std::vector<Choice>& given) {
   for (size_t i = 0; i < answers.size(); ++i) {
     const char c = answers[i];
     if ((c == '=' || c == '~') && !Escaped(answers, i)) {
@@ -247,37 +266,76 @@ void ReadBlock(const Block& block, const std::string& category, const std::strin
     } else if (!given.empty()) {
       given.back().second += c;
     } else if (c != ' ') {
-      return skip(std::string("a short-answer question") + kCannotAsk);
+      return false;
     }
   }
+  return true;
+}
+
+// A choice as the game takes it: its feedback after "#" dropped, a weight of 100 % made right and
+// one of 0 % or less wrong, whatever its mark, its text as a player reads it. Why it cannot be
+// taken otherwise: any other weight is partial credit, and a text may show a picture.
+std::string ReadChoice(Choice& choice, Format format) {
+  auto& [kind, text] = choice;
+  const size_t hash = FindUnescaped(text, '#');
+  if (hash != std::string::npos) text.resize(hash);
+  text = Squeezed(text);
+  std::string unweighted;
+  if (const auto weight = Weight(text, unweighted)) {
+    if (*weight > 0 && *weight < 100) return CannotAsk("a question with weighted answers (partial credit)");
+    kind = *weight >= 100 ? '=' : '~';
+    text = unweighted;
+  } else if (!text.empty() && text[0] == '%') {
+    return CannotAsk("a question with weighted answers (partial credit)");
+  }
+  if (!AsText(text, format, text)) return CannotAsk("an answer shows a picture or other media");
+  return {};
+}
+
+// A multiple-choice question's answers into `item`: exactly one right, the others wrong; or why
+// they are not.
+std::string ReadChoices(const std::string& answers, Format format, QuizItem& item) {
+  std::vector<Choice> given;
+  if (!SplitChoices(answers, given)) return CannotAsk("a short-answer question");
   int right = 0;
-  for (auto& [kind, text] : given) {
-    const size_t hash = FindUnescaped(text, '#');
-    if (hash != std::string::npos) text.resize(hash);
-    text = Squeezed(text);
-    // A weight of 100 % is a right answer and one of 0 % or less a wrong one, whatever their mark;
-    // any other is partial credit.
-    std::string unweighted;
-    if (const auto weight = Weight(text, unweighted)) {
-      if (*weight > 0 && *weight < 100) {
-        return skip(std::string("a question with weighted answers (partial credit)") + kCannotAsk);
-      }
-      kind = *weight >= 100 ? '=' : '~';
-      text = unweighted;
-    } else if (!text.empty() && text[0] == '%') {
-      return skip(std::string("a question with weighted answers (partial credit)") + kCannotAsk);
-    }
-    if (!AsText(text, format, text)) return skip("an answer shows a picture or other media" + std::string(kCannotAsk));
-    if (kind == '=') ++right;
+  for (Choice& choice : given) {
+    if (std::string why = ReadChoice(choice, format); !why.empty()) return why;
+    if (choice.first == '=') ++right;
   }
-  if (right == static_cast<int>(given.size())) return skip(std::string("a short-answer question") + kCannotAsk);
-  if (right != 1) return skip(std::string("a multiple-answer question (more than one right answer)") + kCannotAsk);
+  if (right == static_cast<int>(given.size())) return CannotAsk("a short-answer question");
+  if (right != 1) return CannotAsk("a multiple-answer question (more than one right answer)");
   for (const auto& [kind, text] : given) {
     if (kind == '=') {
       item.answer = text;
     } else {
       item.wrong.push_back(text);
     }
+  }
+  return {};
+}
+
+// The question of a block's text into `item`, or why the block is none the game can ask.
+std::string ReadQuestion(std::string_view text, QuizItem& item) {
+  std::string_view rest = text;
+  if (!TakeTitle(rest)) return "a title without its closing \"::\"";
+  const Format format = TakeTextFormat(rest);
+  QuestionParts parts;
+  if (std::string why = SplitQuestion(rest, format, parts); !why.empty()) return why;
+  item.question = parts.question;
+  if (std::string why = KindBeforeTrueFalse(parts.answers); !why.empty()) return why;
+  if (ReadTrueFalse(parts.answers, item)) return {};
+  if (parts.answers.find("->") != std::string::npos) return CannotAsk("a matching question");
+  return ReadChoices(parts.answers, format, item);
+}
+
+void ReadBlock(const Block& block, const std::string& category, const std::string& fileName, QuizSource& source) {
+  QuizItem item;
+  item.at = block.at;
+  item.place = fileName + ":" + std::to_string(block.line);
+  item.category = category;
+  if (const std::string why = ReadQuestion(block.text, item); !why.empty()) {
+    source.skipped.push_back({block.at, item.place, why});
+    return;
   }
   source.items.push_back(std::move(item));
 }

@@ -120,121 +120,171 @@ bool ParseCategoryChoice(const std::string& text, std::pair<std::string, std::st
   return !choice.first.empty() && !choice.second.empty();
 }
 
-ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices, CategoryOrder categoryOrder) {
-  ImportResult result;
-  result.skipped = source.skipped;
-  const auto skip = [&](const QuizItem& item, std::string reason) {
-    result.skipped.push_back({item.at, item.place, std::move(reason)});
-  };
+namespace {
 
-  // Every item that can be a record, in input order; of two identical questions the first stands.
-  struct Usable {
-    const QuizItem* item;
-    std::string category;
-    bank::QuestionRecord record;
-  };
+// An item that can be a record, with the category the set knows it by.
+struct Usable {
+  const QuizItem* item;
+  std::string category;
+  bank::QuestionRecord record;
+};
+
+void Skip(const QuizItem& item, std::string reason, std::vector<QuizSkip>& skipped) {
+  skipped.push_back({item.at, item.place, std::move(reason)});
+}
+
+// Every item that can be a record, in input order; of two identical questions the first stands.
+std::vector<Usable> UsableItems(const QuizSource& source, std::vector<QuizSkip>& skipped) {
   std::vector<Usable> usable;
   std::map<std::string, std::string> firstPlace;  // a question's text -> where it first came
   for (const QuizItem& item : source.items) {
     std::string why;
     auto record = MakeRecord(item, why);
     if (!record) {
-      skip(item, why);
+      Skip(item, why, skipped);
       continue;
     }
     const auto [first, added] = firstPlace.emplace(record->question, item.place);
     if (!added) {
-      skip(item, "an exact duplicate of the question at " + first->second);
+      Skip(item, "an exact duplicate of the question at " + first->second, skipped);
       continue;
     }
     usable.push_back({&item, CategoryOf(item), std::move(*record)});
   }
+  return usable;
+}
 
-  // The categories in the set's order: those named first, then by what they can keep.
+// The categories of the usable items in the format's order.
+std::vector<std::string> CategoriesInOrder(const std::vector<Usable>& usable, CategoryOrder order) {
   std::vector<std::string> met;
   std::map<std::string, size_t> counts;
   for (const Usable& u : usable) {
     if (counts[u.category]++ == 0) met.push_back(u.category);
   }
-  if (categoryOrder == CategoryOrder::MostQuestionsFirst) {
+  if (order == CategoryOrder::MostQuestionsFirst) {
     std::stable_sort(met.begin(), met.end(),
                      [&counts](const std::string& a, const std::string& b) { return counts[a] > counts[b]; });
   }
+  return met;
+}
+
+// The categories the sets take, in their places: those the player named first, under the names
+// given, then the others in the format's order; six of them unless the sets are split.
+struct CategoryPlan {
   std::vector<std::string> order;
-  std::map<std::string, std::string> named;
+  std::map<std::string, std::string> named;  // a category of the input -> the name the player gave it
+};
+
+CategoryPlan PlanCategories(const std::vector<Usable>& usable, const ImportChoices& choices, CategoryOrder order,
+                            std::vector<std::string>& errors) {
+  const std::vector<std::string> met = CategoriesInOrder(usable, order);
+  CategoryPlan plan;
   for (const auto& [from, to] : choices.categories) {
-    if (counts.count(from) == 0) {
-      result.errors.push_back("--category names \"" + from + "\", but no question of that category can be kept");
-    } else if (!named.emplace(from, to).second) {
-      result.errors.push_back("--category names \"" + from + "\" twice");
+    if (std::find(met.begin(), met.end(), from) == met.end()) {
+      errors.push_back("--category names \"" + from + "\", but no question of that category can be kept");
+    } else if (!plan.named.emplace(from, to).second) {
+      errors.push_back("--category names \"" + from + "\" twice");
     } else {
-      order.push_back(from);
+      plan.order.push_back(from);
     }
   }
-  if (!choices.split && order.size() > brainspin::kCategoryCount) {
-    result.errors.push_back("a set has six categories; " + std::to_string(order.size()) +
-                            " were named with --category (--split makes several sets)");
+  if (!choices.split && plan.order.size() > brainspin::kCategoryCount) {
+    errors.push_back("a set has six categories; " + std::to_string(plan.order.size()) +
+                     " were named with --category (--split makes several sets)");
   }
-  if (!result.errors.empty()) return result;
+  if (!errors.empty()) return {};
   for (const std::string& m : met) {
-    if (named.count(m) == 0) order.push_back(m);
+    if (plan.named.count(m) == 0) plan.order.push_back(m);
   }
-  if (!choices.split && order.size() > brainspin::kCategoryCount) order.resize(brainspin::kCategoryCount);
+  if (!choices.split && plan.order.size() > brainspin::kCategoryCount) plan.order.resize(brainspin::kCategoryCount);
+  return plan;
+}
 
-  // Six categories a set; where each category's questions go.
-  const size_t setCount =
-      std::max<size_t>(1, (order.size() + brainspin::kCategoryCount - 1) / brainspin::kCategoryCount);
-  result.sets.resize(setCount);
-  std::map<std::string, std::pair<size_t, size_t>> home;  // category -> (set, place)
-  for (size_t s = 0; s < setCount; ++s) {
-    bank::BankContent& content = result.sets[s];
-    const std::string title = setCount == 1 ? choices.title : choices.title + " " + std::to_string(s + 1);
-    std::string error;
-    if (auto field = FieldText(title, "the title \"" + title + "\"", bank::kTitle.width, error)) {
-      content.title = *field;
+// The name of `category` in place `place` of its set: the player's, or its own made to fit and
+// numbered when another place of the set (`used`) has it already; the shortening is noted. Empty
+// when not even its first word fits.
+std::string CategoryName(const std::string& category, size_t place, const CategoryPlan& plan,
+                         const std::set<std::string>& used, std::vector<std::string>& notes) {
+  const size_t width = bank::kCategoryName[place].width;
+  const auto chosen = plan.named.find(category);
+  std::string name = chosen != plan.named.end() ? chosen->second : FitCategoryName(category, width);
+  for (int n = 2; !name.empty() && used.count(name) != 0; ++n) {
+    const std::string suffix = " " + std::to_string(n);
+    name = FitCategoryName(category, width - suffix.size()) + suffix;
+  }
+  if (!name.empty() && name != category && chosen == plan.named.end()) {
+    notes.push_back("the category \"" + category + "\" is named \"" + name + "\" to fit " + std::to_string(width) +
+                    " characters");
+  }
+  return name;
+}
+
+// Where each category's questions go: the set and the place in it.
+using Homes = std::map<std::string, std::pair<size_t, size_t>>;
+
+// Set `s` of `setCount`: its title and the names of its six places, the categories of `plan` it
+// holds entered in `homes`. What does not fit its field is an error.
+void NameSet(size_t s, size_t setCount, const CategoryPlan& plan, const ImportChoices& choices, Homes& homes,
+             ImportResult& result) {
+  bank::BankContent& content = result.sets[s];
+  const std::string title = setCount == 1 ? choices.title : choices.title + " " + std::to_string(s + 1);
+  std::string error;
+  if (auto field = FieldText(title, "the title \"" + title + "\"", bank::kTitle.width, error)) {
+    content.title = *field;
+  } else {
+    result.errors.push_back(error + " (choose another with --title)");
+  }
+  std::set<std::string> used;
+  for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
+    const size_t k = s * brainspin::kCategoryCount + c;
+    std::string name = "Category " + std::to_string(c + 1);
+    if (k < plan.order.size()) {
+      homes[plan.order[k]] = {s, c};
+      name = CategoryName(plan.order[k], c, plan, used, result.notes);
+    }
+    used.insert(name);
+    const std::string shown = name.empty() ? plan.order[k] : name;
+    if (auto field = FieldText(shown, "the category name \"" + shown + "\"", bank::kCategoryName[c].width, error)) {
+      content.categoryNames[c] = *field;
     } else {
-      result.errors.push_back(error + " (choose another with --title)");
-    }
-    std::set<std::string> used;
-    for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
-      const size_t k = s * brainspin::kCategoryCount + c;
-      std::string name = "Category " + std::to_string(c + 1);
-      if (k < order.size()) {
-        home[order[k]] = {s, c};
-        const auto chosen = named.find(order[k]);
-        name = chosen != named.end() ? chosen->second : FitCategoryName(order[k], bank::kCategoryName[c].width);
-        for (int n = 2; !name.empty() && used.count(name) != 0; ++n) {
-          const std::string suffix = " " + std::to_string(n);
-          name = FitCategoryName(order[k], bank::kCategoryName[c].width - suffix.size()) + suffix;
-        }
-        if (!name.empty() && name != order[k] && chosen == named.end()) {
-          result.notes.push_back("the category \"" + order[k] + "\" is named \"" + name + "\" to fit " +
-                                 std::to_string(bank::kCategoryName[c].width) + " characters");
-        }
-      }
-      used.insert(name);
-      const std::string shown = name.empty() ? order[k] : name;
-      if (auto field = FieldText(shown, "the category name \"" + shown + "\"", bank::kCategoryName[c].width, error)) {
-        content.categoryNames[c] = *field;
-      } else {
-        result.errors.push_back(error + " (name it with --category \"" + order[k] + "=Shorter Name\")");
-      }
+      result.errors.push_back(error + " (name it with --category \"" + plan.order[k] + "=Shorter Name\")");
     }
   }
+}
 
+// Each usable item into its category's place, unless its category has none or is full.
+void PlaceQuestions(std::vector<Usable>& usable, const Homes& homes, ImportResult& result) {
   for (Usable& u : usable) {
-    const auto at = home.find(u.category);
-    if (at == home.end()) {
-      skip(*u.item, "its category \"" + u.category + "\" would be a seventh (--split keeps every category)");
+    const auto at = homes.find(u.category);
+    if (at == homes.end()) {
+      Skip(*u.item, "its category \"" + u.category + "\" would be a seventh (--split keeps every category)",
+           result.skipped);
       continue;
     }
     auto& questions = result.sets[at->second.first].questions[at->second.second];
     if (questions.size() == static_cast<size_t>(bank::kMostQuestionsPerCategory)) {
-      skip(*u.item, "its category already has 999 questions, the most a bank holds");
+      Skip(*u.item, "its category already has 999 questions, the most a bank holds", result.skipped);
       continue;
     }
     questions.push_back(std::move(u.record));
   }
+}
+
+}  // namespace
+
+ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices, CategoryOrder order) {
+  ImportResult result;
+  result.skipped = source.skipped;
+  std::vector<Usable> usable = UsableItems(source, result.skipped);
+  const CategoryPlan plan = PlanCategories(usable, choices, order, result.errors);
+  if (!result.errors.empty()) return result;
+  // Six categories a set.
+  const size_t setCount =
+      std::max<size_t>(1, (plan.order.size() + brainspin::kCategoryCount - 1) / brainspin::kCategoryCount);
+  result.sets.resize(setCount);
+  Homes homes;
+  for (size_t s = 0; s < setCount; ++s) NameSet(s, setCount, plan, choices, homes, result);
+  PlaceQuestions(usable, homes, result);
   std::stable_sort(result.skipped.begin(), result.skipped.end(),
                    [](const QuizSkip& a, const QuizSkip& b) { return a.at < b.at; });
   return result;
