@@ -8,8 +8,6 @@
 #include <fstream>
 
 #include "qbk_fixture.h"
-#include "quiz/gift_reader.h"
-#include "quiz/opentdb_reader.h"
 #include "quiz/quiz_file.h"
 #include "state/files/cp1252.h"
 #include "trivia/bank_check.h"
@@ -155,31 +153,8 @@ TEST_F(ImportTest, GiftQuestionsAndSkips) {
   EXPECT_NE(run.out.find("kept 11 of 20 questions"), std::string::npos) << run.out;
 }
 
-// The decoders on their own, and inputs that cannot be read at all.
-TEST_F(ImportTest, DecodersAndUnreadableInput) {
-  EXPECT_EQ(quiz::DecodeHtmlEntities("&lt;b&gt; &amp;amp; &#233;&#xE9; &bogus; & alone"),
-            "<b> &amp; éé &bogus; & alone");
-  bool ok = false;
-  EXPECT_EQ(quiz::DecodePercent("a%20b%C3%A9", ok), "a bé");
-  EXPECT_TRUE(ok);
-  quiz::DecodePercent("bad%2", ok);
-  EXPECT_FALSE(ok);
-  EXPECT_EQ(quiz::DecodeBase64("SGk/", ok), "Hi?");
-  EXPECT_TRUE(ok);
-  EXPECT_EQ(quiz::DecodeBase64("SGk=", ok), "Hi");
-  quiz::DecodeBase64("S=k=", ok);
-  EXPECT_FALSE(ok);
-
-  EXPECT_NE(quiz::ReadOpenTdb("{\"results\": [", "x.json").error.find("not JSON"), std::string::npos);
-  EXPECT_NE(quiz::ReadOpenTdb("{\"response_code\": 5, \"results\": []}", "x.json").error.find("response code 5"),
-            std::string::npos);
-  EXPECT_NE(quiz::ReadOpenTdb("[1, 2]", "x.json").error.find("no \"results\""), std::string::npos);
-  EXPECT_NE(quiz::ReadOpenTdb(std::string(100, '[') + std::string(100, ']'), "x.json").error.find("too deep"),
-            std::string::npos);
-  const quiz::QuizSource missing = quiz::ReadOpenTdb("{\"results\": [{\"type\": \"multiple\"}]}", "x.json");
-  ASSERT_EQ(missing.skipped.size(), 1u);
-  EXPECT_EQ(missing.skipped[0].reason, "a field is missing or cannot be decoded");
-
+// Command lines the import refuses, and a set it cannot make: nothing is written.
+TEST_F(ImportTest, RefusedCommandLines) {
   const QbkRun wrongFormat = Qbk({"import", "--from", "csv", Fixture("quiz.gift"), "-o", (dir_ / "x").string()});
   EXPECT_EQ(wrongFormat.status, 2);
   const QbkRun badChoice =
@@ -192,41 +167,11 @@ TEST_F(ImportTest, DecodersAndUnreadableInput) {
   EXPECT_FALSE(fs::exists(dir_ / "x" / "questions.csv"));
 }
 
-// The edges of what the readers take: numbers too large for any number, text after the document,
-// a byte-order mark before it, and GIFT files whose lines end in a lone CR.
-TEST_F(ImportTest, ReadersAtTheirEdges) {
-  const struct {
-    const char* json;
-    const char* error;  // a part of the error, or "" for none
-  } documents[] = {
-      {"{\"response_code\": 1e999, \"results\": []}", "a number too large"},  // found by fuzzing
-      {"{\"response_code\": 1e300, \"results\": []}", "response code 1e+300 and no questions"},
-      {"{\"response_code\": -2, \"results\": []}", "response code -2 and no questions"},
-      {"{\"results\": []} {\"results\": []}", "line 1: text after the end of the document"},
-      {"{\"results\": []}\n\n]junk", "line 3: text after the end of the document"},
-      {"{\"results\": []}\n\t ", ""},
-      {"\xEF\xBB\xBF{\"results\": []}", ""},
-  };
-  for (const auto& d : documents) {
-    const std::string error = quiz::ReadOpenTdb(d.json, "x.json").error;
-    if (*d.error == '\0') {
-      EXPECT_EQ(error, "") << d.json;
-    } else {
-      EXPECT_NE(error.find(d.error), std::string::npos) << d.json << " gave: " << error;
-    }
-  }
-  // A document of tiny values would take far more memory than its size; a read with no end is cut.
-  std::string tiny = "[";
-  for (int i = 0; i < 1000000; ++i) tiny += "1,";
-  tiny += "1]";
-  EXPECT_NE(quiz::ReadOpenTdb(tiny, "x.json").error.find("more values than a file of its size"), std::string::npos);
+// A file with no end is cut at 64 MiB, more than any quiz.
+TEST_F(ImportTest, AFileWithNoEnd) {
   const QbkRun endless = Qbk({"import", "--from", "opentdb", "/dev/zero", "-o", (dir_ / "z").string()});
   EXPECT_NE(endless.status, 0);
   EXPECT_NE(endless.err.find("larger than 64 MiB"), std::string::npos) << endless.err;
-  const quiz::QuizSource oldMac =
-      quiz::ReadGift("::One:: The Moon is a planet. {F}\r\r::Two:: Paris is in France. {T}\r", "quiz.gift");
-  EXPECT_EQ(oldMac.error, "");
-  ASSERT_EQ(oldMac.items.size(), 2u);
 }
 
 // The line of a fixture on which `text` first stands.
@@ -275,29 +220,8 @@ TEST_F(ImportTest, GiftAsMoodleExportsIt) {
   EXPECT_NE(run.out.find("kept 6 of 15 questions"), std::string::npos) << run.out;
 }
 
-// The pieces of a text in Moodle's formats, and a file in another encoding.
-TEST_F(ImportTest, GiftFormatsAndEncodings) {
-  const struct {
-    const char* gift;
-    const char* question;  // "" when the question is skipped
-  } cases[] = {
-      {"[html]<div>One<br/>two&nbsp;&lt;three&gt;</div><script>x()</script>{T}", "One two\u00A0<three>"},
-      {"[HTML]<P>Upper</P>case{T}", "Upper case"},
-      {"[html]A <video src\\=\"a.mp4\"></video> clip{T}", ""},
-      {"[markdown]__Bold__, _em_, ***both*** and snake_case or 2*3{T}", "Bold, em, both and snake_case or 2*3"},
-      {"[markdown]Fill the blank ______ here{T}", "Fill the blank ______ here"},
-      {"[plain]<b>Kept</b> as written{T}", "<b>Kept</b> as written"},
-  };
-  for (const auto& k : cases) {
-    const quiz::QuizSource source = quiz::ReadGift(k.gift, "x.gift");
-    if (*k.question == '\0') {
-      EXPECT_TRUE(source.items.empty()) << k.gift;
-      continue;
-    }
-    ASSERT_EQ(source.items.size(), 1u) << k.gift;
-    EXPECT_EQ(source.items[0].question, k.question);
-  }
-
+// A file in another encoding: refused with its line, and read when --encoding names it.
+TEST_F(ImportTest, GiftInAnotherEncoding) {
   const fs::path file = dir_ / "latin1.gift";
   fs::create_directories(dir_);
   std::ofstream(file, std::ios::binary) << "// Latin-1\nQuelle est la capitale de la Su\xE8"
@@ -407,21 +331,5 @@ TEST_F(ImportTest, ToolAndLibraryMakeTheSameBank) {
   }
 }
 
-// The rule that makes a category's name fit.
-TEST(FitCategoryName, PrefixThenWholeWords) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Entertainment: Board Games", "Entertainment: Board Games"},
-      {"Entertainment: Japanese Anime & Manga", "Japanese Anime & Manga"},
-      {"Science: Gadgets and Machines of the Modern Home", "Gadgets and Machines"},
-      {"The History of Art & Architecture in Europe", "The History of Art"},
-      {"Geography and the Physical Sciences of Earth", "Geography and the Physical"},
-  };
-  for (const auto& [name, fitted] : cases) {
-    const std::string got = quiz::FitCategoryName(name, 30);
-    EXPECT_LE(got.size(), 30u);
-    EXPECT_EQ(got, fitted) << name;
-  }
-  EXPECT_EQ(quiz::FitCategoryName("Pneumonoultramicroscopicsilicovolcanoconiosis", 30), "");
-}
 }  // namespace
 }  // namespace brainspin::testing

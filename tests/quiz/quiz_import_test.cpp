@@ -1,0 +1,201 @@
+// SPDX-FileCopyrightText: 2026 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The assembly of sets from a quiz's items: which become records and why the others do not, the
+// categories' places in each order and under the player's names, names made to fit, and splits.
+#include "quiz/quiz_import.h"
+
+#include <gtest/gtest.h>
+
+#include "trivia/bank_content.h"
+
+namespace brainspin::quiz {
+namespace {
+
+QuizItem Item(size_t at, std::string category, std::string question, std::string answer = "Right",
+              std::vector<std::string> wrong = {"W1", "W2", "W3"}) {
+  return {at, "q:" + std::to_string(at), std::move(category), std::move(question), std::move(answer), std::move(wrong)};
+}
+
+// Each item is a record or a skip with its reason, and the skips come in input order, the
+// reader's among them.
+TEST(AssembleSet, RecordsAndReasons) {
+  QuizSource source;
+  source.skipped.push_back({3, "q:3", "the reader's own reason"});
+  QuizItem trueFalse = Item(1, "A", "  Is it?  ", "True", {});
+  trueFalse.trueFalse = true;
+  QuizItem notTrueFalse = Item(9, "A", "Is it not?", "Maybe", {});
+  notTrueFalse.trueFalse = true;
+  source.items = {
+      Item(0, "A", "  Spaced out?  ", " a ", {" b", "c ", "d"}),
+      trueFalse,
+      Item(2, "A", "  "),
+      Item(4, "A", "Too many?", "a", {"b", "c", "d", "e"}),
+      Item(5, "A", "Too few?", "a", {"b", "c"}),
+      Item(6, "A", "Spaced out?"),
+      Item(7, "A", "Blank answer?", "a", {"b", " ", "d"}),
+      Item(8, "A", "Marker?", "a", {"b", "T/F", "d"}),
+      notTrueFalse,
+      Item(10, "A", std::string(73, 'x')),
+      Item(11, "A", "Wide?", "a", {std::string(31, 'y'), "c", "d"}),
+      Item(12, "A", "Chinese \u4E2D?"),
+  };
+  const ImportResult result = AssembleSet(source, ImportChoices{}, CategoryOrder::AsMet);
+  ASSERT_TRUE(result.errors.empty());
+  ASSERT_EQ(result.sets.size(), 1u);
+  const auto& kept = result.sets[0].questions[0];
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].question, "Spaced out?");
+  EXPECT_EQ(kept[0].answers, (std::array<std::string, 4>{"a", "b", "c", "d"}));
+  EXPECT_EQ(kept[1].answers, (std::array<std::string, 4>{"True", "", "T/F", ""}));
+  EXPECT_EQ(result.Kept(), 2u);
+  const std::vector<std::string> reasons = {
+      "the question is blank",
+      "the reader's own reason",
+      "more wrong answers than fit (4; a question takes three)",
+      "too few wrong answers (2; a question takes three)",
+      "an exact duplicate of the question at q:0",
+      "an answer is blank",
+      "a wrong answer reads T/F, the game's true/false marker",
+      "a true/false question needs the answer True or False",
+      "the question is 73 characters long; at most 72 fit",
+      "wrong answer 1 is 31 characters long; at most 30 fit",
+      "the question holds the character '\u4E2D' (U+4E2D), which Windows-1252 cannot hold",
+  };
+  ASSERT_EQ(result.skipped.size(), reasons.size());
+  for (size_t k = 0; k < reasons.size(); ++k) EXPECT_EQ(result.skipped[k].reason, reasons[k]) << k;
+  EXPECT_EQ(result.skipped[1].at, 3u);
+}
+
+// The categories take the places in the format's order after those the player names; a category
+// without a name is "Questions", and places left over are "Category N".
+TEST(AssembleSet, CategoryPlaces) {
+  QuizSource source;
+  const char* categories[] = {"Few", "Many", "", "Many", "Some", "Some", "Many"};
+  for (size_t k = 0; k < std::size(categories); ++k) {
+    source.items.push_back(Item(k, categories[k], "Question " + std::to_string(k)));
+  }
+  ImportChoices named;
+  named.categories = {{"Some", "Ours"}};
+  const struct {
+    const char* what;
+    CategoryOrder order;
+    ImportChoices choices;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"as met", CategoryOrder::AsMet, {}, {"Few", "Many", "Questions", "Some", "Category 5", "Category 6"}},
+      {"most first",
+       CategoryOrder::MostQuestionsFirst,
+       {},
+       {"Many", "Some", "Few", "Questions", "Category 5", "Category 6"}},
+      {"named first",
+       CategoryOrder::MostQuestionsFirst,
+       named,
+       {"Ours", "Many", "Few", "Questions", "Category 5", "Category 6"}},
+  };
+  for (const auto& c : cases) {
+    const ImportResult result = AssembleSet(source, c.choices, c.order);
+    ASSERT_TRUE(result.errors.empty()) << c.what;
+    std::vector<std::string> names(result.sets[0].categoryNames.begin(), result.sets[0].categoryNames.end());
+    EXPECT_EQ(names, c.names) << c.what;
+    EXPECT_EQ(result.Kept(), std::size(categories)) << c.what;
+  }
+}
+
+// More than six categories: the seventh's questions are skipped, or with --split every six make
+// a set of their own, titled by number; the player's names that cannot be taken are errors.
+TEST(AssembleSet, SevenCategoriesAndSplits) {
+  QuizSource source;
+  for (size_t k = 0; k < 8; ++k) source.items.push_back(Item(k, "C" + std::to_string(k), "Q" + std::to_string(k)));
+  ImportChoices choices;
+  choices.title = "Night";
+  const ImportResult six = AssembleSet(source, choices, CategoryOrder::AsMet);
+  EXPECT_EQ(six.sets.size(), 1u);
+  ASSERT_EQ(six.skipped.size(), 2u);
+  EXPECT_EQ(six.skipped[0].reason, "its category \"C6\" would be a seventh (--split keeps every category)");
+  choices.split = true;
+  const ImportResult split = AssembleSet(source, choices, CategoryOrder::AsMet);
+  ASSERT_EQ(split.sets.size(), 2u);
+  EXPECT_EQ(split.sets[0].title, "Night 1");
+  EXPECT_EQ(split.sets[1].title, "Night 2");
+  EXPECT_EQ(split.sets[1].categoryNames[1], "C7");
+  EXPECT_EQ(split.sets[1].categoryNames[2], "Category 3");
+  EXPECT_EQ(split.Kept(), 8u);
+
+  const struct {
+    std::vector<std::pair<std::string, std::string>> named;
+    bool split;
+    const char* error;
+  } refusals[] = {
+      {{{"Nowhere", "X"}}, false, "--category names \"Nowhere\", but no question of that category can be kept"},
+      {{{"C1", "X"}, {"C1", "Y"}}, false, "--category names \"C1\" twice"},
+      {{{"C0", "A"}, {"C1", "B"}, {"C2", "C"}, {"C3", "D"}, {"C4", "E"}, {"C5", "F"}, {"C6", "G"}},
+       false,
+       "a set has six categories; 7 were named with --category (--split makes several sets)"},
+      {{{"C0", std::string(31, 'n')}}, false, "(name it with --category \"C0=Shorter Name\")"},
+  };
+  for (const auto& r : refusals) {
+    ImportChoices refused;
+    refused.categories = r.named;
+    refused.split = r.split;
+    const ImportResult result = AssembleSet(source, refused, CategoryOrder::AsMet);
+    ASSERT_FALSE(result.errors.empty()) << r.error;
+    EXPECT_NE(result.errors.front().find(r.error), std::string::npos) << result.errors.front();
+  }
+  ImportChoices longTitle;
+  longTitle.title = std::string(41, 't');
+  const ImportResult titled = AssembleSet(source, longTitle, CategoryOrder::AsMet);
+  ASSERT_EQ(titled.errors.size(), 1u);
+  EXPECT_NE(titled.errors[0].find("at most 40 fit (choose another with --title)"), std::string::npos);
+}
+
+// Long names fit by rule and are noted; two that come out alike are numbered; a category holds
+// at most 999 questions.
+TEST(AssembleSet, NamesThatFitAndFullCategories) {
+  QuizSource source;
+  source.items = {Item(0, "Entertainment: Japanese Anime & Manga", "Q0"),
+                  Item(1, "Science: Japanese Anime & Manga", "Q1")};
+  for (size_t k = 0; k < 1000; ++k) source.items.push_back(Item(2 + k, "Big", "Big " + std::to_string(k)));
+  const ImportResult result = AssembleSet(source, ImportChoices{}, CategoryOrder::AsMet);
+  ASSERT_TRUE(result.errors.empty());
+  EXPECT_EQ(result.sets[0].categoryNames[0], "Japanese Anime & Manga");
+  EXPECT_EQ(result.sets[0].categoryNames[1], "Japanese Anime & Manga 2");
+  ASSERT_EQ(result.notes.size(), 2u);
+  EXPECT_EQ(result.notes[0],
+            "the category \"Entertainment: Japanese Anime & Manga\" is named \"Japanese Anime & Manga\" to fit 30 "
+            "characters");
+  EXPECT_EQ(result.sets[0].questions[2].size(), 999u);
+  ASSERT_EQ(result.skipped.size(), 1u);
+  EXPECT_EQ(result.skipped[0].reason, "its category already has 999 questions, the most a bank holds");
+}
+
+// The rule that makes a category's name fit.
+TEST(FitCategoryName, PrefixThenWholeWords) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Entertainment: Board Games", "Entertainment: Board Games"},
+      {"Entertainment: Japanese Anime & Manga", "Japanese Anime & Manga"},
+      {"Science: Gadgets and Machines of the Modern Home", "Gadgets and Machines"},
+      {"The History of Art & Architecture in Europe", "The History of Art"},
+      {"Geography and the Physical Sciences of Earth", "Geography and the Physical"},
+  };
+  for (const auto& [name, fitted] : cases) {
+    const std::string got = FitCategoryName(name, 30);
+    EXPECT_LE(got.size(), 30u);
+    EXPECT_EQ(got, fitted) << name;
+  }
+  EXPECT_EQ(FitCategoryName("Pneumonoultramicroscopicsilicovolcanoconiosis", 30), "");
+}
+
+// "SOURCE NAME=Our Name" at its last "=", both sides needed.
+TEST(ParseCategoryChoice, SplitsAtTheLastEquals) {
+  std::pair<std::string, std::string> choice;
+  EXPECT_TRUE(ParseCategoryChoice(" Science & Nature = Science ", choice));
+  EXPECT_EQ(choice, (std::pair<std::string, std::string>{"Science & Nature", "Science"}));
+  EXPECT_TRUE(ParseCategoryChoice("a=b=c", choice));
+  EXPECT_EQ(choice, (std::pair<std::string, std::string>{"a=b", "c"}));
+  for (const char* refused : {"Maths", "=Ours", "Theirs=", " = "}) {
+    EXPECT_FALSE(ParseCategoryChoice(refused, choice)) << refused;
+  }
+}
+
+}  // namespace
+}  // namespace brainspin::quiz
