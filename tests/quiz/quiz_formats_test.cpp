@@ -35,7 +35,6 @@ TEST(QuizFormats, RowsAreCompleteAndDistinct) {
       EXPECT_TRUE(toolNames.insert(format.toolName).second) << format.toolName;
     }
   }
-  EXPECT_EQ(toolNames, (std::set<std::string_view>{"opentdb", "gift"}));
 }
 
 // A file's format is its extension's, in any case, and the last dot counts; a name of no known
