@@ -8,6 +8,8 @@
 #include <cstring>
 #include <random>
 
+#include "state/model/test_hooks.h"
+
 namespace brainspin {
 namespace {
 
@@ -64,6 +66,9 @@ void SystemRandom::Reseed() {
 }
 
 std::optional<uint64_t> TestSeedFromEnvironment() {
+#if !BRAINSPIN_TEST_HOOKS
+  return std::nullopt;
+#else
   const char* text = std::getenv(kTestSeedVariable);
   if (text == nullptr || *text == '\0') return std::nullopt;
   uint64_t seed = 0;
@@ -71,6 +76,7 @@ std::optional<uint64_t> TestSeedFromEnvironment() {
   const auto [stop, error] = std::from_chars(text, end, seed);
   if (error != std::errc() || stop != end) return std::nullopt;
   return seed;
+#endif
 }
 
 }  // namespace brainspin

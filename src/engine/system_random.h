@@ -48,7 +48,8 @@ class SystemRandom final : public RandomSource {
 // The environment variable that fixes the seed of a test run.
 inline constexpr const char* kTestSeedVariable = "BRAINSPIN_TEST_SEED";
 
-// The seed that variable holds: a whole decimal number; nullopt when it is unset or not a number.
+// The seed that variable holds: a whole decimal number; nullopt when it is unset or not a number,
+// and always in a build without the test hooks (state/model/test_hooks.h), as players install it.
 std::optional<uint64_t> TestSeedFromEnvironment();
 
 // A reproducible source: reseeds do not change the sequence. For tools and simulations.

@@ -61,7 +61,8 @@ bool SavedGames::EnsureSaveFile() {
     saveRecord_ = DefaultSavedGameRecord(slot);
     file += saveRecord_ + "\r\n";
   }
-  const std::string why = directory_.WriteFile(FileName(), file);
+  std::string why = SetGoneProblem(state_.setFilePath);
+  if (why.empty()) why = directory_.WriteFile(FileName(), file);
   if (why.empty()) return true;
   Tell("The saved-game file could not be created, so games cannot be saved or loaded.\n\n" + why);
   return false;
@@ -101,7 +102,8 @@ bool SavedGames::WriteSavedGame(int16_t slot, const std::string& name) {
   }
   content.replace(SlotOffset(slot), kSavedGameRecordSize, saveRecord_);
 
-  const std::string why = directory_.WriteFile(FileName(), content);
+  std::string why = SetGoneProblem(state_.setFilePath);
+  if (why.empty()) why = directory_.WriteFile(FileName(), content);
   if (why.empty()) return true;
   Tell("The game was not saved. Your saved games are as they were.\n\n" + why);
   return false;

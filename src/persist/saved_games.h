@@ -8,6 +8,7 @@
 
 #include "persist/saved_game_ports.h"
 #include "state/files/game_directory.h"
+#include "state/files/set_file_names.h"
 #include "state/model/game_state.h"
 #include "state/model/ports.h"
 
@@ -35,7 +36,7 @@ class SavedGames {
   bool LoadSavedGame(int16_t slot);
 
   // The name of the file, "" + ".SAV" when no set is loaded.
-  std::string FileName() const { return state_.setStem + ".SAV"; }
+  std::string FileName() const { return state_.setStem + set_file_names::kSavedGames; }
   int16_t loadChoice() const { return loadChoice_; }
 
  private:

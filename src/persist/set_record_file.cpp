@@ -133,6 +133,9 @@ struct LineKind {
 };
 constexpr LineKind kLineKinds[] = {{"category", ReadCategoryLine}, {"order", ReadOrderLine}};
 
+// What ReadLine says of a line whose first word this version does not know: a later version's.
+constexpr const char* kLaterLine = "a later version's line";
+
 // Reads one line of figures into `record`; `key` comes in as the line's first word and leaves as
 // its identity, which no other line of the record may share.
 Fault ReadLine(const Words& words, SetRecord& record, std::string& key) {
@@ -142,7 +145,7 @@ Fault ReadLine(const Words& words, SetRecord& record, std::string& key) {
   for (const LineKind& kind : kLineKinds) {
     if (key == kind.key) return kind.read(words, record, key);
   }
-  return "unknown figure \"" + key + "\"";
+  return kLaterLine;
 }
 
 }  // namespace
@@ -169,13 +172,26 @@ std::string EncodeSetRecord(const SetRecord& record) {
     for (const int32_t q : o.asked) out << ' ' << q;
     out << '\n';
   }
+  for (const std::string& line : record.laterLines) out << line << '\n';
   // Every line above is already in the form the check figure is taken over.
   std::string text = out.str();
   text += "check " + Hex16(Digest(text)) + "\n";
   return text;
 }
 
-std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why) {
+namespace {
+
+// The version a record's first line names ("Brainspin set record 3" is 3), or 0 when it names none.
+int64_t RecordVersion(std::string_view line) {
+  const std::string_view prefix = kSetRecordMagicPrefix;
+  int64_t version = 0;
+  if (line.substr(0, prefix.size()) != prefix || !Whole(line.substr(prefix.size()), version)) return 0;
+  return version;
+}
+
+}  // namespace
+
+std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why, bool* newer) {
   SetRecord record;
   int lineNumber = 0;
   bool magic = false;
@@ -197,6 +213,10 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     while (!line.empty() && Blank(line.back())) line.remove_suffix(1);
     if (!magic) {
+      if (RecordVersion(line) > kSetRecordVersion) {
+        if (newer != nullptr) *newer = true;
+        return fault("the record of a later version of Brainspin (\"" + std::string(line) + "\")");
+      }
       if (line != kSetRecordMagic && line != kSetRecordMagicUnchecked) return fault("not a Brainspin set record");
       magic = true;
       checked = line == kSetRecordMagic;
@@ -207,6 +227,8 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
     if (words.empty()) continue;
     if (checkRead) return fault("text follows the check line");
     std::string key(words[0]);
+    // "check" is never a later version's line: written back, it would stand before the check line.
+    if (!checked && key == "check") return fault("a check line in a record of version 1, which has none");
     if (checked && key == "check") {
       uint64_t figure = 0;
       if (words.size() != 2 || !ParseHex16(words[1], figure)) return fault("the check line needs 16 hex digits");
@@ -221,7 +243,14 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
       canonical += ' ';
     }
     canonical.back() = '\n';
-    if (Fault wrong = ReadLine(words, record, key); !wrong.empty()) return fault(wrong);
+    if (Fault wrong = ReadLine(words, record, key); wrong == kLaterLine) {
+      // Kept as its words, the form the check figure is taken over.
+      record.laterLines.push_back(canonical.substr(canonical.rfind('\n', canonical.size() - 2) + 1));
+      record.laterLines.back().pop_back();
+      continue;
+    } else if (!wrong.empty()) {
+      return fault(wrong);
+    }
     if (!seen.insert(key).second) return fault("\"" + key + "\" is given twice");
   }
   if (!magic) return fault("the file is empty");

@@ -29,10 +29,19 @@
 // parted by one space and ended by a line feed, blank lines left out. A file cut short or edited
 // (a figure changed) is told by it; a byte-order mark, tabs, blanks at line ends and CR LF line
 // ends do not change it. Records of version 1, which had no check line, are still read.
+//
+// Later versions of the game may add lines: a line whose first word this version does not know
+// is kept as it is and written back with the rest, so a record goes back and forth between an
+// older and a newer game without losing anything. Only a change that no older game could read
+// (another meaning of a line it knows) raises the version in the first line; such a record is not
+// read by this version, and left as it is.
 namespace brainspin {
 
+inline constexpr int kSetRecordVersion = 2;
 inline constexpr const char* kSetRecordMagic = "Brainspin set record 2";
 inline constexpr const char* kSetRecordMagicUnchecked = "Brainspin set record 1";
+// The first line's words before the version.
+inline constexpr const char* kSetRecordMagicPrefix = "Brainspin set record ";
 inline constexpr const char* kSetRecordSuffix = ".record";
 // The largest a record can be: six categories of 999 questions each asked, and the figures, come to
 // under 40 KiB. A larger file is no record, and is not read whole.
@@ -48,12 +57,17 @@ struct CategoryOrder {
 struct SetRecord {
   PlayFigures figures;
   std::array<CategoryOrder, kCategoryCount> order{};
+  // The lines of a later version of the game, in their order, each as its words parted by one
+  // space: kept, and written back before the check line.
+  std::vector<std::string> laterLines;
   friend bool operator==(const SetRecord&, const SetRecord&) = default;
 };
 
 std::string EncodeSetRecord(const SetRecord& record);
 
-// The record a file holds, or nullopt with the first fault in `why` ("line 4: ...").
-std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why);
+// The record a file holds, or nullopt with the first fault in `why` ("line 4: ..."). A record of a
+// later version than this one reads (its first line names a version above kSetRecordVersion) is
+// nullopt too, with `newer` set when given: it is no damage, and is to be left alone.
+std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why, bool* newer = nullptr);
 
 }  // namespace brainspin

@@ -15,16 +15,17 @@ constexpr size_t kLargestText = 64u << 20;
 }  // namespace
 
 std::string ReadQuizText(const std::string& path, std::string& error) {
-  auto bytes = ReadFileBytes(path, kLargestText + 1);
+  std::string problem;
+  std::optional<std::string> bytes = ReadFileBytes(path, kLargestText + 1, &problem);
   if (!bytes) {
-    error = path + ": cannot be read";
+    error = path + ": cannot be read: " + problem;
     return {};
   }
   if (bytes->size() > kLargestText) {
     error = path + ": larger than 64 MiB, more than any quiz or set source";
     return {};
   }
-  return *bytes;
+  return std::move(*bytes);
 }
 
 namespace {

@@ -18,8 +18,9 @@
 // written as a set's source and compiled back, and encoded as a bank.
 namespace brainspin::quiz {
 
-// The bytes of a quiz file or a set's source file: empty with `error` ("PATH: cannot be read",
-// or larger than 64 MiB, which no quiz comes near: the limit stops a read of /dev/zero).
+// The bytes of a quiz file or a set's source file: empty with `error` ("PATH: cannot be read: it
+// is a named pipe (FIFO), not a file", or larger than 64 MiB, which no quiz comes near). Only a
+// regular file is read, at its size.
 std::string ReadQuizText(const std::string& path, std::string& error);
 
 struct QuizFileImport {

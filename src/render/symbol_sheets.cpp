@@ -27,14 +27,15 @@ SheetLoad Refused(const std::string& path, const std::string& why) {
 
 SheetLoad LoadSymbolSheet(const std::string& path, int cellSize) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
+  if (!std::filesystem::exists(path, error)) {
     return {std::nullopt, "The symbol picture \"" + path + "\" was not found."};
   }
-  const auto size = static_cast<int64_t>(std::filesystem::file_size(path, error));
-  if (error) return Refused(path, "it cannot be read");
-  if (size > kMostSheetFileBytes) return Refused(path, "the file is far larger than a symbol sheet");
-  const std::optional<std::string> bytes = ReadFileBytes(path);
-  if (!bytes) return Refused(path, "it cannot be read");
+  std::string problem;
+  const std::optional<std::string> bytes = ReadFileBytes(path, static_cast<size_t>(kMostSheetFileBytes) + 1, &problem);
+  if (!bytes) return Refused(path, "it cannot be read (" + problem + ")");
+  if (bytes->size() > static_cast<size_t>(kMostSheetFileBytes)) {
+    return Refused(path, "the file is far larger than a symbol sheet");
+  }
   return DecodeSymbolSheet(*bytes, path, cellSize);
 }
 

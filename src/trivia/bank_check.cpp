@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "state/files/game_directory.h"
@@ -79,19 +78,17 @@ HeaderCheck CheckHeader(std::string_view head, int64_t fileSize) {
 }
 
 HeaderCheck ReadBankHeader(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::string problem;
+  std::optional<std::string> head = ReadFileBytes(path, kHeaderSize, &problem);
   std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (!in || ec) {
+  const auto size = head ? std::filesystem::file_size(path, ec) : 0;
+  if (!head || ec) {
     HeaderCheck result;
-    result.problem = "the file cannot be read";
+    result.problem = "the file cannot be read (" + (head ? ec.message() : problem) + ")";
     return result;
   }
-  std::string head(kHeaderSize, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<size_t>(in.gcount()));
-  HeaderCheck result = CheckHeader(head, static_cast<int64_t>(size));
-  result.head = std::move(head);
+  HeaderCheck result = CheckHeader(*head, static_cast<int64_t>(size));
+  result.head = std::move(*head);
   return result;
 }
 

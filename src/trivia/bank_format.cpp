@@ -3,7 +3,8 @@
 #include "trivia/bank_format.h"
 
 #include <cmath>
-#include <fstream>
+
+#include "state/files/game_directory.h"
 
 namespace brainspin::bank {
 
@@ -25,13 +26,10 @@ std::string CategoryName(const GameState& state, int16_t category) {
 bool ReadQuestion(GameState& state, int32_t question) {
   // Only the records the header counts belong to the bank; bytes past them are never read.
   if (question < 0 || question >= state.totalQuestions || state.setFilePath.empty()) return false;
-  std::ifstream in(state.setFilePath, std::ios::binary);
-  if (!in) return false;
-  in.seekg(bank::QuestionOffset(question));
-  std::string record(bank::kQuestionSize, ' ');
-  in.read(record.data(), static_cast<std::streamsize>(record.size()));
-  if (in.gcount() != static_cast<std::streamsize>(record.size())) return false;
-  state.currentQuestion = std::move(record);
+  std::optional<std::string> record =
+      ReadFileBytesAt(state.setFilePath, static_cast<uint64_t>(bank::QuestionOffset(question)), bank::kQuestionSize);
+  if (!record || record->size() != bank::kQuestionSize) return false;
+  state.currentQuestion = std::move(*record);
   return true;
 }
 

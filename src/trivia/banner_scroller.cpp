@@ -122,7 +122,8 @@ void BannerScroller::EditBannerText() {
   s.bannerText = s.bannerDialogText;
   // With no set loaded there is no banner file: the text lasts until a set is chosen.
   if (!s.setStem.empty()) {
-    std::string error = BannerLinkProblem(s, dir_);
+    std::string error = SetGoneProblem(s.setFilePath);
+    if (error.empty()) error = BannerLinkProblem(s, dir_);
     if (error.empty()) error = dir_.WriteFile(BannerFileName(s), s.bannerText);
     if (!error.empty()) {
       s.bannerText = oldText;

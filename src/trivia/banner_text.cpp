@@ -4,11 +4,12 @@
 
 #include <filesystem>
 
+#include "state/files/set_file_names.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin {
 
-std::string BannerFileName(const GameState& state) { return state.setStem + ".BAN"; }
+std::string BannerFileName(const GameState& state) { return state.setStem + set_file_names::kBanner; }
 
 std::string BuildBannerText(const GameState& state, const GameDirectory& dir) {
   if (const auto path = dir.Find(BannerFileName(state))) {

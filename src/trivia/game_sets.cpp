@@ -3,9 +3,9 @@
 #include "trivia/game_sets.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "state/files/cp1252.h"
+#include "state/files/set_file_names.h"
 #include "state/files/sound_files.h"
 #include "state/model/history_port.h"
 #include "state/rules/money_rules.h"
@@ -69,8 +69,8 @@ void ApplyGameSet(Game& game, const GameDirectory& dir, bank::BankLayout layout)
   s.bannerText = BuildBannerText(s, dir);
   s.categoryIndex = layout.categoryIndex;
   s.totalQuestions = layout.totalQuestions;
-  s.setBitmapPath = dir.PathFor(s.setStem + ".BMP");
-  const auto small = dir.Find(s.setStem + "B.BMP");
+  s.setBitmapPath = dir.PathFor(s.setStem + set_file_names::kSheet);
+  const auto small = dir.Find(s.setStem + set_file_names::kSmallSheet);
   s.setBitmapPath2 = small.value_or(std::string{});
   if (game.ports.reels != nullptr) game.ports.reels->LoadReels();
   ChooseRowSounds(game, dir);
@@ -103,12 +103,7 @@ std::vector<std::string> FindGameSets(GameState& state, const GameDirectory& dir
     // A file called only ".QBK" has no stem to name its companion files by.
     if (name.size() <= std::char_traits<char>::length(kBankExtension)) continue;
     const std::string path = dir.PathFor(name);
-    std::string head(bank::kHeaderSize, ' ');
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-      in.read(head.data(), static_cast<std::streamsize>(head.size()));
-      head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    }
+    const std::string head = ReadFileBytes(path, bank::kHeaderSize).value_or(std::string(bank::kHeaderSize, ' '));
     list.push_back({ReadField(head, bank::kTitle), path});
   }
   // In the order the player reads the captions; equal captions by path.

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "state/files/game_directory.h"
+#include "state/files/set_file_names.h"
 #include "state/model/game.h"
 
 // Game sets: the question banks ("*.QBK") of the game directory and the companion files that share
 // a bank's stem (symbol sheets, per-set sounds, the saved games and the banner text).
 namespace brainspin {
 
-inline constexpr const char* kBankExtension = ".QBK";
+inline constexpr const char* kBankExtension = set_file_names::kBankExtension;
 inline constexpr const char* kNoGameSetCaption = "<empty>";
 inline constexpr const char* kWindowCaptionPrefix = "Brainspin: ";
 inline constexpr const char* kGameSetNotLoadedTitle = "Game Set Not Loaded";

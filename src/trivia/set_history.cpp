@@ -7,6 +7,7 @@
 
 #include "state/files/digest.h"
 #include "state/files/file_lock.h"
+#include "state/files/set_file_names.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin {
@@ -34,8 +35,18 @@ std::optional<SetRecord> SetHistory::ReadRecord() {
   const auto bytes = ReadFileBytes(*path, kMostSetRecordBytes + 1);
   std::string why = bytes ? std::string{} : "it cannot be read";
   if (bytes && bytes->size() > kMostSetRecordBytes) why = "it is larger than any record of a set can be";
-  std::optional<SetRecord> read = why.empty() ? DecodeSetRecord(*bytes, why) : std::nullopt;
+  bool newer = false;
+  std::optional<SetRecord> read = why.empty() ? DecodeSetRecord(*bytes, why, &newer) : std::nullopt;
   if (read) return read;
+  if (newer) {
+    // Not damaged, only not for this version to read: it stays as it is, and nothing is written
+    // over it while this set is played.
+    keepOnDisk_ = true;
+    Tell("The record of all games with this set (" + *path +
+         ") was written by a later version of Brainspin, which this one cannot read. It is left as it is, and this "
+         "game is not recorded in it.");
+    return std::nullopt;
+  }
   // Moved aside for the player to look at, never copied over an earlier one; only then does the
   // game go on with a fresh record. If it cannot be moved, it is left as it is.
   std::string problem;
@@ -61,6 +72,7 @@ void SetHistory::GameSetApplied() {
   keepOnDisk_ = false;
   lastWriteMs_.reset();
   fileName_ = SetRecordFileName(s.setFilePath);
+  bankPath_ = s.setFilePath;
   if (fileName_.empty()) return;
   // Only the records the header counts are read: bytes past them are never the game's.
   const auto bank =
@@ -221,12 +233,29 @@ CategoryOrder Merged(const CategoryOrder& disk, const CategoryOrder& ours) {
 
 }  // namespace
 
+bool SetHistory::BankGone() const { return !SetGoneProblem(bankPath_).empty(); }
+
 void SetHistory::Write() {
   if (fileName_.empty() || keepOnDisk_) return;
-  const FileLock lock(JoinPath(directory_.writable(), fileName_ + ".lock"));
+  // Another copy of the game may have removed the set: nothing is written for it again. Asked
+  // again under the lock, which a removal takes too before the record goes.
+  if (BankGone()) {
+    dirty_ = false;
+    return;
+  }
+  // The lock is taken for every write, the first of a fresh install too, whose directory is made
+  // for it.
+  directory_.MakeWritable();
+  const FileLock lock(JoinPath(directory_.writable(), fileName_ + set_file_names::kLock));
+  if (BankGone()) {
+    dirty_ = false;
+    return;
+  }
   SetRecord merged = record_;
   if (const auto disk = ReadRecord()) {
     merged.figures = Added(disk->figures, unwritten_);
+    // A later version's lines stand as that copy last wrote them.
+    merged.laterLines = disk->laterLines;
     for (size_t c = 0; c < kCategoryCount; ++c) {
       // The other copy's progress stands unless this one asked questions of the category too, or
       // the file's order is of another bank's category (Merged keeps this one's then).

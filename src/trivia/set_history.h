@@ -27,7 +27,8 @@ namespace brainspin {
 // (and those questions may be asked again).
 //
 // A record that cannot be read is moved aside (BANK.record.damaged, -2, ...) and started afresh;
-// a record that cannot be written is told once a run. Play goes on either way.
+// one that a later version of the game wrote in a form this one cannot read is told and left as
+// it is, unwritten; a record that cannot be written is told once a run. Play goes on either way.
 class SetHistory final : public HistoryPort {
  public:
   static constexpr int64_t kWriteEveryMs = 30'000;
@@ -69,6 +70,8 @@ class SetHistory final : public HistoryPort {
   void WriteSoon();
   int64_t NowMs() const;
   void Write();
+  // The bank of the record's set is no longer there.
+  bool BankGone() const;
   // The record on disk now, or nullopt when there is none or it is damaged (then moved aside).
   std::optional<SetRecord> ReadRecord();
   void Tell(const std::string& text);
@@ -79,6 +82,7 @@ class SetHistory final : public HistoryPort {
   const GameDirectory& directory_;
   int64_t writeEveryMs_;
   std::string fileName_;
+  std::string bankPath_;
   SetRecord record_;
   PlayFigures thisGame_;
   // What this copy counted since its last write: added to the file as it then is.

@@ -136,6 +136,29 @@ no_message_box() {
   return 0
 }
 
+# choose_file FILE: File > Import Quiz, the file's path typed into the desktop's file chooser.
+# choose_quiz FILE: the same, then the import window of that file.
+choose_file() {
+  open_item File "Import Quiz…"
+  wait_for 10 dialog_shown "Import Quiz" || fail "the file chooser did not open"
+  wait_for 5 has_focus "Import Quiz" || fail "the file chooser did not get the focus"
+  xdotool type --delay 10 "$1"
+  xdotool key Return
+}
+choose_quiz() {
+  choose_file "$1"
+  wait_for 10 dialog_shown "Import Quiz: $(basename "$1")" || fail "the import window of $1 did not open"
+  wait_for 5 has_focus "Import Quiz: $(basename "$1")" || fail "the import window did not get the focus"
+}
+# answer TITLE KEY: the question box titled TITLE (after Import or Remove), answered by its button's
+# mnemonic.
+answer() {
+  wait_for 10 dialog_shown "$1" || fail "no question '$1' came"
+  wait_for 5 has_focus "$1" || fail "the question did not get the focus"
+  xdotool key "$2"
+  wait_for 5 dialog_gone "$1" || fail "the question '$1' did not close"
+}
+
 spins_reported() { grep -c '^brainspin\.timing: spin ' "$work/app.log"; }
 report_after() { [[ $(spins_reported) -gt $1 ]]; }
 

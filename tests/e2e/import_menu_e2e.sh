@@ -22,24 +22,6 @@ close_game() {
   "$send_close" "$window" || fail "could not send the close request"
   e2e_expect_exit
 }
-# choose_quiz FILE: File > Import Quiz, the file's path typed into the chooser, then the import
-# window of that file.
-choose_quiz() {
-  open_item File "Import Quiz…"
-  wait_for 10 dialog_shown "Import Quiz" || fail "the file chooser did not open"
-  wait_for 5 has_focus "Import Quiz" || fail "the file chooser did not get the focus"
-  xdotool type --delay 10 "$1"
-  xdotool key Return
-  wait_for 10 dialog_shown "Import Quiz: $(basename "$1")" || fail "the import window of $1 did not open"
-  wait_for 5 has_focus "Import Quiz: $(basename "$1")" || fail "the import window did not get the focus"
-}
-# answer KEY: the question box that follows Import or Remove, answered by its button's mnemonic.
-answer() {
-  wait_for 10 dialog_shown "$1" || fail "no question '$1' came"
-  wait_for 5 has_focus "$1" || fail "the question did not get the focus"
-  xdotool key "$2"
-  wait_for 5 dialog_gone "$1" || fail "the question '$1' did not close"
-}
 
 e2e_start_game
 step() { echo "--- $*"; }

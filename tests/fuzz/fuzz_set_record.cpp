@@ -17,6 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const auto again = brainspin::DecodeSetRecord(brainspin::EncodeSetRecord(*record), why);
-  if (!again || again->order != record->order || again->figures.spins != record->figures.spins) __builtin_trap();
+  if (!again || again->order != record->order || again->figures.spins != record->figures.spins ||
+      again->laterLines != record->laterLines) {
+    __builtin_trap();
+  }
   return 0;
 }

@@ -14,6 +14,9 @@
 #    the one loaded). Through the real menus and dialogs the player borrows, saves into slot 1 and
 #    sets a banner text; both files land in the player's data directory and nothing installed
 #    changes. A second start loads that slot: the credits counter shows the saved credits again.
+# 4. The hooks the end-to-end tests drive the game by are not in it: with their variables set,
+#    SIGUSR1 writes no picture (it ends the game, as it ends any program) and two runs with the
+#    same seed spin to different stops.
 set -uo pipefail
 tree=$(cd "${1:?build tree}" && pwd)
 send_close=${2:?send_close}
@@ -173,6 +176,45 @@ wait_for 5 dialog_gone "Load a Game" || fail "the Load dialog did not close"
 shows_saved() { [[ $(credits) == "$saved_credits" ]]; }
 wait_for 5 shows_saved || fail "the loaded game does not show the saved credits"
 stop_game
+[[ $(fingerprint) == "$before" ]] || fail "the installed prefix changed"
+
+step "the test hooks' variables mean nothing to the installed game"
+grep -aq BRAINSPIN_TEST_ "$program" && fail "the installed game holds the test hooks"
+# The pictures asked for by SIGUSR1 would be written here, through a link planted beside them.
+export BRAINSPIN_TEST_PICTURES=$work/pictures BRAINSPIN_TEST_SEED=13
+mkdir -p "$BRAINSPIN_TEST_PICTURES"
+ln -s "$work/planted.png" "$BRAINSPIN_TEST_PICTURES/drawn.png"
+reel_points=()
+for x in $(seq 55 8 303); do for y in $(seq 87 8 211); do reel_points+=("$x,$y"); done; done
+reels() { "$grab" "$screen" --pixels "${reel_points[@]}" 2>/dev/null | md5sum; }
+# two_spins FILE: a new start, Slot Only, and the reels after each of two spins into FILE.
+two_spins() {
+  start_installed
+  choose_item Options "Game Mode" "Slot Only"
+  local spin
+  for spin in 1 2; do
+    xdotool key b Return
+    wait_for 20 report_after "$((spin - 1))" || fail "spin $spin did not end: $(cat "$work/app.log")"
+    reels >>"$1"
+  done
+}
+two_spins "$work/first-run"
+stop_game
+two_spins "$work/second-run"
+cmp -s "$work/first-run" "$work/second-run" && fail "two runs with BRAINSPIN_TEST_SEED set rest on the same stops"
+# Without the hooks SIGUSR1 ends the game, as it ends any program that does not ask for it.
+kill -USR1 "$app_pid"
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+for _ in $(seq 100); do ended && break; sleep 0.1; done
+if ! ended; then
+  kill -KILL "$app_pid"
+  fail "the installed game took SIGUSR1 as a test's request for pictures"
+fi
+wait "$app_pid" 2>/dev/null
+app_pid=""
+[[ -z $(find "$BRAINSPIN_TEST_PICTURES" "$work/planted.png" -type f 2>/dev/null) ]] ||
+  fail "the installed game wrote pictures: $(ls -la "$BRAINSPIN_TEST_PICTURES")"
+unset BRAINSPIN_TEST_PICTURES BRAINSPIN_TEST_SEED
 [[ $(fingerprint) == "$before" ]] || fail "the installed prefix changed"
 chmod -R u+w "$prefix"
 

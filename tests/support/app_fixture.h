@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -57,6 +59,23 @@ class RecordingSoundDevice final : public SoundDevice {
   }
 };
 
+// A trash of the test's own: files moved into a folder of their own, each path noted. With `has`
+// false it stands for a file system without a trash.
+class FolderTrash final : public Trash {
+ public:
+  bool has = true;
+  std::vector<std::string> trashed;
+  QTemporaryDir folder;
+  bool HasTrashFor(const std::string&) override { return has; }
+  std::string MoveToTrash(const std::string& path) override {
+    const QString name =
+        QString::number(trashed.size()) + QLatin1Char('-') + QFileInfo(QString::fromStdString(path)).fileName();
+    if (!QFile::rename(QString::fromStdString(path), folder.filePath(name))) return "cannot be moved";
+    trashed.push_back(path);
+    return {};
+  }
+};
+
 class FakeDialogs final : public AppDialogs {
  public:
   std::vector<std::string> shown;
@@ -96,7 +115,14 @@ class FakeDialogs final : public AppDialogs {
     offered = sets;
     return removal;
   }
+  bool ConfirmRemoval(const RemovalQuestion& question) override {
+    shown.push_back("confirm removal");
+    removalQuestions.push_back(question);
+    return confirmRemoval;
+  }
   std::vector<RemovableSet> offered;
+  std::vector<RemovalQuestion> removalQuestions;
+  bool confirmRemoval = true;
   std::optional<SetRemoval> removal;
   Statement statement;
   std::optional<std::string> quizFile;
@@ -115,6 +141,8 @@ struct AppOptions {
   LoadSavePrompt* loadSavePrompt = nullptr;
   // A settings file read before Load, as StartUp reads the player's; none unless given.
   QString settingsPath;
+  // The fixture's own FolderTrash when none is given.
+  Trash* trash = nullptr;
 
   static AppOptions WithManual(std::string path) {
     AppOptions options;
@@ -140,7 +168,8 @@ struct AppFixture {
         options.manualPath.empty() ? dir.filePath(QStringLiteral("BRAINSPN.html")).toStdString() : options.manualPath;
     parts = std::make_unique<ProgramParts>(
         info, GameDirectory(dir.path().toStdString()),
-        PartsOverrides{&recorder, &dialogs, &pump, &pump, options.bannerDialog, options.loadSavePrompt, &sounds});
+        PartsOverrides{&recorder, &dialogs, &pump, &pump, options.bannerDialog, options.loadSavePrompt, &sounds,
+                       options.trash != nullptr ? options.trash : &trash});
     pump.closing = [this] { return parts->window->closed(); };
     if (!options.settingsPath.isEmpty()) place = parts->RememberSettings(options.settingsPath, false, settingsNotes);
     parts->window->Load();
@@ -171,6 +200,7 @@ struct AppFixture {
   Recorder recorder;
   FakeDialogs dialogs;
   RecordingSoundDevice sounds;
+  FolderTrash trash;
   JumpingPump pump;
   std::unique_ptr<ProgramParts> parts;
   QStringList settingsNotes;

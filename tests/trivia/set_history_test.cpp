@@ -146,7 +146,7 @@ TEST(SetRecordFile, DamageIsNamedWithItsLine) {
       {head + "order 1 0000000000000001 3 2 1\n", "line 2: the places are not in ascending order"},
       {head + "spins 1\nspins 2\n", "line 3: \"spins\" is given twice"},
       {head + "order 2 0000000000000001 5 4\norder 02 0000000000000001 3\n", "line 3: \"order 2\" is given twice"},
-      {head + "jackpot 3\n", "line 2: unknown figure"},
+      {"Brainspin set record x\n", "line 1: not a Brainspin set record"},
   };
   for (const auto& [text, expected] : cases) {
     std::string why;
@@ -189,7 +189,7 @@ TEST(SetRecordFile, CheckLineTellsCutAndEditedRecords) {
   const auto read = DecodeSetRecord(older, why);
   ASSERT_TRUE(read.has_value()) << why;
   EXPECT_EQ(*read, record);
-  // In an older record a "check" line is no figure it knows.
+  // An older record has no check line: one there is damage, never a later version's line.
   EXPECT_FALSE(DecodeSetRecord(older + whole.substr(checkAt), why).has_value());
 }
 
@@ -324,6 +324,47 @@ TEST(SetHistory, DamagedRecordIsMovedAsideAndKept) {
   ASSERT_EQ(rig.t.recorder.messages.size(), 1u);
   EXPECT_NE(rig.t.recorder.messages[0].find("larger than any record"), std::string::npos);
   EXPECT_TRUE(fs::exists(rig.RecordPath() + ".damaged-4"));
+}
+
+// A later version's lines are kept and written back with the rest, so its figures outlast a run of
+// this version; a record of a version this one cannot read is not damage: it is told once, left
+// byte for byte as it was, and nothing of this game is written over it.
+TEST(SetHistory, LaterVersionsLinesAreKeptAndTheirRecordsLeftAlone) {
+  HistoryRig rig;
+  SetRecord later;
+  later.figures.spins = 40;
+  later.laterLines = {"jackpot 3", "streak 2 of 9", "jackpot 4"};
+  // Written by hand the way an editor might, tabs and all: its words are what is kept.
+  std::string text = EncodeSetRecord(later);
+  text.replace(text.find("streak 2 of 9"), 13, "streak\t2   of 9");
+  std::string why;
+  const std::optional<SetRecord> read = DecodeSetRecord(text, why);
+  ASSERT_TRUE(read.has_value()) << why;
+  EXPECT_EQ(read->laterLines, later.laterLines);
+  std::ofstream(rig.RecordPath(), std::ios::binary) << text;
+  rig.t.recorder.messages.clear();
+  rig.history->GameSetApplied();
+  rig.t.s.credits = 100;
+  rig.Loss(5);
+  rig.history.reset();
+  EXPECT_TRUE(rig.t.recorder.messages.empty()) << rig.t.recorder.messages.front();
+  const std::optional<SetRecord> written = DecodeSetRecord(FileText(rig.RecordPath()), why);
+  ASSERT_TRUE(written.has_value()) << why;
+  EXPECT_EQ(written->figures.spins, 41);
+  EXPECT_EQ(written->laterLines, later.laterLines);
+
+  const std::string newer = "Brainspin set record 3\nspins 12 in a form of its own\ncheck 0\n";
+  std::ofstream(rig.RecordPath(), std::ios::binary) << newer;
+  rig.Install();
+  ASSERT_EQ(rig.t.recorder.messages.size(), 1u);
+  EXPECT_NE(rig.t.recorder.messages[0].find("later version of Brainspin"), std::string::npos)
+      << rig.t.recorder.messages[0];
+  rig.Loss(5);
+  rig.Loss(5);
+  rig.history.reset();
+  EXPECT_EQ(FileText(rig.RecordPath()), newer);
+  EXPECT_FALSE(fs::exists(rig.RecordPath() + ".damaged"));
+  EXPECT_EQ(rig.t.recorder.messages.size(), 1u);
 }
 
 // A damaged record that cannot be moved aside (here every name for it is taken) is left exactly as

@@ -17,7 +17,7 @@ Options ParseOptions(const std::vector<std::string>& args, std::span<const QuizF
   Options o;
   o.formats = formats;
   const std::string& command = args.front();
-  const bool allowForce = command == "dump" || command == "import" || command == "sheet";
+  const bool allowForce = command == "build" || command == "dump" || command == "import" || command == "sheet";
   const bool importing = command == "import";
   const bool drawing = command == "sheet";
   for (size_t i = 1; i < args.size(); ++i) {

@@ -15,12 +15,15 @@
 #include "quiz/set_source.h"
 #include "set_survey.h"
 #include "sheet_files.h"
+#include "shown_lines.h"
 #include "state/files/cp1252.h"
 #include "state/files/game_directory.h"
+#include "state/files/set_file_names.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_content.h"
 #include "trivia/bank_format.h"
 #include "trivia/game_sets.h"
+#include "trivia/set_files.h"
 
 namespace qbk {
 
@@ -50,7 +53,7 @@ constexpr const char* kUsage =
     "\"brainspin-qbk COMMAND --help\" describes one command.\n";
 
 constexpr const char* kBuildHelp =
-    "Usage: brainspin-qbk build SETDIR -o STEM.QBK\n"
+    "Usage: brainspin-qbk build SETDIR -o STEM.QBK [--force]\n"
     "\n"
     "Compiles SETDIR/set.txt (title and six category names) and SETDIR/questions.csv (one question\n"
     "a row: category,question,answer,wrong1,wrong2,wrong3) into a question bank. Every fault is\n"
@@ -58,7 +61,9 @@ constexpr const char* kBuildHelp =
     "The symbol sheets SETDIR/symbols.bmp and symbols-small.bmp, when there, are written beside the\n"
     "bank as STEM.BMP and STEMB.BMP, the names the game looks for.\n"
     "The bank's companion files (STEM.BMP, STEM.SAV...) are found by the seven characters before\n"
-    "its extension, so name it with exactly seven.\n";
+    "its extension, so name it with exactly seven. A sheet that another bank beside it would find\n"
+    "as its own (MYGENERAL.QBK and GENERAL.QBK have the stem GENERAL) is not written without\n"
+    "--force, and nothing else either.\n";
 
 constexpr const char* kDumpHelp =
     "Usage: brainspin-qbk dump STEM.QBK -o SETDIR [--force]\n"
@@ -97,6 +102,34 @@ constexpr const char* kSurveyHelp =
     "status 1 when there is such a pair, or a category has fewer questions than its set's floor: a\n"
     "--floor N holds for the sets named after it, and for any named before the first --floor.\n";
 
+// Whether the build of `bankPath` from the source folder `dir` may go on: a sheet it would write is
+// another bank's too when that bank, beside it, has the same stem (in any case), and is replaced
+// only with --force. A stem shared otherwise is only warned of.
+bool MayShareStem(const std::string& dir, const std::string& bankPath, bool force, std::ostream& err) {
+  const fs::path bank(bankPath);
+  const brainspin::GameDirectory beside(bank.has_parent_path() ? bank.parent_path().string() : std::string("."));
+  const std::vector<std::string> sharing = brainspin::BanksSharingStem(beside, bankPath);
+  if (sharing.empty()) return true;
+  const std::string stem = brainspin::GameSetStem(bankPath);
+  const std::string other = fs::path(sharing.front()).filename().string();
+  bool sheets = false;
+  for (const char* sheet : {kSheetFile, kSmallSheetFile}) {
+    std::error_code ec;
+    sheets = sheets || fs::exists(brainspin::JoinPath(dir, sheet), ec);
+  }
+  if (sheets && !force) {
+    err << "brainspin-qbk: " << other << " beside " << bank.filename().string() << " has the stem " << stem
+        << " too, so the symbol sheets " << stem << brainspin::set_file_names::kSheet << " and " << stem
+        << brainspin::set_file_names::kSmallSheet << " are its own as well; name the bank otherwise, or use --force"
+        << " to replace them; nothing was written\n";
+    return false;
+  }
+  err << "brainspin-qbk: warning: " << other << " beside " << bank.filename().string() << " has the stem " << stem
+      << " too: the two sets share their symbol sheets, saved games (" << stem << brainspin::set_file_names::kSavedGames
+      << ") and banner text\n";
+  return true;
+}
+
 int Build(const Options& o, std::ostream& out, std::ostream& err) {
   if (o.positional.size() != 1 || o.output.empty()) {
     err << kBuildHelp;
@@ -118,6 +151,7 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
         << o.output << " was not written\n";
     return 1;
   }
+  if (!MayShareStem(dir, o.output, o.force, err)) return 1;
   if (const std::string failure = brainspin::WriteFileAtomically(o.output, bank::EncodeBank(result.content));
       !failure.empty()) {
     err << "brainspin-qbk: " << failure << "\n";
@@ -142,9 +176,10 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
 
 // Reads a bank and checks its header; prints the problem and returns nullopt when it is damaged.
 std::optional<bank::BankLayout> OpenBank(const std::string& path, std::string& bytes, std::ostream& err) {
-  auto read = brainspin::ReadFileBytes(path, static_cast<size_t>(bank::kMostBankBytes) + 1);
+  std::string problem;
+  auto read = brainspin::ReadFileBytes(path, static_cast<size_t>(bank::kMostBankBytes) + 1, &problem);
   if (!read) {
-    err << "brainspin-qbk: " << path << ": cannot be read\n";
+    err << "brainspin-qbk: " << path << ": cannot be read: " << problem << "\n";
     return std::nullopt;
   }
   if (read->size() > static_cast<size_t>(bank::kMostBankBytes)) {
@@ -365,12 +400,10 @@ int Sheet(const Options& o, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-}  // namespace
-
-int RunQbk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           std::span<const QuizFormat> formats) {
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               std::span<const QuizFormat> formats) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    if (args.size() >= 2) return RunQbk({args[1], "--help"}, out, err, formats);
+    if (args.size() >= 2) return RunCommand({args[1], "--help"}, out, err, formats);
     (args.empty() ? err : out) << kUsage;
     return args.empty() ? 2 : 0;
   }
@@ -398,6 +431,20 @@ int RunQbk(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return 2;
   }
   return command->second.run(o, out, err);
+}
+
+}  // namespace
+
+int RunQbk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           std::span<const QuizFormat> formats) {
+  ShownLines shownOut(out);
+  ShownLines shownErr(err);
+  std::ostream shownOutStream(&shownOut);
+  std::ostream shownErrStream(&shownErr);
+  const int status = RunCommand(args, shownOutStream, shownErrStream, formats);
+  shownOutStream.flush();
+  shownErrStream.flush();
+  return status;
 }
 
 }  // namespace qbk

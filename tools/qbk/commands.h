@@ -15,7 +15,8 @@ namespace qbk {
 
 // args are the command line without the program name; `formats` are the quiz formats import and
 // formats know. Returns the exit status: 0 done, 1 the input has errors (nothing written), 2 the
-// command line is wrong.
+// command line is wrong. Every line printed shows the control and bidirectional formatting
+// characters of what it quotes by their codes (ShownText).
 int RunQbk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            std::span<const brainspin::quiz::QuizFormat> formats = brainspin::quiz::QuizFormats());
 

@@ -16,6 +16,7 @@
 #include "render/symbol_art.h"
 #include "render/symbol_sheets.h"
 #include "state/files/game_directory.h"
+#include "state/files/set_file_names.h"
 #include "trivia/game_sets.h"
 
 namespace qbk {
@@ -41,11 +42,26 @@ class DrawingApplication {
 
 constexpr auto BmpBytes = brainspin::EncodeSheetBmp;
 
+// The largest picture file of a symbol read.
+constexpr size_t kMostPictureBytes = 64u << 20;
+
 // A picture read whole at `size` x `size` pixels or less, its shape kept; null with `error`.
 QImage ReadPicture(const std::string& path, int size, std::string& error) {
   const QString file = QString::fromStdString(path);
+  // The file is read here, and only a regular one: the decoders never open it themselves.
+  std::string problem;
+  const std::optional<std::string> read = brainspin::ReadFileBytes(path, kMostPictureBytes + 1, &problem);
+  if (!read) {
+    error = path + ": cannot be read: " + problem;
+    return {};
+  }
+  if (read->size() > kMostPictureBytes) {
+    error = path + ": larger than 64 MiB, far more than a symbol's picture";
+    return {};
+  }
+  QByteArray bytes(read->data(), static_cast<qsizetype>(read->size()));
   if (QFileInfo(file).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
-    QSvgRenderer svg(file);
+    QSvgRenderer svg(bytes);
     if (!svg.isValid()) {
       error = path + ": not an SVG picture that can be drawn";
       return {};
@@ -58,7 +74,9 @@ QImage ReadPicture(const std::string& path, int size, std::string& error) {
     svg.render(&painter);
     return image;
   }
-  QImageReader reader(file);
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
   reader.setAllocationLimit(256);
   const QByteArray format = reader.format();
   if (format != "png" && format != "bmp") {
@@ -131,8 +149,9 @@ std::vector<std::string> CopySheetsBesideBank(const std::string& dir, const std:
   const std::filesystem::path bank(bankPath);
   const std::string stem = brainspin::GameSetStem(bankPath);
   const std::string bankDir = bank.has_parent_path() ? bank.parent_path().string() : std::string{};
-  for (const auto& [from, suffix, cell] : {std::tuple{kSheetFile, ".BMP", brainspin::kLargeCell},
-                                           std::tuple{kSmallSheetFile, "B.BMP", brainspin::kSmallCell}}) {
+  namespace names = brainspin::set_file_names;
+  for (const auto& [from, suffix, cell] : {std::tuple{kSheetFile, names::kSheet, brainspin::kLargeCell},
+                                           std::tuple{kSmallSheetFile, names::kSmallSheet, brainspin::kSmallCell}}) {
     const std::string source = brainspin::JoinPath(dir, from);
     std::error_code ec;
     if (!std::filesystem::exists(source, ec)) continue;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dialogs/statement.h"
@@ -23,6 +25,9 @@ struct ImportPreview {
   std::vector<std::string> notes;    // what the import changed ("a name was shortened ...")
   std::string destination;           // where the set is saved: "SPORTSN.QBK in /home/ann/.local/share/brainspin"
   std::string clash;                 // why the name differs from the title's, or empty
+  // The destination and clash for another title, as the player edits it (the file names follow
+  // the title chosen); none when they do not change.
+  std::function<std::pair<std::string, std::string>(const std::string& title)> destinationFor;
 };
 
 // A game set of the player's own that File > Remove Game Set offers, and what the player chose.
@@ -33,6 +38,19 @@ struct RemovableSet {
 struct SetRemoval {
   size_t set = 0;            // of the sets offered
   bool playerFiles = false;  // its saved games, banner text and record go too
+};
+// The question before anything of a set is removed: every file that goes, by name, and every one
+// kept because another set uses it too. Names are UTF-8, as the file system gives them.
+struct RemovalQuestion {
+  std::string title;                 // the set's title
+  std::string folder;                // where its files are
+  std::vector<std::string> removed;  // the files that go, the bank first
+  struct Kept {
+    std::string file;
+    std::string otherBank;  // the bank of the set that uses it too
+  };
+  std::vector<Kept> kept;
+  bool toTrash = true;  // false: the folder's file system has no trash, so the files are deleted for good
 };
 
 // The modal windows of the Help menu, Bank > Statement, File > Import Quiz and Remove Game Set. Behind an
@@ -52,8 +70,10 @@ class AppDialogs {
   virtual bool ConfirmImport(ImportPreview& preview) = 0;
   // Whether to start a new game with the set just imported.
   virtual bool AskToPlay(const std::string& title) = 0;
-  // Which of `sets` to remove, asked once; none when the player cancels.
+  // Which of `sets` to remove, and whether with its saved games; none when the player cancels.
   virtual std::optional<SetRemoval> ChooseSetToRemove(const std::vector<RemovableSet>& sets) = 0;
+  // The one question before the removal: true for Yes.
+  virtual bool ConfirmRemoval(const RemovalQuestion& question) = 0;
 };
 
 }  // namespace brainspin

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/import_quiz_window.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "app/dialogs/plain_text.h"
 #include "trivia/bank_format.h"
@@ -25,11 +27,11 @@ QLabel* PlainLabel(const QString& text) {
 
 ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview) : QDialog(parent), preview_(preview) {
   setObjectName(QStringLiteral("ImportQuiz"));
-  setWindowTitle(QStringLiteral("Import Quiz: ") + QString::fromStdString(preview.fileName));
+  setWindowTitle(LiteralWindowTitle(QStringLiteral("Import Quiz: ") + OutsideText(preview.fileName)));
   auto* layout = new QVBoxLayout(this);
   const size_t total = preview.kept + preview.skipped.size();
   auto* summary = PlainLabel(QStringLiteral("%1: %L2 of %L3 questions can be played.")
-                                 .arg(QString::fromStdString(preview.fileName))
+                                 .arg(OutsideText(preview.fileName))
                                  .arg(preview.kept)
                                  .arg(total));
   summary->setObjectName(QStringLiteral("importSummary"));
@@ -54,17 +56,22 @@ ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview
     skipped_ = new QListWidget;
     skipped_->setObjectName(QStringLiteral("importSkipped"));
     skipped_->setAccessibleName(QStringLiteral("Questions left out"));
-    for (const std::string& line : preview.skipped) skipped_->addItem(QString::fromStdString(line));
+    for (const std::string& line : preview.skipped) skipped_->addItem(OutsideText(line));
     skipped_->setMinimumSize(520, 160);
     layout->addWidget(skipped_);
   }
-  for (const std::string& note : preview.notes) layout->addWidget(PlainLabel(QString::fromStdString(note)));
-  QString where =
-      QStringLiteral("The set is saved as ") + QString::fromStdString(preview.destination) + QStringLiteral(".");
-  if (!preview.clash.empty()) where += QStringLiteral(" ") + QString::fromStdString(preview.clash);
-  auto* destination = PlainLabel(where);
-  destination->setObjectName(QStringLiteral("importDestination"));
-  layout->addWidget(destination);
+  for (const std::string& note : preview.notes) layout->addWidget(PlainLabel(OutsideText(note)));
+  destination_ = PlainLabel(QString());
+  destination_->setObjectName(QStringLiteral("importDestination"));
+  ShowDestination();
+  layout->addWidget(destination_);
+  // The file names follow the title as the player changes it.
+  if (preview_.destinationFor) {
+    connect(title_, &QLineEdit::textChanged, this, [this](const QString& title) {
+      std::tie(preview_.destination, preview_.clash) = preview_.destinationFor(title.toStdString());
+      ShowDestination();
+    });
+  }
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
   QPushButton* import = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
@@ -75,11 +82,28 @@ ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview
   layout->addWidget(buttons);
 }
 
+void ImportQuizWindow::ShowDestination() {
+  QString where = QStringLiteral("The set is saved as ") + OutsideText(preview_.destination) + QStringLiteral(".");
+  if (!preview_.clash.empty()) where += QStringLiteral(" ") + OutsideText(preview_.clash);
+  SetPlainText(*destination_, where);
+}
+
 ImportPreview ImportQuizWindow::Edited() const {
   ImportPreview edited = preview_;
   edited.title = title_->text().toStdString();
   for (size_t c = 0; c < categories_.size(); ++c) edited.categories[c] = categories_[c]->text().toStdString();
   return edited;
+}
+
+std::unique_ptr<QMessageBox> MakePlayQuestion(QWidget* parent, const std::string& title) {
+  auto box = std::make_unique<QMessageBox>(
+      QMessageBox::Question, QStringLiteral("Import Quiz"),
+      QCoreApplication::translate("ImportQuiz", "\"%1\" is imported. Start a new game with it now?")
+          .arg(OutsideText(title)),
+      QMessageBox::Yes | QMessageBox::No, parent);
+  box->setObjectName(QStringLiteral("playQuestion"));
+  box->setTextFormat(Qt::PlainText);
+  return box;
 }
 
 }  // namespace brainspin

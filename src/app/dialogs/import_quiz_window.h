@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <array>
+#include <memory>
 
 #include "app/dialogs/app_dialogs.h"
 
@@ -23,12 +26,19 @@ class ImportQuizWindow final : public QDialog {
   QLineEdit* TitleField() const { return title_; }
   QLineEdit* CategoryField(int c) const { return categories_.at(static_cast<size_t>(c)); }
   QListWidget* SkippedList() const { return skipped_; }
+  QLabel* DestinationLabel() const { return destination_; }
 
  private:
+  void ShowDestination();
+
   ImportPreview preview_;
+  QLabel* destination_ = nullptr;
   QLineEdit* title_ = nullptr;
   std::array<QLineEdit*, kCategoryCount> categories_{};
   QListWidget* skipped_ = nullptr;
 };
+
+// The question after an import: whether to start a new game with the set titled `title` now.
+std::unique_ptr<QMessageBox> MakePlayQuestion(QWidget* parent, const std::string& title);
 
 }  // namespace brainspin

@@ -111,9 +111,18 @@ void MessageBoxPort::ShowPending() {
   for (const auto& [title, text] : waiting) Present(title, text);
 }
 
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const std::string& title, const std::string& text) {
+  // The texts quote file names and the content of files: whatever they hold is shown as written,
+  // no markup, each control character by its code (the message's own line breaks stay).
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, LiteralWindowTitle(OutsideText(title)),
+                                           OutsideText(text, LineBreaks::Kept), QMessageBox::Ok, parent);
+  box->setTextFormat(Qt::PlainText);
+  return box;
+}
+
 void MessageBoxPort::Present(const std::string& title, const std::string& text) {
-  QMessageBox box(QMessageBox::Warning, Utf8(title), Utf8(text), QMessageBox::Ok, parent_);
-  box.setTextFormat(Qt::PlainText);
+  const std::unique_ptr<QMessageBox> owned = MakeMessageBox(parent_, title, text);
+  QMessageBox& box = *owned;
   // The box knows its final size only once it is shown; it is then centred over the window.
   if (parent_ != nullptr && parent_->isVisible()) {
     QTimer::singleShot(0, &box, [&box, parent = parent_] { CentreOver(box, *parent); });
@@ -136,27 +145,17 @@ bool ModalWindows::ConfirmImport(ImportPreview& preview) {
 }
 
 bool ModalWindows::AskToPlay(const std::string& title) {
-  return QMessageBox::question(
-             parent_, QStringLiteral("Import Quiz"),
-             QStringLiteral("\"%1\" is imported. Start a new game with it now?").arg(QString::fromStdString(title))) ==
-         QMessageBox::Yes;
+  return MakePlayQuestion(parent_, title)->exec() == QMessageBox::Yes;
 }
 
 std::optional<SetRemoval> ModalWindows::ChooseSetToRemove(const std::vector<RemovableSet>& sets) {
   RemoveSetWindow window(parent_, sets);
   if (window.exec() != QDialog::Accepted) return std::nullopt;
-  const SetRemoval choice = window.Choice();
-  // The one question: what goes, said plainly.
-  const QString what = choice.playerFiles ? QStringLiteral(
-                                                "its bank, its symbol pictures, its saved games, its banner "
-                                                "text and its statement record")
-                                          : QStringLiteral("its bank and its symbol pictures (its saved games stay)");
-  const auto answer = QMessageBox::question(
-      parent_, QStringLiteral("Remove Game Set: ") + QString::fromStdString(sets.at(choice.set).title),
-      QStringLiteral("Remove \"%1\"? This deletes %2.").arg(QString::fromStdString(sets.at(choice.set).title), what),
-      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-  if (answer != QMessageBox::Yes) return std::nullopt;
-  return choice;
+  return window.Choice();
+}
+
+bool ModalWindows::ConfirmRemoval(const RemovalQuestion& question) {
+  return MakeRemovalQuestion(parent_, question)->exec() == QMessageBox::Yes;
 }
 
 }  // namespace brainspin

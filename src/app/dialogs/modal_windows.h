@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QMessageBox>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,12 +38,16 @@ class ModalWindows final : public AppDialogs {
   bool ConfirmImport(ImportPreview& preview) override;
   bool AskToPlay(const std::string& title) override;
   std::optional<SetRemoval> ChooseSetToRemove(const std::vector<RemovableSet>& sets) override;
+  bool ConfirmRemoval(const RemovalQuestion& question) override;
 
  private:
   QWidget* parent_;
   const ProgramInfo& info_;
   const GameDirectory& directory_;
 };
+
+// The box MessageBoxPort shows: exclamation icon, the title and text as plain text, one OK.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const std::string& title, const std::string& text);
 
 // The game's message box: modal, exclamation icon, title, text, one OK. A message given while
 // the window it belongs to is not yet shown (at start-up) waits until ShowPending, so that it

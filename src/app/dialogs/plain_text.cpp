@@ -9,7 +9,17 @@
 
 namespace brainspin {
 
-QString GameText(std::string_view cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+QString GameText(std::string_view cp1252) { return OutsideText(Cp1252ToUtf8(cp1252)); }
+
+QString OutsideText(std::string_view utf8, LineBreaks lineBreaks) {
+  return QString::fromStdString(ShownText(utf8, lineBreaks));
+}
+
+QString LiteralWindowTitle(const QString& text) {
+  QString title = text;
+  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  return title;
+}
 
 QString MenuCaption(const QString& text) {
   QString caption = text;

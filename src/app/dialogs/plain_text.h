@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <string_view>
 
+#include "state/files/shown_text.h"
+
 class QLabel;
 
 namespace brainspin {
@@ -13,8 +15,18 @@ namespace brainspin {
 // Text that comes from outside the program (set titles, category names, questions, slot names)
 // is shown exactly as written: never as markup, never with an "&" taken for a mnemonic.
 
-// Bytes of a game file (Windows-1252) as display text.
+// Bytes of a game file (Windows-1252) as display text, each control character shown by its code
+// (see state/files/shown_text.h).
 QString GameText(std::string_view cp1252);
+
+// Text from outside the program in UTF-8 (a file name, a quiz's text, a message quoting them) as
+// display text: control and bidirectional formatting characters shown by their code, and with
+// `lineBreaks` Kept the message's own line breaks kept.
+QString OutsideText(std::string_view utf8, LineBreaks lineBreaks = LineBreaks::AsCodes);
+
+// A window title that shows `text` literally: Qt takes "[*]" in a title for the place of the
+// window's modified mark, and "[*][*]" for one "[*]".
+QString LiteralWindowTitle(const QString& text);
 
 // A caption for a menu item or button that shows `text` literally: each "&" doubled.
 QString MenuCaption(const QString& text);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/remove_set_window.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,14 @@
 #include "app/dialogs/plain_text.h"
 
 namespace brainspin {
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("RemoveGameSet", text); }
+
+QString Indented(const std::string& name) { return QStringLiteral("    ") + OutsideText(name); }
+
+}  // namespace
 
 RemoveSetWindow::RemoveSetWindow(QWidget* parent, const std::vector<RemovableSet>& sets) : QDialog(parent) {
   setObjectName(QStringLiteral("RemoveGameSet"));
@@ -22,7 +31,8 @@ RemoveSetWindow::RemoveSetWindow(QWidget* parent, const std::vector<RemovableSet
   list_->setObjectName(QStringLiteral("removeSets"));
   list_->setAccessibleName(QStringLiteral("Your own game sets"));
   for (const RemovableSet& set : sets) {
-    list_->addItem(QStringLiteral("%1 (%2)").arg(QString::fromStdString(set.title), QString::fromStdString(set.bank)));
+    //: A set offered for removal: its title and its bank's file name.
+    list_->addItem(Tr("%1 (%2)").arg(OutsideText(set.title), OutsideText(set.bank)));
   }
   list_->setCurrentRow(0);
   layout->addWidget(list_);
@@ -37,6 +47,33 @@ RemoveSetWindow::RemoveSetWindow(QWidget* parent, const std::vector<RemovableSet
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
   list_->setFocus();
+}
+
+std::unique_ptr<QMessageBox> MakeRemovalQuestion(QWidget* parent, const RemovalQuestion& question) {
+  const QString title = OutsideText(question.title);
+  QStringList lines;
+  lines << Tr("Remove \"%1\"?").arg(title) << QString();
+  if (question.toTrash) {
+    lines << Tr("These files go to the trash, from where the file manager can restore them:");
+  } else {
+    lines << Tr("There is no trash on the file system of %1, so these files are deleted for good:")
+                 .arg(OutsideText(question.folder));
+  }
+  for (const std::string& file : question.removed) lines << Indented(file);
+  if (!question.kept.empty()) {
+    lines << QString() << Tr("These stay, since another game set uses them too:");
+    for (const RemovalQuestion::Kept& kept : question.kept) {
+      //: A file kept, and the bank of the other game set that uses it.
+      lines << Tr("%1 (used by %2)").arg(Indented(kept.file), OutsideText(kept.otherBank));
+    }
+  }
+  auto box =
+      std::make_unique<QMessageBox>(QMessageBox::Question, LiteralWindowTitle(Tr("Remove Game Set: %1").arg(title)),
+                                    lines.join(QLatin1Char('\n')), QMessageBox::Yes | QMessageBox::No, parent);
+  box->setObjectName(QStringLiteral("removeQuestion"));
+  box->setTextFormat(Qt::PlainText);
+  box->setDefaultButton(QMessageBox::No);
+  return box;
 }
 
 SetRemoval RemoveSetWindow::Choice() const {

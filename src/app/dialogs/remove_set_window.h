@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QListWidget>
+#include <QMessageBox>
+#include <memory>
 #include <vector>
 
 #include "app/dialogs/app_dialogs.h"
@@ -25,5 +27,10 @@ class RemoveSetWindow final : public QDialog {
   QListWidget* list_ = nullptr;
   QCheckBox* playerFiles_ = nullptr;
 };
+
+// The question that follows the window: the set's title, each file that goes and each one kept,
+// by name, and whether they go to the trash or, with no trash there, are deleted for good. No is
+// the default.
+std::unique_ptr<QMessageBox> MakeRemovalQuestion(QWidget* parent, const RemovalQuestion& question);
 
 }  // namespace brainspin

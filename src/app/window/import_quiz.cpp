@@ -3,6 +3,8 @@
 #include "app/window/import_quiz.h"
 
 #include <filesystem>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/dialogs/shown_numbers.h"
@@ -10,7 +12,10 @@
 #include "quiz/quiz_file.h"
 #include "render/symbol_sheets.h"
 #include "state/files/cp1252.h"
+#include "state/files/set_file_names.h"
+#include "state/files/sound_files.h"
 #include "trivia/bank_content.h"
+#include "trivia/set_history.h"
 
 namespace brainspin {
 namespace {
@@ -41,6 +46,28 @@ std::string NoKnownFormat(const std::string& name, std::span<const quiz::QuizFor
     text += std::string(formats[k].offer) + " " + quiz::ExtensionList(formats[k]);
   }
   return text + ".";
+}
+
+// Whether `stem` names files of a set already: any of a bank, its sheets, sounds, saved games,
+// banner or record, which would otherwise become the new set's. Only what an import cut short
+// left behind is free to use again: the game's own sheets, nothing else of the stem beside them.
+bool StemTaken(const GameDirectory& directory, const std::string& stem, const SheetFiles& sheets) {
+  namespace names = set_file_names;
+  std::vector<std::string> files = {names::Named(stem, names::kBankExtension), names::Named(stem, names::kSavedGames),
+                                    names::Named(stem, names::kBanner),
+                                    SetRecordFileName(names::Named(stem, names::kBankExtension))};
+  for (const char letter : sound_files::kRowLetters) {
+    files.push_back(sound_files::RowSound(stem, letter) + sound_files::kExtension);
+  }
+  for (const std::string& name : files) {
+    if (directory.Exists(name)) return true;
+  }
+  for (const auto& [suffix, bytes] :
+       {std::pair{names::kSheet, &sheets.large}, std::pair{names::kSmallSheet, &sheets.small}}) {
+    const std::optional<std::string> sheet = directory.Find(names::Named(stem, suffix));
+    if (sheet && ReadFileBytes(*sheet, bytes->size() + 1) != *bytes) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -95,18 +122,18 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
   for (const quiz::QuizSkip& skip : imported.result.skipped) preview.skipped.push_back(skip.place + ": " + skip.reason);
   preview.notes = imported.result.notes;
   if (!utf8) preview.notes.insert(preview.notes.begin(), "The file is not UTF-8: it was read as Windows-1252.");
-  // A stem is taken by any file of a set: a bank, its sheets, its saved games or its banner, which
-  // would otherwise become the new set's.
-  const auto taken = [&directory](const std::string& stem) {
-    for (const char* companion : {".QBK", ".BMP", "B.BMP", ".SAV", ".BAN"}) {
-      if (directory.Exists(stem + companion)) return true;
-    }
-    return false;
+  const SheetFiles sheets = DefaultSheetFiles();
+  const auto taken = [&directory, &sheets](const std::string& stem) { return StemTaken(directory, stem, sheets); };
+  // The file names follow the title, as the player edits it in the window too.
+  const std::string writable = directory.writable();
+  preview.destinationFor = [taken, writable](const std::string& title) {
+    const std::string plain = quiz::StemForTitle(title, [](const std::string&) { return false; });
+    const std::string stem = quiz::StemForTitle(title, taken);
+    std::string clash;
+    if (stem != plain) clash = plain + " is taken by the files of another set, so this one is " + stem + ".";
+    return std::pair{stem + set_file_names::kBankExtension + " in " + writable, clash};
   };
-  const std::string plain = quiz::StemForTitle(preview.title, [](const std::string&) { return false; });
-  const std::string stem = quiz::StemForTitle(preview.title, taken);
-  preview.destination = stem + ".QBK in " + directory.writable();
-  if (stem != plain) preview.clash = plain + " is taken by the files of another set, so this one is " + stem + ".";
+  std::tie(preview.destination, preview.clash) = preview.destinationFor(preview.title);
 
   // Import writes the set once its names fit; a name that does not is said, and the window opens again.
   std::string bank;
@@ -116,12 +143,13 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
     bank = quiz::BankWithNames(set, preview.title, preview.categories, fault);
     if (bank.empty()) messages.ShowMessage(kTitle, "The set cannot be saved with these names: " + fault + ".");
   }
-  const SheetFiles sheets = DefaultSheetFiles();
-  const std::string bankName = stem + ".QBK";
+  const std::string stem = quiz::StemForTitle(preview.title, taken);
+  const std::string bankName = stem + set_file_names::kBankExtension;
   // The bank last: a set is listed once its bank is there, and a failed write takes back the rest.
   std::vector<std::string> written;
   for (const auto& [file, content] :
-       {std::pair{stem + ".BMP", sheets.large}, std::pair{stem + "B.BMP", sheets.small}, std::pair{bankName, bank}}) {
+       {std::pair{stem + set_file_names::kSheet, sheets.large},
+        std::pair{stem + set_file_names::kSmallSheet, sheets.small}, std::pair{bankName, bank}}) {
     if (const std::string failure = directory.WriteFile(file, content); !failure.empty()) {
       std::error_code ignored;
       for (const std::string& done : written) std::filesystem::remove(JoinPath(directory.writable(), done), ignored);

@@ -32,13 +32,6 @@ namespace {
 // The right-hand Windows key's X11 key symbol (XK_Super_R); the left one is 0xffeb.
 constexpr quint32 kRightWindowsKeySym = 0xffec;
 
-// Qt reads "[*]" in a window title as the unsaved-changes marker; doubled, it shows literally.
-QString WindowTitleText(const QString& text) {
-  QString title = text;
-  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  return title;
-}
-
 }  // namespace
 
 BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
@@ -241,7 +234,7 @@ void BrainSpn::FillGameSetEntries(const std::vector<std::string>& captions) {
 }
 
 void BrainSpn::SetCaption(const std::string& cp1252Caption) {
-  setWindowTitle(WindowTitleText(GameText(cp1252Caption)));
+  setWindowTitle(LiteralWindowTitle(GameText(cp1252Caption)));
 }
 
 void BrainSpn::keyPressEvent(QKeyEvent* event) {

@@ -24,7 +24,8 @@ class ScreenView;
 //   drawn.png    the screen as a full repaint shows it: the surface presented at the display's
 //                scale, with the pictures and the question panel over it. Written last, and each
 //                file whole or not at all, so a test waits for this one.
-// Without the variable nothing changes and SIGUSR1 keeps its usual meaning. Made once, after the
+// Without the variable nothing changes and SIGUSR1 keeps its usual meaning; in a build without the
+// test hooks (state/model/test_hooks.h) none of this exists. Made once, after the
 // main window exists.
 class PictureRequests final : public QObject {
  public:

@@ -46,6 +46,8 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
       directory(std::move(gameDirectory)),
       sound(game.state, directory, overrides.soundDevice != nullptr ? *overrides.soundDevice : soundDevice, random,
             [this] { return window && window->isMinimized(); }) {
+  // What a write cut short by a kill or a power cut left behind goes before anything is read.
+  directory.RemoveLeftovers();
   soundQuietTimer.setSingleShot(true);
   QObject::connect(&soundQuietTimer, &QTimer::timeout, [this] { soundDevice.CloseIfQuiet(); });
   soundDevice.SetQuietCheck([this](uint32_t ms) { soundQuietTimer.start(static_cast<int>(ms)); });
@@ -203,9 +205,10 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
       }
     }
   };
-  hooks.removeGameSet = [this, dialogs] {
+  Trash* trash = overrides.trash != nullptr ? overrides.trash : &desktopTrash;
+  hooks.removeGameSet = [this, dialogs, trash] {
     // File > New Game follows at once.
-    if (RemoveGameSet(*dialogs, *game.ports.messages, directory, game.state)) {
+    if (RemoveGameSet(*dialogs, *game.ports.messages, directory, game.state, *trash)) {
       window->FillGameSetEntries(FindGameSets(game.state, directory));
     }
   };

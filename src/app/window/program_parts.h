@@ -25,6 +25,7 @@
 #include "platform/qt_event_pump.h"
 #include "platform/sdl_sound_device.h"
 #include "platform/steady_clock.h"
+#include "platform/trash.h"
 #include "render/graphics.h"
 #include "render/machine_renderer.h"
 #include "render/reel_strips.h"
@@ -46,6 +47,7 @@ struct PartsOverrides {
   BannerDialogPort* bannerDialog = nullptr;
   LoadSavePrompt* loadSavePrompt = nullptr;
   SoundDevice* soundDevice = nullptr;
+  Trash* trash = nullptr;
 };
 
 // The running program: the game, every port it talks through and the main window, wired together.
@@ -63,6 +65,8 @@ class ProgramParts {
   QtEventPump pump{clock};
   SystemRandom random{TestSeedFromEnvironment()};
   MessageBoxPort messageBox;
+  // Where File > Remove Game Set puts a set's files.
+  DesktopTrash desktopTrash;
   SdlSoundDevice soundDevice{[this] { return game.Closing(); }};
   // Closes the sound output once the game has been quiet a while.
   QTimer soundQuietTimer;

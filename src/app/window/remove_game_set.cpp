@@ -2,38 +2,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/remove_game_set.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <vector>
 
 #include "state/files/cp1252.h"
+#include "state/files/file_lock.h"
+#include "state/files/set_file_names.h"
 #include "trivia/bank_content.h"
 #include "trivia/game_sets.h"
+#include "trivia/set_files.h"
 #include "trivia/set_history.h"
 
 namespace brainspin {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr const char* kTitle = "Remove Game Set";
+
+std::string Tr(const char* text) { return QCoreApplication::translate("RemoveGameSet", text).toStdString(); }
 
 bool InDirectory(const std::string& path, const std::string& dir) {
   std::error_code error;
   return fs::equivalent(fs::path(path).parent_path(), fs::path(dir), error) && !error;
 }
 
+std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
+
+// Takes one file away: into the trash, or where there is none, for good. The reason it could not
+// be, or empty.
+std::string Discard(Trash& trash, bool toTrash, const std::string& path) {
+  if (toTrash) return trash.MoveToTrash(path);
+  std::error_code error;
+  fs::remove(path, error);
+  return error ? error.message() : std::string{};
+}
+
 }  // namespace
 
-bool RemoveGameSet(AppDialogs& dialogs, MessagePort& messages, const GameDirectory& directory, const GameState& state) {
+bool RemoveGameSet(AppDialogs& dialogs, MessagePort& messages, const GameDirectory& directory, const GameState& state,
+                   Trash& trash) {
+  const std::string title = Tr("Remove Game Set");
   std::vector<RemovableSet> offered;
   std::vector<std::string> paths;
   for (const GameSetEntry& entry : state.gameSetList) {
     if (directory.writable().empty() || !InDirectory(entry.path, directory.writable())) continue;
     if (entry.path == state.setFilePath) continue;  // the set being played stays
-    offered.push_back({Cp1252ToUtf8(bank::Unpadded(entry.title)), fs::path(entry.path).filename().string()});
+    offered.push_back({Cp1252ToUtf8(bank::Unpadded(entry.title)), FileName(entry.path)});
     paths.push_back(entry.path);
   }
   if (offered.empty()) {
-    messages.ShowMessage(kTitle,
+    messages.ShowMessage(title,
                          "There is no game set of your own to remove, other than the one being played. Sets "
                          "you import are kept in " +
                              (directory.writable().empty() ? std::string("your data folder") : directory.writable()) +
@@ -43,19 +61,58 @@ bool RemoveGameSet(AppDialogs& dialogs, MessagePort& messages, const GameDirecto
   const std::optional<SetRemoval> choice = dialogs.ChooseSetToRemove(offered);
   if (!choice || choice->set >= paths.size()) return false;
   const std::string& bankPath = paths[choice->set];
-  const std::string stem = GameSetStem(bankPath);
-  std::vector<std::string> names = {offered[choice->set].bank, stem + ".BMP", stem + "B.BMP"};
-  if (choice->playerFiles) {
-    names.insert(names.end(), {stem + ".SAV", stem + ".BAN", SetRecordFileName(bankPath)});
+
+  RemovalQuestion question;
+  question.title = offered[choice->set].title;
+  question.folder = directory.writable();
+  question.toTrash = trash.HasTrashFor(directory.writable());
+  std::vector<SetFile> going;
+  for (SetFile& file : FilesOfSet(directory, bankPath, choice->playerFiles)) {
+    if (!file.sharedWith.empty()) {
+      question.kept.push_back({FileName(file.path), FileName(file.sharedWith)});
+      continue;
+    }
+    question.removed.push_back(FileName(file.path));
+    going.push_back(std::move(file));
   }
+  if (!dialogs.ConfirmRemoval(question)) return false;
+
   std::string failed;
-  for (const std::string& name : names) {
-    const std::optional<std::string> file = directory.FindWritten(name);
-    if (!file) continue;
-    std::error_code error;
-    if (!fs::remove(*file, error) && error) failed += "\n" + name + ": " + error.message();
+  const auto discard = [&](const SetFile& file) {
+    if (const std::string why = Discard(trash, question.toTrash, file.path); !why.empty()) {
+      failed += "\n" + FileName(file.path) + ": " + why;
+    }
+  };
+  // The bank first: once it is gone, no copy of the game writes the set's files again.
+  discard(going.front());
+  if (!failed.empty()) {
+    messages.ShowMessage(title, "The game set could not be removed:" + failed);
+    return false;
   }
-  if (!failed.empty()) messages.ShowMessage(kTitle, "These files could not be removed:" + failed);
+  bool recordGoes = false;
+  for (const SetFile& file : going) {
+    if (file.kind == SetFileKind::Record || file.kind == SetFileKind::RecordLock) {
+      recordGoes = true;
+    } else if (file.kind != SetFileKind::Bank) {
+      discard(file);
+    }
+  }
+  if (recordGoes) {
+    // Under the record's lock: a copy that is writing the record right now finishes first, and
+    // one that comes after finds the bank gone. The lock file goes last, if it was there.
+    const std::string lockPath = JoinPath(directory.writable(), SetRecordFileName(bankPath) + set_file_names::kLock);
+    const bool lockWasThere = fs::exists(lockPath);
+    const FileLock lock(lockPath);
+    for (const SetFile& file : going) {
+      if (file.kind == SetFileKind::Record) discard(file);
+    }
+    for (const SetFile& file : going) {
+      if (file.kind == SetFileKind::RecordLock) discard(file);
+    }
+    std::error_code ignored;
+    if (!lockWasThere) fs::remove(lockPath, ignored);
+  }
+  if (!failed.empty()) messages.ShowMessage(title, "These files could not be removed:" + failed);
   return true;
 }
 

@@ -11,9 +11,12 @@
 
 #include "app/window/close_requests.h"
 #include "app/window/command_line.h"
-#include "app/window/picture_requests.h"
 #include "app/window/program_parts.h"
+#include "state/model/test_hooks.h"
 #include "state/model/version.h"
+#if BRAINSPIN_TEST_HOOKS
+#include "app/window/picture_requests.h"
+#endif
 
 namespace brainspin {
 namespace {
@@ -111,7 +114,9 @@ int StartUp(int argc, char** argv) {
   parts.window->ShowAt(place);
   parts.WatchGamepads();
   const CloseRequests closeRequests(*parts.window);
+#if BRAINSPIN_TEST_HOOKS
   const PictureRequests pictureRequests(parts.window->view());
+#endif
   // Messages of the start (a damaged bank, a missing symbol sheet) open over the shown window.
   QTimer::singleShot(0, parts.window.get(), [&parts] { parts.messageBox.ShowPending(); });
   QApplication::exec();

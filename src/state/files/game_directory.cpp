@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <unordered_set>
 
 namespace brainspin {
@@ -41,22 +42,41 @@ std::string JoinPath(const std::string& dir, const std::string& name) { return d
 
 namespace {
 
+void RemoveStaleTemporaries(const fs::path& dir, const std::string& file);
+
 std::string WithoutTrailingSlash(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;
 }
 
-// The file of `dir` whose name matches `name` in any case.
+// How many characters of `entry` are spelled exactly as in `name` (of the same length).
+size_t SameSpelling(const std::string& entry, const std::string& name) {
+  size_t same = 0;
+  for (size_t i = 0; i < entry.size(); ++i) same += entry[i] == name[i] ? 1U : 0U;
+  return same;
+}
+
+// The file of `dir` whose name matches `name` in any case. Of several such files (CASESET.BMP and
+// caseset.bmp beside each other) the one spelled most like `name` wins, and of those the first in
+// byte order, never whichever the directory happens to list first.
 std::optional<std::string> FindIn(const std::string& dir, const std::string& name) {
   if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
   const std::string exact = JoinPath(dir, name);
   std::error_code ec;
   if (fs::is_regular_file(exact, ec)) return exact;
+  std::optional<std::string> best;
+  size_t bestSpelling = 0;
   for (fs::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (SameNameNoCase(entry, name) && it->is_regular_file(ec)) return JoinPath(dir, entry);
+    std::string entry = it->path().filename().string();
+    if (!SameNameNoCase(entry, name) || !it->is_regular_file(ec)) continue;
+    const size_t spelling = SameSpelling(entry, name);
+    if (!best || spelling > bestSpelling || (spelling == bestSpelling && entry < *best)) {
+      best = std::move(entry);
+      bestSpelling = spelling;
+    }
   }
-  return std::nullopt;
+  if (!best) return std::nullopt;
+  return JoinPath(dir, *best);
 }
 
 }  // namespace
@@ -83,20 +103,33 @@ std::string GameDirectory::PathFor(const std::string& name) const {
   return JoinPath(path(), name);
 }
 
+std::vector<std::string> ListEndingWithIn(const std::string& dir, const std::string& suffix) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (entry.size() < suffix.size()) continue;
+    if (!SameNameNoCase(entry.substr(entry.size() - suffix.size()), suffix)) continue;
+    if (it->is_regular_file(ec)) names.push_back(entry);
+  }
+  return names;
+}
+
 std::vector<std::string> GameDirectory::ListEndingWith(const std::string& suffix) const {
   std::vector<std::string> names;
-  std::unordered_set<std::string> seenNames;  // in lower case: a name is listed once, whatever its case
+  // In lower case, the names of the directories before: a later directory's file of such a name
+  // is hidden, whatever its case. Two files of one directory are both listed.
+  std::unordered_set<std::string> earlier;
   for (const std::string& dir : search_) {
-    std::error_code ec;
-    for (fs::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end; it.increment(ec)) {
-      const std::string entry = it->path().filename().string();
-      if (entry.size() < suffix.size()) continue;
-      if (!SameNameNoCase(entry.substr(entry.size() - suffix.size()), suffix)) continue;
-      if (!it->is_regular_file(ec)) continue;
+    std::vector<std::string> own;
+    for (std::string& entry : ListEndingWithIn(dir, suffix)) {
       std::string lower = entry;
       for (char& c : lower) c = static_cast<char>(Lower(c));
-      if (seenNames.insert(std::move(lower)).second) names.push_back(entry);
+      if (earlier.count(lower) != 0) continue;
+      own.push_back(std::move(lower));
+      names.push_back(std::move(entry));
     }
+    earlier.insert(own.begin(), own.end());
   }
   return names;
 }
@@ -112,7 +145,7 @@ std::optional<std::string> GameDirectory::FindWritten(const std::string& name) c
   return FindIn(writable_, name);
 }
 
-std::string GameDirectory::WriteFile(const std::string& name, const std::string& bytes) const {
+std::string GameDirectory::MakeWritable() const {
   if (NowhereToWrite()) {
     return "There is no directory to save in: the home directory is not known (HOME is not set). Start the game "
            "with --dir to play from a directory of your own.";
@@ -123,8 +156,18 @@ std::string GameDirectory::WriteFile(const std::string& name, const std::string&
     fs::create_directories(writable_, ec);
     if (ec) return "Cannot make the directory " + writable_ + ": " + ec.message();
   }
+  return {};
+}
+
+std::string GameDirectory::WriteFile(const std::string& name, const std::string& bytes) const {
+  if (std::string problem = MakeWritable(); !problem.empty()) return problem;
   const auto existing = FindWritten(name);
   return WriteFileAtomically(existing ? *existing : JoinPath(writable_, name), bytes);
+}
+
+void GameDirectory::RemoveLeftovers() const {
+  std::error_code ec;
+  if (!writable_.empty() && fs::is_directory(writable_, ec)) RemoveStaleTemporaries(fs::path(writable_), {});
 }
 
 std::optional<std::string> GameDirectory::MoveAside(const std::string& name, const std::string& aside,
@@ -150,22 +193,8 @@ std::optional<std::string> GameDirectory::MoveAside(const std::string& name, con
   return std::nullopt;
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
-std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes(limit, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(limit));
-  if (in.bad()) return std::nullopt;
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  return bytes;
+std::optional<std::string> ReadFileBytes(const std::string& path, std::string* problem) {
+  return ReadFileBytes(path, std::numeric_limits<size_t>::max(), problem);
 }
 
 namespace {
@@ -181,6 +210,12 @@ class FileHandle {
   }
   int get() const { return fd_; }
   bool ok() const { return fd_ >= 0; }
+  // Hands the descriptor over: this object no longer closes it.
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
   // Closes now and tells whether the close succeeded (a late write error shows here).
   bool Close() {
     const int fd = fd_;
@@ -191,6 +226,110 @@ class FileHandle {
  private:
   int fd_;
 };
+
+std::string NotAFile(mode_t mode) {
+  if (S_ISREG(mode)) return {};
+  if (S_ISDIR(mode)) return "it is a folder, not a file";
+  if (S_ISFIFO(mode)) return "it is a named pipe (FIFO), not a file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+  return "it is not a regular file";
+}
+
+std::string ErrnoText(int error) {
+  std::string text = std::strerror(error);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
+
+// Reads `fd` until its end or `limit` bytes: `expected` of them (the file's size) into a string of
+// that size, so a large file is held once and never copied while it grows.
+bool ReadUpTo(int fd, size_t expected, size_t limit, std::string& bytes) {
+  bytes.assign(std::min(expected, limit), '\0');
+  size_t got = 0;
+  char more[16 * 1024];
+  while (got < limit) {
+    ssize_t n = 0;
+    if (got < bytes.size()) {
+      n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    } else {
+      // The file grew since it was measured: what came since is added.
+      n = ::read(fd, more, std::min(sizeof more, limit - got));
+      if (n > 0) bytes.append(more, static_cast<size_t>(n));
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  bytes.resize(got);
+  return true;
+}
+
+}  // namespace
+
+std::string RegularFileProblem(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return ErrnoText(errno);
+  return NotAFile(st.st_mode);
+}
+
+namespace {
+
+// The regular file at `path` opened for reading, its size in `size`; -1 with the reason in
+// `problem` otherwise.
+int OpenRegularFile(const std::string& path, uint64_t& size, std::string& problem) {
+  // Told apart before opening: a socket cannot be opened at all, and the message should say why.
+  problem = RegularFileProblem(path);
+  if (!problem.empty()) return -1;
+  // Without waiting: a FIFO put in the file's place since would otherwise block the open until
+  // something writes to it.
+  FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  struct stat st {};
+  if (!file.ok() || ::fstat(file.get(), &st) != 0) {
+    problem = ErrnoText(errno);
+    return -1;
+  }
+  problem = NotAFile(st.st_mode);
+  if (!problem.empty()) return -1;
+  size = static_cast<uint64_t>(st.st_size);
+  return file.Release();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit, std::string* problem) {
+  std::string why;
+  uint64_t size = 0;
+  FileHandle file(OpenRegularFile(path, size, why));
+  std::string bytes;
+  if (file.ok() && !ReadUpTo(file.get(), static_cast<size_t>(size), limit, bytes)) why = ErrnoText(errno);
+  if (!why.empty()) {
+    if (problem != nullptr) *problem = std::move(why);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+std::optional<std::string> ReadFileBytesAt(const std::string& path, uint64_t offset, size_t length) {
+  std::string why;
+  uint64_t size = 0;
+  FileHandle file(OpenRegularFile(path, size, why));
+  if (!file.ok()) return std::nullopt;
+  std::string bytes(offset >= size ? 0 : static_cast<size_t>(std::min<uint64_t>(length, size - offset)), '\0');
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::pread(file.get(), bytes.data() + got, bytes.size() - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
+namespace {
 
 // Creates a new, empty temporary file beside `path` with the permissions the process's umask
 // gives any new file (open applies it; nothing is changed). Sets `name` to its path.
@@ -241,20 +380,38 @@ std::string WriteTarget(const std::string& path) {
   return target;
 }
 
-// Removes what an interrupted write of `path` left: its temporary files whose writer is gone.
-void RemoveStaleTemporaries(const std::string& path) {
-  const fs::path file(path);
-  const std::string prefix = file.filename().string() + ".tmp-";
+// The writer of a temporary file `entry` that a write of `file` ("IMPORTE.QBK") made beside it,
+// "IMPORTE.QBK.tmp-PID-N" (any file's when `file` is empty): its process id, or 0 when `entry` is
+// none of them.
+long TemporaryWriter(const std::string& entry, const std::string& file) {
+  constexpr std::string_view kMark = ".tmp-";
+  const size_t mark = file.empty() ? entry.rfind(kMark) : (entry.rfind(file, 0) == 0 ? file.size() : entry.npos);
+  if (mark == entry.npos || entry.compare(mark, kMark.size(), kMark) != 0) return 0;
+  const char* digits = entry.c_str() + mark + kMark.size();
+  char* end = nullptr;
+  const long pid = std::strtol(digits, &end, 10);
+  if (end == digits || *end != '-' || pid <= 0) return 0;
+  const char* counter = end + 1;
+  std::strtol(counter, &end, 10);
+  return end != counter && *end == '\0' ? pid : 0;
+}
+
+// Removes the temporary files of `file` in `dir` (of any file when `file` is empty) whose writer
+// is gone: a write that was interrupted, by a kill or a power cut.
+void RemoveStaleTemporaries(const fs::path& dir, const std::string& file) {
   std::error_code ec;
-  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (entry.rfind(prefix, 0) != 0) continue;
-    // The writer's process id follows the prefix; a running writer keeps its file.
-    const long pid = std::strtol(entry.c_str() + prefix.size(), nullptr, 10);
-    const bool running = pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+    const long pid = TemporaryWriter(it->path().filename().string(), file);
+    if (pid == 0 || !it->is_regular_file(ec)) continue;
+    // A running writer keeps its file.
+    const bool running = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
     if (!running || pid == ::getpid()) ::unlink(it->path().c_str());
   }
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  const fs::path file(path);
+  RemoveStaleTemporaries(file.has_parent_path() ? file.parent_path() : fs::path("."), file.filename().string());
 }
 
 }  // namespace
@@ -301,6 +458,13 @@ std::string WriteFileAtomically(const std::string& requested, const std::string&
   if (::rename(name.c_str(), path.c_str()) != 0) return fail("Cannot replace ");
   SyncDirectoryOf(path);
   return {};
+}
+
+std::string SetGoneProblem(const std::string& bankPath) {
+  std::error_code ec;
+  if (bankPath.empty() || fs::is_regular_file(bankPath, ec)) return {};
+  return "The game set's bank " + bankPath +
+         " is no longer there (it was removed, perhaps by another copy of the game)";
 }
 
 std::string Trim(const std::string& text) {

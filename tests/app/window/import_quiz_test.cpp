@@ -5,6 +5,8 @@
 #include "app/window/import_quiz.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include "state/files/game_directory.h"
 #include "support/app_fixture.h"
 #include "support/game_files.h"
+#include "support/special_files.h"
 #include "support/trivial_format.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_content.h"
@@ -51,8 +54,8 @@ struct ImportApp {
 };
 
 // The player renames the set and a category and plays it at once: the bank with those names and
-// the game's own symbol sheets land in the writable directory under a stem of the title, the set is
-// under File > New Game and the new game is on it.
+// the game's own symbol sheets land in the writable directory under a stem of the title chosen
+// (not of the one the quiz gave), the set is under File > New Game and the new game is on it.
 TEST(ImportQuiz, ImportsRenamesAndPlays) {
   ImportApp t;
   const std::set<std::string> before = Files(t.app.dir);
@@ -74,12 +77,12 @@ TEST(ImportQuiz, ImportsRenamesAndPlays) {
   for (const std::string& name : Files(t.app.dir)) {
     if (before.count(name) == 0) added.insert(name);
   }
-  EXPECT_EQ(added, (std::set<std::string>{"IMPORTE.BMP", "IMPORTE.QBK", "IMPORTEB.BMP"}));
-  const bank::BankContent set = ReadBank(t.app.dir, "IMPORTE.QBK");
+  EXPECT_EQ(added, (std::set<std::string>{"SPORTSN.BMP", "SPORTSN.QBK", "SPORTSNB.BMP"}));
+  const bank::BankContent set = ReadBank(t.app.dir, "SPORTSN.QBK");
   EXPECT_EQ(bank::Unpadded(set.title), "Sports Night");
   EXPECT_EQ(bank::Unpadded(set.categoryNames[0]), "Football");
   // The sheets are the game's own symbols, which the game reads without a message.
-  EXPECT_EQ(ReadGameFile(t.app.dir, QStringLiteral("IMPORTE.BMP")), DefaultSheetFiles().large);
+  EXPECT_TRUE(ReadGameFile(t.app.dir, QStringLiteral("SPORTSN.BMP")) == DefaultSheetFiles().large);
   EXPECT_EQ(t.app.dialogs.shown.back(), "play Sports Night");
   EXPECT_EQ(t.app.window().windowTitle(), QStringLiteral("Brainspin: Sports Night"));
   bool listed = false;
@@ -211,6 +214,55 @@ TEST(ImportQuiz, EveryFormatIsOfferedAndRead) {
   menu.Choose(notes, {});
   menu.Import();
   EXPECT_EQ(menu.app.dialogs.quizFilters, cases[0].filters);
+}
+
+// A named pipe, a device and a socket chosen as a quiz: a message that says what it is, at once,
+// and nothing written. (The test ending at all shows that the game did not wait on the pipe.)
+TEST(ImportQuiz, OnlyARegularFileIsReadAsAQuiz) {
+  QTemporaryDir work;
+  const auto special = MakeSpecialFiles(work.path().toStdString(), "quiz", ".json");
+  ASSERT_EQ(special.size(), 3u);
+  for (const auto& [kind, path] : special) {
+    ImportApp t;
+    const std::set<std::string> before = Files(t.app.dir);
+    t.Choose(path, {true});
+    t.Import();
+    ASSERT_EQ(t.app.recorder.messages.size(), 1u) << kind;
+    EXPECT_NE(t.app.recorder.messages[0].find(kind), std::string::npos) << t.app.recorder.messages[0];
+    EXPECT_TRUE(t.app.dialogs.previews.empty()) << kind;
+    EXPECT_EQ(Files(t.app.dir), before) << kind;
+  }
+}
+
+// An import cut short by a kill leaves the sheets it wrote first and the bank's temporary file:
+// the next start clears the temporary file, and the next import takes the name again, since
+// nothing but the game's own sheets holds it.
+TEST(ImportQuiz, WhatAKilledImportLeftIsClearedOrUsedAgain) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const QString temporary = QStringLiteral("IMPORTE.QBK.tmp-%1-3").arg(gone);
+  AppFixture app(AppOptions::WithFiles([&temporary](QTemporaryDir& dir) {
+    CopyBundledFiles(dir);
+    WriteGameFile(dir, QStringLiteral("IMPORTE.BMP"), DefaultSheetFiles().large);
+    WriteGameFile(dir, QStringLiteral("IMPORTEB.BMP"), DefaultSheetFiles().small);
+    WriteGameFile(dir, temporary, "half a bank");
+  }));
+  EXPECT_FALSE(QFile::exists(app.dir.filePath(temporary)));
+  app.dialogs.quizFile = Fixture("quiz.gift");
+  app.dialogs.importAnswers = {true};
+  app.dialogs.play = false;
+  app.menus().mnuImportQuiz->trigger();
+  ASSERT_EQ(app.dialogs.previews.size(), 1u);
+  EXPECT_EQ(app.dialogs.previews[0].clash, "");
+  EXPECT_TRUE(QFile::exists(app.dir.filePath(QStringLiteral("IMPORTE.QBK"))));
+  // Sheets of other pictures are a set's of the player's own, and keep the name.
+  WriteGameFile(app.dir, QStringLiteral("QUIZTWO.BMP"), "a picture of the player's");
+  app.dialogs.importAnswers = {true};
+  app.dialogs.editImport = [](ImportPreview& p) { p.title = "Quiz Two"; };
+  app.menus().mnuImportQuiz->trigger();
+  EXPECT_TRUE(QFile::exists(app.dir.filePath(QStringLiteral("QUIZTW1.QBK"))));
+  EXPECT_EQ(ReadGameFile(app.dir, QStringLiteral("QUIZTWO.BMP")), "a picture of the player's");
 }
 
 // The window: the title and names within their fields, every question left out in a list, and

@@ -167,11 +167,16 @@ TEST_F(ImportTest, RefusedCommandLines) {
   EXPECT_FALSE(fs::exists(dir_ / "x" / "questions.csv"));
 }
 
-// A file with no end is cut at 64 MiB, more than any quiz.
-TEST_F(ImportTest, AFileWithNoEnd) {
-  const QbkRun endless = Qbk({"import", "--from", "opentdb", "/dev/zero", "-o", (dir_ / "z").string()});
-  EXPECT_NE(endless.status, 0);
-  EXPECT_NE(endless.err.find("larger than 64 MiB"), std::string::npos) << endless.err;
+// A file larger than any quiz is not read: the limit is 64 MiB. (A device such as /dev/zero, which
+// has no end, is no file at all, and refused as such: tests/tools/qbk/qbk_files_test.cpp.)
+TEST_F(ImportTest, AFileLargerThanAnyQuiz) {
+  fs::create_directories(dir_);
+  const fs::path huge = dir_ / "huge.json";
+  std::ofstream(huge).close();
+  fs::resize_file(huge, (64u << 20) + 1);
+  const QbkRun tooLarge = Qbk({"import", "--from", "opentdb", huge.string(), "-o", (dir_ / "z").string()});
+  EXPECT_NE(tooLarge.status, 0);
+  EXPECT_NE(tooLarge.err.find("larger than 64 MiB"), std::string::npos) << tooLarge.err;
 }
 
 // The line of a fixture on which `text` first stands.
