@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persist/set_record_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
@@ -244,6 +245,13 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
     }
     canonical.back() = '\n';
     if (Fault wrong = ReadLine(words, record, key); wrong == kLaterLine) {
+      // A later version writes words as this one does; a control character (a carriage return
+      // inside the line) is damage, and would not come back the same once written.
+      if (std::any_of(line.begin(), line.end(),
+                      [](char c) { return static_cast<unsigned char>(c) < 0x20 && !Blank(c); }) ||
+          line.find('\x7F') != std::string_view::npos) {
+        return fault("a line holds a control character");
+      }
       // Kept as its words, the form the check figure is taken over.
       record.laterLines.push_back(canonical.substr(canonical.rfind('\n', canonical.size() - 2) + 1));
       record.laterLines.back().pop_back();

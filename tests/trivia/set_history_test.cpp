@@ -147,6 +147,8 @@ TEST(SetRecordFile, DamageIsNamedWithItsLine) {
       {head + "spins 1\nspins 2\n", "line 3: \"spins\" is given twice"},
       {head + "order 2 0000000000000001 5 4\norder 02 0000000000000001 3\n", "line 3: \"order 2\" is given twice"},
       {"Brainspin set record x\n", "line 1: not a Brainspin set record"},
+      {head + "spins\r\rB\r\r\n", "line 2: a line holds a control character"},  // found by fuzzing
+      {head + "jackpot \x7F\n", "line 2: a line holds a control character"},
   };
   for (const auto& [text, expected] : cases) {
     std::string why;
