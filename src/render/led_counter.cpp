@@ -16,9 +16,9 @@ constexpr int kSignificantDigits = 7;
 
 LedGlyph DigitGlyph(int digit) { return static_cast<LedGlyph>(digit); }
 
-// The number's decimal digits at single precision: the value rounded to seven significant digits
-// (which for the numbers a counter holds is also the shortest text that reads back as the same
-// float). DigitAt(p) is the digit standing for 10^p.
+// The number's decimal digits at single precision: the value rounded to seven significant digits,
+// about as many as a float holds, so that a sum held as 2.9999998 shows as 3.00 rather than 2.99.
+// DigitAt(p) is the digit standing for 10^p.
 class DecimalDigits {
  public:
   explicit DecimalDigits(float value) {
