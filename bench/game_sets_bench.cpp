@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "state/model/game.h"
+#include "support/temp_dir.h"
 #include "trivia/game_sets.h"
 
 namespace {
@@ -34,28 +35,16 @@ std::string FullBank(const std::string& title) {
   return bank;
 }
 
-struct BenchDir {
-  BenchDir() {
-    char name[] = "/tmp/brainspin-bench-XXXXXX";
-    path = mkdtemp(name);
-  }
-  ~BenchDir() { std::filesystem::remove_all(path); }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path + "/" + name, std::ios::binary) << bytes;
-  }
-  std::string path;
-};
-
 void BM_LoadGameSetOf5994Questions(benchmark::State& bench) {
-  BenchDir dir;
+  const brainspin::testing::TempDir dir{"bench"};
   dir.Write("BIGBANK.QBK", FullBank("Big bank"));
   dir.Write("BIGBANK.BMP", "x");
   dir.Write("BIGBANKC.WAV", "x");
   brainspin::Game game;
   NoReels reels;
   game.ports.reels = &reels;
-  game.state.setFilePath = dir.path + "/BIGBANK.QBK";
-  const brainspin::GameDirectory games(dir.path);
+  game.state.setFilePath = dir.path() + "/BIGBANK.QBK";
+  const brainspin::GameDirectory games(dir.path());
   for (auto _ : bench) {
     if (!brainspin::LoadGameSet(game, games)) bench.SkipWithError("the bank did not load");
     benchmark::DoNotOptimize(game.state.questionUsed.data());
@@ -64,7 +53,7 @@ void BM_LoadGameSetOf5994Questions(benchmark::State& bench) {
 BENCHMARK(BM_LoadGameSetOf5994Questions)->Unit(benchmark::kMillisecond);
 
 void BM_FindGameSetsOver200Banks(benchmark::State& bench) {
-  BenchDir dir;
+  const brainspin::testing::TempDir dir{"bench"};
   const std::string bank = FullBank("").substr(0, 288 + 193 * 10);
   for (int b = 0; b < 200; ++b) {
     char name[16];
@@ -74,7 +63,7 @@ void BM_FindGameSetsOver200Banks(benchmark::State& bench) {
     dir.Write(name, titled);
   }
   brainspin::GameState state;
-  const brainspin::GameDirectory games(dir.path);
+  const brainspin::GameDirectory games(dir.path());
   for (auto _ : bench) {
     const auto captions = brainspin::FindGameSets(state, games);
     if (captions.size() != 200) bench.SkipWithError("not every bank was listed");

@@ -18,6 +18,7 @@
 #include "support/audio_env.h"
 #include "support/recorder.h"
 #include "support/recording_device.h"
+#include "support/temp_dir.h"
 #include "support/wav_fixture.h"
 
 namespace brainspin {
@@ -26,29 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::RecordingDevice;
 using testing::ScriptedRandom;
-
-// A game directory of its own, holding files whose text names them.
-class TempDir {
- public:
-  TempDir() {
-    path_ = fs::temp_directory_path() /
-            ("brainspin-sound-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
-  }
-  void Remove(const std::string& name) const { fs::remove(path_ / name); }
-  std::string path() const { return path_.string(); }
-
- private:
-  static inline int counter_ = 0;
-  fs::path path_;
-};
+using testing::TempDir;
 
 // The bundled files, spelled in the mixed cases they come in; contents are their own labels.
 void WriteGameSounds(const TempDir& dir) {

@@ -32,7 +32,8 @@ struct Messages final : brainspin::MessagePort {
 // on the heap: the exit handler runs after function-local statics are gone.)
 const std::string& Directory() {
   static const std::string* dir = [] {
-    const std::string base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
+    const std::string base =
+        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();
     auto* made = new std::string(base + "/brainspin-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(*made);
     std::atexit([] {

@@ -241,11 +241,10 @@ TEST_F(SavedGamesTest, UncreatableFileIsReported) {
 // other users skip): the save fails with a message, the saved games are as they were and nothing
 // is left behind; with room again the next save works.
 TEST(SavedGamesOnAFileSystem, FullAndReadOnlyDisksLoseNothing) {
-  char name[] = "/tmp/brainspin-disk-XXXXXX";
-  const std::string mount = mkdtemp(name);
+  const TempDir place{"disk"};
+  const std::string& mount = place.path();
   const std::string options = "size=64k";
   if (geteuid() != 0 || ::mount("tmpfs", mount.c_str(), "tmpfs", 0, options.c_str()) != 0) {
-    std::filesystem::remove_all(mount);
     GTEST_SKIP() << "needs to mount a small file system (root)";
   }
   GameState state;
@@ -279,7 +278,6 @@ TEST(SavedGamesOnAFileSystem, FullAndReadOnlyDisksLoseNothing) {
   EXPECT_TRUE(saves.WriteSavedGame(1, "With room again"));
   EXPECT_NE(ReadFileBytes(mount + "/DISKSET.SAV")->find("With room again"), std::string::npos);
   ::umount(mount.c_str());
-  std::filesystem::remove_all(mount);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace brainspin::testing {
 
 // Chooses SDL's audio driver for the devices a test opens next.
@@ -22,15 +24,8 @@ inline void UseNoAudio() { setenv("SDL_AUDIODRIVER", "no-such-driver", 1); }
 class DiskCapture {
  public:
   DiskCapture() {
-    path_ = (std::filesystem::temp_directory_path() /
-             ("brainspin-disk-" + std::to_string(getpid()) + "-" + std::to_string(counter_++) + ".raw"))
-                .string();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
-  }
-  ~DiskCapture() {
-    std::error_code ec;
-    std::filesystem::remove(path_, ec);
   }
   // The samples written so far; read once the device is closed, so nothing sits in a buffer.
   std::vector<int16_t> Samples() const {
@@ -45,8 +40,8 @@ class DiskCapture {
   }
 
  private:
-  static inline int counter_ = 0;
-  std::string path_;
+  TempDir dir_{"disk"};
+  std::string path_ = dir_.File("samples.raw");
 };
 
 }  // namespace brainspin::testing

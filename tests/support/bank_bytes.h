@@ -3,10 +3,9 @@
 #pragma once
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "support/temp_dir.h"
 
 // Question banks written byte by byte, as the format lays them out, for the tests to read.
 namespace brainspin::testing {
@@ -44,28 +43,5 @@ inline std::string BankWithCounts(const std::string& title, const std::array<int
   for (int q = 0; q < total; ++q) bank += BankRecord("Question " + std::to_string(q));
   return bank;
 }
-
-// A fresh directory under /tmp, removed with its files at the end of the test.
-class TempDir {
- public:
-  TempDir() {
-    char name[] = "/tmp/brainspin-sets-XXXXXX";
-    path_ = mkdtemp(name);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    const std::string full = path_ + "/" + name;
-    std::filesystem::create_directories(std::filesystem::path(full).parent_path());
-    std::ofstream(full, std::ios::binary) << bytes;
-    return full;
-  }
-
- private:
-  std::string path_;
-};
 
 }  // namespace brainspin::testing

@@ -13,6 +13,7 @@
 
 #include "persist/saved_games.h"
 #include "support/recorder.h"
+#include "support/temp_dir.h"
 
 namespace brainspin::testing {
 
@@ -76,13 +77,6 @@ class ScriptedPrompt final : public LoadSavePrompt {
 class SavedGamesTest : public ::testing::Test {
  protected:
   SavedGamesTest() { state.setStem = "TESTSET"; }
-  ~SavedGamesTest() override { std::filesystem::remove_all(dir); }
-
-  static std::string MakeDirectory() {
-    char name[] = "/tmp/brainspin-saves-XXXXXX";
-    const char* made = mkdtemp(name);
-    return made != nullptr ? made : "";
-  }
 
   std::string SavePath() const { return dir + "/" + state.setStem + ".SAV"; }
   std::string FileBytes() const { return ReadFileBytes(SavePath()).value_or("<missing>"); }
@@ -94,7 +88,8 @@ class SavedGamesTest : public ::testing::Test {
     return names;
   }
 
-  std::string dir = MakeDirectory();
+  TempDir temp{"saves"};
+  std::string dir = temp.path();
   GameState state;
   RecordingHandlers handlers{state};
   Recorder messages;

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "support/recorder.h"
+#include "support/temp_dir.h"
 #include "trivia/banner_text.h"
 
 namespace brainspin::testing {
@@ -65,12 +66,9 @@ class FakeDialog final : public BannerDialogPort {
 class BannerTest : public ::testing::Test {
  protected:
   BannerTest() {
-    char name[] = "/tmp/brainspin-banner-XXXXXX";
-    dir_ = mkdtemp(name);
     scroller_ = std::make_unique<BannerScroller>(t.game, canvas, timer, dialog, GameDirectory(dir_));
     t.s.setStem = "TESTSET";
   }
-  ~BannerTest() override { std::filesystem::remove_all(dir_); }
 
   // A text whose picture is `width` pixels wide (10 a character plus 250 for the gap).
   static std::string TextFor(int width) { return std::string(static_cast<size_t>((width - 250) / 10), 'x'); }
@@ -93,7 +91,8 @@ class BannerTest : public ::testing::Test {
   FakeCanvas canvas;
   FakeTimer timer;
   FakeDialog dialog;
-  std::string dir_;
+  testing::TempDir temp_{"banner"};
+  std::string dir_ = temp_.path();
   std::unique_ptr<BannerScroller> scroller_;
 };
 

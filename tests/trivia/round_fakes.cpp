@@ -12,9 +12,7 @@
 namespace brainspin::testing {
 
 TestBank::TestBank(const std::array<std::vector<TestQuestion>, kCategoryCount>& categories) {
-  char name[] = "/tmp/brainspin-round-XXXXXX";
-  dir_ = mkdtemp(name);
-  path_ = dir_ + "/TESTSET.QBK";
+  path_ = dir_.File("TESTSET.QBK");
   WriteField(header_, bank::kTitle, "Test Set");
   std::string records;
   for (size_t c = 0; c < categories.size(); ++c) {
@@ -36,8 +34,6 @@ TestBank::TestBank(const std::array<std::vector<TestQuestion>, kCategoryCount>& 
   header_.resize(bank::kHeaderSize, ' ');
   std::ofstream(path_, std::ios::binary) << header_ << records;
 }
-
-TestBank::~TestBank() { std::filesystem::remove_all(dir_); }
 
 void TestBank::Load(GameState& s) const {
   s.setFilePath = path_;

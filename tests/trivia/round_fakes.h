@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/recorder.h"
+#include "support/temp_dir.h"
 #include "trivia/lamp_flash.h"
 #include "trivia/question_round.h"
 
@@ -23,15 +24,14 @@ struct TestQuestion {
 class TestBank {
  public:
   explicit TestBank(const std::array<std::vector<TestQuestion>, kCategoryCount>& categories);
-  ~TestBank();
   TestBank(const TestBank&) = delete;
   TestBank& operator=(const TestBank&) = delete;
 
   void Load(GameState& s) const;
-  const std::string& dir() const { return dir_; }
+  const std::string& dir() const { return dir_.path(); }
 
  private:
-  std::string dir_;
+  TempDir dir_{"round"};
   std::string path_;
   std::string header_;
   std::array<CategoryRange, kCategoryCount> index_{};

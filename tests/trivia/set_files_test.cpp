@@ -11,6 +11,8 @@
 #include <fstream>
 #include <map>
 
+#include "support/temp_dir.h"
+
 namespace brainspin {
 namespace {
 
@@ -28,18 +30,14 @@ std::map<std::string, std::string> Outcome(const std::vector<SetFile>& files) {
 
 class SetFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/brainspin-setfiles-XXXXXX";
-    root_ = mkdtemp(name);
-  }
-  void TearDown() override { fs::remove_all(root_); }
   std::string Make(const std::string& path) {
     const fs::path full = fs::path(root_) / path;
     fs::create_directories(full.parent_path());
     std::ofstream(full) << path;
     return full.string();
   }
-  std::string root_;
+  testing::TempDir temp_{"setfiles"};
+  std::string root_ = temp_.path();
 };
 
 // A player's MYGENERAL.QBK beside the bundled GENERAL.QBK: the stem GENERAL is both banks', so

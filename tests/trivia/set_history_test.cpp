@@ -15,6 +15,7 @@
 #include "round_fakes.h"
 #include "state/files/fixed_field.h"
 #include "state/rules/money_rules.h"
+#include "support/temp_dir.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin::testing {
@@ -548,10 +549,9 @@ TEST(SetHistory, TwoCopiesAddUpAndReadersSeeWholeRecords) {
 // damaged record is still moved aside, since a rename needs no room; the fresh record that cannot
 // be written is told once, and nothing of the old one is lost. With room again it is written.
 TEST(SetHistory, FullDiskLosesNothing) {
-  char name[] = "/tmp/brainspin-disk-XXXXXX";
-  const std::string mount = mkdtemp(name);
+  const TempDir place{"disk"};
+  const std::string& mount = place.path();
   if (geteuid() != 0 || ::mount("tmpfs", mount.c_str(), "tmpfs", 0, "size=64k") != 0) {
-    fs::remove_all(mount);
     GTEST_SKIP() << "needs to mount a small file system (root)";
   }
   HistoryRig rig;
@@ -592,7 +592,6 @@ TEST(SetHistory, FullDiskLosesNothing) {
   history.reset();
   rig.t.game.ports.history = nullptr;
   ::umount(mount.c_str());
-  fs::remove_all(mount);
 }
 
 }  // namespace

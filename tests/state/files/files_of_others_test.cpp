@@ -14,6 +14,7 @@
 #include "state/files/game_directory.h"
 #include "state/files/shown_text.h"
 #include "support/special_files.h"
+#include "support/temp_dir.h"
 
 namespace brainspin {
 namespace {
@@ -23,13 +24,9 @@ using testing::MakeSpecialFiles;
 
 class OutsideFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/brainspin-outside-XXXXXX";
-    dir_ = mkdtemp(name);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   void Make(const std::string& name, const std::string& bytes) { std::ofstream(dir_ + "/" + name) << bytes; }
-  std::string dir_;
+  testing::TempDir temp_{"outside"};
+  std::string dir_ = temp_.path();
 };
 
 // Control characters, the bidirectional formatting characters and bytes that are not UTF-8 are

@@ -17,6 +17,7 @@
 #include "state/files/fixed_field.h"
 #include "state/files/game_directory.h"
 #include "state/files/game_locations.h"
+#include "support/temp_dir.h"
 
 namespace brainspin {
 namespace {
@@ -83,13 +84,9 @@ TEST(FixedField, LeadingNumber) {
 
 class GameDirectoryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/brainspin-dir-XXXXXX";
-    dir_ = mkdtemp(name);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   void Make(const std::string& name, const std::string& bytes) { std::ofstream(dir_ + "/" + name) << bytes; }
-  std::string dir_;
+  testing::TempDir temp_{"dir"};
+  std::string dir_ = temp_.path();
 };
 
 // Files are found whatever their letter case; new files keep the name given.

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 // A trivial format added as a row imports through the tool, and the import builds.
 TEST(QbkFormats, ImportTakesARowOfTheTable) {
-  const fs::path dir = fs::temp_directory_path() / ("brainspin-formats-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const TempDir temp{"formats"};
+  const fs::path dir = temp.path();
   std::ofstream(dir / "pub.triv") << kTrivialQuiz;
   const std::vector<quiz::QuizFormat> formats = FormatsWithTrivial();
   const QbkRun import =
@@ -33,7 +33,6 @@ TEST(QbkFormats, ImportTakesARowOfTheTable) {
   EXPECT_EQ(Qbk({"build", (dir / "set").string(), "-o", (dir / "TRIVIAL.QBK").string()}).status, 0);
   // The game's own table has no such format.
   EXPECT_EQ(Qbk({"import", "--from", "trivial", (dir / "pub.triv").string(), "-o", (dir / "x").string()}).status, 2);
-  fs::remove_all(dir);
 }
 
 // The import's help, the formats list and the manual's list name every row, the trivial one too.

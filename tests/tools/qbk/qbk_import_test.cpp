@@ -32,8 +32,6 @@ std::vector<std::string> Skips(const std::string& report) {
 
 class ImportTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = fs::temp_directory_path() / ("brainspin-import-" + std::to_string(::getpid())); }
-  void TearDown() override { fs::remove_all(dir_); }
   // Imports, builds the result and reads the bank back.
   bank::BankContent ImportAndBuild(const std::vector<std::string>& args, QbkRun& import) {
     std::vector<std::string> full = {"import"};
@@ -52,7 +50,8 @@ class ImportTest : public ::testing::Test {
     }
     return bank::DecodeBank(bytes, *check.layout);
   }
-  fs::path dir_;
+  TempDir temp_{"import"};
+  fs::path dir_ = temp_.path();
 };
 
 // The database's default encoding: entities decoded, the six biggest categories kept, and every

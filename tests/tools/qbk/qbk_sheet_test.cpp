@@ -35,13 +35,9 @@ class SheetTest : public ::testing::Test {
   }
   static inline QGuiApplication* application_ = nullptr;
 
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("brainspin-sheet-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  fs::path dir_;
+  TempDir temp_{"sheet"};
+  fs::path dir_ = temp_.path();
 };
 
 // Seven pictures of three formats and several shapes: each fills its cell on white, its shape
