@@ -24,7 +24,8 @@ case $when in
     before=$(spins_reported)
     xdotool key Return
     wait_for 30 report_after "$before" || fail "the spin did not end"
-    sleep 0.3
+    # The question opens before the spin is reported; then the game waits for its answer.
+    wait_for 5 game_idle || fail "the game did not settle down to wait for the answer"
     ;;
   save-dialog)
     open_item File Save

@@ -29,10 +29,10 @@ xdotool key b Return
 wait_for 30 report_after "$before" || fail "the spin did not end"
 xdotool key 1
 # The verdict's sound plays to its end; the menus stay locked until OK.
-sleep 3
+wait_for 5 game_busy || fail "the answer was not judged"
+wait_for 10 game_idle || fail "the verdict's sound did not end"
 xdotool key alt+f
-sleep 0.3
-windows_shown "$baseline" || fail "the File menu opened while the question waited for OK"
+holds_for 0.3 windows_shown "$baseline" || fail "the File menu opened while the question waited for OK"
 xdotool key alt+o
 menus_open() {
   xdotool key alt+f

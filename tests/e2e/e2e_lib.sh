@@ -62,6 +62,26 @@ game_pictures() {
   fail "the game wrote no picture"
 }
 
+# e2e_places: the places of the machine's parts in its own pixels, from the game's layout tables
+# ($BRAINSPIN_LAYOUT_PLACES, tests/support/layout_places): place_wager=265,52,32,21 and the like,
+# screen_width and screen_height.
+e2e_places() {
+  local places
+  places=$("${BRAINSPIN_LAYOUT_PLACES:?the layout_places program}") || fail "layout_places failed"
+  eval "$places"
+}
+# machine_area WINDOW: the id of the window's client area while it has the machine's own size (a
+# native child window directly below the menu bar, whose pixels are the machine's own); after
+# e2e_places.
+machine_area() {
+  xwininfo -id "$1" -children | awk -v size="${screen_width}x$screen_height" '$1 ~ /^0x/ && index($0, size "+0+") {print $1}'
+}
+# area_x AREA, area_y, area_width, area_height: one figure of an "x,y,width,height" place.
+area_x() { cut -d, -f1 <<<"$1"; }
+area_y() { cut -d, -f2 <<<"$1"; }
+area_width() { cut -d, -f3 <<<"$1"; }
+area_height() { cut -d, -f4 <<<"$1"; }
+
 window_has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; }
 
 # Polls a command every 50 ms until it succeeds or SECONDS have passed; fails at once when the
@@ -75,6 +95,35 @@ wait_for() {
     [[ -z ${app_pid:-} ]] || kill -0 "$app_pid" 2>/dev/null || fail "the program ended unexpectedly"
     sleep 0.05
   done
+}
+
+# holds_for SECONDS COMMAND...: COMMAND keeps succeeding for SECONDS (checked every 50 ms), and
+# fails as soon as it does not. For what must not happen (a menu that must stay shut), where there
+# is no moment to wait for.
+holds_for() {
+  local checks _
+  checks=$(awk -v s="$1" 'BEGIN { printf "%d", s / 0.05 + 0.5 }')
+  shift
+  for _ in $(seq "$checks"); do
+    "$@" || return 1
+    sleep 0.05
+  done
+  "$@"
+}
+
+# The game's main thread is waiting in its event loop (blocked in poll), rather than drawing,
+# playing a sound to its end or sleeping out a step of a spin. Seen after it was busy with
+# something, that something is done.
+game_idle() {
+  local call
+  read -r call _ 2>/dev/null <"/proc/$app_pid/syscall" || return 1
+  [[ $call == 7 || $call == 271 ]]  # poll, ppoll
+}
+game_busy() { kill -0 "$app_pid" 2>/dev/null && ! game_idle; }
+# in_fsync PID: the process is in an fsync (held there when strace delays it).
+in_fsync() {
+  local call
+  read -r call _ 2>/dev/null <"/proc/$1/syscall" && [[ $call == 74 ]]
 }
 
 # The program's windows on screen: the main window, and each menu, submenu or dialog it shows.

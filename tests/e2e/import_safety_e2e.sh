@@ -62,9 +62,9 @@ choose_quiz "$quiz"
 xdotool key alt+i
 held() { compgen -G "$work/game/IMPORTE.QBK.tmp-*" >/dev/null; }
 wait_for 30 held || fail "the bank never reached its temporary file: $(ls "$work/game")"
-sleep 0.5
 game=$(pgrep -P "$tracer" | head -n1)
 [[ -n $game ]] || fail "no game process under strace"
+wait_for 10 in_fsync "$game" || fail "the bank was not held in its fsync"
 kill -KILL "$game"
 wait "$tracer" 2>/dev/null
 [[ -s $work/game/IMPORTE.BMP && ! -e $work/game/IMPORTE.QBK ]] || fail "the import was not cut short as meant: $(ls "$work/game")"

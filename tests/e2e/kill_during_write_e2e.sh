@@ -59,10 +59,10 @@ killed_write() {
   # The new content is in its temporary file and the write is held in its fsync.
   held() { compgen -G "$work/game/$pending" >/dev/null; }
   wait_for 20 held || fail "the $what never reached its temporary file"
-  sleep 0.5
   local game
   game=$(pgrep -P "$tracer" | head -n1)
   [[ -n $game ]] || fail "no game process under strace"
+  wait_for 10 in_fsync "$game" || fail "the $what was not held in its fsync"
   kill -KILL "$game"
   wait "$tracer" 2>/dev/null
   cmp -s "$sav" "$work/sav.before" || fail "the saved games changed after a kill during the $what"

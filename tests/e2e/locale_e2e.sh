@@ -50,8 +50,7 @@ grep -qx 'spins 1' "$record" && grep -qx 'staked 1.00' "$record" ||
 # The same directory on an English desktop.
 play_in LANG=C
 e2e_start_game
-sleep 0.5
-dialog_shown "Record of All Games" && fail "under C the record written under ${settings[*]} was called damaged"
+holds_for 0.5 eval '! dialog_shown "Record of All Games"' || fail "under C the record written under ${settings[*]} was called damaged"
 open_item File Quit
 e2e_expect_exit
 compgen -G "$work/game/*.damaged*" >/dev/null && fail "the record was moved aside under C: $(ls "$work/game")"

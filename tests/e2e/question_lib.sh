@@ -7,9 +7,12 @@
 
 pixels() { "$grab" "$screen" --pixels "$@" 2>>"$work/grab.log" | awk '{print $2}' | tr '\n' ' '; }
 
-# Three spots of plain question frame background (frame coordinates (8,70), (10,117), (4,147)):
+e2e_places
+# Three spots of plain question frame background, at (8,70), (10,117) and (4,147) in the panel:
 # left of the answer buttons and below the last row, never covered by text.
-frame_spots=(40,313 42,360 36,390)
+panel_x=$(area_x "$place_question_panel")
+panel_y=$(area_y "$place_question_panel")
+frame_spots=("$((panel_x + 8)),$((panel_y + 70))" "$((panel_x + 10)),$((panel_y + 117))" "$((panel_x + 4)),$((panel_y + 147))")
 # One colour when all three spots agree, "mixed" otherwise.
 frame_colour() {
   local c
@@ -28,17 +31,20 @@ panel_gone() { [[ $(pixels "${frame_spots[@]}") == "$under_panel" ]]; }
 
 # The "Spins: N" caption at the top right: its pixels change when a spin is counted.
 caption_points=()
-for x in $(seq 376 2 450); do for y in $(seq 3 2 17); do caption_points+=("$x,$y"); done; done
+read -r cx cy cw ch <<<"${place_spins_caption//,/ }"
+for x in $(seq $((cx + 1)) 2 $((cx + cw - 2))); do
+  for y in $(seq $((cy + 1)) 2 $((cy + ch - 2))); do caption_points+=("$x,$y"); done
+done
 spins_caption() { pixels "${caption_points[@]}" | md5sum; }
 caption_changed() { [[ $(spins_caption) != "$1" ]]; }
 
 have_pixels() { [[ -n $(pixels "${frame_spots[@]}") ]]; }
 
 question_panel_begin() {
-  # The client area (564 x 527, below the menu bar) is a native child window: its pixels are read
-  # in the game's own coordinates.
-  screen=$(xwininfo -id "$window" -children | awk '$1 ~ /^0x/ && /564x527\+0\+/ {print $1}')
-  [[ -n $screen ]] || fail "no 564x527 client area inside the window"
+  # The client area (the machine's own size, below the menu bar) is a native child window: its
+  # pixels are read in the game's own coordinates.
+  screen=$(machine_area "$window")
+  [[ -n $screen ]] || fail "no ${screen_width}x$screen_height client area inside the window"
   wait_for 5 have_pixels || fail "cannot read the window's pixels: $(cat "$work/grab.log")"
   under_panel=$(pixels "${frame_spots[@]}")
   case $(frame_colour) in "$asking" | "$right" | "$wrong") fail "the question frame shows before any spin" ;; esac

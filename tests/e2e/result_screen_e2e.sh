@@ -21,17 +21,22 @@ e2e_pictures
 mkdir -p "$work/during"
 e2e_start_game
 
-screen=$(xwininfo -id "$window" -children | awk '$1 ~ /^0x/ && /564x527\+0\+/ {print $1}')
-[[ -n $screen ]] || fail "no 564x527 client area inside the window"
+e2e_places
+screen=$(machine_area "$window")
+[[ -n $screen ]] || fail "no ${screen_width}x$screen_height client area inside the window"
 eval "$(xdotool getwindowgeometry --shell "$screen")" # X, Y: where the screen lies
 
 # The pay values of Slot and Trivia (two columns of three rows of LED digits) and the wager counter.
-pay_values=125,306,205,85
-wager=265,52,32,21
+pay_values=$place_pay_values
+wager=$place_wager
 # same AREA SHOWN EXPECTED: the two pictures agree in AREA.
 same() { "$compare" "$2" "$3" --only "$1" >"$work/compare.log" 2>&1; }
-# A spot of the question frame's background, teal while a question is open.
-question_open() { [[ $("$grab" "$screen" --pixels 40,313 2>/dev/null | awk '{print $2}') == 008080 ]]; }
+# A spot of the question frame's background (at (8,70) in the panel), teal while a question is open.
+frame_spot=$(($(area_x "$place_question_panel") + 8)),$(($(area_y "$place_question_panel") + 70))
+question_open() { [[ $("$grab" "$screen" --pixels "$frame_spot" 2>/dev/null | awk '{print $2}') == 008080 ]]; }
+# The wager counter shows what it showed at rest, or (stake_shown) something else.
+wager_as_at_rest() { "$grab" "$screen" "$work/now.png" 2>/dev/null && same "$wager" "$work/now.png" "$work/at-rest.png"; }
+stake_shown() { "$grab" "$screen" "$work/now.png" 2>/dev/null && ! same "$wager" "$work/now.png" "$work/at-rest.png"; }
 
 # Banner (third item of Options) > Off, so that nothing moves at rest; Spin Speed > Very Fast.
 choose_item Options Banner Off
@@ -41,7 +46,7 @@ cp "$work/pictures/surface.png" "$work/at-rest.png"
 
 # The winning spin: the window is grabbed over and over until the question opens.
 xdotool key b
-sleep 0.3
+wait_for 5 stake_shown || fail "the bet did not show on the wager counter"
 before=$(spins_reported)
 xdotool key Return
 grabs=0
@@ -65,22 +70,22 @@ note "the winning row alone was lit in $lit_grabs of $grabs pictures taken durin
 
 # Answer, OK, and the second spin, which loses.
 xdotool key 1
-sleep 0.3
+# The frame turns from teal to the verdict's colour.
+wait_for 5 eval '! question_open' || fail "the answer was not judged"
 xdotool key Return
 wait_for 10 eval '! question_open' || fail "the panel did not close"
 before=$(spins_reported)
 xdotool key Return
 wait_for 30 report_after "$before" || fail "the second spin did not end"
-sleep 0.3
-question_open && fail "the second spin won a question: the seed no longer gives a losing spin"
+holds_for 0.3 eval '! question_open' || fail "the second spin won a question: the seed no longer gives a losing spin"
 "$grab" "$screen" "$work/after-loss.png" || fail "cannot grab the window"
 same "$wager" "$work/after-loss.png" "$work/at-rest.png" && fail "the wager counter does not show the stake after the losing spin"
 
-"$pass_over" $((X + 200)) $((Y + 30)) 200 120 300 || fail "pass_over failed"
-sleep 0.5
-"$grab" "$screen" "$work/uncovered.png" || fail "cannot grab the window"
-same "$wager" "$work/uncovered.png" "$work/at-rest.png" ||
+# A window over the wager counter for 0.3 s; once it has gone the game repaints what it uncovered.
+"$pass_over" $((X + $(area_x "$wager") - 65)) $((Y + $(area_y "$wager") - 22)) 200 120 300 || fail "pass_over failed"
+wait_for 2 wager_as_at_rest ||
   fail "after a window passed over the machine, the wager counter does not show 0.00: $(cat "$work/compare.log")"
+cp "$work/now.png" "$work/uncovered.png"
 game_pictures
 "$compare" "$work/uncovered.png" "$work/pictures/drawn.png" >"$work/compare.log" 2>&1 ||
   fail "after a window passed over the machine, it does not show what the game drew: $(cat "$work/compare.log")"

@@ -38,9 +38,9 @@ choose_item --slot-only Options "Spin Speed" Slow
 choose_item --slot-only Options "Digit Colors" Yellow
 wait_for 5 digits_are FFFF00 || fail "Digit Colors > Yellow did not show"
 xdotool windowmove "$window" 100 100
-sleep 0.5
+moved_away() { [[ $(where) != "$(xdotool getdisplaygeometry | awk '{print $1 / 2, $2 / 2}')" ]]; }
+wait_for 5 moved_away || fail "the window did not move"
 moved=$(where)
-[[ $moved != "$(xdotool getdisplaygeometry | awk '{print $1 / 2, $2 / 2}')" ]] || fail "the window did not move"
 quit_by_keys
 [[ -s $settings ]] || fail "no settings file at $settings"
 

@@ -47,18 +47,19 @@ choose_item Options "Game Mode" "Slot Only"
 choose_item --slot-only Options "Spin Speed" Slow
 before=$(spins_reported)
 xdotool key b Return
-sleep 0.5
+wait_for 5 game_busy || fail "the spin did not start"
+# A key did nothing: no window, no full screen, the game still there.
+did_nothing() { windows_shown "$baseline" && ! full_screen && kill -0 "$app_pid" 2>/dev/null; }
 for key in ctrl+s ctrl+o F1 F11 ctrl+q ctrl+w; do
   xdotool key "$key"
-  sleep 0.3
+  holds_for 0.3 did_nothing
   report_after "$before" && fail "the spin ended before every key was tried"
   windows_shown "$baseline" || fail "$key opened a window during the spin"
   full_screen && fail "$key made the window full screen during the spin"
   kill -0 "$app_pid" 2>/dev/null || fail "$key ended the game during the spin"
 done
 wait_for 30 report_after "$before" || fail "the spin did not end"
-sleep 0.5
-windows_shown "$baseline" || fail "a key pressed during the spin opened a window after it"
+holds_for 0.5 windows_shown "$baseline" || fail "a key pressed during the spin opened a window after it"
 kill -0 "$app_pid" 2>/dev/null || fail "a key pressed during the spin ended the game after it"
 
 xdotool key ctrl+w

@@ -23,24 +23,32 @@ e2e_begin "$(awk -v s="$scale" 'BEGIN {printf "%dx%dx24", 1280 * s, 1024 * s}')"
 export QT_SCALE_FACTOR=$scale
 e2e_pictures
 e2e_start_game
+e2e_places
 
 # The screen is the largest window inside the game's (the client area below the menu bar).
 screen=$(xwininfo -id "$window" -children | awk '$1 ~ /^0x/ {split($NF, g, /[x+]/); print g[1] * g[2], $1}' |
   sort -rn | awk 'NR == 1 {print $2}')
 [[ -n $screen ]] || fail "no client area inside the window"
 eval "$(xdotool getwindowgeometry --shell "$screen")" # X, Y, WIDTH, HEIGHT in device pixels
-expected_width=$(awk -v s="$scale" 'BEGIN {printf "%d", 564 * s + 0.5}')
-[[ $WIDTH -eq $expected_width ]] || fail "the client area is $WIDTH pixels wide, not 564 x $scale"
+expected_width=$(awk -v s="$scale" -v w="$screen_width" 'BEGIN {printf "%d", w * s + 0.5}')
+[[ $WIDTH -eq $expected_width ]] || fail "the client area is $WIDTH pixels wide, not $screen_width x $scale"
 
 # A point of the game's own pixels in the window's device pixels.
 at() { awk -v s="$scale" -v x="$1" -v y="$2" 'BEGIN {printf "%d,%d", (x + 0.5) * s, (y + 0.5) * s}'; }
-# Digests of the pixels down the middle of each reel window (reel r at x = 55 + 95 r, y 83 to 214)
-# and over the banner strip (x 32 to 331, y 221 to 240).
+# Digests of the pixels down the middle of each reel window and over the banner strip; the pay line
+# runs across the middle of the reel windows.
 reel_points=()
-for x in 87 182 277; do for y in $(seq 85 6 211); do reel_points+=("$(at "$x" "$y")"); done; done
+line_points=()
+for reel in "$place_reel_1" "$place_reel_2" "$place_reel_3"; do
+  read -r rx ry rw rh <<<"${reel//,/ }"
+  for y in $(seq $((ry + 2)) 6 $((ry + rh - 3))); do reel_points+=("$(at $((rx + rw / 2)) "$y")"); done
+  line_points+=("$(at $((rx + rw / 2)) $((ry + rh / 2)))")
+done
+read -r bx by bw bh <<<"${place_banner_strip//,/ }"
 strip_points=()
-for x in $(seq 35 5 330); do for y in $(seq 223 4 239); do strip_points+=("$(at "$x" "$y")"); done; done
-line_points=("$(at 87 149)" "$(at 182 149)" "$(at 277 149)")
+for x in $(seq $((bx + 3)) 5 $((bx + bw - 2))); do
+  for y in $(seq $((by + 2)) 4 $((by + bh - 1))); do strip_points+=("$(at "$x" "$y")"); done
+done
 digest() { "$grab" "$screen" --pixels "$@" 2>>"$work/grab.log" | awk '{print $2}' | md5sum | cut -c1-32; }
 reels() { digest "${reel_points[@]}"; }
 strip() { digest "${strip_points[@]}"; }
@@ -59,7 +67,8 @@ line_is_red() {
 # scale they blend into their surroundings as one picture does: no seam shows at their edges. Only
 # the screen's last row, which ends inside a device pixel at 125 % and 150 %, may differ where the
 # window ends.
-last_row=$(awk -v s="$scale" 'BEGIN {print (s == int(s)) ? "" : "--ignore 0,526,564,1"}')
+last_row=$(awk -v s="$scale" -v w="$screen_width" -v h="$screen_height" \
+  'BEGIN {if (s != int(s)) printf "--ignore 0,%d,%d,1", h - 1, w}')
 # What the X server held in the window at the moment the game drew its picture, against the picture.
 shown_as_drawn() {
   game_pictures
@@ -68,20 +77,34 @@ shown_as_drawn() {
     >"$work/compare.log" 2>&1 ||
     fail "$1: the window did not show what the game drew: $(cat "$work/compare.log")"
 }
-# The window as read from outside, against the picture; the banner strip may have scrolled between.
-grabbed_as_drawn() {
+# The window as read from outside, against the picture; the banner strip (and the two pixels
+# either side of it that a scale blends with it) may have scrolled between.
+banner_area=$((bx - 2)),$by,$((bw + 4)),$bh
+grab_shows_drawn() {
   game_pictures
   "$grab" "$screen" "$work/grabbed.png" || fail "cannot grab the window"
   # shellcheck disable=SC2086
   "$compare" "$work/grabbed.png" "$work/pictures/drawn.png" --scale "$scale" --tolerance 2 $last_row \
-    --ignore 30,221,310,20 \
-    >"$work/compare.log" 2>&1 || fail "$1: the window does not show what the game drew: $(cat "$work/compare.log")"
+    --ignore "$banner_area" >"$work/compare.log" 2>&1
+}
+grabbed_as_drawn() {
+  grab_shows_drawn || fail "$1: the window does not show what the game drew: $(cat "$work/compare.log")"
+}
+# The reels in the window as they were in the picture $work/last-frame.png.
+reels_as_last_frame() {
+  "$grab" "$screen" "$work/grabbed.png" || fail "cannot grab the window"
+  "$compare" "$work/grabbed.png" "$work/last-frame.png" --scale "$scale" --tolerance 2 --only "$place_reels" \
+    >"$work/compare.log" 2>&1
+}
+# The wager counter of the game's picture is no longer as in $work/before-bet.png.
+stake_drawn() {
+  game_pictures
+  ! "$compare" "$work/pictures/surface.png" "$work/before-bet.png" --only "$place_wager" >/dev/null 2>&1
 }
 
 # A window over the reels for 0.3 s.
 pass_over_machine() {
   "$pass_over" $((X + WIDTH / 20)) $((Y + HEIGHT / 8)) $((WIDTH * 4 / 5)) $((HEIGHT / 2)) 300 || fail "pass_over failed"
-  sleep 0.5
 }
 
 # Slot Only (Options, fifth item), so that no question follows; Spin Speed (fourth) > Slow (fourth).
@@ -93,10 +116,13 @@ first_strip=$(strip)
 wait_for 10 strip_moved "$first_strip" || fail "the banner did not scroll"
 for tick in 1 2 3; do
   shown_as_drawn "banner, sample $tick"
-  sleep 0.13
+  sampled=$(strip)
+  wait_for 5 strip_moved "$sampled" || fail "the banner stopped scrolling"
 done
+game_pictures
+cp "$work/pictures/surface.png" "$work/before-bet.png"
 xdotool key b
-sleep 0.3
+wait_for 5 stake_drawn || fail "the bet did not show on the wager counter"
 grabbed_as_drawn "after the bet"
 
 at_rest=$(reels)
@@ -117,13 +143,13 @@ unset "seen[$at_rest]"
 [[ ${#seen[@]} -ge 5 ]] || fail "the reels showed only ${#seen[@]} new pictures while turning"
 [[ $samples -ge 5 ]] || fail "only $samples pictures were compared during the spin"
 
-sleep 0.3
+# The spin's last sounds and draws are done once the game waits for input again.
+wait_for 5 game_idle || fail "the game did not settle after the spin"
 grabbed_as_drawn "after the spin"
 "$grab" "$screen" "$work/last-frame.png" || fail "cannot grab the window"
 pass_over_machine
-"$grab" "$screen" "$work/grabbed.png" || fail "cannot grab the window"
-"$compare" "$work/grabbed.png" "$work/last-frame.png" --scale "$scale" --tolerance 2 --only 55,83,254,132 \
-  >"$work/compare.log" 2>&1 ||
+# Once the covering window has gone the game repaints what it uncovered.
+wait_for 2 reels_as_last_frame ||
   fail "after a window passed over them, the reels no longer show the last frame: $(cat "$work/compare.log")"
 grabbed_as_drawn "after a window passed over"
 window_has_focus || fail "the window lost the keyboard focus"
@@ -131,8 +157,8 @@ window_has_focus || fail "the window lost the keyboard focus"
 xdotool windowminimize --sync "$window" || fail "cannot minimise the window"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || fail "cannot restore the window"
 wait_for 10 window_has_focus || fail "the restored window did not get the keyboard focus"
-sleep 0.3
-grabbed_as_drawn "after a minimise and restore"
+wait_for 2 grab_shows_drawn ||
+  fail "after a minimise and restore: the window does not show what the game drew: $(cat "$work/compare.log")"
 
 "$send_close" "$window" || fail "could not send the close request"
 e2e_expect_exit

@@ -40,8 +40,7 @@ wait_for 2 frame_is "$asking" || fail "no question after the first spin (the fra
 # The machine stays locked while the question is open: File does not open. Alt+F leaves the menu
 # bar on the locked title, yet the answer keys and Return still go to the panel.
 xdotool key alt+f
-sleep 0.3
-windows_shown "$baseline" || fail "the File menu opened while the question was open"
+holds_for 0.3 windows_shown "$baseline" || fail "the File menu opened while the question was open"
 
 case $mode in
   close)

@@ -41,22 +41,26 @@ atspi wait || fail "the game's window did not appear on the accessibility bus"
 
 # The picture the game drew, and the compositor's output beside it.
 step=0
-same_as_drawn() {
-  local what=$1
+shows_drawn() {
   step=$((step + 1))
   game_pictures
-  wl_screenshot "$work/output-$step.png" || fail "no screenshot $what"
+  wl_screenshot "$work/output-$step.png" || fail "no screenshot"
   # The compositor may round a colour by a step or two as it composes a scaled output.
-  "$compare" "$work/output-$step.png" "$work/pictures/drawn.png" --tolerance 2 >"$work/compare.log" 2>&1 ||
-    fail "$what the screen is not what the game drew: $(cat "$work/compare.log")"
-  note "$what: $(cat "$work/compare.log")"
+  "$compare" "$work/output-$step.png" "$work/pictures/drawn.png" --tolerance 2 >"$work/compare.log" 2>&1
+}
+same_as_drawn() {
+  shows_drawn || fail "$1 the screen is not what the game drew: $(cat "$work/compare.log")"
+  note "$1: $(cat "$work/compare.log")"
 }
 
 # The banner off, so that nothing moves between the picture and the screenshot.
 atspi menu Options Banner Off || fail "no Options > Banner > Off"
 atspi menu Options "Spin Speed" "Very Fast" || fail "no Options > Spin Speed > Very Fast"
-sleep 0.5
-same_as_drawn "at the start"
+# A press is answered before its work runs, and that runs before the game waits again; the
+# compositor fades a new window in, so the first picture is waited for.
+wait_for 5 game_idle || fail "the game did not settle after the menu choices"
+wait_for 5 shows_drawn || fail "at the start the screen is not what the game drew: $(cat "$work/compare.log")"
+note "at the start: $(cat "$work/compare.log")"
 
 atspi press Bet || fail "no Bet button"
 credits_left() { [[ $(atspi value Credits) == 499.00 ]]; }

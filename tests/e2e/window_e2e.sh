@@ -17,14 +17,16 @@ game_source=${4:-}
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 e2e_begin
 e2e_start_game
+e2e_places
 
 # The top-level window is exactly menu bar + client area; the client area is the screen's own
 # child window, directly below the menu bar.
 read -r top_w top_h < <(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
-child=$(xwininfo -id "$window" -children | awk '$1 ~ /^0x/ && $0 ~ /564x527\+0\+/ {print $0}')
-[[ -n $child ]] || fail "no 564x527 client area inside the window: $(xwininfo -id "$window" -children)"
-menu_h=$(sed -E 's/.*564x527\+0\+([0-9]+).*/\1/' <<<"$child")
-[[ $top_w -eq 564 && $top_h -eq $((527 + menu_h)) ]] || fail "window ${top_w}x${top_h}, menu bar $menu_h"
+size=${screen_width}x$screen_height
+child=$(xwininfo -id "$window" -children | awk -v size="$size" '$1 ~ /^0x/ && index($0, size "+0+")')
+[[ -n $child ]] || fail "no $size client area inside the window: $(xwininfo -id "$window" -children)"
+menu_h=$(sed -E "s/.*$size\+0\+([0-9]+).*/\1/" <<<"$child")
+[[ $top_w -eq $screen_width && $top_h -eq $((screen_height + menu_h)) ]] || fail "window ${top_w}x${top_h}, menu bar $menu_h"
 
 # The whole window, the window manager's frame included, is centred on the screen (to a pixel).
 frame_centred() {
@@ -45,12 +47,12 @@ choose_item Bank Borrow '$1000'
 xdotool key b
 before=$(spins_reported)
 xdotool key Return
-sleep 0.5
+# The spin has begun (the game sleeps out its steps), with no message box.
+wait_for 5 game_busy || fail "the spin did not start"
 no_message_box
 # The machine is busy: File is locked, so Alt+F opens nothing.
 xdotool key alt+f
-sleep 0.3
-windows_shown "$baseline" || fail "the File menu opened during the spin"
+holds_for 0.3 windows_shown "$baseline" || fail "the File menu opened during the spin"
 xdotool key Escape
 
 case $mode in

@@ -117,16 +117,18 @@ start_installed() {
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || fail "cannot activate the window"
   wait_for 10 window_has_focus || fail "the window did not get the keyboard focus"
   baseline=$(shown_windows)
-  screen=$(xwininfo -id "$window" -children | awk '$1 ~ /^0x/ && /564x527\+0\+/ {print $1}')
-  [[ -n $screen ]] || fail "no 564x527 client area inside the window"
+  screen=$(machine_area "$window")
+  [[ -n $screen ]] || fail "no ${screen_width}x$screen_height client area inside the window"
 }
 stop_game() {
   "$send_close" "$window" || fail "could not send the close request"
   e2e_expect_exit
 }
 # The credits counter's pixels.
+e2e_places
+read -r cx cy cw ch <<<"${place_credits//,/ }"
 credits_points=()
-for x in $(seq 90 3 168); do for y in $(seq 54 3 72); do credits_points+=("$x,$y"); done; done
+for x in $(seq $((cx + 1)) 3 $((cx + cw - 1))); do for y in $(seq $((cy + 2)) 3 $((cy + ch - 1))); do credits_points+=("$x,$y"); done; done
 credits() { "$grab" "$screen" --pixels "${credits_points[@]}" 2>/dev/null | md5sum; }
 
 step "first start: the player's own set is listed and loaded first"
