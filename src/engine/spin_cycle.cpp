@@ -16,7 +16,9 @@ namespace {
 
 constexpr float kNoWager = 0;
 
-void Refuse(Game& game, const char* title, const char* text) { game.ports.messages->ShowMessage(title, text); }
+void Refuse(Game& game, const char* title, const char* text) {
+  game.ports.messages->ShowMessage(Tr("Wager", title), Tr("Wager", text));
+}
 
 // Step 1 of a spin: with nothing staked by Bet presses, the previous wager is staked again.
 bool StakeForSpin(Game& game) {

@@ -6,19 +6,21 @@
 
 #include "state/model/game.h"
 #include "state/rules/machine_rules.h"  // SetIdle
+#include "state/words/words.h"
 
 namespace brainspin {
 
-// The refusals of a stake, exactly as the player reads them.
-inline constexpr const char* kWagerNotAllowed = "Wager Not Allowed";
-inline constexpr const char* kNotEnoughCredits = "You cannot wager more credits than you have!";
-inline constexpr const char* kMaximumWager = "The maximum wager per spin is $50.";
-inline constexpr const char* kNoWagerPlaced = "No Wager Placed";
-inline constexpr const char* kPlaceABet = "Place a bet before spinning!";
-inline constexpr const char* kInvalidWager = "Invalid Wager";
+// The refusals of a stake, exactly as the player reads them in English (messages of "Wager").
+inline constexpr const char* kWagerNotAllowed = TR_NOOP("Wager", "Wager Not Allowed");
+inline constexpr const char* kNotEnoughCredits = TR_NOOP("Wager", "You cannot wager more credits than you have!");
+inline constexpr const char* kMaximumWager = TR_NOOP("Wager", "The maximum wager per spin is $50.");
+inline constexpr const char* kNoWagerPlaced = TR_NOOP("Wager", "No Wager Placed");
+inline constexpr const char* kPlaceABet = TR_NOOP("Wager", "Place a bet before spinning!");
+inline constexpr const char* kInvalidWager = TR_NOOP("Wager", "Invalid Wager");
 inline constexpr const char* kLastWagerTooHigh =
-    "Your last wager is more than your available credits!  You need to borrow more credits or "
-    "place a new wager.";
+    TR_NOOP("Wager",
+            "Your last wager is more than your available credits!  You need to borrow more credits or "
+            "place a new wager.");
 
 // The Bet control: one bet amount into the wager; a wager that reaches the maximum spins at once.
 void PlaceBet(Game& game);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "persist/saved_game_record.h"
+#include "state/words/words.h"
 
 namespace brainspin {
 
@@ -29,8 +30,9 @@ class SavedGameHandlers {
   virtual void GameLoaded() {}
 };
 
-constexpr const char* kLoadCaption = "Load a Game";
-constexpr const char* kSaveCaption = "Save a Game";
+// The dialog's captions, which tell its mode (messages of "SavedGames", shown translated).
+constexpr const char* kLoadCaption = TR_NOOP("SavedGames", "Load a Game");
+constexpr const char* kSaveCaption = TR_NOOP("SavedGames", "Save a Game");
 
 using SlotNames = std::array<std::string, kSaveSlotCount>;
 

@@ -56,7 +56,7 @@ double NumberField(std::string_view record, SaveField field) {
   return LeadingNumber(ReadField(record, FieldOf(field))).value_or(0.0);
 }
 
-std::string DefaultSlotName(int slot) { return "Game Slot #" + Decimal(slot + 1); }
+std::string DefaultSlotName(int slot) { return Fill(kDefaultSlotName, {Decimal(slot + 1)}); }
 
 std::string DefaultSavedGameRecord(int slot) {
   std::string record(kSavedGameRecordSize, ' ');

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "state/files/fixed_field.h"
+#include "state/words/words.h"
 
 namespace brainspin {
 
@@ -88,6 +89,9 @@ std::string FormatWholeField(double value, size_t width);
 double NumberField(std::string_view record, SaveField field);
 
 // "Game Slot #1" to "Game Slot #10", for slot index 0 to 9.
+// A new slot's name: "Game Slot #1" for slot 0. Written into the file in these English words; the
+// dialog shows a slot still of that name in the player's language.
+inline constexpr const char* kDefaultSlotName = TR_NOOP("SavedGames", "Game Slot #%1");
 std::string DefaultSlotName(int slot);
 // The record a new file holds in `slot`: a fresh game with bet amount "$2".
 std::string DefaultSavedGameRecord(int slot);

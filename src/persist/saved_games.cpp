@@ -12,11 +12,12 @@
 #include "state/model/settings.h"
 #include "state/rules/money.h"
 #include "state/rules/money_rules.h"
+#include "state/words/words.h"
 
 namespace brainspin {
 namespace {
 
-constexpr const char* kMessageTitle = "Saved Games";
+constexpr const char* kMessageTitle = TR_NOOP("SavedGames", "Saved Games");
 
 bool IsSlot(int slot) { return slot >= 0 && slot < kSaveSlotCount; }
 
@@ -64,7 +65,8 @@ bool SavedGames::EnsureSaveFile() {
   std::string why = SetGoneProblem(state_.setFilePath);
   if (why.empty()) why = directory_.WriteFile(FileName(), file);
   if (why.empty()) return true;
-  Tell("The saved-game file could not be created, so games cannot be saved or loaded.\n\n" + why);
+  Tell(Fill(Tr("SavedGames", "The saved-game file could not be created, so games cannot be saved or loaded.\n\n%1"),
+            {why}));
   return false;
 }
 
@@ -105,7 +107,7 @@ bool SavedGames::WriteSavedGame(int16_t slot, const std::string& name) {
   std::string why = SetGoneProblem(state_.setFilePath);
   if (why.empty()) why = directory_.WriteFile(FileName(), content);
   if (why.empty()) return true;
-  Tell("The game was not saved. Your saved games are as they were.\n\n" + why);
+  Tell(Fill(Tr("SavedGames", "The game was not saved. Your saved games are as they were.\n\n%1"), {why}));
   return false;
 }
 
@@ -124,17 +126,21 @@ std::optional<std::string> SavedGames::ReadSaveFile() {
   if (!path) return std::string{};
   std::optional<std::string> bytes = ReadFileBytes(*path, kSaveFileSize + 1);
   if (!bytes) {
-    Tell("The saved-game file " + *path + " could not be read, so games cannot be saved or loaded.");
+    Tell(Fill(Tr("SavedGames", "The saved-game file %1 could not be read, so games cannot be saved or loaded."),
+              {*path}));
   } else if (std::error_code ec; std::filesystem::is_symlink(*path, ec) && bytes->size() != kSaveFileSize) {
     // A link is followed only to a saved-game file: another file it points to is not the game's.
-    Tell("The saved-game file " + *path +
-         " is a link to a file that is no saved-game file, so games cannot be "
-         "saved or loaded.");
+    Tell(Fill(Tr("SavedGames",
+                 "The saved-game file %1 is a link to a file that is no saved-game file, so games cannot be "
+                 "saved or loaded."),
+              {*path}));
     return std::nullopt;
   } else if (bytes->size() > kSaveFileSize) {
     // Saving would write back only what was read: the rest of the file would be lost.
-    Tell("The saved-game file " + *path + " is longer than a saved-game file (" + std::to_string(kSaveFileSize) +
-         " bytes), so games cannot be saved or loaded. Move it away to start a new one.");
+    Tell(Fill(Tr("SavedGames",
+                 "The saved-game file %1 is longer than a saved-game file (%2 bytes), so games cannot be saved "
+                 "or loaded. Move it away to start a new one."),
+              {*path, std::to_string(kSaveFileSize)}));
     return std::nullopt;
   }
   return bytes;
@@ -205,6 +211,6 @@ void SavedGames::RestoreFromRecord() {
   if (IsChoice(kSpeedChoices, speed)) handlers_.SelectSpinSpeed(speed);
 }
 
-void SavedGames::Tell(const std::string& text) { messages_.ShowMessage(kMessageTitle, text); }
+void SavedGames::Tell(const std::string& text) { messages_.ShowMessage(Tr("SavedGames", kMessageTitle), text); }
 
 }  // namespace brainspin

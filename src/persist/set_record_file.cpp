@@ -12,6 +12,7 @@
 #include "state/files/ascii.h"
 #include "state/files/classic_number.h"
 #include "state/files/digest.h"
+#include "state/words/words.h"
 
 namespace brainspin {
 namespace {
@@ -80,11 +81,12 @@ using Fault = std::string;
 Fault ReadFigureLine(const FigureLine& line, const Words& words, PlayFigures& f) {
   if (line.count != nullptr) {
     int64_t whole = 0;
-    if (words.size() != 2 || !Whole(words[1], whole)) return "\"" + std::string(line.key) + "\" needs one whole number";
+    if (words.size() != 2 || !Whole(words[1], whole))
+      return Fill(Tr("Record", "\"%1\" needs one whole number"), {line.key});
     f.*line.count = whole;
   } else {
     double value = 0;
-    if (words.size() != 2 || !Amount(words[1], value)) return "\"" + std::string(line.key) + "\" needs one amount";
+    if (words.size() != 2 || !Amount(words[1], value)) return Fill(Tr("Record", "\"%1\" needs one amount"), {line.key});
     f.*line.amount = value;
   }
   return {};
@@ -97,7 +99,7 @@ Fault ReadCategoryLine(const Words& words, SetRecord& record, std::string& key) 
   int64_t right = 0;
   if (words.size() != 6 || !Whole(words[1], c) || c < 1 || c > kCategoryCount || words[2] != "asked" ||
       !Whole(words[3], asked) || words[4] != "right" || !Whole(words[5], right) || right > asked) {
-    return "a category line reads \"category C asked N right M\", M at most N";
+    return Tr("Record", "a category line reads \"category C asked N right M\", M at most N");
   }
   record.figures.asked[static_cast<size_t>(c - 1)] = asked;
   record.figures.right[static_cast<size_t>(c - 1)] = right;
@@ -111,16 +113,16 @@ Fault ReadOrderLine(const Words& words, SetRecord& record, std::string& key) {
   int64_t count = 0;
   if (words.size() < 4 || !Whole(words[1], c) || c < 1 || c > kCategoryCount || words[2].size() != 16 ||
       !Whole(words[3], count) || count > 999) {
-    return "an order line reads \"order C FINGERPRINT COUNT Q...\"";
+    return Tr("Record", "an order line reads \"order C FINGERPRINT COUNT Q...\"");
   }
   uint64_t print = 0;
-  if (!ParseHex16(words[2], print)) return "the fingerprint is not 16 hex digits";
+  if (!ParseHex16(words[2], print)) return Tr("Record", "the fingerprint is not 16 hex digits");
   CategoryOrder& o = record.order[static_cast<size_t>(c - 1)];
   o = CategoryOrder{print, static_cast<int32_t>(count), {}};
   for (size_t i = 4; i < words.size(); ++i) {
     int64_t q = 0;
-    if (!Whole(words[i], q) || q >= count) return "a question's place lies outside its category";
-    if (!o.asked.empty() && q <= o.asked.back()) return "the places are not in ascending order";
+    if (!Whole(words[i], q) || q >= count) return Tr("Record", "a question's place lies outside its category");
+    if (!o.asked.empty() && q <= o.asked.back()) return Tr("Record", "the places are not in ascending order");
     o.asked.push_back(static_cast<int32_t>(q));
   }
   key += " " + std::to_string(c);
@@ -201,7 +203,7 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
   std::string canonical;  // the lines read so far as the check figure takes them
   std::set<std::string> seen;
   const auto fault = [&](const std::string& message) {
-    why = lineNumber == 0 ? message : "line " + std::to_string(lineNumber) + ": " + message;
+    why = lineNumber == 0 ? message : Fill(Tr("Record", "line %1: %2"), {std::to_string(lineNumber), message});
     return std::nullopt;
   };
   // A byte-order mark, which some editors put before UTF-8, is no part of the record.
@@ -216,9 +218,10 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
     if (!magic) {
       if (RecordVersion(line) > kSetRecordVersion) {
         if (newer != nullptr) *newer = true;
-        return fault("the record of a later version of Brainspin (\"" + std::string(line) + "\")");
+        return fault(Fill(Tr("Record", "the record of a later version of Brainspin (\"%1\")"), {line}));
       }
-      if (line != kSetRecordMagic && line != kSetRecordMagicUnchecked) return fault("not a Brainspin set record");
+      if (line != kSetRecordMagic && line != kSetRecordMagicUnchecked)
+        return fault(Tr("Record", "not a Brainspin set record"));
       magic = true;
       checked = line == kSetRecordMagic;
       canonical = std::string(line) + '\n';
@@ -226,15 +229,16 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
     }
     const Words words = SplitWords(line);
     if (words.empty()) continue;
-    if (checkRead) return fault("text follows the check line");
+    if (checkRead) return fault(Tr("Record", "text follows the check line"));
     std::string key(words[0]);
     // "check" is never a later version's line: written back, it would stand before the check line.
-    if (!checked && key == "check") return fault("a check line in a record of version 1, which has none");
+    if (!checked && key == "check") return fault(Tr("Record", "a check line in a record of version 1, which has none"));
     if (checked && key == "check") {
       uint64_t figure = 0;
-      if (words.size() != 2 || !ParseHex16(words[1], figure)) return fault("the check line needs 16 hex digits");
+      if (words.size() != 2 || !ParseHex16(words[1], figure))
+        return fault(Tr("Record", "the check line needs 16 hex digits"));
       if (figure != Digest(canonical)) {
-        return fault("the check figure does not match the figures: the file was cut short or edited");
+        return fault(Tr("Record", "the check figure does not match the figures: the file was cut short or edited"));
       }
       checkRead = true;
       continue;
@@ -250,7 +254,7 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
       if (std::any_of(line.begin(), line.end(),
                       [](char c) { return static_cast<unsigned char>(c) < 0x20 && !Blank(c); }) ||
           line.find('\x7F') != std::string_view::npos) {
-        return fault("a line holds a control character");
+        return fault(Tr("Record", "a line holds a control character"));
       }
       // Kept as its words, the form the check figure is taken over.
       record.laterLines.push_back(canonical.substr(canonical.rfind('\n', canonical.size() - 2) + 1));
@@ -259,11 +263,11 @@ std::optional<SetRecord> DecodeSetRecord(std::string_view text, std::string& why
     } else if (!wrong.empty()) {
       return fault(wrong);
     }
-    if (!seen.insert(key).second) return fault("\"" + key + "\" is given twice");
+    if (!seen.insert(key).second) return fault(Fill(Tr("Record", "\"%1\" is given twice"), {key}));
   }
-  if (!magic) return fault("the file is empty");
+  if (!magic) return fault(Tr("Record", "the file is empty"));
   lineNumber = 0;
-  if (checked && !checkRead) return fault("the file ends before its check line: it was cut short");
+  if (checked && !checkRead) return fault(Tr("Record", "the file ends before its check line: it was cut short"));
   return record;
 }
 

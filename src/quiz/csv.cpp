@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "state/words/words.h"
+
 namespace brainspin::quiz {
 namespace {
 
@@ -69,7 +71,7 @@ bool CsvReader::ReadQuotedField(std::string& field) {
   const int opened = line_;
   ++i_;
   for (;;) {
-    if (AtEnd()) return Fail(opened, "a quoted field is not closed");
+    if (AtEnd()) return Fail(opened, Tr("Csv", "a quoted field is not closed"));
     if (At('"')) {
       ++i_;
       if (!At('"')) break;
@@ -79,14 +81,16 @@ bool CsvReader::ReadQuotedField(std::string& field) {
     field += text_[i_++];
   }
   if (!AtFieldEnd()) {
-    return Fail(line_, "text follows the closing quote of a field (a quote inside a field is written twice)");
+    return Fail(line_,
+                Tr("Csv", "text follows the closing quote of a field (a quote inside a field is written twice)"));
   }
   return true;
 }
 
 bool CsvReader::ReadPlainField(std::string& field) {
   while (!AtFieldEnd()) {
-    if (At('"')) return Fail(line_, "a quote inside an unquoted field (quote the field and double the quote)");
+    if (At('"'))
+      return Fail(line_, Tr("Csv", "a quote inside an unquoted field (quote the field and double the quote)"));
     field += text_[i_++];
   }
   return true;
@@ -99,7 +103,8 @@ bool CsvReader::NextField(bool& more) {
     return true;
   }
   if (At('\r')) {
-    if (i_ + 1 >= text_.size() || text_[i_ + 1] != '\n') return Fail(line_, "a carriage return without a line feed");
+    if (i_ + 1 >= text_.size() || text_[i_ + 1] != '\n')
+      return Fail(line_, Tr("Csv", "a carriage return without a line feed"));
     ++i_;
   }
   if (At('\n')) {

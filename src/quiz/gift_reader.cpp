@@ -9,6 +9,7 @@
 #include "state/files/ascii.h"
 #include "state/files/classic_number.h"
 #include "state/files/game_directory.h"
+#include "state/words/words.h"
 
 namespace brainspin::quiz {
 namespace {
@@ -188,7 +189,6 @@ std::optional<double> Weight(const std::string& answer, std::string& rest) {
 }
 
 // A reason for a question of a kind the game has no way to ask.
-std::string CannotAsk(const char* kind) { return std::string(kind) + ", which the game cannot ask"; }
 
 // Takes a "::title::" off the front of a question; false when it is not closed.
 bool TakeTitle(std::string_view& rest) {
@@ -221,14 +221,14 @@ struct QuestionParts {
 // The parts of `rest`, or why it is no question the game can take.
 std::string SplitQuestion(std::string_view rest, Format format, QuestionParts& parts) {
   const size_t open = FindUnescaped(rest, '{');
-  if (open == std::string_view::npos) return CannotAsk("a description, not a question");
+  if (open == std::string_view::npos) return Tr("Gift", "a description, not a question, which the game cannot ask");
   const size_t close = FindUnescaped(rest, '}', open + 1);
-  if (close == std::string_view::npos) return "the answers' brace is not closed";
+  if (close == std::string_view::npos) return Tr("Gift", "the answers' brace is not closed");
   std::string before;
   std::string after;
   if (!AsText(std::string(rest.substr(0, open)), format, before) ||
       !AsText(std::string(rest.substr(close + 1)), format, after)) {
-    return CannotAsk("its text shows a picture or other media");
+    return Tr("Gift", "its text shows a picture or other media, which the game cannot ask");
   }
   parts.question = after.empty() ? before : before + " _____ " + after;
   parts.answers = Squeezed(std::string(rest.substr(open + 1, close - open - 1)));
@@ -238,8 +238,8 @@ std::string SplitQuestion(std::string_view rest, Format format, QuestionParts& p
 // Why answers of these kinds cannot be asked, before they are read as choices: an essay's (none)
 // and a numeric question's ("#"); a matching question's is told once true/false is ruled out.
 std::string KindBeforeTrueFalse(const std::string& answers) {
-  if (answers.empty()) return CannotAsk("an essay question");
-  if (answers[0] == '#') return CannotAsk("a numeric question");
+  if (answers.empty()) return Tr("Gift", "an essay question, which the game cannot ask");
+  if (answers[0] == '#') return Tr("Gift", "a numeric question, which the game cannot ask");
   return {};
 }
 
@@ -282,13 +282,15 @@ std::string ReadChoice(Choice& choice, Format format) {
   text = Squeezed(text);
   std::string unweighted;
   if (const auto weight = Weight(text, unweighted)) {
-    if (*weight > 0 && *weight < 100) return CannotAsk("a question with weighted answers (partial credit)");
+    if (*weight > 0 && *weight < 100)
+      return Tr("Gift", "a question with weighted answers (partial credit), which the game cannot ask");
     kind = *weight >= 100 ? '=' : '~';
     text = unweighted;
   } else if (!text.empty() && text[0] == '%') {
-    return CannotAsk("a question with weighted answers (partial credit)");
+    return Tr("Gift", "a question with weighted answers (partial credit), which the game cannot ask");
   }
-  if (!AsText(text, format, text)) return CannotAsk("an answer shows a picture or other media");
+  if (!AsText(text, format, text))
+    return Tr("Gift", "an answer shows a picture or other media, which the game cannot ask");
   return {};
 }
 
@@ -296,14 +298,15 @@ std::string ReadChoice(Choice& choice, Format format) {
 // they are not.
 std::string ReadChoices(const std::string& answers, Format format, QuizItem& item) {
   std::vector<Choice> given;
-  if (!SplitChoices(answers, given)) return CannotAsk("a short-answer question");
+  if (!SplitChoices(answers, given)) return Tr("Gift", "a short-answer question, which the game cannot ask");
   int right = 0;
   for (Choice& choice : given) {
     if (std::string why = ReadChoice(choice, format); !why.empty()) return why;
     if (choice.first == '=') ++right;
   }
-  if (right == static_cast<int>(given.size())) return CannotAsk("a short-answer question");
-  if (right != 1) return CannotAsk("a multiple-answer question (more than one right answer)");
+  if (right == static_cast<int>(given.size())) return Tr("Gift", "a short-answer question, which the game cannot ask");
+  if (right != 1)
+    return Tr("Gift", "a multiple-answer question (more than one right answer), which the game cannot ask");
   for (const auto& [kind, text] : given) {
     if (kind == '=') {
       item.answer = text;
@@ -317,14 +320,15 @@ std::string ReadChoices(const std::string& answers, Format format, QuizItem& ite
 // The question of a block's text into `item`, or why the block is none the game can ask.
 std::string ReadQuestion(std::string_view text, QuizItem& item) {
   std::string_view rest = text;
-  if (!TakeTitle(rest)) return "a title without its closing \"::\"";
+  if (!TakeTitle(rest)) return Tr("Gift", "a title without its closing \"::\"");
   const Format format = TakeTextFormat(rest);
   QuestionParts parts;
   if (std::string why = SplitQuestion(rest, format, parts); !why.empty()) return why;
   item.question = parts.question;
   if (std::string why = KindBeforeTrueFalse(parts.answers); !why.empty()) return why;
   if (ReadTrueFalse(parts.answers, item)) return {};
-  if (parts.answers.find("->") != std::string::npos) return CannotAsk("a matching question");
+  if (parts.answers.find("->") != std::string::npos)
+    return Tr("Gift", "a matching question, which the game cannot ask");
   return ReadChoices(parts.answers, format, item);
 }
 

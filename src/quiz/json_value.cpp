@@ -4,6 +4,7 @@
 
 #include "state/files/classic_number.h"
 #include "state/files/cp1252.h"
+#include "state/words/words.h"
 
 namespace brainspin::quiz {
 namespace {
@@ -27,10 +28,10 @@ class Parser {
     bool whole = Value(value, 0);
     if (whole) {
       Blank();
-      whole = at_ == text_.size() || Fail("text after the end of the document");
+      whole = at_ == text_.size() || Fail(Tr("Json", "text after the end of the document"));
     }
     if (!whole) {
-      error = "line " + std::to_string(Line()) + ": " + error_;
+      error = Fill(Tr("Json", "line %1: %2"), {std::to_string(Line()), error_});
       return std::nullopt;
     }
     return value;
@@ -53,17 +54,17 @@ class Parser {
     }
   }
   bool Word(std::string_view word) {
-    if (text_.substr(at_, word.size()) != word) return Fail("an unknown word");
+    if (text_.substr(at_, word.size()) != word) return Fail(Tr("Json", "an unknown word"));
     at_ += word.size();
     return true;
   }
 
   bool Value(JsonValue& v, int depth) {
-    if (depth > kDeepest) return Fail("values nested too deep");
-    if (valuesLeft_ == 0) return Fail("more values than a file of its size can hold in memory");
+    if (depth > kDeepest) return Fail(Tr("Json", "values nested too deep"));
+    if (valuesLeft_ == 0) return Fail(Tr("Json", "more values than a file of its size can hold in memory"));
     --valuesLeft_;
     Blank();
-    if (at_ >= text_.size()) return Fail("the document ends early");
+    if (at_ >= text_.size()) return Fail(Tr("Json", "the document ends early"));
     const char c = text_[at_];
     if (c == '{') return Object(v, depth);
     if (c == '[') return Array(v, depth);
@@ -83,21 +84,21 @@ class Parser {
   bool Number(JsonValue& v) {
     const size_t start = at_;
     while (at_ < text_.size() && std::string_view("+-0123456789.eE").find(text_[at_]) != std::string_view::npos) ++at_;
-    if (at_ == start) return Fail("an unexpected character");
+    if (at_ == start) return Fail(Tr("Json", "an unexpected character"));
     v.kind = JsonValue::Kind::Number;
     switch (ReadDecimal(text_.substr(start, at_ - start), v.number)) {
       case DecimalRead::Ok:
         return true;
       case DecimalRead::Malformed:
-        return Fail("a malformed number");
+        return Fail(Tr("Json", "a malformed number"));
       case DecimalRead::TooLarge:
-        return Fail("a number too large");
+        return Fail(Tr("Json", "a number too large"));
     }
     return false;
   }
 
   bool Hex4(uint32_t& code) {
-    if (at_ + 4 > text_.size()) return Fail("a short \\u escape");
+    if (at_ + 4 > text_.size()) return Fail(Tr("Json", "a short \\u escape"));
     code = 0;
     for (int i = 0; i < 4; ++i) {
       const char h = text_[at_++];
@@ -109,7 +110,7 @@ class Parser {
       else if (h >= 'A' && h <= 'F')
         code |= static_cast<uint32_t>(h - 'A' + 10);
       else
-        return Fail("a malformed \\u escape");
+        return Fail(Tr("Json", "a malformed \\u escape"));
     }
     return true;
   }
@@ -119,7 +120,7 @@ class Parser {
     while (at_ < text_.size()) {
       const char c = text_[at_++];
       if (c == '"') return true;
-      if (static_cast<unsigned char>(c) < 0x20) return Fail("a control character inside a string");
+      if (static_cast<unsigned char>(c) < 0x20) return Fail(Tr("Json", "a control character inside a string"));
       if (c != '\\') {
         out += c;
         continue;
@@ -156,21 +157,21 @@ class Parser {
           if (!Hex4(code)) return false;
           if (code >= 0xD800 && code < 0xDC00) {
             uint32_t low = 0;
-            if (text_.substr(at_, 2) != "\\u") return Fail("half of a surrogate pair");
+            if (text_.substr(at_, 2) != "\\u") return Fail(Tr("Json", "half of a surrogate pair"));
             at_ += 2;
-            if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF) return Fail("half of a surrogate pair");
+            if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF) return Fail(Tr("Json", "half of a surrogate pair"));
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
           } else if (code >= 0xDC00 && code <= 0xDFFF) {
-            return Fail("half of a surrogate pair");
+            return Fail(Tr("Json", "half of a surrogate pair"));
           }
           brainspin::AppendUtf8(out, code);
           break;
         }
         default:
-          return Fail("an unknown escape in a string");
+          return Fail(Tr("Json", "an unknown escape in a string"));
       }
     }
-    return Fail("a string without its closing quote");
+    return Fail(Tr("Json", "a string without its closing quote"));
   }
 
   bool Array(JsonValue& v, int depth) {
@@ -183,10 +184,10 @@ class Parser {
       if (!Value(item, depth + 1)) return false;
       v.items.push_back(std::move(item));
       Blank();
-      if (at_ >= text_.size()) return Fail("an array without its closing bracket");
+      if (at_ >= text_.size()) return Fail(Tr("Json", "an array without its closing bracket"));
       const char c = text_[at_++];
       if (c == ']') return true;
-      if (c != ',') return Fail("a missing comma in an array");
+      if (c != ',') return Fail(Tr("Json", "a missing comma in an array"));
     }
   }
 
@@ -197,20 +198,20 @@ class Parser {
     if (at_ < text_.size() && text_[at_] == '}') return ++at_, true;
     for (;;) {
       Blank();
-      if (at_ >= text_.size() || text_[at_] != '"') return Fail("a member without a quoted name");
+      if (at_ >= text_.size() || text_[at_] != '"') return Fail(Tr("Json", "a member without a quoted name"));
       std::string name;
       if (!String(name)) return false;
       Blank();
-      if (at_ >= text_.size() || text_[at_++] != ':') return Fail("a missing colon after a member's name");
+      if (at_ >= text_.size() || text_[at_++] != ':') return Fail(Tr("Json", "a missing colon after a member's name"));
       JsonValue member;
       if (!Value(member, depth + 1)) return false;
       v.names.push_back(std::move(name));
       v.values.push_back(std::move(member));
       Blank();
-      if (at_ >= text_.size()) return Fail("an object without its closing brace");
+      if (at_ >= text_.size()) return Fail(Tr("Json", "an object without its closing brace"));
       const char c = text_[at_++];
       if (c == '}') return true;
-      if (c != ',') return Fail("a missing comma in an object");
+      if (c != ',') return Fail(Tr("Json", "a missing comma in an object"));
     }
   }
 

@@ -9,6 +9,7 @@
 #include "quiz/json_value.h"
 #include "state/files/classic_number.h"
 #include "state/files/cp1252.h"
+#include "state/words/words.h"
 
 namespace brainspin::quiz {
 namespace {
@@ -167,19 +168,19 @@ QuizSource ReadOpenTdb(std::string_view json, const std::string& fileName) {
   std::string error;
   const auto document = ParseJson(json, error);
   if (!document) {
-    source.error = fileName + ": not JSON: " + error;
+    source.error = Fill(Tr("OpenTdb", "%1: not JSON: %2"), {fileName, error});
     return source;
   }
   const JsonValue* code = document->Member("response_code");
   if (code != nullptr && code->kind == JsonValue::Kind::Number && code->number != 0) {
     // The database's codes are small whole numbers; any other number is told as it was written.
-    source.error = fileName + ": the database answered with response code " + GeneralDigits(code->number, 15) +
-                   " and no questions";
+    source.error = Fill(Tr("OpenTdb", "%1: the database answered with response code %2 and no questions"),
+                        {fileName, GeneralDigits(code->number, 15)});
     return source;
   }
   const JsonValue* results = document->Member("results");
   if (results == nullptr || results->kind != JsonValue::Kind::Array) {
-    source.error = fileName + ": no \"results\" list of questions";
+    source.error = Fill(Tr("OpenTdb", "%1: no \"results\" list of questions"), {fileName});
     return source;
   }
   const Encoding encoding = DetectEncoding(*results).value_or(Encoding::Html);
@@ -222,14 +223,14 @@ QuizSource ReadOpenTdb(std::string_view json, const std::string& fileName) {
       for (const JsonValue& w : wrong->items) item.wrong.push_back(text(&w));
     }
     if (!readable) {
-      source.skipped.push_back({i, place, "a field is missing or cannot be decoded"});
+      source.skipped.push_back({i, place, Tr("OpenTdb", "a field is missing or cannot be decoded")});
       continue;
     }
     if (type == "boolean") {
       item.trueFalse = true;
       item.wrong.clear();
     } else if (type != "multiple") {
-      source.skipped.push_back({i, place, "an unsupported type \"" + type + "\""});
+      source.skipped.push_back({i, place, Fill(Tr("OpenTdb", "an unsupported type \"%1\""), {type})});
       continue;
     }
     source.items.push_back(std::move(item));

@@ -4,6 +4,7 @@
 
 #include "state/files/ascii.h"
 #include "state/files/game_directory.h"
+#include "state/words/words.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin::quiz {
@@ -18,11 +19,11 @@ std::string ReadQuizText(const std::string& path, std::string& error) {
   std::string problem;
   std::optional<std::string> bytes = ReadFileBytes(path, kLargestText + 1, &problem);
   if (!bytes) {
-    error = path + ": cannot be read: " + problem;
+    error = Fill(Tr("QuizText", "%1: cannot be read: %2"), {path, problem});
     return {};
   }
   if (bytes->size() > kLargestText) {
-    error = path + ": larger than 64 MiB, more than any quiz or set source";
+    error = Fill(Tr("QuizText", "%1: larger than 64 MiB, more than any quiz or set source"), {path});
     return {};
   }
   return std::move(*bytes);
@@ -43,14 +44,15 @@ std::string EncodeSet(const bank::BankContent& set, BankKind kind) {
 QuizFileImport WholeSet(bank::BankContent set, const ImportChoices& choices, BankKind kind) {
   QuizFileImport out;
   std::string error;
-  const std::optional<std::string> title = FieldText(choices.title, "the title", bank::kTitle.width, error);
+  const std::optional<std::string> title =
+      FieldText(choices.title, Tr("QuizText", "the title"), bank::kTitle.width, error);
   if (!title) {
     out.error = error;
     return out;
   }
   set.title = *title;
   if (bank::QuestionCount(set) == 0) {
-    out.error = "no question could be kept";
+    out.error = Tr("QuizText", "no question could be kept");
     out.keptNothing = true;
     return out;
   }
@@ -69,7 +71,7 @@ QuizFileImport ImportQuizFile(const std::string& bytes, const std::string& fileN
   std::string error;
   const std::optional<std::string> text = ToUtf8(bytes, encoding, error);
   if (!text) {
-    out.error = fileName + ": " + error;
+    out.error = Fill(Tr("QuizText", "%1: %2"), {fileName, error});
     return out;
   }
   QuizReading reading = format.read(*text, fileName);
@@ -84,7 +86,7 @@ QuizFileImport ImportQuizFile(const std::string& bytes, const std::string& fileN
     return out;
   }
   if (out.result.Kept() == 0) {
-    out.error = "no question could be kept";
+    out.error = Tr("QuizText", "no question could be kept");
     out.keptNothing = true;
     return out;
   }
@@ -109,12 +111,13 @@ std::string BankWithNames(bank::BankContent content, const std::string& title,
     if (!bytes) fault = error;
     return bytes;
   };
-  const std::optional<std::string> named = field(title, bank::kTitle.width, "the title");
+  const std::optional<std::string> named = field(title, bank::kTitle.width, Tr("QuizText", "the title"));
   if (!named) return {};
   content.title = *named;
   for (size_t c = 0; c < categories.size(); ++c) {
     const std::optional<std::string> name =
-        field(categories[c], bank::kCategoryName[c].width, "the name of category " + std::to_string(c + 1));
+        field(categories[c], bank::kCategoryName[c].width,
+              Fill(Tr("QuizText", "the name of category %1"), {std::to_string(c + 1)}));
     if (!name) return {};
     content.categoryNames[c] = *name;
   }

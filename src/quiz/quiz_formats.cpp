@@ -6,6 +6,7 @@
 #include "quiz/opentdb_reader.h"
 #include "quiz/set_source.h"
 #include "state/files/ascii.h"
+#include "state/words/words.h"
 
 namespace brainspin::quiz {
 namespace {
@@ -23,10 +24,10 @@ QuizReading ReadGiftFile(std::string_view text, const std::string& fileName) {
 std::span<const QuizFormat> QuizFormats() {
   static const std::vector<QuizFormat> formats = {
       {
-          .name = "Open Trivia Database",
+          .name = TR_NOOP("QuizFormat", "Open Trivia Database"),
           .toolName = "opentdb",
           .extensions = {"json"},
-          .offer = "an Open Trivia Database file",
+          .offer = TR_NOOP("QuizFormat", "an Open Trivia Database file"),
           .reads = "The JSON the Open Trivia Database API gives, in any of its encodings (the default HTML entities, "
                    "url3986 or base64): its multiple-choice and true/false questions, with the blanks at the ends of "
                    "their texts trimmed.",
@@ -35,10 +36,10 @@ std::span<const QuizFormat> QuizFormats() {
           .order = CategoryOrder::MostQuestionsFirst,
       },
       {
-          .name = "Moodle GIFT",
+          .name = TR_NOOP("QuizFormat", "Moodle GIFT"),
           .toolName = "gift",
           .extensions = {"gift", "txt"},
-          .offer = "a Moodle GIFT export",
+          .offer = TR_NOOP("QuizFormat", "a Moodle GIFT export"),
           .reads = "Moodle's GIFT text, as Moodle exports it: multiple choice {=right ~wrong ~wrong ~wrong} (an "
                    "answer weighted %100% is right, one weighted %0% or less wrong), true/false {T} {TRUE} {F} "
                    "{FALSE}, $CATEGORY: lines, ::titles::, // comments, the escapes \\~ \\= \\# \\{ \\} \\:, and texts "
@@ -50,10 +51,10 @@ std::span<const QuizFormat> QuizFormats() {
           .order = CategoryOrder::AsMet,
       },
       {
-          .name = "A set's questions",
+          .name = TR_NOOP("QuizFormat", "A set's questions"),
           .toolName = "",
           .extensions = {"csv"},
-          .offer = "the questions of a set's source",
+          .offer = TR_NOOP("QuizFormat", "the questions of a set's source"),
           .reads = "The questions.csv of a set's source, one question a row under the header "
                    "category,question,answer,wrong1,wrong2,wrong3; its categories are named Category 1 to Category 6 "
                    "until they are renamed.",
@@ -86,13 +87,22 @@ const QuizFormat* FormatForTool(std::string_view toolName, std::span<const QuizF
   return nullptr;
 }
 
-std::string ExtensionList(const QuizFormat& format) {
-  std::string list = "(";
-  for (size_t k = 0; k < format.extensions.size(); ++k) {
-    if (k > 0) list += k + 1 == format.extensions.size() ? " or " : ", ";
-    list += "." + std::string(format.extensions[k]);
+std::string Alternatives(const std::vector<std::string>& choices) {
+  if (choices.empty()) return {};
+  std::string list = choices.back();
+  for (size_t k = choices.size() - 1; k > 0; --k) {
+    //: Two choices joined, "a or b"; the last two of a longer list.
+    list = k + 1 == choices.size() ? Fill(Tr("QuizFormat", "%1 or %2"), {choices[k - 1], list})
+                                   //: The choices before the last two of a list, "a, b or c".
+                                   : Fill(Tr("QuizFormat", "%1, %2"), {choices[k - 1], list});
   }
-  return list + ")";
+  return list;
+}
+
+std::string ExtensionList(const QuizFormat& format) {
+  std::vector<std::string> extensions;
+  for (const std::string_view extension : format.extensions) extensions.push_back("." + std::string(extension));
+  return "(" + Alternatives(extensions) + ")";
 }
 
 }  // namespace brainspin::quiz

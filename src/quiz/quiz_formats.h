@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "quiz/quiz_import.h"
+#include "state/words/words.h"
 #include "trivia/bank_content.h"
 
 // The formats a quiz file comes in, one row each. The game's File > Import Quiz (which format a
@@ -34,6 +35,7 @@ struct QuizReading {
 using QuizReader = QuizReading (*)(std::string_view text, const std::string& fileName);
 
 struct QuizFormat {
+  // name and offer are messages of "QuizFormat", shown translated in the game.
   std::string_view name;      // "Open Trivia Database": the file chooser's filter and the lists of formats
   std::string_view toolName;  // brainspin-qbk import --from TOOLNAME; empty when the tool does not import it
   std::vector<std::string_view> extensions;  // lower case, without the dot, the usual one first
@@ -53,6 +55,9 @@ const QuizFormat* FormatOfFile(std::string_view fileName, std::span<const QuizFo
 
 // The format brainspin-qbk import --from `toolName` reads, or null.
 const QuizFormat* FormatForTool(std::string_view toolName, std::span<const QuizFormat> formats = QuizFormats());
+
+// "a, b or c": choices as a sentence offers them, in the player's language.
+std::string Alternatives(const std::vector<std::string>& choices);
 
 // "(.gift or .txt)": a format's extensions as a player reads them.
 std::string ExtensionList(const QuizFormat& format);

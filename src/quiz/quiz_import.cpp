@@ -10,6 +10,7 @@
 #include "quiz/source_text.h"
 #include "state/files/cp1252.h"
 #include "state/files/game_directory.h"
+#include "state/words/words.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin::quiz {
@@ -36,35 +37,38 @@ std::optional<bank::QuestionRecord> MakeRecord(const QuizItem& item, std::string
   };
   const std::string question = Trimmed(item.question);
   if (question.empty()) {
-    why = "the question is blank";
+    why = Tr("QuizImport", "the question is blank");
     return std::nullopt;
   }
-  if (!field(question, "the question", bank::kQuestion.width, record.question)) return std::nullopt;
+  if (!field(question, Tr("QuizText", "the question"), bank::kQuestion.width, record.question)) return std::nullopt;
   if (item.trueFalse) {
     if (item.answer != "True" && item.answer != "False") {
-      why = "a true/false question needs the answer True or False";
+      why = Tr("QuizImport", "a true/false question needs the answer True or False");
       return std::nullopt;
     }
     record.answers = {item.answer, "", bank::kTrueFalseMarker, ""};
     return record;
   }
   if (item.wrong.size() != kWrongAnswers) {
-    why = std::string(item.wrong.size() > kWrongAnswers ? "more wrong answers than fit (" : "too few wrong answers (") +
-          std::to_string(item.wrong.size()) + "; a question takes three)";
+    why = Fill(item.wrong.size() > kWrongAnswers
+                   ? Tr("QuizImport", "more wrong answers than fit (%1; a question takes three)")
+                   : Tr("QuizImport", "too few wrong answers (%1; a question takes three)"),
+               {std::to_string(item.wrong.size())});
     return std::nullopt;
   }
   std::vector<std::string> answers = {Trimmed(item.answer)};
   for (const std::string& w : item.wrong) answers.push_back(Trimmed(w));
   if (std::any_of(answers.begin(), answers.end(), [](const std::string& a) { return a.empty(); })) {
-    why = "an answer is blank";
+    why = Tr("QuizImport", "an answer is blank");
     return std::nullopt;
   }
   if (std::find(answers.begin() + 1, answers.end(), bank::kTrueFalseMarker) != answers.end()) {
-    why = "a wrong answer reads T/F, the game's true/false marker";
+    why = Tr("QuizImport", "a wrong answer reads T/F, the game's true/false marker");
     return std::nullopt;
   }
   for (size_t k = 0; k < answers.size(); ++k) {
-    const std::string what = k == 0 ? "the answer" : "wrong answer " + std::to_string(k);
+    const std::string what =
+        k == 0 ? Tr("QuizText", "the answer") : Fill(Tr("QuizText", "wrong answer %1"), {std::to_string(k)});
     if (!field(answers[k], what, bank::kAnswers[k].width, record.answers[k])) return std::nullopt;
   }
   return record;
@@ -146,7 +150,7 @@ std::vector<Usable> UsableItems(const QuizSource& source, std::vector<QuizSkip>&
     }
     const auto [first, added] = firstPlace.emplace(record->question, item.place);
     if (!added) {
-      Skip(item, "an exact duplicate of the question at " + first->second, skipped);
+      Skip(item, Fill(Tr("QuizImport", "an exact duplicate of the question at %1"), {first->second}), skipped);
       continue;
     }
     usable.push_back({&item, CategoryOf(item), std::move(*record)});
@@ -213,8 +217,8 @@ std::string CategoryName(const std::string& category, size_t place, const Catego
     name = FitCategoryName(category, width - suffix.size()) + suffix;
   }
   if (!name.empty() && name != category && chosen == plan.named.end()) {
-    notes.push_back("the category \"" + category + "\" is named \"" + name + "\" to fit " + std::to_string(width) +
-                    " characters");
+    notes.push_back(Fill(Tr("QuizImport", "the category \"%1\" is named \"%2\" to fit %3 characters"),
+                         {category, name, std::to_string(width)}));
   }
   return name;
 }
@@ -257,13 +261,15 @@ void PlaceQuestions(std::vector<Usable>& usable, const Homes& homes, ImportResul
   for (Usable& u : usable) {
     const auto at = homes.find(u.category);
     if (at == homes.end()) {
-      Skip(*u.item, "its category \"" + u.category + "\" would be a seventh (--split keeps every category)",
-           result.skipped);
+      Skip(
+          *u.item,
+          Fill(Tr("QuizImport", "its category \"%1\" would be a seventh (--split keeps every category)"), {u.category}),
+          result.skipped);
       continue;
     }
     auto& questions = result.sets[at->second.first].questions[at->second.second];
     if (questions.size() == static_cast<size_t>(bank::kMostQuestionsPerCategory)) {
-      Skip(*u.item, "its category already has 999 questions, the most a bank holds", result.skipped);
+      Skip(*u.item, Tr("QuizImport", "its category already has 999 questions, the most a bank holds"), result.skipped);
       continue;
     }
     questions.push_back(std::move(u.record));

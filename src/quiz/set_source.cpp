@@ -9,6 +9,7 @@
 #include "quiz/source_text.h"
 #include "state/files/cp1252.h"
 #include "state/files/game_directory.h"
+#include "state/words/words.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin::quiz {
@@ -138,7 +139,8 @@ void Compiler::ReadQuestions(std::string_view text) {
     return;
   }
   if (csv.records.empty()) {
-    Error(csvFile_, 0, "the file is empty; its first row must be category,question,answer,wrong1,wrong2,wrong3");
+    Error(csvFile_, 0,
+          Tr("SetSource", "the file is empty; its first row must be category,question,answer,wrong1,wrong2,wrong3"));
     return;
   }
   const CsvRecord& header = csv.records.front();
@@ -147,7 +149,8 @@ void Compiler::ReadQuestions(std::string_view text) {
   flagged.emplace_back(kFlagColumn);
   const bool hasFlag = header.fields == flagged;
   if (header.fields != plain && !hasFlag) {
-    Error(csvFile_, header.line, "the first row must be exactly category,question,answer,wrong1,wrong2,wrong3");
+    Error(csvFile_, header.line,
+          Tr("SetSource", "the first row must be exactly category,question,answer,wrong1,wrong2,wrong3"));
     return;
   }
   for (size_t r = 1; r < csv.records.size(); ++r) ReadRow(csv.records[r], hasFlag);
@@ -158,30 +161,32 @@ void Compiler::ReadRow(const CsvRecord& row, bool hasFlag) {
   const size_t columns = kColumnCount + (hasFlag ? 1 : 0);
   if (row.fields.size() != columns) {
     Error(csvFile_, line,
-          "the row has " + std::to_string(row.fields.size()) + " fields; the header has " + std::to_string(columns));
+          Fill(Tr("SetSource", "the row has %1 fields; the header has %2"),
+               {std::to_string(row.fields.size()), std::to_string(columns)}));
     return;
   }
   const std::string category = TrimBlanks(row.fields[0]);
   if (category.empty()) {
-    Error(csvFile_, line, "the category is missing");
+    Error(csvFile_, line, Tr("SetSource", "the category is missing"));
     return;
   }
   if (category.size() != 1 || category[0] < '1' || category[0] > '6') {
-    Error(csvFile_, line, "unknown category \"" + category + "\"; categories are numbered 1 to 6");
+    Error(csvFile_, line, Fill(Tr("SetSource", "unknown category \"%1\"; categories are numbered 1 to 6"), {category}));
     return;
   }
   const auto c = static_cast<size_t>(category[0] - '1');
   bool ok = true;
   bank::QuestionRecord q;
-  if (auto bytes = Field(csvFile_, line, row.fields[1], "the question", bank::kQuestion.width)) {
+  if (auto bytes = Field(csvFile_, line, row.fields[1], Tr("QuizText", "the question"), bank::kQuestion.width)) {
     q.question = *bytes;
   } else {
     ok = false;
   }
-  const char* names[] = {"the answer", "wrong answer 1", "wrong answer 2", "wrong answer 3"};
   std::array<std::string, 4> given;
   for (size_t a = 0; a < given.size(); ++a) {
-    if (auto bytes = Field(csvFile_, line, row.fields[a + 2], names[a], bank::kAnswerA.width)) {
+    const std::string name =
+        a == 0 ? Tr("QuizText", "the answer") : Fill(Tr("QuizText", "wrong answer %1"), {std::to_string(a)});
+    if (auto bytes = Field(csvFile_, line, row.fields[a + 2], name, bank::kAnswerA.width)) {
       given[a] = *bytes;
     } else {
       ok = false;
@@ -199,23 +204,24 @@ void Compiler::ReadRow(const CsvRecord& row, bool hasFlag) {
   }
   if (!ok) return;
   const auto blank = [](const std::string& text) { return brainspin::Trim(text).empty(); };
-  if (blank(q.question)) Error(csvFile_, line, "the question is blank");
-  if (blank(given[0])) Error(csvFile_, line, "the answer is blank");
+  if (blank(q.question)) Error(csvFile_, line, Tr("SetSource", "the question is blank"));
+  if (blank(given[0])) Error(csvFile_, line, Tr("SetSource", "the answer is blank"));
   const int wrongBlanks = int{blank(given[1])} + int{blank(given[2])} + int{blank(given[3])};
   if (wrongBlanks == 3) {
     const std::string answer = brainspin::Trim(given[0]);
     if (answer != "True" && answer != "False" && !answer.empty()) {
       Error(csvFile_, line,
-            "a true/false question (no wrong answers) needs the answer True or False, not \"" +
-                brainspin::Cp1252ToUtf8(answer) + "\"");
+            Fill(Tr("SetSource", "a true/false question (no wrong answers) needs the answer True or False, not \"%1\""),
+                 {brainspin::Cp1252ToUtf8(answer)}));
     }
     q.answers = {given[0], "", bank::kTrueFalseMarker, ""};
   } else if (wrongBlanks > 0) {
-    Error(csvFile_, line, "a question needs three wrong answers, or none for a true/false question");
+    Error(csvFile_, line, Tr("SetSource", "a question needs three wrong answers, or none for a true/false question"));
   } else {
     for (size_t a = 1; a < given.size(); ++a) {
       if (brainspin::Trim(given[a]) == bank::kTrueFalseMarker) {
-        Error(csvFile_, line, "a wrong answer cannot read T/F: the game takes it for the true/false marker");
+        Error(csvFile_, line,
+              Tr("SetSource", "a wrong answer cannot read T/F: the game takes it for the true/false marker"));
       }
     }
     q.answers = given;
@@ -223,11 +229,13 @@ void Compiler::ReadRow(const CsvRecord& row, bool hasFlag) {
   const std::string key = brainspin::Trim(q.question);
   if (!key.empty()) {
     const auto [at, added] = questionLines_.emplace(key, line);
-    if (!added) Error(csvFile_, line, "the same question as on line " + std::to_string(at->second));
+    if (!added)
+      Error(csvFile_, line, Fill(Tr("SetSource", "the same question as on line %1"), {std::to_string(at->second)}));
   }
   auto& questions = result_.content.questions[c];
   if (questions.size() == static_cast<size_t>(bank::kMostQuestionsPerCategory)) {
-    Error(csvFile_, line, "category " + category + " has more than 999 questions, the most a bank holds");
+    Error(csvFile_, line,
+          Fill(Tr("SetSource", "category %1 has more than 999 questions, the most a bank holds"), {category}));
   }
   questions.push_back(std::move(q));
 }

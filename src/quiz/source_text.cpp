@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "state/files/cp1252.h"
+#include "state/words/words.h"
 #include "trivia/bank_content.h"
 
 namespace brainspin::quiz {
@@ -27,11 +28,11 @@ std::string DescribeCharacter(std::string_view utf8) {
     c = lead & 0x1FU;
     length = 2;
   }
-  if (length == 0 || utf8.size() != length) return "a byte sequence that is not UTF-8";
+  if (length == 0 || utf8.size() != length) return Tr("QuizText", "a byte sequence that is not UTF-8");
   for (size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<uint8_t>(utf8[k]) & 0x3FU);
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-  return "the character '" + std::string(utf8) + "' (" + code + ")";
+  return Fill(Tr("QuizText", "the character '%1' (%2)"), {utf8, code});
 }
 
 }  // namespace
@@ -39,20 +40,22 @@ std::string DescribeCharacter(std::string_view utf8) {
 std::optional<std::string> FieldText(std::string_view utf8, std::string_view what, size_t width, std::string& error) {
   const std::string bad = brainspin::FirstUnencodable(utf8);
   if (!bad.empty()) {
-    error = std::string(what) + " holds " + DescribeCharacter(bad) + ", which Windows-1252 cannot hold";
+    //: %1 names a text ("the title", "the question"), %2 a character ("the character 'ł' (U+0142)").
+    error = Fill(Tr("QuizText", "%1 holds %2, which Windows-1252 cannot hold"), {what, DescribeCharacter(bad)});
     return std::nullopt;
   }
   for (const char ch : utf8) {
     const auto b = static_cast<uint8_t>(ch);
     if (b < 0x20 || b == 0x7F) {
-      error = std::string(what) + " holds a control character (a line break or a tab); the game shows one line";
+      error =
+          Fill(Tr("QuizText", "%1 holds a control character (a line break or a tab); the game shows one line"), {what});
       return std::nullopt;
     }
   }
   std::string bytes = bank::Unpadded(brainspin::Utf8ToCp1252(utf8));
   if (bytes.size() > width) {
-    error = std::string(what) + " is " + std::to_string(bytes.size()) + " characters long; at most " +
-            std::to_string(width) + " fit";
+    error = Fill(Tr("QuizText", "%1 is %2 characters long; at most %3 fit"),
+                 {what, std::to_string(bytes.size()), std::to_string(width)});
     return std::nullopt;
   }
   return bytes;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "state/files/game_directory.h"
+#include "state/words/words.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin::bank {
@@ -26,8 +27,6 @@ bool IsPlainNumber(std::string_view text) {
   return digits > 0 && i == text.size();
 }
 
-std::string CountLabel(size_t c) { return "the count of category " + std::to_string(c + 1); }
-
 }  // namespace
 
 std::optional<int> CountFieldValue(std::string_view field) {
@@ -46,8 +45,9 @@ bool IsPlainCount(std::string_view field) {
 HeaderCheck CheckHeader(std::string_view head, int64_t fileSize) {
   HeaderCheck result;
   if (fileSize < static_cast<int64_t>(kHeaderSize) || head.size() < kHeaderSize) {
-    result.problem = "the file is " + std::to_string(fileSize) + " bytes long, shorter than the " +
-                     std::to_string(kHeaderSize) + "-byte header of a question bank";
+    result.problem =
+        Fill(Tr("BankCheck", "the file is %1 bytes long, shorter than the %2-byte header of a question bank"),
+             {std::to_string(fileSize), std::to_string(kHeaderSize)});
     return result;
   }
   BankLayout layout;
@@ -58,7 +58,8 @@ HeaderCheck CheckHeader(std::string_view head, int64_t fileSize) {
     const std::string field = ReadField(layout.header, kCount[c]);
     const auto count = CountFieldValue(field);
     if (!count) {
-      result.problem = CountLabel(c) + " reads \"" + field + "\", a negative number";
+      result.problem = Fill(Tr("BankCheck", "the count of category %1 reads \"%2\", a negative number"),
+                            {std::to_string(c + 1), field});
       return result;
     }
     layout.categoryIndex[c].count = static_cast<int16_t>(*count);
@@ -69,8 +70,9 @@ HeaderCheck CheckHeader(std::string_view head, int64_t fileSize) {
   const int64_t needed = QuestionOffset(layout.totalQuestions);
   if (fileSize < needed) {
     const int64_t held = (fileSize - static_cast<int64_t>(kHeaderSize)) / static_cast<int64_t>(kQuestionSize);
-    result.problem = "the header counts " + std::to_string(layout.totalQuestions) +
-                     " questions but the file holds only " + std::to_string(held) + " complete question records";
+    result.problem =
+        Fill(Tr("BankCheck", "the header counts %1 questions but the file holds only %2 complete question records"),
+             {std::to_string(layout.totalQuestions), std::to_string(held)});
     return result;
   }
   result.layout = std::move(layout);
@@ -84,7 +86,7 @@ HeaderCheck ReadBankHeader(const std::string& path) {
   const auto size = head ? std::filesystem::file_size(path, ec) : 0;
   if (!head || ec) {
     HeaderCheck result;
-    result.problem = "the file cannot be read (" + (head ? ec.message() : problem) + ")";
+    result.problem = Fill(Tr("BankCheck", "the file cannot be read (%1)"), {head ? ec.message() : problem});
     return result;
   }
   HeaderCheck result = CheckHeader(*head, static_cast<int64_t>(size));
@@ -105,7 +107,7 @@ std::vector<RecordProblem> CheckRecords(std::string_view bank, const BankLayout&
   for (int32_t q = 0; q < layout.totalQuestions; ++q) {
     const auto offset = static_cast<size_t>(QuestionOffset(q));
     if (offset + kQuestionSize > bank.size()) {
-      problems.push_back({q, "the record lies beyond the end of the file"});
+      problems.push_back({q, Tr("BankCheck", "the record lies beyond the end of the file")});
       break;
     }
     const std::string_view record = bank.substr(offset, kQuestionSize);
@@ -115,15 +117,18 @@ std::vector<RecordProblem> CheckRecords(std::string_view bank, const BankLayout&
     const std::string b = field(kAnswerB);
     const std::string c = field(kAnswerC);
     const std::string d = field(kAnswerD);
-    if (question.empty()) problems.push_back({q, "the question is blank"});
+    if (question.empty()) problems.push_back({q, Tr("BankCheck", "the question is blank")});
     if (c == kTrueFalseMarker) {
       if (a != "True" && a != "False") {
-        problems.push_back({q, "true/false question whose answer A reads \"" + a + "\" instead of True or False"});
+        problems.push_back(
+            {q,
+             Fill(Tr("BankCheck", "true/false question whose answer A reads \"%1\" instead of True or False"), {a})});
       }
-      if (!b.empty() || !d.empty()) problems.push_back({q, "true/false question with text in answer B or D"});
+      if (!b.empty() || !d.empty())
+        problems.push_back({q, Tr("BankCheck", "true/false question with text in answer B or D")});
     } else {
-      if (a.empty()) problems.push_back({q, "answer A is blank"});
-      if (b.empty() || c.empty() || d.empty()) problems.push_back({q, "a wrong answer is blank"});
+      if (a.empty()) problems.push_back({q, Tr("BankCheck", "answer A is blank")});
+      if (b.empty() || c.empty() || d.empty()) problems.push_back({q, Tr("BankCheck", "a wrong answer is blank")});
     }
   }
   return problems;

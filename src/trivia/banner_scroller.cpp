@@ -6,6 +6,7 @@
 
 #include "state/model/settings.h"
 #include "state/rules/player_settings.h"
+#include "state/words/words.h"
 #include "trivia/banner_text.h"
 
 namespace brainspin {
@@ -88,8 +89,10 @@ void BannerScroller::BannerTick() {
     canvas_.PresentStrip();
   }
   if (!fits) {
-    game_.ports.messages->ShowMessage(kBannerTitle, "The banner text is too long to scroll in full. Only its first " +
-                                                        std::to_string(shownLength_) + " characters are shown.");
+    game_.ports.messages->ShowMessage(
+        Tr("Banner", kBannerTitle),
+        Tr("Banner", "The banner text is too long to scroll in full. Only its first %n characters are shown.", nullptr,
+           shownLength_));
   }
 }
 
@@ -128,7 +131,8 @@ void BannerScroller::EditBannerText() {
     if (!error.empty()) {
       s.bannerText = oldText;
       s.bannerDialogText = oldDialogText;
-      game_.ports.messages->ShowMessage(kBannerTitle, error + "\nThe banner text was not changed.");
+      game_.ports.messages->ShowMessage(Tr("Banner", kBannerTitle),
+                                        Fill(Tr("Banner", "%1\nThe banner text was not changed."), {error}));
       return;
     }
   }

@@ -9,6 +9,7 @@
 #include "state/files/game_directory.h"
 #include "state/model/game.h"
 #include "state/model/machine_layout.h"
+#include "state/words/words.h"
 
 namespace brainspin {
 
@@ -35,7 +36,7 @@ constexpr int16_t kBannerShadowColor = 0;
 constexpr int kMostBannerWidth = 32767;
 constexpr int kBannerTrailingSpaces = 20;
 
-inline constexpr const char* kBannerTitle = "Banner Text";
+inline constexpr const char* kBannerTitle = TR_NOOP("Banner", "Banner Text");
 
 // The pictures the banner draws on: the hidden Banner picture and the window's strip. Texts are
 // Windows-1252 bytes, drawn and measured bold at 10 points.

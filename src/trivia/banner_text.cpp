@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "state/files/cp1252.h"
 #include "state/files/set_file_names.h"
+#include "state/words/words.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin {
@@ -15,7 +17,10 @@ std::string BuildBannerText(const GameState& state, const GameDirectory& dir) {
   if (const auto path = dir.Find(BannerFileName(state))) {
     if (auto bytes = ReadFileBytes(*path, kMostBannerFileBytes)) return *bytes;
   }
-  return "Welcome to " + Trim(ReadField(state.setHeader, bank::kTitle)) + "!";
+  // The banner shows Windows-1252 text, as the set's title is.
+  //: The banner's text until the player writes one; %1 is the set's title. The banner shows only the
+  //: letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.
+  return Fill(Utf8ToCp1252(Tr("Banner", "Welcome to %1!")), {Trim(ReadField(state.setHeader, bank::kTitle))});
 }
 
 std::string BannerLinkProblem(const GameState& state, const GameDirectory& dir) {
@@ -26,7 +31,7 @@ std::string BannerLinkProblem(const GameState& state, const GameDirectory& dir) 
   const auto bytes = ReadFileBytes(*path, kMostBannerFileBytes + 1);
   if (!bytes) return {};
   if (bytes->size() > kMostBannerFileBytes || bytes->find('\0') != std::string::npos) {
-    return "Cannot write " + *path + ": it is a link to a file that is not a banner text";
+    return Fill(Tr("Banner", "Cannot write %1: it is a link to a file that is not a banner text"), {*path});
   }
   return {};
 }

@@ -9,6 +9,7 @@
 #include "state/files/sound_files.h"
 #include "state/model/history_port.h"
 #include "state/rules/money_rules.h"
+#include "state/words/words.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_format.h"
 #include "trivia/banner_text.h"
@@ -31,10 +32,12 @@ std::string TitleCaption(const std::string& header, const std::string& path) {
 void ReportDamagedBank(Game& game, const std::string& path, const std::string& problem) {
   if (game.ports.messages == nullptr) return;
   const bool gameGoesOn = !game.state.setFilePath.empty() && game.state.setFilePath != path;
-  game.ports.messages->ShowMessage(
-      kGameSetNotLoadedTitle,
-      "The game set \"" + FileName(path) + "\" cannot be loaded: " + problem + ".\n\n" +
-          (gameGoesOn ? "The current game goes on." : "The game opens on the next set that can be loaded, if any."));
+  const std::string text =
+      gameGoesOn ? Tr("GameSets", "The game set \"%1\" cannot be loaded: %2.\n\nThe current game goes on.")
+                 : Tr("GameSets",
+                      "The game set \"%1\" cannot be loaded: %2.\n\nThe game opens on the next set that can be "
+                      "loaded, if any.");
+  game.ports.messages->ShowMessage(Tr("GameSets", kGameSetNotLoadedTitle), Fill(text, {FileName(path), problem}));
 }
 
 // The set's own row sounds where it has them, the game's otherwise. An own sound that cannot be
@@ -56,8 +59,11 @@ void ChooseRowSounds(Game& game, const GameDirectory& dir) {
   }
   s.soundName[7] = RowSound(kGamePrefix, kRightAnswerLetter);
   if (!unusable.empty() && game.ports.messages != nullptr) {
-    game.ports.messages->ShowMessage(kSoundNotUsableTitle, "These sounds of the game set cannot be played:\n" +
-                                                               unusable + "\n\nThe game's own sounds play instead.");
+    game.ports.messages->ShowMessage(
+        Tr("GameSets", kSoundNotUsableTitle),
+        Fill(
+            Tr("GameSets", "These sounds of the game set cannot be played:\n%1\n\nThe game's own sounds play instead."),
+            {unusable}));
   }
 }
 

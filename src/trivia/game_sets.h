@@ -8,6 +8,7 @@
 #include "state/files/game_directory.h"
 #include "state/files/set_file_names.h"
 #include "state/model/game.h"
+#include "state/words/words.h"
 
 // Game sets: the question banks ("*.QBK") of the game directory and the companion files that share
 // a bank's stem (symbol sheets, per-set sounds, the saved games and the banner text).
@@ -16,8 +17,8 @@ namespace brainspin {
 inline constexpr const char* kBankExtension = set_file_names::kBankExtension;
 inline constexpr const char* kNoGameSetCaption = "<empty>";
 inline constexpr const char* kWindowCaptionPrefix = "Brainspin: ";
-inline constexpr const char* kGameSetNotLoadedTitle = "Game Set Not Loaded";
-inline constexpr const char* kSoundNotUsableTitle = "Sound Not Usable";
+inline constexpr const char* kGameSetNotLoadedTitle = TR_NOOP("GameSets", "Game Set Not Loaded");
+inline constexpr const char* kSoundNotUsableTitle = TR_NOOP("GameSets", "Sound Not Usable");
 inline constexpr size_t kStemLength = 7;
 
 // The stem of a bank path: the last seven characters of its file name before the extension, or the

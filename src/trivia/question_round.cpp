@@ -8,6 +8,7 @@
 #include "state/rules/machine_rules.h"
 #include "state/rules/money.h"
 #include "state/rules/money_rules.h"
+#include "state/words/words.h"
 #include "trivia/bank_format.h"
 #include "trivia/credit_format.h"
 #include "trivia/question_choice.h"
@@ -46,12 +47,14 @@ bool QuestionRound::AskQuestion(int16_t category) {
   view.buttonEnabled.fill(true);
   view.okShown = false;
   view.background = kPanelAsking;
-  view.caption = "For " + HeldWin(s) + " credits...";
+  //: The question panel's caption while the question waits; %1 is the win it holds, "1,250".
+  view.caption = Fill(Tr("QuestionPanel", "For %1 credits..."), {HeldWin(s)});
   view.question = ReadField(s.currentQuestion, bank::kQuestion);
   if (IsTrueFalse(s.currentQuestion)) {
     view.buttonShown[2] = false;
     view.buttonShown[3] = false;
     view.answers = {"True", "False", "", ""};
+    view.trueFalse = true;
   } else {
     for (size_t k = 0; k < bank::kAnswers.size(); ++k) {
       const auto row = static_cast<size_t>(answerOrder_[k] - '0');
@@ -86,7 +89,9 @@ void QuestionRound::Judge(bool right) {
   const bool categoryRow = s.winRow >= 1 && s.winRow <= kCategoryCount;
   if (!right && s.difficulty == Difficulty::Hard && categoryRow) s.collected[static_cast<size_t>(s.winRow)] = 0;
   view_.background = right ? kPanelRight : kPanelWrong;
-  view_.caption = (right ? "You won " : "You didn't win ") + HeldWin(s) + " credits!";
+  view_.caption =
+      Fill(right ? Tr("QuestionPanel", "You won %1 credits!") : Tr("QuestionPanel", "You didn't win %1 credits!"),
+           {HeldWin(s)});
   view_.okShown = true;
   panel_.ShowPanel(view_);
   panel_.RepaintPanelNow();

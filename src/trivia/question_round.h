@@ -24,10 +24,11 @@ constexpr int16_t kAnswerChosen = 14;  // yellow
 // bank (trailing spaces included); the panel shows them as plain text.
 struct QuestionPanelView {
   bool shown = false;                              // Frame1
-  std::string caption;                             // Frame1's caption
+  std::string caption;                             // Frame1's caption, the game's own words in UTF-8
   int16_t background = kPanelAsking;               // palette index
   std::string question;                            // labQuestion
-  std::array<std::string, kAnswerRows> answers{};  // labAnswer(i)
+  std::array<std::string, kAnswerRows> answers{};  // labAnswer(i), as the bank writes them
+  bool trueFalse = false;  // answers 0 and 1 are "True" and "False", shown in the player's language
   std::array<int16_t, kAnswerRows> answerColor{};  // palette index of labAnswer(i)
   std::array<bool, kAnswerRows> buttonShown{};     // AnswerButton(i)
   std::array<bool, kAnswerRows> buttonEnabled{};   // AnswerButton(i)

@@ -8,12 +8,13 @@
 #include "state/files/digest.h"
 #include "state/files/file_lock.h"
 #include "state/files/set_file_names.h"
+#include "state/words/words.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin {
 namespace {
 
-constexpr const char* kRecordTitle = "Record of All Games";
+constexpr const char* kRecordTitle = TR_NOOP("Record", "Record of All Games");
 
 }  // namespace
 
@@ -33,8 +34,8 @@ std::optional<SetRecord> SetHistory::ReadRecord() {
   const auto path = directory_.FindWritten(fileName_);
   if (!path) return std::nullopt;
   const auto bytes = ReadFileBytes(*path, kMostSetRecordBytes + 1);
-  std::string why = bytes ? std::string{} : "it cannot be read";
-  if (bytes && bytes->size() > kMostSetRecordBytes) why = "it is larger than any record of a set can be";
+  std::string why = bytes ? std::string{} : Tr("Record", "it cannot be read");
+  if (bytes && bytes->size() > kMostSetRecordBytes) why = Tr("Record", "it is larger than any record of a set can be");
   bool newer = false;
   std::optional<SetRecord> read = why.empty() ? DecodeSetRecord(*bytes, why, &newer) : std::nullopt;
   if (read) return read;
@@ -42,21 +43,26 @@ std::optional<SetRecord> SetHistory::ReadRecord() {
     // Not damaged, only not for this version to read: it stays as it is, and nothing is written
     // over it while this set is played.
     keepOnDisk_ = true;
-    Tell("The record of all games with this set (" + *path +
-         ") was written by a later version of Brainspin, which this one cannot read. It is left as it is, and this "
-         "game is not recorded in it.");
+    Tell(Fill(Tr("Record",
+                 "The record of all games with this set (%1) was written by a later version of Brainspin, which this "
+                 "one cannot read. It is left as it is, and this game is not recorded in it."),
+              {*path}));
     return std::nullopt;
   }
   // Moved aside for the player to look at, never copied over an earlier one; only then does the
   // game go on with a fresh record. If it cannot be moved, it is left as it is.
   std::string problem;
-  const std::string damaged = "The record of all games with this set (" + *path + ") is damaged: " + why;
   if (const auto aside = directory_.MoveAside(fileName_, fileName_ + ".damaged", problem)) {
-    Tell(damaged + ". It starts afresh; the old file is kept as " + *aside + ".");
+    Tell(Fill(Tr("Record",
+                 "The record of all games with this set (%1) is damaged: %2. It starts afresh; the old file is "
+                 "kept as %3."),
+              {*path, why, *aside}));
   } else {
     keepOnDisk_ = true;
-    Tell(damaged + ". It could not be moved aside (" + problem +
-         "), so it is left as it is and this game is not recorded in it.");
+    Tell(Fill(Tr("Record",
+                 "The record of all games with this set (%1) is damaged: %2. It could not be moved aside (%3), so "
+                 "it is left as it is and this game is not recorded in it."),
+              {*path, why, problem}));
   }
   return std::nullopt;
 }
@@ -272,13 +278,15 @@ void SetHistory::Write() {
     unwritten_ = PlayFigures{};
     orderChanged_ = {};
   } else if (toldUnwritable_.insert(fileName_).second) {
-    Tell("The record of all games with this set cannot be written: " + problem +
-         ". The game goes on, and tries again as it plays.");
+    Tell(Fill(Tr("Record",
+                 "The record of all games with this set cannot be written: %1. The game goes on, and tries again "
+                 "as it plays."),
+              {problem}));
   }
 }
 
 void SetHistory::Tell(const std::string& text) {
-  if (game_.ports.messages != nullptr) game_.ports.messages->ShowMessage(kRecordTitle, text);
+  if (game_.ports.messages != nullptr) game_.ports.messages->ShowMessage(Tr("Record", kRecordTitle), text);
 }
 
 }  // namespace brainspin

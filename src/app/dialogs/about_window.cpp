@@ -54,7 +54,7 @@ QWidget* GamePage(QWidget* parent, const ProgramInfo& info, const QIcon& icon) {
   name->setFont(big);
   top->addWidget(name, 1);
   layout->addLayout(top);
-  auto* blurb = Label(page, "aboutBlurb", Utf8(info.programBlurb));
+  auto* blurb = Label(page, "aboutBlurb", QCoreApplication::translate("AboutWindow", info.programBlurb.c_str()));
   blurb->setMinimumWidth(360);
   layout->addWidget(blurb);
   //: %1 are the years, %2 the authors.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/catalog_model.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
 
@@ -71,7 +72,8 @@ QVariant CatalogModel::data(const QModelIndex& index, int role) const {
       if (!entry.titled) return Utf8(entry.title);  // the file name, as New Game shows it
       return Utf8(entry.title) + QStringLiteral("  [") + Utf8(entry.fileName) + QLatin1Char(']');
     }
-    if (!entry.problem.empty()) return QStringLiteral("damaged");
+    //: In the Catalog's column of question counts, for a bank that cannot be played.
+    if (!entry.problem.empty()) return QCoreApplication::translate("Catalog", "damaged");
     return ShownCount(std::accumulate(entry.counts.begin(), entry.counts.end(), 0));
   }
   const CatalogEntry& entry = entries_[static_cast<size_t>(index.internalId() - 1)];
@@ -86,8 +88,8 @@ QVariant CatalogModel::data(const QModelIndex& index, int role) const {
 
 QVariant CatalogModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  if (section == 0) return QStringLiteral("Game set and categories");
-  if (section == 1) return QStringLiteral("Questions");
+  if (section == 0) return QCoreApplication::translate("Catalog", "Game set and categories");
+  if (section == 1) return QCoreApplication::translate("Catalog", "Questions");
   return {};
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/load_save_dialog.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <utility>
 
+#include "persist/saved_game_record.h"
 #include "platform/game_font.h"
 #include "platform/palette.h"
 
@@ -28,10 +30,17 @@ QString TrimSpaces(const QString& text) {
 }
 
 // A player's name on a button: "&" is a letter of the name, not a mnemonic.
-QString PlainCaption(const std::string& name) {
-  QString caption = QString::fromStdString(name);
+QString PlainCaption(const QString& name) {
+  QString caption = name;
   caption.replace(QStringLiteral("&"), QStringLiteral("&&"));
   return caption;
+}
+
+// Slot `slot`'s name as the player reads it: a new slot's in the player's language.
+QString ShownName(const SlotNames& names, int slot) {
+  const std::string& name = names[static_cast<size_t>(slot)];
+  if (name == DefaultSlotName(slot)) return QCoreApplication::translate("SavedGames", kDefaultSlotName).arg(slot + 1);
+  return QString::fromStdString(name);
 }
 
 }  // namespace
@@ -45,13 +54,16 @@ void NameEdit::focusInEvent(QFocusEvent* event) {
 
 LoadSave::LoadSave(const QString& caption, const SlotNames& names, LoadSavePrompt::SaveAction writeSavedGame,
                    QWidget* parent)
-    : QDialog(parent), names_(names), writeSavedGame_(std::move(writeSavedGame)) {
+    : QDialog(parent),
+      names_(names),
+      writeSavedGame_(std::move(writeSavedGame)),
+      saveMode_(caption == QLatin1String(kSaveCaption)) {
   setObjectName(QStringLiteral("LoadSave"));
-  setWindowTitle(caption);
+  setWindowTitle(QCoreApplication::translate("SavedGames", caption.toUtf8().constData()));
   setFixedSize(312, 269);
   setFont(GameFont(FontSpec{}));
 
-  nameLabel_ = new QLabel(QStringLiteral("Name of Game:"), this);
+  nameLabel_ = new QLabel(QCoreApplication::translate("SavedGames", "Name of Game:"), this);
   nameLabel_->setObjectName(QStringLiteral("Label1"));
   nameLabel_->setTextFormat(Qt::PlainText);
   nameLabel_->setGeometry(8, 8, 129, 25);
@@ -68,7 +80,7 @@ LoadSave::LoadSave(const QString& caption, const SlotNames& names, LoadSavePromp
   nameField_->hide();
 
   for (int i = 0; i < kSaveSlotCount; ++i) {
-    auto* button = new QPushButton(PlainCaption(names_[static_cast<size_t>(i)]), this);
+    auto* button = new QPushButton(PlainCaption(ShownName(names_, i)), this);
     button->setObjectName(QStringLiteral("Command1_%1").arg(i));
     button->setGeometry(i < 5 ? 8 : 160, 48 + 32 * (i % 5), 145, 25);
     connect(button, &QPushButton::clicked, this, [this, i] { SlotClicked(i); });
@@ -79,13 +91,13 @@ LoadSave::LoadSave(const QString& caption, const SlotNames& names, LoadSavePromp
   buttonFrame_->setObjectName(QStringLiteral("Frame1"));
   buttonFrame_->setGeometry(8, 208, 297, 57);
 
-  cancelButton_ = new QPushButton(QStringLiteral("&Cancel"), buttonFrame_);
+  cancelButton_ = new QPushButton(QCoreApplication::translate("SavedGames", "&Cancel"), buttonFrame_);
   cancelButton_->setObjectName(QStringLiteral("Command2"));
   cancelButton_->setGeometry(16, 16, 121, 33);
   cancelButton_->setDefault(true);
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
-  okButton_ = new QPushButton(QStringLiteral("&OK"), buttonFrame_);
+  okButton_ = new QPushButton(QCoreApplication::translate("SavedGames", "&OK"), buttonFrame_);
   okButton_->setObjectName(QStringLiteral("Command3"));
   okButton_->setGeometry(160, 16, 121, 33);
   okButton_->hide();
@@ -96,7 +108,7 @@ LoadSave::LoadSave(const QString& caption, const SlotNames& names, LoadSavePromp
   CentreOnScreen();
 }
 
-bool LoadSave::SaveMode() const { return windowTitle() == QLatin1String(kSaveCaption); }
+bool LoadSave::SaveMode() const { return saveMode_; }
 
 void LoadSave::SlotClicked(int index) {
   if (!SaveMode()) {
@@ -106,7 +118,7 @@ void LoadSave::SlotClicked(int index) {
   }
   saveChoice_ = static_cast<int16_t>(index);
   nameLabel_->show();
-  nameField_->setText(QString::fromStdString(names_[static_cast<size_t>(index)]));
+  nameField_->setText(ShownName(names_, index));
   nameField_->show();
   okButton_->show();
   cancelButton_->setDefault(false);

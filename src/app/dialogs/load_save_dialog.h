@@ -53,6 +53,7 @@ class LoadSave : public QDialog {
 
   SlotNames names_;
   LoadSavePrompt::SaveAction writeSavedGame_;
+  bool saveMode_ = false;
   int16_t loadChoice_ = -1;
   int16_t saveChoice_ = -1;
 

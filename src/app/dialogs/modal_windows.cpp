@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/modal_windows.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -47,9 +48,9 @@ void CentreOver(QWidget& box, const QWidget& window) {
 
 CatalogWindow::CatalogWindow(QWidget* parent, const GameDirectory& directory, const std::vector<GameSetEntry>& sets)
     : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Catalog"));
+  setWindowTitle(QCoreApplication::translate("Catalog", "Catalog"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(PlainLabel(this, QStringLiteral("Game sets in:")));
+  layout->addWidget(PlainLabel(this, QCoreApplication::translate("Catalog", "Game sets in:")));
   // Each directory searched on a line of its own, unbroken, and selectable for copying.
   QStringList folders;
   for (const std::string& folder : directory.searchPath()) folders << Utf8(folder);
@@ -59,13 +60,13 @@ CatalogWindow::CatalogWindow(QWidget* parent, const GameDirectory& directory, co
   layout->addWidget(where);
   auto* model = new CatalogModel(sets, this);
   if (model->setCount() == 0) {
-    auto* none = PlainLabel(this, QStringLiteral("No game sets found."));
+    auto* none = PlainLabel(this, QCoreApplication::translate("Catalog", "No game sets found."));
     none->setObjectName(QStringLiteral("catalogEmpty"));
     layout->addWidget(none);
   } else {
     auto* tree = new QTreeView(this);
     tree->setObjectName(QStringLiteral("catalogTree"));
-    tree->setAccessibleName(QStringLiteral("Game sets"));
+    tree->setAccessibleName(QCoreApplication::translate("Catalog", "Game sets"));
     tree->setModel(model);
     tree->setUniformRowHeights(true);
     tree->expandAll();
@@ -131,8 +132,8 @@ void MessageBoxPort::Present(const std::string& title, const std::string& text) 
 }
 
 std::optional<std::string> ModalWindows::ChooseQuizFile(const std::string& filters) {
-  const QString path = QFileDialog::getOpenFileName(parent_, QStringLiteral("Import Quiz"), QDir::homePath(),
-                                                    QString::fromStdString(filters));
+  const QString path = QFileDialog::getOpenFileName(parent_, QCoreApplication::translate("ImportQuiz", "Import Quiz"),
+                                                    QDir::homePath(), QString::fromStdString(filters));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
 }

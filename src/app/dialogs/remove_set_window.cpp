@@ -22,25 +22,27 @@ QString Indented(const std::string& name) { return QStringLiteral("    ") + Outs
 
 RemoveSetWindow::RemoveSetWindow(QWidget* parent, const std::vector<RemovableSet>& sets) : QDialog(parent) {
   setObjectName(QStringLiteral("RemoveGameSet"));
-  setWindowTitle(QStringLiteral("Remove Game Set"));
+  setWindowTitle(QCoreApplication::translate("RemoveSet", "Remove Game Set"));
   auto* layout = new QVBoxLayout(this);
   auto* intro = new QLabel;
-  SetPlainText(*intro, QStringLiteral("Your own game sets (the bundled sets stay):"));
+  SetPlainText(*intro, QCoreApplication::translate("RemoveSet", "Your own game sets (the bundled sets stay):"));
   layout->addWidget(intro);
   list_ = new QListWidget;
   list_->setObjectName(QStringLiteral("removeSets"));
-  list_->setAccessibleName(QStringLiteral("Your own game sets"));
+  list_->setAccessibleName(QCoreApplication::translate("RemoveSet", "Your own game sets"));
   for (const RemovableSet& set : sets) {
     //: A set offered for removal: its title and its bank's file name.
     list_->addItem(Tr("%1 (%2)").arg(OutsideText(set.title), OutsideText(set.bank)));
   }
   list_->setCurrentRow(0);
   layout->addWidget(list_);
-  playerFiles_ = new QCheckBox(QStringLiteral("Also remove its &saved games, banner text and statement record"));
+  playerFiles_ = new QCheckBox(
+      QCoreApplication::translate("RemoveSet", "Also remove its &saved games, banner text and statement record"));
   playerFiles_->setObjectName(QStringLiteral("removePlayerFiles"));
   layout->addWidget(playerFiles_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
-  QPushButton* remove = buttons->addButton(QStringLiteral("&Remove"), QDialogButtonBox::AcceptRole);
+  QPushButton* remove =
+      buttons->addButton(QCoreApplication::translate("RemoveSet", "&Remove"), QDialogButtonBox::AcceptRole);
   remove->setObjectName(QStringLiteral("removeButton"));
   remove->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

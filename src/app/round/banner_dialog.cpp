@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/round/banner_dialog.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 #include <algorithm>
 
@@ -48,7 +49,7 @@ QPoint CentredOnScreen(const QSize& screen, const QSize& dialog) {
 
 CustomBanner::CustomBanner(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CustomBanner"));
-  setWindowTitle(QStringLiteral("Change the Banner Text"));
+  setWindowTitle(QCoreApplication::translate("Banner", "Change the Banner Text"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(491, 150);
 
@@ -58,9 +59,9 @@ CustomBanner::CustomBanner(QWidget* parent) : QDialog(parent) {
   textEdit_->setFont(GameFont(kTextFont));
   textEdit_->setTabChangesFocus(true);
   // The box has no label beside it: the window's title says what it holds.
-  textEdit_->setAccessibleName(QStringLiteral("Banner text"));
+  textEdit_->setAccessibleName(QCoreApplication::translate("Banner", "Banner text"));
 
-  okButton_ = new QPushButton(QStringLiteral("&OK"), this);
+  okButton_ = new QPushButton(QCoreApplication::translate("Banner", "&OK"), this);
   okButton_->setObjectName(QStringLiteral("Command1"));
   okButton_->setGeometry(96, 112, 297, 33);
   okButton_->setFont(GameFont(kButtonFont));

@@ -28,6 +28,15 @@ constexpr int16_t kMessageColor = 14;
 
 QString FromBank(const std::string& bytes) { return QString::fromStdString(Cp1252ToUtf8(bytes)); }
 
+// Answer row `i` as the player reads it: the bank's text, or True and False in the player's language.
+QString ShownAnswer(const QuestionPanelView& view, size_t i) {
+  if (view.trueFalse && i < 2) {
+    return i == 0 ? QCoreApplication::translate("QuestionPanel", "True")
+                  : QCoreApplication::translate("QuestionPanel", "False");
+  }
+  return FromBank(view.answers[i]);
+}
+
 void SetTextColor(PanelLabel* label, int16_t paletteIndex) {
   label->SetTextColor(QColor::fromRgb(PaletteColor(paletteIndex)));
 }
@@ -119,7 +128,8 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
     button->setObjectName(QStringLiteral("Command1_%1").arg(i));
     Lay(button, {16, 64 + 24 * i, 17, 17});
     button->setFocusPolicy(Qt::StrongFocus);
-    button->setAccessibleDescription(QStringLiteral("Answer %1; the key %1 chooses it").arg(i + 1));
+    button->setAccessibleDescription(
+        QCoreApplication::translate("QuestionPanel", "Answer %1; the key %1 chooses it").arg(i + 1));
     connect(button, &QPushButton::clicked, this, [this, i] {
       if (onAnswer_) onAnswer_(static_cast<int16_t>(i));
     });
@@ -129,12 +139,14 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
     label->setObjectName(QStringLiteral("labAnswer_%1").arg(i));
     labAnswer_[static_cast<size_t>(i)] = label;
   }
-  okButton_ = new QPushButton(QStringLiteral("&OK"), this);
+  //: The button that closes an answered question; the Return key does the same.
+  okButton_ = new QPushButton(QCoreApplication::translate("QuestionPanel", "&OK"), this);
   okButton_->setObjectName(QStringLiteral("Command2"));
-  okButton_->setAccessibleName(QStringLiteral("OK"));
+  okButton_->setAccessibleName(QCoreApplication::translate("QuestionPanel", "OK"));
   Lay(okButton_, {232, 96, 57, 49}, &kButtonFont);
   okButton_->setFocusPolicy(Qt::StrongFocus);
-  okButton_->setAccessibleDescription(QStringLiteral("Closes the question; the Return key does the same"));
+  okButton_->setAccessibleDescription(
+      QCoreApplication::translate("QuestionPanel", "Closes the question; the Return key does the same"));
   connect(okButton_, &QPushButton::clicked, this, [this] {
     if (onOk_) onOk_();
   });
@@ -174,7 +186,7 @@ void QuestionPanel::SetHandlers(std::function<void(int16_t)> onAnswer, std::func
 
 void QuestionPanel::ShowPanel(const QuestionPanelView& view) {
   view_ = view;
-  caption_ = FromBank(view.caption);
+  caption_ = QString::fromStdString(view.caption);
   labQuestion_->setText(FromBank(view.question));
   labMessage_->setText(FromBank(view.message));
   const bool wasHidden = isHidden();
@@ -191,7 +203,7 @@ void QuestionPanel::ShowPanel(const QuestionPanelView& view) {
   for (size_t i = 0; i < kAnswerRows; ++i) {
     answerButtons_[i]->setVisible(view.buttonShown[i]);
     answerButtons_[i]->setEnabled(view.buttonEnabled[i]);
-    labAnswer_[i]->setText(FromBank(view.answers[i]));
+    labAnswer_[i]->setText(ShownAnswer(view, i));
     SetTextColor(labAnswer_[i], view.answerColor[i]);
     // The button has no text of its own: assistive technology names it by its answer.
     answerButtons_[i]->setAccessibleName(labAnswer_[i]->text().trimmed());
@@ -212,7 +224,9 @@ void QuestionPanel::DescribeForAssistiveTechnology() {
   setAccessibleName(labQuestion_->text().trimmed());
   QString description = caption_;
   const QString category = labMessage_->text().trimmed();
-  if (!category.isEmpty()) description += QStringLiteral(" Category: ") + category;
+  if (!category.isEmpty()) {
+    description = QCoreApplication::translate("QuestionPanel", "%1 Category: %2").arg(description, category);
+  }
   setAccessibleDescription(description);
 }
 

@@ -3,6 +3,7 @@
 #include "app/window/menu_tree.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenuBar>
 
 #include "state/model/settings.h"
@@ -10,8 +11,12 @@
 namespace brainspin {
 namespace {
 
+// A caption marked QT_TRANSLATE_NOOP("Menus", ...) (or TR_NOOP in the settings tables), in the
+// player's language; an amount of money is shown as it is.
+QString Caption(const char* caption) { return QCoreApplication::translate("Menus", caption); }
+
 QAction* Item(QMenu& menu, const char* caption, const QString& name, bool checkable = false) {
-  QAction* action = menu.addAction(QString::fromUtf8(caption));
+  QAction* action = menu.addAction(Caption(caption));
   action->setObjectName(name);
   action->setCheckable(checkable);
   return action;
@@ -51,76 +56,93 @@ void Group(QMenu& menu, std::array<QAction*, N>& group, const std::array<Choice,
 }
 
 QMenu* Submenu(QMenu& parent, const char* caption, const char* name) {
-  QMenu* menu = parent.addMenu(QString::fromUtf8(caption));
+  QMenu* menu = parent.addMenu(Caption(caption));
   menu->setObjectName(QLatin1String(name));
   return menu;
 }
 
 QMenu* TopMenu(QMenuBar& bar, const char* caption, const char* name) {
-  QMenu* menu = bar.addMenu(QString::fromUtf8(caption));
+  QMenu* menu = bar.addMenu(Caption(caption));
   menu->setObjectName(QLatin1String(name));
   return menu;
 }
 
 void BuildFile(QMenuBar& bar, MainMenus& m) {
-  m.fileMenu = TopMenu(bar, "&File", "menu0");
-  m.mnuNewGame = Submenu(*m.fileMenu, "&New Game", "mnuNewGame");
-  m.mnuGames.push_back(Item(*m.mnuNewGame, "<&empty>", QStringLiteral("mnuGames(0)")));
+  m.fileMenu = TopMenu(bar, QT_TRANSLATE_NOOP("Menus", "&File"), "menu0");
+  m.mnuNewGame = Submenu(*m.fileMenu, QT_TRANSLATE_NOOP("Menus", "&New Game"), "mnuNewGame");
+  //: In File > New Game when no game set is found.
+  m.mnuGames.push_back(Item(*m.mnuNewGame, QT_TRANSLATE_NOOP("Menus", "<&empty>"), QStringLiteral("mnuGames(0)")));
   m.fileMenu->addSeparator();
-  m.mnuLoadSave[0] = Command(*m.fileMenu, "&Load", QStringLiteral("mnuLoadSave(0)"), {Qt::CTRL | Qt::Key_O});
-  m.mnuLoadSave[1] = Command(*m.fileMenu, "&Save", QStringLiteral("mnuLoadSave(1)"), {Qt::CTRL | Qt::Key_S});
+  m.mnuLoadSave[0] = Command(*m.fileMenu, QT_TRANSLATE_NOOP("Menus", "&Load"), QStringLiteral("mnuLoadSave(0)"),
+                             {Qt::CTRL | Qt::Key_O});
+  m.mnuLoadSave[1] = Command(*m.fileMenu, QT_TRANSLATE_NOOP("Menus", "&Save"), QStringLiteral("mnuLoadSave(1)"),
+                             {Qt::CTRL | Qt::Key_S});
   m.fileMenu->addSeparator();
   // Beyond the machine's own items: a quiz from a file, made a game set of the player's.
-  m.mnuImportQuiz = Item(*m.fileMenu, "&Import Quiz\u2026", QStringLiteral("mnuImportQuiz"));
-  m.mnuRemoveSet = Item(*m.fileMenu, "&Remove Game Set\u2026", QStringLiteral("mnuRemoveSet"));
+  m.mnuImportQuiz =
+      Item(*m.fileMenu, QT_TRANSLATE_NOOP("Menus", "&Import Quiz\u2026"), QStringLiteral("mnuImportQuiz"));
+  m.mnuRemoveSet =
+      Item(*m.fileMenu, QT_TRANSLATE_NOOP("Menus", "&Remove Game Set\u2026"), QStringLiteral("mnuRemoveSet"));
   m.fileMenu->addSeparator();
   // The game has one window: closing it (Ctrl+W, as elsewhere) ends the game.
-  m.mnuQuit = Command(*m.fileMenu, "&Quit", QStringLiteral("mnuQuit"), {Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W});
+  //: Ends the program.
+  m.mnuQuit = Command(*m.fileMenu, QT_TRANSLATE_NOOP("Menus", "&Quit"), QStringLiteral("mnuQuit"),
+                      {Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W});
 }
 
 void BuildOptions(QMenuBar& bar, MainMenus& m) {
-  m.optionsMenu = TopMenu(bar, "&Options", "menu1");
-  m.mnuWager = Submenu(*m.optionsMenu, "&Bet Amount", "mnuWager");
+  m.optionsMenu = TopMenu(bar, QT_TRANSLATE_NOOP("Menus", "&Options"), "menu1");
+  m.mnuWager = Submenu(*m.optionsMenu, QT_TRANSLATE_NOOP("Menus", "&Bet Amount"), "mnuWager");
   Group(*m.mnuWager, m.mnuBet, kBetChoices, "mnuBet");
-  m.mnuDig = Submenu(*m.optionsMenu, "&Digit Colors", "mnuDig");
+  m.mnuDig = Submenu(*m.optionsMenu, QT_TRANSLATE_NOOP("Menus", "&Digit Colors"), "mnuDig");
   Group(*m.mnuDig, m.mnuDigits, kDigitColorChoices, "mnuDigits");
-  m.bannerMenu = Submenu(*m.optionsMenu, "Ba&nner", "bannerMenu");
+  //: The line of text that scrolls across the machine.
+  m.bannerMenu = Submenu(*m.optionsMenu, QT_TRANSLATE_NOOP("Menus", "Ba&nner"), "bannerMenu");
   Group(*m.bannerMenu, m.mnuBanner, kBannerChoices, "mnuBanner");
-  m.speedMenu = Submenu(*m.optionsMenu, "&Spin Speed", "speedMenu");
+  m.speedMenu = Submenu(*m.optionsMenu, QT_TRANSLATE_NOOP("Menus", "&Spin Speed"), "speedMenu");
   Group(*m.speedMenu, m.mnuSpeed, kSpeedChoices, "mnuSpeed");
-  m.mnuGameModeMenu = Submenu(*m.optionsMenu, "&Game Mode", "mnuGameModeMenu");
+  m.mnuGameModeMenu = Submenu(*m.optionsMenu, QT_TRANSLATE_NOOP("Menus", "&Game Mode"), "mnuGameModeMenu");
   Group(*m.mnuGameModeMenu, m.mnuMode, kGameModeChoices, "mnuMode");
   m.mnuGameModeMenu->addSeparator();
   // Difficulty only matters with questions, so it lives inside Game Mode.
-  m.mnuDiffMenu = Submenu(*m.mnuGameModeMenu, "&Difficulty Level", "mnuDiffMenu");
+  m.mnuDiffMenu = Submenu(*m.mnuGameModeMenu, QT_TRANSLATE_NOOP("Menus", "&Difficulty Level"), "mnuDiffMenu");
   Group(*m.mnuDiffMenu, m.mnuDiff, kDifficultyChoices, "mnuDiff");
-  m.soundMenu = Submenu(*m.optionsMenu, "S&ound", "soundMenu");
+  m.soundMenu = Submenu(*m.optionsMenu, QT_TRANSLATE_NOOP("Menus", "S&ound"), "soundMenu");
   Group(*m.soundMenu, m.mnuSound, kSoundChoices, "mnuSound");
-  m.volumeMenu = Submenu(*m.optionsMenu, "&Volume", "volumeMenu");
+  //: How loud the sounds play.
+  m.volumeMenu = Submenu(*m.optionsMenu, QT_TRANSLATE_NOOP("Menus", "&Volume"), "volumeMenu");
   Group(*m.volumeMenu, m.mnuVolume, kVolumeChoices, "mnuVolume");
-  m.mnuBannerText = Item(*m.optionsMenu, "Banner &Text", QStringLiteral("mnuBannerText"));
+  //: Opens the window where the player writes the scrolling banner's text.
+  m.mnuBannerText = Item(*m.optionsMenu, QT_TRANSLATE_NOOP("Menus", "Banner &Text"), QStringLiteral("mnuBannerText"));
   m.optionsMenu->addSeparator();
-  m.mnuFullScreen = Command(*m.optionsMenu, "&Full Screen", QStringLiteral("mnuFullScreen"), {Qt::Key_F11}, true);
+  m.mnuFullScreen = Command(*m.optionsMenu, QT_TRANSLATE_NOOP("Menus", "&Full Screen"), QStringLiteral("mnuFullScreen"),
+                            {Qt::Key_F11}, true);
 }
 
 void BuildBankAndHelp(QMenuBar& bar, MainMenus& m) {
-  m.bankMenu = TopMenu(bar, "&Bank", "menu2");
-  m.mnuBorrowMain = Submenu(*m.bankMenu, "&Borrow", "mnuBorrowMain");
+  //: The bank of money: borrowing credits and the statement of the account.
+  m.bankMenu = TopMenu(bar, QT_TRANSLATE_NOOP("Menus", "&Bank"), "menu2");
+  m.mnuBorrowMain = Submenu(*m.bankMenu, QT_TRANSLATE_NOOP("Menus", "&Borrow"), "mnuBorrowMain");
   Group(*m.mnuBorrowMain, m.mnuBorrow, kBorrowChoices, "mnuBorrow", false);
   m.bankMenu->addSeparator();
-  m.mnuStatement = Item(*m.bankMenu, "&Statement", QStringLiteral("mnuStatement"));
+  //: The statement of the player's account: stakes, wins, questions.
+  m.mnuStatement = Item(*m.bankMenu, QT_TRANSLATE_NOOP("Menus", "&Statement"), QStringLiteral("mnuStatement"));
 
-  m.autoPlayMenu = TopMenu(bar, "Auto Play", "menu3");
-  m.mnuAuto = Item(*m.autoPlayMenu, "&Auto Spin", QStringLiteral("mnuAuto"), true);
+  //: Auto Spin spins again and again until a spin wins.
+  m.autoPlayMenu = TopMenu(bar, QT_TRANSLATE_NOOP("Menus", "Auto Play"), "menu3");
+  m.mnuAuto = Item(*m.autoPlayMenu, QT_TRANSLATE_NOOP("Menus", "&Auto Spin"), QStringLiteral("mnuAuto"), true);
 
-  m.helpMenu = TopMenu(bar, "&Help", "menu4");
-  m.mnuAbout = Item(*m.helpMenu, "&About", QStringLiteral("mnuAbout"));
+  m.helpMenu = TopMenu(bar, QT_TRANSLATE_NOOP("Menus", "&Help"), "menu4");
+  m.mnuAbout = Item(*m.helpMenu, QT_TRANSLATE_NOOP("Menus", "&About"), QStringLiteral("mnuAbout"));
   m.helpMenu->addSeparator();
-  m.mnuQuickHelp = Item(*m.helpMenu, "&Quick Help", QStringLiteral("mnuQuickHelp"), true);
+  //: Shows two hints on the machine: where to click to bet and to spin.
+  m.mnuQuickHelp = Item(*m.helpMenu, QT_TRANSLATE_NOOP("Menus", "&Quick Help"), QStringLiteral("mnuQuickHelp"), true);
   m.helpMenu->addSeparator();
-  m.mnuHelp = Command(*m.helpMenu, "&Manual", QStringLiteral("mnuHelp"), {Qt::Key_F1});
+  //: Opens the manual, which is written in English only: say so ("&Handbuch (englisch)").
+  m.mnuHelp = Command(*m.helpMenu, QT_TRANSLATE_NOOP("Menus", "&Manual"), QStringLiteral("mnuHelp"), {Qt::Key_F1});
   m.helpMenu->addSeparator();
-  m.mnuCatalog = Item(*m.helpMenu, "&Catalog", QStringLiteral("mnuCatalog"));
+  //: Lists the game sets found: their titles, categories and numbers of questions.
+  m.mnuCatalog = Item(*m.helpMenu, QT_TRANSLATE_NOOP("Menus", "&Catalog"), QStringLiteral("mnuCatalog"));
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/window/close_requests.h"
 #include "app/window/command_line.h"
 #include "app/window/program_parts.h"
+#include "app/window/translations.h"
 #include "state/model/test_hooks.h"
 #include "state/model/version.h"
 #if BRAINSPIN_TEST_HOOKS
@@ -32,10 +34,12 @@ void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit
 // Why the game cannot play from `folder`, or an empty text when it can.
 QString GameDirectoryProblem(const QString& folder) {
   const QFileInfo info(folder);
-  if (!info.exists()) return QStringLiteral("Brainspin: no game directory at ") + folder + QLatin1Char('\n');
-  if (!info.isDir()) return QStringLiteral("Brainspin: ") + folder + QStringLiteral(" is not a directory\n");
+  if (!info.exists())
+    return QCoreApplication::translate("CommandLine", "Brainspin: no game directory at %1\n").arg(folder);
+  if (!info.isDir())
+    return QCoreApplication::translate("CommandLine", "Brainspin: %1 is not a directory\n").arg(folder);
   if (!info.isReadable() || !info.isExecutable()) {
-    return QStringLiteral("Brainspin: the game directory ") + folder + QStringLiteral(" cannot be read\n");
+    return QCoreApplication::translate("CommandLine", "Brainspin: the game directory %1 cannot be read\n").arg(folder);
   }
   return {};
 }
@@ -58,17 +62,22 @@ GameLocations FindGameLocations(const QString& commandLineDir, const char* argv0
                              Local(ProgramDirectory(argv0)), data.user, data.system);
 }
 
-int StartUp(int argc, char** argv) {
-  const CommandLine command = ParseCommandLine(Arguments(argc, argv));
-  if (command.action == CommandLine::Action::PrintAndExit) {
-    Print(stdout, command.output);
-    return 0;
-  }
-  if (command.action == CommandLine::Action::Fail) {
-    Print(stderr, command.output);
-    return 2;
-  }
+namespace {
 
+// What the command line prints instead of a game (its help, its version, a fault, --where) and the
+// exit status; nullopt when the game is to be played.
+std::optional<int> Printed(const CommandLine& command, const char* argv0) {
+  switch (command.action) {
+    case CommandLine::Action::PrintAndExit:
+      Print(stdout, command.output);
+      return 0;
+    case CommandLine::Action::Fail:
+      Print(stderr, command.output);
+      return 2;
+    case CommandLine::Action::PrintLocations:
+    case CommandLine::Action::Run:
+      break;
+  }
   // A directory given on the command line is checked before any display is needed.
   if (!command.directory.isEmpty()) {
     const QString problem = GameDirectoryProblem(command.directory);
@@ -77,11 +86,28 @@ int StartUp(int argc, char** argv) {
       return 2;
     }
   }
-  GameLocations locations = FindGameLocations(command.directory, argv[0]);
   if (command.action == CommandLine::Action::PrintLocations) {
-    Print(stdout, QString::fromStdString(DescribeGameLocations(locations)));
+    Print(stdout, QString::fromStdString(DescribeGameLocations(FindGameLocations(command.directory, argv0))));
     return 0;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int StartUp(int argc, char** argv) {
+  const QStringList arguments = Arguments(argc, argv);
+  CommandLine command = ParseCommandLine(arguments);
+  if (command.action != CommandLine::Action::Run ||
+      (!command.directory.isEmpty() && !GameDirectoryProblem(command.directory).isEmpty())) {
+    // Said in the player's language, still with no display: a core application object holds the
+    // translations while the words are made again.
+    const QCoreApplication words(argc, argv);
+    const GameTranslations translations;
+    command = ParseCommandLine(arguments);
+    if (const std::optional<int> status = Printed(command, argv[0])) return *status;
+  }
+  GameLocations locations = FindGameLocations(command.directory, argv[0]);
 
   // Only the screen becomes a native window, not the menu bar beside it.
   QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
@@ -90,6 +116,7 @@ int StartUp(int argc, char** argv) {
   QApplication::setApplicationVersion(QLatin1String(kProgramVersion));
   // The desktop ties the window to the installed entry and icon by this name.
   QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
+  const GameTranslations translations;
   // The main window's close box ends the program; the help viewer does not keep it alive.
   QApplication::setQuitOnLastWindowClosed(false);
 

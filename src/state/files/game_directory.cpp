@@ -17,6 +17,8 @@
 #include <limits>
 #include <unordered_set>
 
+#include "state/words/words.h"
+
 namespace brainspin {
 namespace {
 
@@ -147,14 +149,15 @@ std::optional<std::string> GameDirectory::FindWritten(const std::string& name) c
 
 std::string GameDirectory::MakeWritable() const {
   if (NowhereToWrite()) {
-    return "There is no directory to save in: the home directory is not known (HOME is not set). Start the game "
-           "with --dir to play from a directory of your own.";
+    return Tr("Files",
+              "There is no directory to save in: the home directory is not known (HOME is not set). Start the "
+              "game with --dir to play from a directory of your own.");
   }
   std::error_code ec;
   if (makeWritable_ && !writable_.empty() && !fs::is_directory(writable_, ec)) {
     // Made with the permissions the umask gives a new directory.
     fs::create_directories(writable_, ec);
-    if (ec) return "Cannot make the directory " + writable_ + ": " + ec.message();
+    if (ec) return Fill(Tr("Files", "Cannot make the directory %1: %2"), {writable_, ec.message()});
   }
   return {};
 }
@@ -174,7 +177,7 @@ std::optional<std::string> GameDirectory::MoveAside(const std::string& name, con
                                                     std::string& problem) const {
   const auto from = FindWritten(name);
   if (!from) {
-    problem = "there is no file " + name;
+    problem = Fill(Tr("Files", "there is no file %1"), {name});
     return std::nullopt;
   }
   const std::string dir = fs::path(*from).parent_path().string();
@@ -189,7 +192,7 @@ std::optional<std::string> GameDirectory::MoveAside(const std::string& name, con
     }
     return taken;
   }
-  problem = "the names " + aside + " to " + aside + "-99 are all taken";
+  problem = Fill(Tr("Files", "the names %1 to %1-99 are all taken"), {aside});
   return std::nullopt;
 }
 
@@ -430,32 +433,37 @@ std::string WriteFileAtomically(const std::string& requested, const std::string&
     const fs::file_status target = fs::status(path, ec);
     if (target.type() == fs::file_type::not_found) {
       if (fs::path(path).parent_path() != fs::path(requested).lexically_normal().parent_path()) {
-        return "Cannot write " + requested + ": it is a link to " + path +
-               ", which does not exist, and the game makes no file elsewhere through a link";
+        return Fill(Tr("Files",
+                       "Cannot write %1: it is a link to %2, which does not exist, and the game makes no file "
+                       "elsewhere through a link"),
+                    {requested, path});
       }
     } else if (target.type() != fs::file_type::regular) {
-      return "Cannot write " + requested + ": it is a link to " + path + ", which is not a file";
+      return Fill(Tr("Files", "Cannot write %1: it is a link to %2, which is not a file"), {requested, path});
     }
   }
   struct stat existing {};
   const bool exists = ::stat(path.c_str(), &existing) == 0;
   // A file the player made read-only is theirs to keep as it is.
-  if (exists && (existing.st_mode & S_IWUSR) == 0) return "Cannot replace " + path + ": the file is read-only";
+  if (exists && (existing.st_mode & S_IWUSR) == 0) {
+    return Fill(Tr("Files", "Cannot replace %1: the file is read-only"), {path});
+  }
   RemoveStaleTemporaries(path);
   std::string name;
   FileHandle file(CreateTemporaryBeside(path, name));
-  if (!file.ok()) return "Cannot create a file beside " + path + ": " + std::strerror(errno);
+  if (!file.ok()) return Fill(Tr("Files", "Cannot create a file beside %1: %2"), {path, std::strerror(errno)});
+  // `what` is "Cannot write %1: %2" or "Cannot replace %1: %2", translated.
   const auto fail = [&](const std::string& what) {
     const std::string why = std::strerror(errno);
     ::unlink(name.c_str());
-    return what + path + ": " + why;
+    return Fill(what, {path, why});
   };
   // A file replaced keeps the permissions it had; a new one has those the umask gives.
-  if (exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0) return fail("Cannot write ");
+  if (exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0) return fail(Tr("Files", "Cannot write %1: %2"));
   if (!WriteAll(file.get(), bytes) || ::fsync(file.get()) != 0 || !file.Close()) {
-    return fail("Cannot write ");
+    return fail(Tr("Files", "Cannot write %1: %2"));
   }
-  if (::rename(name.c_str(), path.c_str()) != 0) return fail("Cannot replace ");
+  if (::rename(name.c_str(), path.c_str()) != 0) return fail(Tr("Files", "Cannot replace %1: %2"));
   SyncDirectoryOf(path);
   return {};
 }

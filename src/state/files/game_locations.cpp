@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "state/words/words.h"
+
 namespace brainspin {
 namespace {
 
@@ -57,24 +59,26 @@ std::string DescribeGameLocations(const GameLocations& locations) {
   std::string text;
   switch (locations.mode) {
     case GameLocations::Mode::CommandLine:
-      text = "Game directory: the one named with --dir\n";
+      text = Tr("CommandLine", "Game directory: the one named with --dir\n");
       break;
     case GameLocations::Mode::Portable:
-      text = "Game directory: the program's own (it holds a question bank)\n";
+      text = Tr("CommandLine", "Game directory: the program's own (it holds a question bank)\n");
       break;
     case GameLocations::Mode::Installed:
-      text = "Game directory: the installed data directories\n";
+      text = Tr("CommandLine", "Game directory: the installed data directories\n");
       break;
   }
-  text += "Game sets, sounds and the manual are read from, in this order:\n";
+  text += Tr("CommandLine", "Game sets, sounds and the manual are read from, in this order:\n");
   for (const std::string& dir : locations.directory.searchPath()) text += "  " + dir + "\n";
   const std::string& written = locations.directory.writable();
   text += written.empty()
-              ? "Saved games and banner texts cannot be written: the home directory is not known (HOME "
-                "is not set)\n"
-              : "Saved games (STEM.SAV), banner texts (STEM.BAN), the records of all games (BANK.record, a\n"
-                "damaged one moved aside as BANK.record.damaged) and imported sets are written to:\n  " +
-                    written + "\n";
+              ? Tr("CommandLine",
+                   "Saved games and banner texts cannot be written: the home directory is not known (HOME "
+                   "is not set)\n")
+              : Fill(Tr("CommandLine",
+                        "Saved games (STEM.SAV), banner texts (STEM.BAN), the records of all games (BANK.record, a\n"
+                        "damaged one moved aside as BANK.record.damaged) and imported sets are written to:\n  %1\n"),
+                     {written});
   return text;
 }
 

@@ -6,12 +6,15 @@
 #include <cstdint>
 
 #include "state/model/mode_tables.h"
+#include "state/words/words.h"
 
 // The menu groups of choices, one table each. A choice's position in its table is its index in
 // the menu (the item's number, `mnuSpeed(1)`), in a saved game and in the player's settings file;
 // the menu builder, the handlers, the saved-game reader and writer, the settings file and start-up
 // all read these tables, so a row changed here changes the game everywhere it shows. A menu
-// caption's "&" marks its mnemonic letter, unique within its menu.
+// caption's "&" marks its mnemonic letter, unique within its menu. The captions of words are
+// messages of the context "Menus" (TR_NOOP), shown in the player's language; amounts of money keep
+// their form.
 namespace brainspin {
 
 // Options > Bet Amount: what one Bet press stakes, the bet label on the dome and its colour.
@@ -34,13 +37,13 @@ struct DigitColorChoice {
   int16_t captionColor;
 };
 inline constexpr std::array<DigitColorChoice, 7> kDigitColorChoices{{
-    {"&Blue", 0xFF0000FF, 0xFF000080, 12},
-    {"&Cyan", 0xFF00FFFF, 0xFF008080, 9},
-    {"&Green", 0xFF00FF00, 0xFF008000, 12},
-    {"&Purple", 0xFFFF00FF, 0xFF800080, 15},
-    {"&Red", 0xFFFF0000, 0xFF800000, 10},
-    {"&White", 0xFFFFFFFF, 0xFF808080, 9},
-    {"&Yellow", 0xFFFFFF00, 0xFF808000, 12},
+    {TR_NOOP("Menus", "&Blue"), 0xFF0000FF, 0xFF000080, 12},
+    {TR_NOOP("Menus", "&Cyan"), 0xFF00FFFF, 0xFF008080, 9},
+    {TR_NOOP("Menus", "&Green"), 0xFF00FF00, 0xFF008000, 12},
+    {TR_NOOP("Menus", "&Purple"), 0xFFFF00FF, 0xFF800080, 15},
+    {TR_NOOP("Menus", "&Red"), 0xFFFF0000, 0xFF800000, 10},
+    {TR_NOOP("Menus", "&White"), 0xFFFFFFFF, 0xFF808080, 9},
+    {TR_NOOP("Menus", "&Yellow"), 0xFFFFFF00, 0xFF808000, 12},
 }};
 inline constexpr int16_t kStartDigitColor = 2;
 
@@ -49,8 +52,10 @@ struct SpeedChoice {
   const char* caption;
   int16_t frameDelay;  // milliseconds
 };
-inline constexpr std::array<SpeedChoice, 4> kSpeedChoices{
-    {{"&Very Fast", 10}, {"&Fast", 25}, {"&Medium", 40}, {"&Slow", 60}}};
+inline constexpr std::array<SpeedChoice, 4> kSpeedChoices{{{TR_NOOP("Menus", "&Very Fast"), 10},
+                                                           {TR_NOOP("Menus", "&Fast"), 25},
+                                                           {TR_NOOP("Menus", "&Medium"), 40},
+                                                           {TR_NOOP("Menus", "&Slow"), 60}}};
 inline constexpr int16_t kStartSpeedItem = 1;
 
 // Options > Banner and Options > Sound.
@@ -58,9 +63,11 @@ struct OnOffChoice {
   const char* caption;
   bool on;
 };
-inline constexpr std::array<OnOffChoice, 2> kBannerChoices{{{"O&n", true}, {"O&ff", false}}};
+inline constexpr std::array<OnOffChoice, 2> kBannerChoices{
+    {{TR_NOOP("Menus", "O&n"), true}, {TR_NOOP("Menus", "O&ff"), false}}};
 inline constexpr int16_t kStartBannerItem = 0;
-inline constexpr std::array<OnOffChoice, 2> kSoundChoices{{{"O&n", true}, {"O&ff", false}}};
+inline constexpr std::array<OnOffChoice, 2> kSoundChoices{
+    {{TR_NOOP("Menus", "O&n"), true}, {TR_NOOP("Menus", "O&ff"), false}}};
 inline constexpr int16_t kStartSoundItem = 0;
 
 // Options > Game Mode and its Difficulty Level.
@@ -69,7 +76,8 @@ struct GameModeChoice {
   GameMode mode;
 };
 inline constexpr std::array<GameModeChoice, 2> kGameModeChoices{
-    {{"Slot &Only", GameMode::SlotOnly}, {"Slot and &Trivia", GameMode::SlotAndTrivia}}};
+    {{TR_NOOP("Menus", "Slot &Only"), GameMode::SlotOnly},
+     {TR_NOOP("Menus", "Slot and &Trivia"), GameMode::SlotAndTrivia}}};
 inline constexpr int16_t kStartGameModeItem = 1;
 
 struct DifficultyChoice {
@@ -77,7 +85,7 @@ struct DifficultyChoice {
   Difficulty difficulty;
 };
 inline constexpr std::array<DifficultyChoice, 2> kDifficultyChoices{
-    {{"&Hard", Difficulty::Hard}, {"&Easy", Difficulty::Easy}}};
+    {{TR_NOOP("Menus", "&Hard"), Difficulty::Hard}, {TR_NOOP("Menus", "&Easy"), Difficulty::Easy}}};
 inline constexpr int16_t kStartDifficultyItem = 1;
 
 // Options > Volume: how loud every sound plays, in steps of 6 dB. Sound > Off stays the mute.
@@ -85,8 +93,11 @@ struct VolumeChoice {
   const char* caption;
   float gain;  // of the samples' amplitude
 };
-inline constexpr std::array<VolumeChoice, 5> kVolumeChoices{
-    {{"&Full", 1.0f}, {"&High", 0.5f}, {"&Medium", 0.25f}, {"&Low", 0.125f}, {"&Quiet", 0.0625f}}};
+inline constexpr std::array<VolumeChoice, 5> kVolumeChoices{{{TR_NOOP("Menus", "&Full"), 1.0f},
+                                                             {TR_NOOP("Menus", "&High"), 0.5f},
+                                                             {TR_NOOP("Menus", "&Medium"), 0.25f},
+                                                             {TR_NOOP("Menus", "&Low"), 0.125f},
+                                                             {TR_NOOP("Menus", "&Quiet"), 0.0625f}}};
 inline constexpr int16_t kStartVolumeItem = 0;
 
 // Bank > Borrow. Five amounts written with three digits cannot each have a digit of their own:
