@@ -10,6 +10,7 @@
 #include "state/files/sound_files.h"
 #include "state/rules/player_settings.h"
 #include "state/rules/random_pick.h"
+#include "state/words/words.h"
 
 namespace brainspin {
 namespace {
@@ -26,10 +27,10 @@ SoundFile LoadSoundFile(const GameDirectory& directory, const std::string& name)
   if (!path) return {};
   std::error_code ec;
   const auto size = std::filesystem::file_size(*path, ec);
-  if (ec) return {std::nullopt, "the file cannot be read"};
-  if (size > kMaxWavImageBytes) return {std::nullopt, "larger than the sounds the game plays"};
+  if (ec) return {std::nullopt, Tr("Sound", "the file cannot be read")};
+  if (size > kMaxWavImageBytes) return {std::nullopt, Tr("Sound", "larger than the sounds the game plays")};
   auto bytes = ReadFileBytes(*path);
-  if (!bytes) return {std::nullopt, "the file cannot be read"};
+  if (!bytes) return {std::nullopt, Tr("Sound", "the file cannot be read")};
   return {std::move(bytes), {}};
 }
 

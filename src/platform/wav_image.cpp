@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "state/files/little_endian.h"
+#include "state/words/words.h"
 
 namespace brainspin {
 namespace {
@@ -32,31 +33,35 @@ std::optional<uint16_t> EffectiveTag(std::string_view chunk) {
 }
 
 std::string CheckFormat(const WavFormat& format, uint16_t tag, uint16_t blockAlign, uint32_t byteRate) {
-  if (tag != kFormatPcm && tag != kFormatFloat) return "not PCM (format tag " + std::to_string(tag) + ")";
+  if (tag != kFormatPcm && tag != kFormatFloat)
+    return Fill(Tr("Sound", "not PCM (format tag %1)"), {std::to_string(tag)});
   if (format.channels != 1 && format.channels != 2) return std::to_string(format.channels) + " channels";
   const uint16_t bits = format.bitsPerSample;
-  if (tag == kFormatFloat && bits != 32) return std::to_string(bits) + "-bit floating-point samples";
+  if (tag == kFormatFloat && bits != 32)
+    return Fill(Tr("Sound", "%1-bit floating-point samples"), {std::to_string(bits)});
   if (tag == kFormatPcm && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
-    return std::to_string(bits) + "-bit samples";
+    return Fill(Tr("Sound", "%1-bit samples"), {std::to_string(bits)});
   }
   if (format.sampleRate < kMinWavRate || format.sampleRate > kMaxWavRate) {
-    return "a sample rate of " + std::to_string(format.sampleRate) + " Hz, outside 8000 to 192000 Hz";
+    return Fill(Tr("Sound", "a sample rate of %1 Hz, outside 8000 to 192000 Hz"), {std::to_string(format.sampleRate)});
   }
-  if (blockAlign != format.BytesPerFrame()) return "a block size that does not fit the format";
-  if (byteRate != format.sampleRate * format.BytesPerFrame()) return "a byte rate that does not fit the format";
+  if (blockAlign != format.BytesPerFrame()) return Tr("Sound", "a block size that does not fit the format");
+  if (byteRate != format.sampleRate * format.BytesPerFrame())
+    return Tr("Sound", "a byte rate that does not fit the format");
   return {};
 }
 
 }  // namespace
 
 WavCheck CheckWavImage(std::string_view image) {
-  if (image.empty()) return Refuse("no data");
-  if (image.size() > kMaxWavImageBytes) return Refuse("larger than the sounds the game plays");
+  if (image.empty()) return Refuse(Tr("Sound", "no data"));
+  if (image.size() > kMaxWavImageBytes) return Refuse(Tr("Sound", "larger than the sounds the game plays"));
   if (image.size() < 12 || image.substr(0, 4) != "RIFF" || image.substr(8, 4) != "WAVE")
-    return Refuse("not a RIFF WAVE image");
+    return Refuse(Tr("Sound", "not a RIFF WAVE image"));
   // The RIFF length counts everything after its own field; it must not claim more than is there.
   const uint32_t riffLength = ReadU32(image, 4);
-  if (riffLength < 4 || riffLength > image.size() - 8) return Refuse("a RIFF length that does not match the image");
+  if (riffLength < 4 || riffLength > image.size() - 8)
+    return Refuse(Tr("Sound", "a RIFF length that does not match the image"));
   const std::string_view body = image.substr(0, size_t{riffLength} + 8);
 
   bool haveFormat = false;
@@ -66,13 +71,13 @@ WavCheck CheckWavImage(std::string_view image) {
     const std::string_view id = body.substr(at, 4);
     const uint32_t length = ReadU32(body, at + 4);
     at += 8;
-    if (length > body.size() - at) return Refuse("a '" + std::string(id) + "' chunk longer than the image");
+    if (length > body.size() - at) return Refuse(Fill(Tr("Sound", "a '%1' chunk longer than the image"), {id}));
     const std::string_view chunk = body.substr(at, length);
     if (id == "fmt ") {
-      if (haveFormat) return Refuse("two format chunks");
-      if (length < 16) return Refuse("a format chunk too short");
+      if (haveFormat) return Refuse(Tr("Sound", "two format chunks"));
+      if (length < 16) return Refuse(Tr("Sound", "a format chunk too short"));
       const std::optional<uint16_t> tag = EffectiveTag(chunk);
-      if (!tag) return Refuse("an extensible format chunk that names no PCM sub-format");
+      if (!tag) return Refuse(Tr("Sound", "an extensible format chunk that names no PCM sub-format"));
       format.channels = ReadU16(chunk, 2);
       format.sampleRate = ReadU32(chunk, 4);
       const uint32_t byteRate = ReadU32(chunk, 8);
@@ -83,18 +88,18 @@ WavCheck CheckWavImage(std::string_view image) {
         return Refuse(problem);
       haveFormat = true;
     } else if (id == "data") {
-      if (!haveFormat) return Refuse("sample data before the format chunk");
+      if (!haveFormat) return Refuse(Tr("Sound", "sample data before the format chunk"));
       const size_t frameBytes = format.BytesPerFrame();
       const size_t frames = chunk.size() / frameBytes;
-      if (frames == 0) return Refuse("no samples");
+      if (frames == 0) return Refuse(Tr("Sound", "no samples"));
       if (frames > uint64_t{format.sampleRate} * kMaxWavMilliseconds / 1000)
-        return Refuse("longer than the sounds the game plays");
+        return Refuse(Tr("Sound", "longer than the sounds the game plays"));
       return WavCheck{{format, chunk.substr(0, frames * frameBytes)}, {}};
     }
     // Chunks are padded to an even length; the pad may be missing after the last one.
     at += std::min<size_t>(size_t{length} + (length & 1u), body.size() - at);
   }
-  return Refuse(haveFormat ? "no sample data" : "no format chunk");
+  return Refuse(haveFormat ? Tr("Sound", "no sample data") : Tr("Sound", "no format chunk"));
 }
 
 }  // namespace brainspin

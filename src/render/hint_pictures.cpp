@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/hint_pictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <initializer_list>
 
 #include "platform/game_font.h"
 #include "platform/palette.h"
 #include "platform/surface.h"
 #include "render/machine_art.h"
+#include "render/stock_pictures.h"
 
 namespace brainspin {
 namespace {
@@ -18,6 +19,20 @@ namespace {
 constexpr QRgb kGrey = kWindowBackground;
 constexpr FontSpec kHintFont{9.75, true, false};
 constexpr int kLineHeight = 15;
+// The spin hint's lines are centred on its middle; the bet hint's between its left edge and its arrow.
+constexpr int kSpinHintWidth = 81;
+constexpr int kSpinCentre = 40;
+constexpr int kBetCentre = 58;
+constexpr int kBetArrowLeft = 118;
+
+//: Quick Help's hint above the lever, a short line each (little room: about 11 letters a line, 3 lines).
+constexpr const char* kSpinHintText = QT_TRANSLATE_NOOP("Machine", "Click Here\nto Spin\nthe Wheels");
+//: Quick Help's hint beside the bet label, a short line each (about 16 letters a line, 2 lines).
+constexpr const char* kBetHintText = QT_TRANSLATE_NOOP("Machine", "Click Here to\nPlace a Bet");
+
+QStringList Lines(const char* text) { return QCoreApplication::translate("Machine", text).split(QLatin1Char('\n')); }
+
+bool Translated(const char* text) { return QCoreApplication::translate("Machine", text) != QLatin1String(text); }
 
 // One caption line with a dark edge to its lower right, like the machine's own captions, so the
 // colour stands out against the grey.
@@ -26,11 +41,9 @@ void EdgedText(Surface& surface, int x, int y, const QString& text, QRgb edge, Q
   surface.Text(x, y, text, kHintFont, face);
 }
 
-void CentredLines(Surface& surface, int centreX, int top, std::initializer_list<const char*> lines, QRgb edge,
-                  QRgb face) {
+void CentredLines(Surface& surface, int centreX, int top, const QStringList& lines, QRgb edge, QRgb face) {
   int y = top;
-  for (const char* line : lines) {
-    const QString text = QString::fromLatin1(line);
+  for (const QString& text : lines) {
     const int x = centreX - static_cast<int>(TextWidth(text, kHintFont) / 2.0 + 0.5);
     EdgedText(surface, x, y, text, edge, face);
     y += kLineHeight;
@@ -48,9 +61,15 @@ void Arrow(Surface& surface, const QPolygonF& outline) {
 
 }  // namespace
 
+HintWords SpinHintWords() { return {Lines(kSpinHintText), 3, kSpinHintWidth - 1, kHintFont}; }
+HintWords BetHintWords() { return {Lines(kBetHintText), 2, 2 * (kBetArrowLeft - kBetCentre) - 1, kHintFont}; }
+
+QImage SpinHint() { return Translated(kSpinHintText) ? DrawSpinHint() : StockPicture({Stock::SpinHint}); }
+QImage BetHint() { return Translated(kBetHintText) ? DrawBetHint() : StockPicture({Stock::BetHint}); }
+
 QImage DrawSpinHint() {
-  Surface hint(81, 102, kGrey);
-  CentredLines(hint, 40, 1, {"Click Here", "to Spin", "the Wheels"}, PaletteColor(0), PaletteColor(12));
+  Surface hint(kSpinHintWidth, 102, kGrey);
+  CentredLines(hint, kSpinCentre, 1, Lines(kSpinHintText), PaletteColor(0), PaletteColor(12));
   // The shaft ends in a head whose tip touches the bottom edge, above the lever knob.
   const double cx = 40.5;
   Arrow(hint,
@@ -60,7 +79,7 @@ QImage DrawSpinHint() {
 
 QImage DrawBetHint() {
   Surface hint(159, 39, kGrey);
-  CentredLines(hint, 58, 3, {"Click Here to", "Place a Bet"}, PaletteColor(0), PaletteColor(9));
+  CentredLines(hint, kBetCentre, 3, Lines(kBetHintText), PaletteColor(0), PaletteColor(9));
   // Pointing right at the bet label on the dome.
   const double cy = 19.5;
   Arrow(hint, QPolygonF({{118, cy - 4.5},

@@ -3,11 +3,28 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
+
+#include "platform/game_font.h"
 
 namespace brainspin {
 
-// The two Quick Help pictures that point a new player at the hot spots.
+// The words of a hint as the player reads them, a line each, and the room they have: at most
+// `mostLines` lines, each at most `room` pixels wide in `font` (its edge included).
+struct HintWords {
+  QStringList lines;
+  int mostLines = 0;
+  int room = 0;
+  FontSpec font;
+};
+HintWords SpinHintWords();
+HintWords BetHintWords();
+
+// The two Quick Help pictures that point a new player at the hot spots, in the player's language.
 QImage DrawSpinHint();  // 81 x 102: "Click Here to Spin the Wheels" above an arrow down
 QImage DrawBetHint();   // 159 x 39: "Click Here to Place a Bet" beside an arrow right
+// The same: the build's stock picture in English, drawn anew in another language.
+QImage SpinHint();
+QImage BetHint();
 
 }  // namespace brainspin

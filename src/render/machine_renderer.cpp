@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/machine_renderer.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <string>
 
@@ -30,6 +31,30 @@ const FontSpec kLargeCaptionFont{24, true, false};
 const FontSpec kPoolCaptionFont{24, true, true};
 
 constexpr QRect kSpinsPatch = ToQRect(layout::kSpinsPatch);
+// The spins caption is centred here, within the patch that erases it.
+constexpr int kSpinsCentre = 400;
+
+// Each caption stands at the place of the English one; its room runs to what follows it on the
+// machine: the LED counters, the pay table's frame, the window's edge.
+struct CaptionPlace {
+  const char* text;  // a message of "Machine"
+  int x;
+  int y;
+  const FontSpec* font;
+  int room;
+};
+const CaptionPlace kCaptions[] = {
+    //: Drawn on the machine left of the credits counter, in little room.
+    {QT_TRANSLATE_NOOP("Machine", "Credits:"), 33, 52, &kSmallCaptionFont, layout::kCreditsCounter.x - 33},
+    //: Drawn on the machine left of the wager counter, in little room.
+    {QT_TRANSLATE_NOOP("Machine", "Wager:"), 212, 52, &kSmallCaptionFont, layout::kWagerCounter.x - 212},
+    //: Drawn large above the pay table: what each winning line pays.
+    {QT_TRANSLATE_NOOP("Machine", "Payoffs:"), 50, 242, &kLargeCaptionFont, 322 - 50},
+    //: The first of two words drawn large above the bonus pool's counter ("Bonus Pool").
+    {QT_TRANSLATE_NOOP("Machine", "Bonus"), 442, 145, &kPoolCaptionFont, layout::kScreenWidth - 442},
+    //: The second of two words drawn large above the bonus pool's counter ("Bonus Pool").
+    {QT_TRANSLATE_NOOP("Machine", "Pool"), 453, 175, &kPoolCaptionFont, layout::kScreenWidth - 453},
+};
 
 int CentredX(double centre, const QString& text, const FontSpec& font) {
   return static_cast<int>(std::nearbyint(centre - TextWidth(text, font) / 2));
@@ -43,8 +68,21 @@ void DrawCounter(Surface& screen, const Graphics& graphics, const layout::Counte
 }  // namespace
 
 QString SpinsCaption(int32_t spinCount) {
-  return QStringLiteral("Spins: ") +
-         QString::fromStdString(GroupThousands(std::to_string(spinCount < 0 ? 0 : spinCount)));
+  //: Drawn at the top right of the machine; %1 is the number of spins, "1,234" in every language.
+  return QCoreApplication::translate("Machine", "Spins: %1")
+      .arg(QString::fromStdString(GroupThousands(std::to_string(spinCount < 0 ? 0 : spinCount))));
+}
+
+std::vector<MachineCaption> MachineCaptions() {
+  std::vector<MachineCaption> captions;
+  for (const CaptionPlace& place : kCaptions) {
+    captions.push_back({QCoreApplication::translate("Machine", place.text), place.x, place.y, *place.font, place.room});
+  }
+  // The widest count the saved games hold; the patch that erases the caption bounds it on the left.
+  const QString spins = SpinsCaption(999'999);
+  const int room = 2 * (kSpinsCentre - kSpinsPatch.x());
+  captions.push_back({spins, CentredX(kSpinsCentre, spins, kSmallCaptionFont), 2, kSmallCaptionFont, room});
+  return captions;
 }
 
 MachineRenderer::MachineRenderer(GameState& state, Surface& screen, Graphics& graphics,
@@ -72,7 +110,7 @@ void MachineRenderer::RefreshSpinsCaption() {
 
 void MachineRenderer::DrawSpinsCaption() {
   const QString caption = SpinsCaption(state_.spinCount);
-  ShadowText(CentredX(400, caption, kSmallCaptionFont), 2, 0, kWhiteColor, caption, kSmallCaptionFont);
+  ShadowText(CentredX(kSpinsCentre, caption, kSmallCaptionFont), 2, 0, kWhiteColor, caption, kSmallCaptionFont);
 }
 
 void MachineRenderer::DrawCollection() {
@@ -114,11 +152,10 @@ void MachineRenderer::DrawMachine() {
   DrawPayTable();
   const QString bet = QString::fromStdString(state_.betLabel);
   ShadowText(CentredX(300, bet, kBetLabelFont), 13, 0, state_.betLabelColor, bet, kBetLabelFont);
-  ShadowText(33, 52, 0, state_.captionColor, QStringLiteral("Credits:"), kSmallCaptionFont);
-  ShadowText(212, 52, 0, state_.captionColor, QStringLiteral("Wager:"), kSmallCaptionFont);
-  ShadowText(50, 242, 0, state_.captionColor, QStringLiteral("Payoffs:"), kLargeCaptionFont);
-  ShadowText(442, 145, 0, state_.captionColor, QStringLiteral("Bonus"), kPoolCaptionFont);
-  ShadowText(453, 175, 0, state_.captionColor, QStringLiteral("Pool"), kPoolCaptionFont);
+  for (const CaptionPlace& place : kCaptions) {
+    ShadowText(place.x, place.y, 0, state_.captionColor, QCoreApplication::translate("Machine", place.text),
+               *place.font);
+  }
   DrawCollection();
   DrawCounters();
   screen_.Blt(layout::kLever.x, layout::kLever.y, layout::kLever.width, layout::kLever.height, graphics_.Lever(), 0, 0);

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <functional>
+#include <vector>
 
 #include "platform/surface.h"
 #include "render/graphics.h"
@@ -10,6 +12,18 @@
 #include "state/model/ports.h"
 
 namespace brainspin {
+
+// A word drawn on the machine as the player reads it, where it stands and the room it has there (in
+// pixels, from x to what follows it on the machine), for the test that every language fits.
+struct MachineCaption {
+  QString text;
+  int x = 0;
+  int y = 0;
+  FontSpec font;
+  int room = 0;
+};
+// The captions of the cabinet and the spins caption at its widest.
+std::vector<MachineCaption> MachineCaptions();
 
 // Draws the machine onto the window's screen surface from the game state: the full repaint
 // (DrawMachine), the counters, the pay-table values, the spins caption and the collection. It

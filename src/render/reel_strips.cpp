@@ -7,6 +7,7 @@
 #include "state/files/game_directory.h"
 #include "state/model/mode_tables.h"
 #include "state/rules/machine_rules.h"
+#include "state/words/words.h"
 
 namespace brainspin {
 namespace {
@@ -60,7 +61,7 @@ void ReelLoader::LoadSheets() {
   SheetLoad loaded = LoadSymbolSheet(large, kLargeCell);
   if (!loaded.sheet) {
     graphics_.UseDefaultSheets();
-    Report(large, loaded.problem, "The reels show the game's own symbols instead.");
+    Report(large, loaded.problem, Tr("SymbolPicture", "The reels show the game's own symbols instead."));
     return;
   }
   std::optional<Surface> icons;
@@ -70,7 +71,8 @@ void ReelLoader::LoadSheets() {
     if (loadedIcons.sheet) {
       icons = std::move(loadedIcons.sheet);
     } else {
-      Report(small, loadedIcons.problem, "The pay table shows the large symbols made smaller instead.");
+      Report(small, loadedIcons.problem,
+             Tr("SymbolPicture", "The pay table shows the large symbols made smaller instead."));
     }
   }
   graphics_.UseSheets(std::move(*loaded.sheet), std::move(icons));
@@ -79,7 +81,9 @@ void ReelLoader::LoadSheets() {
 void ReelLoader::Report(const std::string& path, const std::string& problem, const std::string& consequence) {
   // Once per file: switching modes reloads the sheets, and the player needs telling only once.
   if (messages_ == nullptr || !reported_.insert(path).second) return;
-  messages_->ShowMessage("Symbol Picture", problem + " " + consequence);
+  //: The message about a set's symbol picture: %1 what is wrong with it, %2 what the game does instead.
+  messages_->ShowMessage(Tr("SymbolPicture", "Symbol Picture"),
+                         Fill(Tr("SymbolPicture", "%1 %2"), {problem, consequence}));
 }
 
 }  // namespace brainspin

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/statement.h"
 
+#include <QCoreApplication>
+
 #include "app/dialogs/shown_numbers.h"
 #include "engine/odds.h"
 #include "state/files/cp1252.h"
@@ -14,6 +16,7 @@ namespace {
 std::string Percent(double fraction) { return ShownPercent(fraction).toStdString(); }
 std::string Amount(double value) { return ShownAmount(value).toStdString(); }
 std::string Count(int64_t count) { return ShownCount(count).toStdString(); }
+std::string Label(const char* text) { return QCoreApplication::translate("Statement", text).toStdString(); }
 
 }  // namespace
 
@@ -24,7 +27,8 @@ Statement MakeStatement(const PlayFigures& thisGame, const PlayFigures& allGames
   for (int16_t c = 0; c < kCategoryCount; ++c) {
     s.categories[static_cast<size_t>(c)] = Cp1252ToUtf8(Trim(CategoryName(state, c)));
     if (s.categories[static_cast<size_t>(c)].empty())
-      s.categories[static_cast<size_t>(c)] = "Category " + std::to_string(c + 1);
+      s.categories[static_cast<size_t>(c)] =
+          QCoreApplication::translate("Statement", "Category %1").arg(c + 1).toStdString();
   }
   s.slotAndTrivia = state.gameMode == GameMode::SlotAndTrivia;
   s.allGamesKept = !state.setFilePath.empty();
@@ -39,31 +43,33 @@ Statement MakeStatement(const PlayFigures& thisGame, const PlayFigures& allGames
 std::vector<StatementLine> StatementLines(const Statement& statement) {
   const PlayFigures& a = statement.thisGame;
   const PlayFigures& b = statement.allGames;
-  const auto both = [&](const std::string& label, auto&& text) { return StatementLine{label, text(a), text(b)}; };
+  const auto both = [&](const char* label, auto&& text) { return StatementLine{Label(label), text(a), text(b)}; };
   // The mode being played first, then the other.
-  const StatementLine slotOnly{"Machine's return, Slot Only", Percent(statement.slotOnlyReturn),
-                               Percent(statement.slotOnlyReturn)};
-  const StatementLine everyAnswerRight{"Machine's return, Slot and Trivia, every answer right",
-                                       Percent(statement.everyAnswerRightReturn),
-                                       Percent(statement.everyAnswerRightReturn)};
+  const StatementLine slotOnly{Label(QT_TRANSLATE_NOOP("Statement", "Machine's return, Slot Only")),
+                               Percent(statement.slotOnlyReturn), Percent(statement.slotOnlyReturn)};
+  const StatementLine everyAnswerRight{
+      Label(QT_TRANSLATE_NOOP("Statement", "Machine's return, Slot and Trivia, every answer right")),
+      Percent(statement.everyAnswerRightReturn), Percent(statement.everyAnswerRightReturn)};
   std::vector<StatementLine> lines = {
-      both("Spins", [](const PlayFigures& f) { return Count(f.spins); }),
-      both("Credits staked", [](const PlayFigures& f) { return Amount(f.staked); }),
-      both("Paid out", [](const PlayFigures& f) { return Amount(f.paid); }),
-      both("Net", [](const PlayFigures& f) { return Amount(f.Net()); }),
-      both("Borrowed", [](const PlayFigures& f) { return Amount(f.borrowed); }),
+      both(QT_TRANSLATE_NOOP("Statement", "Spins"), [](const PlayFigures& f) { return Count(f.spins); }),
+      both(QT_TRANSLATE_NOOP("Statement", "Credits staked"), [](const PlayFigures& f) { return Amount(f.staked); }),
+      both(QT_TRANSLATE_NOOP("Statement", "Paid out"), [](const PlayFigures& f) { return Amount(f.paid); }),
+      both(QT_TRANSLATE_NOOP("Statement", "Net"), [](const PlayFigures& f) { return Amount(f.Net()); }),
+      both(QT_TRANSLATE_NOOP("Statement", "Borrowed"), [](const PlayFigures& f) { return Amount(f.borrowed); }),
       // Beside the machine's return, and figured as it is: without the bonus pools.
-      both("Return so far, bonus pools aside",
+      both(QT_TRANSLATE_NOOP("Statement", "Return so far, bonus pools aside"),
            [](const PlayFigures& f) { return f.staked > 0 ? Percent(f.ReturnWithoutBonusPools()) : "-"; }),
       statement.slotAndTrivia ? everyAnswerRight : slotOnly,
       statement.slotAndTrivia ? slotOnly : everyAnswerRight,
-      both("Largest win", [](const PlayFigures& f) { return Amount(f.largestWin); }),
-      both("Bonus pools won", [](const PlayFigures& f) { return Count(f.bonusPools); }),
-      both("Paid from bonus pools", [](const PlayFigures& f) { return Amount(f.bonusPaid); }),
+      both(QT_TRANSLATE_NOOP("Statement", "Largest win"), [](const PlayFigures& f) { return Amount(f.largestWin); }),
+      both(QT_TRANSLATE_NOOP("Statement", "Bonus pools won"), [](const PlayFigures& f) { return Count(f.bonusPools); }),
+      both(QT_TRANSLATE_NOOP("Statement", "Paid from bonus pools"),
+           [](const PlayFigures& f) { return Amount(f.bonusPaid); }),
   };
   if (!statement.allGamesKept) {
     for (StatementLine& line : lines) line.allGames = "-";
-    lines.front().allGames = "not kept without a game set";
+    //: In the Statement's column of all games, when no game set is loaded.
+    lines.front().allGames = Label(QT_TRANSLATE_NOOP("Statement", "not kept without a game set"));
   }
   return lines;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/statement_window.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -26,9 +27,13 @@ CategoryChart::CategoryChart(const std::array<std::string, kCategoryCount>& name
   for (size_t c = 0; c < names.size(); ++c) names_[c] = QString::fromStdString(names[c]);
   QStringList described;
   for (size_t c = 0; c < names.size(); ++c) {
-    described << QStringLiteral("%1: %L2 asked, %L3 right").arg(names_[c]).arg(figures.asked[c]).arg(figures.right[c]);
+    //: A category's questions in the Statement: %1 its name, %L2 asked, %L3 answered right.
+    described << QCoreApplication::translate("Statement", "%1: %L2 asked, %L3 right")
+                     .arg(names_[c])
+                     .arg(figures.asked[c])
+                     .arg(figures.right[c]);
   }
-  setAccessibleName(QStringLiteral("Questions by category"));
+  setAccessibleName(QCoreApplication::translate("Statement", "Questions by category"));
   setAccessibleDescription(described.join(QStringLiteral("; ")));
   setToolTip(described.join(QLatin1Char('\n')));
 }
@@ -64,11 +69,11 @@ void CategoryChart::paintEvent(QPaintEvent* /*event*/) {
 
 StatementWindow::StatementWindow(QWidget* parent, const Statement& statement) : QDialog(parent) {
   setObjectName(QStringLiteral("Statement"));
-  setWindowTitle(QStringLiteral("Statement"));
+  setWindowTitle(QCoreApplication::translate("Statement", "Statement"));
   auto* layout = new QVBoxLayout(this);
   const auto heading = [](const char* text) {
     auto* label = new QLabel;
-    SetPlainText(*label, QString::fromUtf8(text));
+    SetPlainText(*label, QCoreApplication::translate("Statement", text));
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -79,8 +84,9 @@ StatementWindow::StatementWindow(QWidget* parent, const Statement& statement) : 
   const std::vector<StatementLine> lines = StatementLines(statement);
   auto* table = new QTableWidget(static_cast<int>(lines.size()), 2, this);
   table->setObjectName(QStringLiteral("statementTable"));
-  table->setAccessibleName(QStringLiteral("Figures"));
-  table->setHorizontalHeaderLabels({QStringLiteral("This game"), QStringLiteral("All games with this set")});
+  table->setAccessibleName(QCoreApplication::translate("Statement", "Figures"));
+  table->setHorizontalHeaderLabels({QCoreApplication::translate("Statement", "This game"),
+                                    QCoreApplication::translate("Statement", "All games with this set")});
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setShowGrid(false);
@@ -104,8 +110,8 @@ StatementWindow::StatementWindow(QWidget* parent, const Statement& statement) : 
   table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   layout->addWidget(table);
   auto* charts = new QGridLayout;
-  charts->addWidget(heading("Questions, this game"), 0, 0);
-  charts->addWidget(heading("Questions, all games"), 0, 1);
+  charts->addWidget(heading(QT_TRANSLATE_NOOP("Statement", "Questions, this game")), 0, 0);
+  charts->addWidget(heading(QT_TRANSLATE_NOOP("Statement", "Questions, all games")), 0, 1);
   auto* thisChart = new CategoryChart(statement.categories, statement.thisGame);
   thisChart->setObjectName(QStringLiteral("thisGameChart"));
   auto* allChart = new CategoryChart(statement.categories, statement.allGames);

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QUrl>
 
+#include "state/words/words.h"
+
 namespace brainspin {
 
 HelpViewer::HelpViewer(std::string manualPath, MessagePort& messages)
@@ -22,16 +24,19 @@ HelpViewer::~HelpViewer() {
 void HelpViewer::Open() {
   const QString path = QString::fromStdString(manualPath_);
   if (!QFileInfo(path).isFile()) {
-    messages_.ShowMessage("Manual Not Found",
-                          "The manual could not be opened: " + manualPath_ +
-                              " is missing.\n\nThe manual, BRAINSPN.html, comes with the game: copy it into the "
-                              "game directory, or build or install the game again to get it back.");
+    messages_.ShowMessage(Tr("Help", "Manual Not Found"),
+                          Fill(Tr("Help",
+                                  "The manual could not be opened: %1 is missing.\n\nThe manual, BRAINSPN.html, comes "
+                                  "with the game: copy it into the game directory, or build or install the game again "
+                                  "to get it back."),
+                               {manualPath_}));
     return;
   }
   if (window_ == nullptr) {
     window_ = new QTextBrowser;
     window_->setObjectName(QStringLiteral("helpViewer"));
-    window_->setWindowTitle(QStringLiteral("Brainspin Manual"));
+    //: The manual's window. The manual is written in English only: say so ("Brainspin-Handbuch (englisch)").
+    window_->setWindowTitle(QCoreApplication::translate("Help", "Brainspin Manual"));
     window_->setOpenExternalLinks(true);
     window_->resize(680, 600);
   }

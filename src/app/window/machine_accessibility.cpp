@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <limits>
 
@@ -82,7 +83,7 @@ class AnnouncementAccessible final : public QAccessibleWidget, public ReadOnlyTe
   explicit AnnouncementAccessible(AnnouncementSpot* spot) : QAccessibleWidget(spot, QAccessible::StatusBar) {}
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return spot()->Said();
-    if (t == QAccessible::Description) return QStringLiteral("The last result");
+    if (t == QAccessible::Description) return QCoreApplication::translate("Machine", "The last result");
     return QAccessibleWidget::text(t);
   }
   void* interface_cast(QAccessible::InterfaceType t) override {

@@ -20,9 +20,9 @@
 #include "engine/pay_line.h"
 #include "engine/reel_schedule.h"
 #include "engine/spin_cycle.h"
+#include "render/hint_pictures.h"
 #include "render/led_digits.h"
 #include "render/machine_art.h"
-#include "render/stock_pictures.h"
 #include "state/model/machine_layout.h"
 #include "state/rules/money_rules.h"
 
@@ -53,14 +53,18 @@ BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
 
   lamp_ = new PictureBox(*view_, QStringLiteral("Image1"), {32, 4}, QImage());
   title_ = new PictureBox(*view_, QStringLiteral("title"), {360, 396}, QImage());
-  imgSpin_ = new PictureBox(*view_, QStringLiteral("imgSpin"), {372, 26}, StockPicture({Stock::SpinHint}));
-  imgBet_ = new PictureBox(*view_, QStringLiteral("imgBet"), {112, 0}, StockPicture({Stock::BetHint}));
-  spinSpot_ = new HotSpot(view_, QStringLiteral("Label1(0)"), QStringLiteral("Spin"), kSpinHotSpot,
-                          [this] { RunTimedSpin([this] { Spin(game_); }); });
-  spinSpot_->setAccessibleDescription(QStringLiteral("Pulls the lever; the Return key does the same"));
-  betSpot_ =
-      new HotSpot(view_, QStringLiteral("Label1(1)"), QStringLiteral("Bet"), kBetHotSpot, [this] { PlaceBet(game_); });
-  betSpot_->setAccessibleDescription(QStringLiteral("Stakes the bet amount; the B key does the same"));
+  imgSpin_ = new PictureBox(*view_, QStringLiteral("imgSpin"), {372, 26}, SpinHint());
+  imgBet_ = new PictureBox(*view_, QStringLiteral("imgBet"), {112, 0}, BetHint());
+  //: The lever's button as a screen reader names it: the verb.
+  spinSpot_ = new HotSpot(view_, QStringLiteral("Label1(0)"), QCoreApplication::translate("Machine", "Spin"),
+                          kSpinHotSpot, [this] { RunTimedSpin([this] { Spin(game_); }); });
+  spinSpot_->setAccessibleDescription(
+      QCoreApplication::translate("Machine", "Pulls the lever; the Return key does the same"));
+  //: The bet label's button as a screen reader names it: the verb, to stake.
+  betSpot_ = new HotSpot(view_, QStringLiteral("Label1(1)"), QCoreApplication::translate("Machine", "Bet"), kBetHotSpot,
+                         [this] { PlaceBet(game_); });
+  betSpot_->setAccessibleDescription(
+      QCoreApplication::translate("Machine", "Stakes the bet amount; the B key does the same"));
   AddReadouts();
   // The click areas and what assistive technology reads follow the machine as it is scaled.
   view_->LayOver(spinSpot_);
@@ -136,26 +140,33 @@ void BrainSpn::AddReadouts() {
   const GameState& s = game_.state;
   const auto money = [this](const char* object, const char* name, const QRect& where, const float& value) {
     readouts_.push_back(new ReadoutSpot(
-        view_, QString::fromLatin1(object), QString::fromLatin1(name), where,
+        view_, QString::fromLatin1(object), QCoreApplication::translate("Machine", name), where,
         [&value] { return ShownAmount(static_cast<double>(value)); }, [&value] { return static_cast<double>(value); }));
   };
-  money("creditsReadout", "Credits", counter(layout::kCreditsCounter), s.credits);
-  money("wagerReadout", "Wager", counter(layout::kWagerCounter), s.wager);
-  money("bonusReadout", "Bonus pool", counter(layout::kBonusCounter), s.bonusPool);
-  readouts_.push_back(new ReadoutSpot(view_, QStringLiteral("betLabelReadout"), QStringLiteral("Bet amount"),
-                                      kBetHotSpot, [&s] { return QString::fromStdString(s.betLabel); }));
+  money("creditsReadout", QT_TRANSLATE_NOOP("Machine", "Credits"), counter(layout::kCreditsCounter), s.credits);
+  money("wagerReadout", QT_TRANSLATE_NOOP("Machine", "Wager"), counter(layout::kWagerCounter), s.wager);
+  money("bonusReadout", QT_TRANSLATE_NOOP("Machine", "Bonus pool"), counter(layout::kBonusCounter), s.bonusPool);
+  readouts_.push_back(new ReadoutSpot(view_, QStringLiteral("betLabelReadout"),
+                                      QCoreApplication::translate("Machine", "Bet amount"), kBetHotSpot,
+                                      [&s] { return QString::fromStdString(s.betLabel); }));
+  //: The number of spins so far, as a screen reader names its readout.
   readouts_.push_back(new ReadoutSpot(
-      view_, QStringLiteral("spinsReadout"), QStringLiteral("Spins"), ToQRect(layout::kSpinsPatch),
-      [&s] { return ShownCount(std::max(s.spinCount, 0)); }, [&s] { return std::max(s.spinCount, 0); }));
+      view_, QStringLiteral("spinsReadout"), QCoreApplication::translate("Machine", "Spins"),
+      ToQRect(layout::kSpinsPatch), [&s] { return ShownCount(std::max(s.spinCount, 0)); },
+      [&s] { return std::max(s.spinCount, 0); }));
   for (int reel = 0; reel < kReelCount; ++reel) {
-    readouts_.push_back(
-        new ReadoutSpot(view_, QStringLiteral("reelReadout%1").arg(reel), QStringLiteral("Reel %1").arg(reel + 1),
-                        ToQRect(layout::ReelWindow(reel)), [this, reel] {
-                          if (announcer_.rolling()) return QStringLiteral("turning");
-                          return SymbolName(game_.state, ReadPayLine(game_.state)[static_cast<size_t>(reel)]);
-                        }));
+    readouts_.push_back(new ReadoutSpot(view_, QStringLiteral("reelReadout%1").arg(reel),
+                                        QCoreApplication::translate("Machine", "Reel %1").arg(reel + 1),
+                                        ToQRect(layout::ReelWindow(reel)), [this, reel] {
+                                          //: A reel's readout while the reels turn.
+                                          if (announcer_.rolling())
+                                            return QCoreApplication::translate("Machine", "turning");
+                                          return SymbolName(game_.state,
+                                                            ReadPayLine(game_.state)[static_cast<size_t>(reel)]);
+                                        }));
   }
-  readouts_.push_back(new ReadoutSpot(view_, QStringLiteral("collectionReadout"), QStringLiteral("Bonus collection"),
+  readouts_.push_back(new ReadoutSpot(view_, QStringLiteral("collectionReadout"),
+                                      QCoreApplication::translate("Machine", "Bonus collection"),
                                       ToQRect(layout::kCollectionArea), [&s] { return CollectionWords(s); }));
   const layout::Rect reels = layout::ReelWindow(0);
   announcementSpot_ = new AnnouncementSpot(

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/result_announcer.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "app/dialogs/shown_numbers.h"
@@ -12,19 +13,27 @@
 
 namespace brainspin {
 
+namespace {
+
+QString Said(const char* text) { return QCoreApplication::translate("Announcements", text); }
+
+}  // namespace
+
 QString SymbolName(const GameState& state, int16_t symbol) {
-  if (symbol == 0) return QStringLiteral("Wild");
+  //: The symbol that stands for any other, as a screen reader names it.
+  if (symbol == 0) return QCoreApplication::translate("Announcements", "Wild");
   if (!state.setFilePath.empty() && symbol >= 1 && symbol <= kCategoryCount) {
     const std::string name = Trim(CategoryName(state, static_cast<int16_t>(symbol - 1)));
     if (!name.empty()) return QString::fromStdString(Cp1252ToUtf8(name));
   }
-  return QStringLiteral("Symbol %1").arg(symbol);
+  return QCoreApplication::translate("Announcements", "Symbol %1").arg(symbol);
 }
 
 QString PayLineWords(const GameState& state) {
   QStringList words;
   for (const int16_t symbol : ReadPayLine(state)) words << SymbolName(state, symbol);
-  return words.join(QStringLiteral(", "));
+  //: Between the names of the three symbols on the pay line, "History, Wild, History".
+  return words.join(QCoreApplication::translate("Announcements", ", "));
 }
 
 QString CollectionWords(const GameState& state) {
@@ -32,39 +41,44 @@ QString CollectionWords(const GameState& state) {
   for (int16_t symbol = 1; symbol <= kCategoryCount; ++symbol) {
     if (state.collected[static_cast<size_t>(symbol)] == 1) collected << SymbolName(state, symbol);
   }
-  const auto left = kCategoryCount - collected.size();
-  return QStringLiteral("Collected: %1; %L2 to go")
-      .arg(collected.isEmpty() ? QStringLiteral("none") : collected.join(QStringLiteral(", ")))
-      .arg(left);
+  const auto left = static_cast<int>(kCategoryCount - collected.size());
+  //: %1 names the symbols collected for the bonus pool ("none" for none); %Ln are still to collect.
+  return QCoreApplication::translate("Announcements", "Collected: %1; %Ln to go", nullptr, left)
+      .arg(collected.isEmpty() ? QCoreApplication::translate("Announcements", "none")
+                               : collected.join(QCoreApplication::translate("Announcements", ", ")));
 }
 
 QString CreditsWords(const GameState& state) {
-  return QStringLiteral("Credits ") + ShownAmount(static_cast<double>(state.credits));
+  return QCoreApplication::translate("Announcements", "Credits %1").arg(ShownAmount(static_cast<double>(state.credits)));
 }
 
 void ResultAnnouncer::SpinJudged(SpinVerdict verdict, double amount) {
   QString result;
   switch (verdict) {
     case SpinVerdict::NoWin:
-      result = QStringLiteral("no win");
+      result = Said(QT_TRANSLATE_NOOP("Announcements", "no win"));
       break;
     case SpinVerdict::Paid:
-      result = QStringLiteral("%1 credits won. %2").arg(SpokenAmount(amount), CreditsWords(state_));
+      //: %1 is the amount won, %2 the balance ("Credits 512.50").
+      result = Said(QT_TRANSLATE_NOOP("Announcements", "%1 credits won. %2"))
+                   .arg(SpokenAmount(amount), CreditsWords(state_));
       break;
     case SpinVerdict::Question:
-      result = QStringLiteral("a question for %1 credits").arg(SpokenAmount(amount));
+      result = Said(QT_TRANSLATE_NOOP("Announcements", "a question for %1 credits")).arg(SpokenAmount(amount));
       break;
   }
-  say_(PayLineWords(state_) + QStringLiteral(": ") + result);
+  //: What a spin shows and what it does: %1 the symbols on the pay line, %2 the result.
+  say_(QCoreApplication::translate("Announcements", "%1: %2").arg(PayLineWords(state_), result));
 }
 
 void ResultAnnouncer::BonusPaid(double amount) {
-  say_(QStringLiteral("Bonus pool won: %1 credits. %2").arg(SpokenAmount(amount), CreditsWords(state_)));
+  say_(Said(QT_TRANSLATE_NOOP("Announcements", "Bonus pool won: %1 credits. %2"))
+           .arg(SpokenAmount(amount), CreditsWords(state_)));
 }
 
 void ResultAnnouncer::AnswerJudged(bool right, double amount) {
-  const QString verdict =
-      right ? QStringLiteral("Right. You won %1 credits. %2") : QStringLiteral("Wrong. You didn't win %1 credits. %2");
+  const QString verdict = right ? Said(QT_TRANSLATE_NOOP("Announcements", "Right. You won %1 credits. %2"))
+                                : Said(QT_TRANSLATE_NOOP("Announcements", "Wrong. You didn't win %1 credits. %2"));
   say_(verdict.arg(SpokenAmount(amount), CreditsWords(state_)));
 }
 

@@ -18,8 +18,10 @@ std::string Tr(const char* context, const char* text, const char* disambiguation
   std::string english(text);
   if (n < 0) return english;
   const std::string count = std::to_string(n);
-  for (size_t at = english.find("%n"); at != std::string::npos; at = english.find("%n", at + count.size())) {
-    english.replace(at, 2, count);
+  for (const std::string_view marker : {"%Ln", "%n"}) {
+    for (size_t at = english.find(marker); at != std::string::npos; at = english.find(marker, at + count.size())) {
+      english.replace(at, marker.size(), count);
+    }
   }
   return english;
 }

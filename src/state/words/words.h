@@ -18,7 +18,8 @@ using Translator = std::string (*)(const char* context, const char* text, const 
 // The translation every later Tr goes through; nullptr for the English words.
 void SetTranslator(Translator translator);
 
-// `text` of `context` in the player's language; %n becomes `n` when `n` is not negative.
+// `text` of `context` in the player's language; %n becomes `n` when `n` is not negative, and %Ln
+// `n` in the player's way of writing numbers.
 // `disambiguation` tells apart two messages of the same words ("Spin" the verb, the noun).
 std::string Tr(const char* context, const char* text, const char* disambiguation = nullptr, int n = -1);
 
