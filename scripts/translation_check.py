@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Brainspin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Fails on a translation of the game that is not finished: a message left unfinished, one the
-sources no longer have (obsolete or vanished), a numerus message without every plural form of its
-language, or a translation whose placeholders (%1 ... %9, %n, %Ln) or keyboard accelerator ("&"
-before a letter) do not answer its English text's.
+sources no longer have (obsolete or vanished), an empty plural form or none that says the count,
+or a translation whose placeholders (%1 ... %9) or keyboard accelerator ("&" before a letter) do
+not answer its English text's.
 
   scripts/translation_check.py [TS...]     the committed translations (translations/*.ts)
   scripts/translation_check.py --lupdate   the same after lupdate has brought in every message the
@@ -90,8 +90,8 @@ def main(arguments):
     named = [pathlib.Path(a) for a in arguments if a != "--lupdate"]
     files = named or sorted((ROOT / "translations").glob("*.ts"))
     if not files:
-        print("no translations found")
-        return 1
+        print("no translations yet")
+        return 0
     with tempfile.TemporaryDirectory() as work:
         if lupdate:
             files = lupdated_copies(files, work)

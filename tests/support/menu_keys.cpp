@@ -7,11 +7,12 @@
 //   menu_keys [--slot-only] MENU ITEM [SUBITEM]
 //     prints "alt+o Down Down Down Right Return" for: menu_keys Options "Spin Speed" "Very Fast"
 //
-// The keys are those of Qt's menus: Alt and the menu's mnemonic open it with its first item
-// highlighted (Left and Right then move along the menu bar), Down moves to the next item that can
-// be chosen (separators and disabled items are passed over), Right opens a submenu, Return
-// chooses. --slot-only says the game is in Slot Only mode, where the Difficulty Level submenu is
-// disabled. Exit status 1 when there is no such item or it cannot be chosen now, 2 on misuse.
+// The captions are the English ones; the keys are those of the menus in the player's language (the
+// environment's, as the game chooses it). The keys are those of Qt's menus: Alt and the menu's mnemonic open it with
+// its first item highlighted (Left and Right then move along the menu bar), Down moves to the next item that can be
+// chosen (separators and disabled items are passed over), Right opens a submenu, Return chooses. --slot-only says the
+// game is in Slot Only mode, where the Difficulty Level submenu is disabled. Exit status 1 when there is no such item
+// or it cannot be chosen now, 2 on misuse.
 #include <QApplication>
 #include <QMenuBar>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "app/window/menu_tree.h"
+#include "app/window/translations.h"
 #include "trivia/game_mode.h"
 
 namespace brainspin {
@@ -54,13 +56,40 @@ bool KeysWithin(const QMenu& menu, const QString& caption, std::vector<std::stri
   return false;
 }
 
-int Run(const std::vector<QString>& path, bool slotOnly) {
-  GameState state;
-  if (slotOnly) state.gameMode = GameMode::SlotOnly;
-  QMenuBar bar;
+void BuildMenus(QMenuBar& bar, const GameState& state) {
   MainMenus menus;
   BuildMenuTree(bar, menus, state);
   menus.mnuDiffMenu->menuAction()->setEnabled(DifficultyMenuEnabled(state));
+}
+
+// The captions of `path` (English) as `translated` shows them: the items at the same places of the
+// same tree built in the player's language. False when `english` has no such path.
+bool Translate(const QMenuBar& english, const QMenuBar& translated, std::vector<QString>& path) {
+  QList<QAction*> from = english.actions();
+  QList<QAction*> to = translated.actions();
+  for (QString& caption : path) {
+    qsizetype at = 0;
+    while (at < from.size() && Caption(from[at]) != caption) ++at;
+    if (at == from.size() || at >= to.size()) return false;
+    caption = Caption(to[at]);
+    if (from[at]->menu() == nullptr || to[at]->menu() == nullptr) continue;
+    from = from[at]->menu()->actions();
+    to = to[at]->menu()->actions();
+  }
+  return true;
+}
+
+int Run(std::vector<QString> path, bool slotOnly) {
+  GameState state;
+  if (slotOnly) state.gameMode = GameMode::SlotOnly;
+  // The captions are given in English; the keys are those of the menus in the player's language,
+  // as the game shows them.
+  QMenuBar english;
+  BuildMenus(english, state);
+  const GameTranslations translations;
+  QMenuBar bar;
+  BuildMenus(bar, state);
+  if (!Translate(english, bar, path)) return 1;
 
   // The top menu: by its own mnemonic, or by the nearest one to its right and Left.
   const QList<QAction*> tops = bar.actions();

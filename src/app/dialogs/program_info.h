@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/model/version.h"
+#include "state/words/words.h"
 
 namespace brainspin {
 
@@ -21,9 +22,10 @@ inline constexpr const char* kManualName = "BRAINSPN.html";
 
 // What the About window says about the game.
 inline constexpr const char* kProgramBlurb =
-    "Brainspin is a three-reel slot machine with a quiz inside. Stake your credits, pull the "
-    "lever and line up the symbols; in Slot and Trivia mode every symbol is a question "
-    "category, and a win is only paid when you answer its question. Collect all six symbols "
-    "to take the bonus pool, which grows with every coin you stake.";
+    TR_NOOP("About",
+            "Brainspin is a three-reel slot machine with a quiz inside. Stake your credits, pull the "
+            "lever and line up the symbols; in Slot and Trivia mode every symbol is a question "
+            "category, and a win is only paid when you answer its question. Collect all six symbols "
+            "to take the bonus pool, which grows with every coin you stake.");
 
 }  // namespace brainspin

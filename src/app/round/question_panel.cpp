@@ -283,6 +283,8 @@ bool QuestionPanel::focusNextPrevChild(bool next) {
   return true;
 }
 
+FontSpec QuestionPanel::CaptionFont() { return kCaptionFont; }
+
 void QuestionPanel::paintEvent(QPaintEvent* /*event*/) {
   // The frame's etched border runs through the middle of its caption, which sits at the top left
   // on the frame's own colour.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/game_font.h"
 #include "platform/surface.h"
 #include "trivia/question_round.h"
 
@@ -63,6 +64,8 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
   QPushButton* OkButton() const { return okButton_; }
   PanelLabel* labMessage() const { return labMessage_; }
   const QString& caption() const { return caption_; }
+  // The type of the caption at the top of the frame.
+  static FontSpec CaptionFont();
   // The panel's buttons a player can use now, top to bottom: the live answers, or OK once it shows.
   std::vector<QPushButton*> LiveButtons() const;
 
