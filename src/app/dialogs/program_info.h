@@ -22,7 +22,7 @@ inline constexpr const char* kManualName = "BRAINSPN.html";
 
 // What the About window says about the game.
 inline constexpr const char* kProgramBlurb =
-    TR_NOOP("About",
+    TR_NOOP("AboutWindow",
             "Brainspin is a three-reel slot machine with a quiz inside. Stake your credits, pull the "
             "lever and line up the symbols; in Slot and Trivia mode every symbol is a question "
             "category, and a win is only paid when you answer its question. Collect all six symbols "

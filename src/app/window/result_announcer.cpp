@@ -49,7 +49,8 @@ QString CollectionWords(const GameState& state) {
 }
 
 QString CreditsWords(const GameState& state) {
-  return QCoreApplication::translate("Announcements", "Credits %1").arg(ShownAmount(static_cast<double>(state.credits)));
+  return QCoreApplication::translate("Announcements", "Credits %1")
+      .arg(ShownAmount(static_cast<double>(state.credits)));
 }
 
 void ResultAnnouncer::SpinJudged(SpinVerdict verdict, double amount) {

@@ -66,14 +66,15 @@ QChar Mnemonic(const QString& caption) {
   return {};
 }
 
-// Each key once among `captions`, each a letter or digit a keyboard types without a dead key.
+// Each key once among `captions`, each a character of ASCII, which every keyboard types without a
+// dead key ("&$50" among the amounts of money).
 void ExpectOwnKeys(const QStringList& captions, const QString& where) {
   std::map<QChar, QString> taken;
   for (const QString& caption : captions) {
     const QChar key = Mnemonic(caption);
     if (key.isNull()) continue;
-    EXPECT_TRUE(key.unicode() < 0x80 && key.isLetterOrNumber()) << where.toStdString() << ": \"" << caption.toStdString()
-                                                                << "\" has a key no keyboard types at once";
+    EXPECT_TRUE(key.unicode() > 0x20 && key.unicode() < 0x7F)
+        << where.toStdString() << ": \"" << caption.toStdString() << "\" has a key no keyboard types at once";
     const auto [at, added] = taken.emplace(key, caption);
     EXPECT_TRUE(added) << where.toStdString() << ": \"" << caption.toStdString() << "\" and \""
                        << at->second.toStdString() << "\" share the key " << QString(key).toStdString();
@@ -151,7 +152,8 @@ TEST(Languages, EveryWordFitsItsPlace) {
       ExpectFits(caption.text, caption.font, caption.room - 4, named + QStringLiteral(": the machine"));
     }
     for (const HintWords& hint : {SpinHintWords(), BetHintWords()}) {
-      EXPECT_LE(hint.lines.size(), hint.mostLines) << named.toStdString() << ": " << hint.lines.join(u'|').toStdString();
+      EXPECT_LE(hint.lines.size(), hint.mostLines)
+          << named.toStdString() << ": " << hint.lines.join(u'|').toStdString();
       for (const QString& line : hint.lines) ExpectFits(line, hint.font, hint.room, named + QStringLiteral(": a hint"));
     }
     // The most a held win can be: five times the largest wager.
