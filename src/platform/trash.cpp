@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
+#include "state/words/words.h"
+
 namespace brainspin {
 namespace {
 
@@ -71,7 +73,7 @@ std::string DesktopTrash::MoveToTrash(const std::string& path) {
   const QString dataHome = DataHome();
   if (!dataHome.isEmpty()) QDir().mkpath(dataHome);
   if (file.moveToTrash()) return {};
-  return file.errorString().isEmpty() ? std::string("it could not be moved to the trash")
+  return file.errorString().isEmpty() ? Tr("Files", "it could not be moved to the trash")
                                       : file.errorString().toStdString();
 }
 

@@ -12,6 +12,7 @@
 #include "render/bmp_plain.h"
 #include "render/symbol_art.h"
 #include "state/files/game_directory.h"
+#include "state/words/words.h"
 
 namespace brainspin {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 constexpr int kSheetAllocationLimitMb = 16;
 
 SheetLoad Refused(const std::string& path, const std::string& why) {
-  return {std::nullopt, "The symbol picture \"" + path + "\" cannot be used: " + why + "."};
+  return {std::nullopt, Fill(Tr("SymbolPicture", "The symbol picture \"%1\" cannot be used: %2."), {path, why})};
 }
 
 }  // namespace
@@ -28,13 +29,13 @@ SheetLoad Refused(const std::string& path, const std::string& why) {
 SheetLoad LoadSymbolSheet(const std::string& path, int cellSize) {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
-    return {std::nullopt, "The symbol picture \"" + path + "\" was not found."};
+    return {std::nullopt, Fill(Tr("SymbolPicture", "The symbol picture \"%1\" was not found."), {path})};
   }
   std::string problem;
   const std::optional<std::string> bytes = ReadFileBytes(path, static_cast<size_t>(kMostSheetFileBytes) + 1, &problem);
-  if (!bytes) return Refused(path, "it cannot be read (" + problem + ")");
+  if (!bytes) return Refused(path, Fill(Tr("SymbolPicture", "it cannot be read (%1)"), {problem}));
   if (bytes->size() > static_cast<size_t>(kMostSheetFileBytes)) {
-    return Refused(path, "the file is far larger than a symbol sheet");
+    return Refused(path, Tr("SymbolPicture", "the file is far larger than a symbol sheet"));
   }
   return DecodeSymbolSheet(*bytes, path, cellSize);
 }
@@ -56,14 +57,16 @@ SheetLoad DecodeSymbolSheet(std::string_view bytes, const std::string& path, int
     reader.setAllocationLimit(kSheetAllocationLimitMb);
     picture = reader.read();
     if (picture.isNull()) {
-      return Refused(path, "it could not be read as a picture (" + reader.errorString().toStdString() + ")");
+      return Refused(path, Fill(Tr("SymbolPicture", "it could not be read as a picture (%1)"),
+                                {reader.errorString().toStdString()}));
     }
   }
   if (picture.width() < needed || picture.height() < needed) {
-    return {std::nullopt, "The symbol picture \"" + path + "\" is " + std::to_string(picture.width()) + " x " +
-                              std::to_string(picture.height()) + " pixels; it needs three rows of three " +
-                              std::to_string(cellSize) + "-pixel symbols (" + std::to_string(needed) + " x " +
-                              std::to_string(needed) + ")."};
+    return {std::nullopt, Fill(Tr("SymbolPicture",
+                                  "The symbol picture \"%1\" is %2 x %3 pixels; it needs three rows of three %4-pixel "
+                                  "symbols (%5 x %5)."),
+                               {path, std::to_string(picture.width()), std::to_string(picture.height()),
+                                std::to_string(cellSize), std::to_string(needed)})};
   }
   return {Surface(picture), {}};
 }

@@ -23,7 +23,7 @@ struct ImportPreview {
   size_t kept = 0;
   std::vector<std::string> skipped;  // each question left out, "place: reason", in the file's order
   std::vector<std::string> notes;    // what the import changed ("a name was shortened ...")
-  std::string destination;           // where the set is saved: "SPORTSN.QBK in /home/ann/.local/share/brainspin"
+  std::string destination;           // where the set is saved: "The set is saved as SPORTSN.QBK in /home/ann/..."
   std::string clash;                 // why the name differs from the title's, or empty
   // The destination and clash for another title, as the player edits it (the file names follow
   // the title chosen); none when they do not change.

@@ -27,13 +27,16 @@ QLabel* PlainLabel(const QString& text) {
 
 ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview) : QDialog(parent), preview_(preview) {
   setObjectName(QStringLiteral("ImportQuiz"));
-  setWindowTitle(LiteralWindowTitle(QStringLiteral("Import Quiz: ") + OutsideText(preview.fileName)));
+  setWindowTitle(LiteralWindowTitle(
+      QCoreApplication::translate("ImportQuiz", "Import Quiz: %1").arg(OutsideText(preview.fileName))));
   auto* layout = new QVBoxLayout(this);
   const size_t total = preview.kept + preview.skipped.size();
-  auto* summary = PlainLabel(QStringLiteral("%1: %L2 of %L3 questions can be played.")
-                                 .arg(OutsideText(preview.fileName))
-                                 .arg(preview.kept)
-                                 .arg(total));
+  const int questions = static_cast<int>(total);
+  //: %2 is the quiz file's name; %Ln the number of its questions, %L1 how many of them the game can ask.
+  auto* summary = PlainLabel(
+      QCoreApplication::translate("ImportQuiz", "%2: %L1 of %Ln questions can be played.", nullptr, questions)
+          .arg(preview.kept)
+          .arg(OutsideText(preview.fileName)));
   summary->setObjectName(QStringLiteral("importSummary"));
   layout->addWidget(summary);
 
@@ -41,21 +44,26 @@ ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview
   title_ = new QLineEdit(QString::fromStdString(preview.title));
   title_->setObjectName(QStringLiteral("importTitle"));
   title_->setMaxLength(static_cast<int>(bank::kTitle.width));
-  names->addRow(QStringLiteral("&Title:"), title_);
+  names->addRow(QCoreApplication::translate("ImportQuiz", "&Title:"), title_);
   for (size_t c = 0; c < categories_.size(); ++c) {
     auto* field = new QLineEdit(QString::fromStdString(preview.categories[c]));
     field->setObjectName(QStringLiteral("importCategory%1").arg(c + 1));
     field->setMaxLength(static_cast<int>(bank::kCategoryName[c].width));
-    names->addRow(QStringLiteral("Category &%1 (%L2):").arg(c + 1).arg(preview.counts[c]), field);
+    const int questionsOfCategory = static_cast<int>(preview.counts[c]);
+    //: The field of category %1's name; %Ln is the number of its questions. The digit is the key.
+    names->addRow(
+        QCoreApplication::translate("ImportQuiz", "Category &%1 (%Ln):", nullptr, questionsOfCategory).arg(c + 1),
+        field);
     categories_[c] = field;
   }
   layout->addLayout(names);
 
   if (!preview.skipped.empty()) {
-    layout->addWidget(PlainLabel(QStringLiteral("Left out, each with its place in the file and the reason:")));
+    layout->addWidget(PlainLabel(
+        QCoreApplication::translate("ImportQuiz", "Left out, each with its place in the file and the reason:")));
     skipped_ = new QListWidget;
     skipped_->setObjectName(QStringLiteral("importSkipped"));
-    skipped_->setAccessibleName(QStringLiteral("Questions left out"));
+    skipped_->setAccessibleName(QCoreApplication::translate("ImportQuiz", "Questions left out"));
     for (const std::string& line : preview.skipped) skipped_->addItem(OutsideText(line));
     skipped_->setMinimumSize(520, 160);
     layout->addWidget(skipped_);
@@ -74,7 +82,8 @@ ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview
   }
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
-  QPushButton* import = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+  QPushButton* import =
+      buttons->addButton(QCoreApplication::translate("ImportQuiz", "&Import"), QDialogButtonBox::AcceptRole);
   import->setObjectName(QStringLiteral("importButton"));
   import->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -83,8 +92,9 @@ ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview
 }
 
 void ImportQuizWindow::ShowDestination() {
-  QString where = QStringLiteral("The set is saved as ") + OutsideText(preview_.destination) + QStringLiteral(".");
-  if (!preview_.clash.empty()) where += QStringLiteral(" ") + OutsideText(preview_.clash);
+  // The sentence of where the set is saved, and of a name taken, made with the file names.
+  QString where = OutsideText(preview_.destination);
+  if (!preview_.clash.empty()) where += QLatin1Char(' ') + OutsideText(preview_.clash);
   SetPlainText(*destination_, where);
 }
 
@@ -97,7 +107,7 @@ ImportPreview ImportQuizWindow::Edited() const {
 
 std::unique_ptr<QMessageBox> MakePlayQuestion(QWidget* parent, const std::string& title) {
   auto box = std::make_unique<QMessageBox>(
-      QMessageBox::Question, QStringLiteral("Import Quiz"),
+      QMessageBox::Question, QCoreApplication::translate("ImportQuiz", "Import Quiz"),
       QCoreApplication::translate("ImportQuiz", "\"%1\" is imported. Start a new game with it now?")
           .arg(OutsideText(title)),
       QMessageBox::Yes | QMessageBox::No, parent);

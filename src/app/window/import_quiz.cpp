@@ -7,45 +7,51 @@
 #include <utility>
 #include <vector>
 
-#include "app/dialogs/shown_numbers.h"
 #include "app/window/quiz_file_filters.h"
 #include "quiz/quiz_file.h"
+#include "quiz/quiz_formats.h"
 #include "render/symbol_sheets.h"
 #include "state/files/cp1252.h"
 #include "state/files/set_file_names.h"
 #include "state/files/sound_files.h"
+#include "state/words/words.h"
 #include "trivia/bank_content.h"
 #include "trivia/set_history.h"
 
 namespace brainspin {
 namespace {
 
-constexpr const char* kTitle = "Import Quiz";
+constexpr const char* kTitle = TR_NOOP("ImportQuiz", "Import Quiz");
 constexpr size_t kSkipsInMessage = 5;
 
 std::string Utf8Field(const std::string& bytes) { return Cp1252ToUtf8(bank::Unpadded(bytes)); }
 
 // The message for a file none of whose questions can be kept: how many it has, and why the first.
 std::string NothingKept(const std::string& name, const quiz::ImportResult& result) {
-  std::string text = "None of the questions of " + name + " can be played, so nothing was imported.";
+  std::string text =
+      Fill(Tr("ImportQuiz", "None of the questions of %1 can be played, so nothing was imported."), {name});
   for (size_t i = 0; i < result.skipped.size() && i < kSkipsInMessage; ++i) {
     text += "\n" + result.skipped[i].place + ": " + result.skipped[i].reason;
   }
   if (result.skipped.size() > kSkipsInMessage) {
-    text +=
-        "\n(and " + ShownCount(static_cast<int64_t>(result.skipped.size() - kSkipsInMessage)).toStdString() + " more)";
+    const int more = static_cast<int>(result.skipped.size() - kSkipsInMessage);
+    //: After the first five questions left out, how many more there are.
+    text += "\n" + Tr("ImportQuiz", "(and %Ln more)", nullptr, more);
   }
   return text;
 }
 
 // The message for a file whose name is of no format the game reads: every format, as offered.
 std::string NoKnownFormat(const std::string& name, std::span<const quiz::QuizFormat> formats) {
-  std::string text = name + " is not a quiz the game can read. Choose ";
-  for (size_t k = 0; k < formats.size(); ++k) {
-    if (k > 0) text += k + 1 == formats.size() ? " or " : ", ";
-    text += std::string(formats[k].offer) + " " + quiz::ExtensionList(formats[k]);
+  std::vector<std::string> offers;
+  for (const quiz::QuizFormat& format : formats) {
+    //: A kind of quiz file the game offers, "an Open Trivia Database file (.json)".
+    offers.push_back(Fill(Tr("ImportQuiz", "%1 %2"),
+                          {Tr("QuizFormat", std::string(format.offer).c_str()), quiz::ExtensionList(format)}));
   }
-  return text + ".";
+  //: %2 lists the kinds of quiz file, "an Open Trivia Database file (.json), a Moodle GIFT export (.gift or
+  //: .txt) or the questions of a set's source (.csv)".
+  return Fill(Tr("ImportQuiz", "%1 is not a quiz the game can read. Choose %2."), {name, quiz::Alternatives(offers)});
 }
 
 // Whether `stem` names files of a set already: any of a bank, its sheets, sounds, saved games,
@@ -79,34 +85,40 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
   const std::string name = std::filesystem::path(*path).filename().string();
   const quiz::QuizFormat* format = quiz::FormatOfFile(name, formats);
   if (format == nullptr) {
-    messages.ShowMessage(kTitle, NoKnownFormat(name, formats));
+    messages.ShowMessage(Tr("ImportQuiz", kTitle), NoKnownFormat(name, formats));
     return {};
   }
   if (directory.writable().empty()) {
-    messages.ShowMessage(kTitle,
-                         "The game has no folder of its own to write in (no home directory), so it cannot "
-                         "keep an imported set.");
+    messages.ShowMessage(Tr("ImportQuiz", kTitle),
+                         Tr("ImportQuiz",
+                            "The game has no folder of its own to write in (no home directory), so it cannot "
+                            "keep an imported set."));
     return {};
   }
   std::string error;
   const std::string bytes = quiz::ReadQuizText(*path, error);
   if (!error.empty()) {
-    messages.ShowMessage(kTitle, error + ".");
+    messages.ShowMessage(Tr("ImportQuiz", kTitle), Fill(Tr("ImportQuiz", "%1."), {error}));
     return {};
   }
   // A file that is not UTF-8 is read as Windows-1252, the other encoding quizzes come in.
   const bool utf8 = quiz::FirstNonUtf8(bytes) == std::string::npos;
+  quiz::ImportChoices choices;
+  //: The title an imported quiz gets until the player names it; a set's title holds only the letters
+  //: of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.
+  choices.title = Tr("ImportQuiz", "Imported Quiz");
   const quiz::QuizFileImport imported =
       quiz::ImportQuizFile(bytes, name, *format, utf8 ? quiz::TextEncoding::Utf8 : quiz::TextEncoding::Windows1252,
-                           quiz::ImportChoices{}, [](size_t, size_t) { return std::string(); });
+                           choices, [](size_t, size_t) { return std::string(); });
   if (imported.keptNothing) {
-    messages.ShowMessage(kTitle, NothingKept(name, imported.result));
+    messages.ShowMessage(Tr("ImportQuiz", kTitle), NothingKept(name, imported.result));
     return {};
   }
   if (!imported.error.empty() || imported.result.sets.empty() || !imported.faults.empty()) {
     messages.ShowMessage(
-        kTitle, name + " cannot be imported: " +
-                    (imported.error.empty() ? quiz::FormatDiagnostic(imported.faults.front()) : imported.error) + ".");
+        Tr("ImportQuiz", kTitle),
+        Fill(Tr("ImportQuiz", "%1 cannot be imported: %2."),
+             {name, imported.error.empty() ? quiz::FormatDiagnostic(imported.faults.front()) : imported.error}));
     return {};
   }
 
@@ -121,7 +133,10 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
   preview.kept = imported.result.Kept();
   for (const quiz::QuizSkip& skip : imported.result.skipped) preview.skipped.push_back(skip.place + ": " + skip.reason);
   preview.notes = imported.result.notes;
-  if (!utf8) preview.notes.insert(preview.notes.begin(), "The file is not UTF-8: it was read as Windows-1252.");
+  if (!utf8) {
+    preview.notes.insert(preview.notes.begin(),
+                         Tr("ImportQuiz", "The file is not UTF-8: it was read as Windows-1252."));
+  }
   const SheetFiles sheets = DefaultSheetFiles();
   const auto taken = [&directory, &sheets](const std::string& stem) { return StemTaken(directory, stem, sheets); };
   // The file names follow the title, as the player edits it in the window too.
@@ -130,8 +145,12 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
     const std::string plain = quiz::StemForTitle(title, [](const std::string&) { return false; });
     const std::string stem = quiz::StemForTitle(title, taken);
     std::string clash;
-    if (stem != plain) clash = plain + " is taken by the files of another set, so this one is " + stem + ".";
-    return std::pair{stem + set_file_names::kBankExtension + " in " + writable, clash};
+    if (stem != plain) {
+      clash = Fill(Tr("ImportQuiz", "%1 is taken by the files of another set, so this one is %2."), {plain, stem});
+    }
+    return std::pair{
+        Fill(Tr("ImportQuiz", "The set is saved as %1 in %2."), {stem + set_file_names::kBankExtension, writable}),
+        clash};
   };
   std::tie(preview.destination, preview.clash) = preview.destinationFor(preview.title);
 
@@ -141,7 +160,10 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
     if (!dialogs.ConfirmImport(preview)) return {};
     std::string fault;
     bank = quiz::BankWithNames(set, preview.title, preview.categories, fault);
-    if (bank.empty()) messages.ShowMessage(kTitle, "The set cannot be saved with these names: " + fault + ".");
+    if (bank.empty()) {
+      messages.ShowMessage(Tr("ImportQuiz", kTitle),
+                           Fill(Tr("ImportQuiz", "The set cannot be saved with these names: %1."), {fault}));
+    }
   }
   const std::string stem = quiz::StemForTitle(preview.title, taken);
   const std::string bankName = stem + set_file_names::kBankExtension;
@@ -153,7 +175,8 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
     if (const std::string failure = directory.WriteFile(file, content); !failure.empty()) {
       std::error_code ignored;
       for (const std::string& done : written) std::filesystem::remove(JoinPath(directory.writable(), done), ignored);
-      messages.ShowMessage(kTitle, "The set could not be saved: " + failure + ".");
+      messages.ShowMessage(Tr("ImportQuiz", kTitle),
+                           Fill(Tr("ImportQuiz", "The set could not be saved: %1."), {failure}));
       return {};
     }
     written.push_back(file);

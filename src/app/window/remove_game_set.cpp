@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/remove_game_set.h"
 
-#include <QCoreApplication>
 #include <filesystem>
 #include <vector>
 
 #include "state/files/cp1252.h"
 #include "state/files/file_lock.h"
 #include "state/files/set_file_names.h"
+#include "state/words/words.h"
 #include "trivia/bank_content.h"
 #include "trivia/game_sets.h"
 #include "trivia/set_files.h"
@@ -18,8 +18,6 @@ namespace brainspin {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Tr(const char* text) { return QCoreApplication::translate("RemoveGameSet", text).toStdString(); }
 
 bool InDirectory(const std::string& path, const std::string& dir) {
   std::error_code error;
@@ -41,7 +39,7 @@ std::string Discard(Trash& trash, bool toTrash, const std::string& path) {
 
 bool RemoveGameSet(AppDialogs& dialogs, MessagePort& messages, const GameDirectory& directory, const GameState& state,
                    Trash& trash) {
-  const std::string title = Tr("Remove Game Set");
+  const std::string title = Tr("RemoveGameSet", "Remove Game Set");
   std::vector<RemovableSet> offered;
   std::vector<std::string> paths;
   for (const GameSetEntry& entry : state.gameSetList) {
@@ -51,11 +49,15 @@ bool RemoveGameSet(AppDialogs& dialogs, MessagePort& messages, const GameDirecto
     paths.push_back(entry.path);
   }
   if (offered.empty()) {
-    messages.ShowMessage(title,
-                         "There is no game set of your own to remove, other than the one being played. Sets "
-                         "you import are kept in " +
-                             (directory.writable().empty() ? std::string("your data folder") : directory.writable()) +
-                             ".");
+    messages.ShowMessage(
+        title, directory.writable().empty()
+                   ? Tr("RemoveGameSet",
+                        "There is no game set of your own to remove, other than the one being played. Sets you import "
+                        "are kept in your data folder.")
+                   : Fill(Tr("RemoveGameSet",
+                             "There is no game set of your own to remove, other than the one being played. Sets you "
+                             "import are kept in %1."),
+                          {directory.writable()}));
     return false;
   }
   const std::optional<SetRemoval> choice = dialogs.ChooseSetToRemove(offered);
@@ -86,7 +88,7 @@ bool RemoveGameSet(AppDialogs& dialogs, MessagePort& messages, const GameDirecto
   // The bank first: once it is gone, no copy of the game writes the set's files again.
   discard(going.front());
   if (!failed.empty()) {
-    messages.ShowMessage(title, "The game set could not be removed:" + failed);
+    messages.ShowMessage(title, Fill(Tr("RemoveGameSet", "The game set could not be removed:%1"), {failed}));
     return false;
   }
   bool recordGoes = false;
@@ -112,7 +114,9 @@ bool RemoveGameSet(AppDialogs& dialogs, MessagePort& messages, const GameDirecto
     std::error_code ignored;
     if (!lockWasThere) fs::remove(lockPath, ignored);
   }
-  if (!failed.empty()) messages.ShowMessage(title, "These files could not be removed:" + failed);
+  if (!failed.empty()) {
+    messages.ShowMessage(title, Fill(Tr("RemoveGameSet", "These files could not be removed:%1"), {failed}));
+  }
   return true;
 }
 

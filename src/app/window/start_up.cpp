@@ -135,7 +135,9 @@ int StartUp(int argc, char** argv) {
   QStringList notes;
   const std::optional<WindowPlace> place =
       parts.RememberSettings(SettingsFile::DefaultPath(), command.resetSettings, notes);
-  for (const QString& note : notes) Print(stderr, QStringLiteral("Brainspin: ") + note + QLatin1Char('\n'));
+  for (const QString& note : notes) {
+    Print(stderr, QCoreApplication::translate("CommandLine", "Brainspin: %1\n").arg(note));
+  }
 
   parts.window->Load();
   parts.window->ShowAt(place);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "state/files/ascii.h"
 #include "state/words/words.h"
 
 namespace brainspin {
@@ -232,16 +234,24 @@ class FileHandle {
 
 std::string NotAFile(mode_t mode) {
   if (S_ISREG(mode)) return {};
-  if (S_ISDIR(mode)) return "it is a folder, not a file";
-  if (S_ISFIFO(mode)) return "it is a named pipe (FIFO), not a file";
-  if (S_ISSOCK(mode)) return "it is a socket, not a file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
-  return "it is not a regular file";
+  if (S_ISDIR(mode)) return Tr("Files", "it is a folder, not a file");
+  if (S_ISFIFO(mode)) return Tr("Files", "it is a named pipe (FIFO), not a file");
+  if (S_ISSOCK(mode)) return Tr("Files", "it is a socket, not a file");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return Tr("Files", "it is a device, not a file");
+  return Tr("Files", "it is not a regular file");
+}
+
+// Whether the C library speaks English (LC_MESSAGES is C, POSIX or en_*): its words then go into a
+// sentence with a small first letter. Another language's keep the library's (German nouns).
+bool EnglishSystemMessages() {
+  const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+  const std::string_view name = messages == nullptr ? "C" : messages;
+  return name == "C" || name.substr(0, 2) == "C." || name == "POSIX" || name.substr(0, 3) == "en_" || name == "en";
 }
 
 std::string ErrnoText(int error) {
   std::string text = std::strerror(error);
-  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  if (EnglishSystemMessages() && !text.empty()) text[0] = AsciiLower(text[0]);
   return text;
 }
 
@@ -471,8 +481,9 @@ std::string WriteFileAtomically(const std::string& requested, const std::string&
 std::string SetGoneProblem(const std::string& bankPath) {
   std::error_code ec;
   if (bankPath.empty() || fs::is_regular_file(bankPath, ec)) return {};
-  return "The game set's bank " + bankPath +
-         " is no longer there (it was removed, perhaps by another copy of the game)";
+  return Fill(
+      Tr("Files", "The game set's bank %1 is no longer there (it was removed, perhaps by another copy of the game)"),
+      {bankPath});
 }
 
 std::string Trim(const std::string& text) {

@@ -76,7 +76,7 @@ TEST(OutsideText, ImportWindowAndQuestions) {
     preview.kept = 1;
     preview.skipped = {c.outside + ".gift:3: the question holds " + c.outside};
     preview.notes = {"the category \"" + c.outside + "\" is named \"X\" to fit 30 characters"};
-    preview.destination = "QUIZSET.QBK in /home/" + c.outside;
+    preview.destination = "The set is saved as QUIZSET.QBK in /home/" + c.outside + ".";
     const ImportQuizWindow window(nullptr, preview);
     EXPECT_EQ(Shown(window.windowTitle()), QStringLiteral("Import Quiz: ") + c.shown + QStringLiteral(".gift"));
     EXPECT_EQ(window.SkippedList()->item(0)->text(),
@@ -112,9 +112,10 @@ TEST(OutsideText, TheDestinationFollowsTheTitle) {
   ImportPreview preview;
   preview.fileName = "quiz.gift";
   preview.title = "Quiz";
-  preview.destination = "QUIZQUI.QBK in /data";
+  preview.destination = "The set is saved as QUIZQUI.QBK in /data.";
   preview.destinationFor = [](const std::string& title) {
-    return std::pair{title.substr(0, 3) + ".QBK in /data", std::string(title == "Taken" ? "TAK is taken." : "")};
+    return std::pair{"The set is saved as " + title.substr(0, 3) + ".QBK in /data.",
+                     std::string(title == "Taken" ? "TAK is taken." : "")};
   };
   ImportQuizWindow window(nullptr, preview);
   EXPECT_TRUE(window.DestinationLabel()->text().contains(QStringLiteral("QUIZQUI.QBK")));

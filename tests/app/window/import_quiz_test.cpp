@@ -274,7 +274,7 @@ TEST(ImportQuiz, WindowShowsTheReportAndTakesTheNames) {
   preview.categories = {"One", "Two", "Three", "Four", "Five", "Six"};
   preview.kept = 12;
   preview.skipped = {"quiz.json:3: a question with four right answers", "quiz.json:9: an essay"};
-  preview.destination = "QUIZSET.QBK in /home/ann/.local/share/brainspin";
+  preview.destination = "The set is saved as QUIZSET.QBK in /home/ann/.local/share/brainspin.";
   ImportQuizWindow window(nullptr, preview);
   EXPECT_EQ(window.TitleField()->maxLength(), 40);
   EXPECT_EQ(window.CategoryField(5)->maxLength(), 30);
