@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <string>
 
@@ -68,6 +69,33 @@ TEST(Spin, SlotOnlyWinIsPaidAtOnce) {
   EXPECT_EQ(t.s.credits, 518);
   EXPECT_EQ(t.s.collected[3], 1);
   EXPECT_EQ(t.s.wager, 0);
+}
+
+// Each symbol's row collects that symbol, the last as well as the first, whether paid at once or,
+// in Slot and Trivia, settled without a question; three wilds and the stake back collect none.
+TEST(Spin, EachSymbolRowCollectsItsSymbol) {
+  const struct {
+    GameMode mode;
+    std::array<int16_t, 3> stops;
+    int16_t row;
+  } cases[] = {
+      {GameMode::SlotOnly, {3, 10, 17}, 0},    {GameMode::SlotOnly, {8, 19, 8}, 1},
+      {GameMode::SlotOnly, {1, 12, 21}, 2},    {GameMode::SlotOnly, {13, 16, 27}, 3},
+      {GameMode::SlotOnly, {4, 9, 18}, 4},     {GameMode::SlotOnly, {0, 5, 7}, 5},
+      {GameMode::SlotOnly, {2, 6, 11}, 6},     {GameMode::SlotOnly, {3, 1, 2}, 7},
+      {GameMode::SlotAndTrivia, {1, 0, 4}, 1}, {GameMode::SlotAndTrivia, {12, 26, 3}, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "row " << c.row << " mode " << static_cast<int>(c.mode));
+    TestGame t(c.mode);
+    t.s.lastWager = 1;
+    t.recorder.questionAvailable = false;
+    t.RestOn(c.stops[0], c.stops[1], c.stops[2]);
+    Spin(t.game);
+    EXPECT_EQ(t.s.winRow, c.row);
+    EXPECT_EQ(t.s.credits, 499 + TablesFor(c.mode).payTable[static_cast<size_t>(c.row)]);
+    for (int16_t k = 1; k <= 6; ++k) EXPECT_EQ(t.s.collected[static_cast<size_t>(k)], k == c.row ? 1 : 0) << k;
+  }
 }
 
 // Three wilds flash the lamp instead of a row sound, pay 40 times and collect nothing.
