@@ -209,14 +209,16 @@ TEST(SetHistory, FiguresFollowTheSpins) {
   for (size_t k = 1; k <= 6; ++k) rig.t.s.collected[k] = k == 3 ? 0 : 1;
   rig.t.s.bonusPool = 100;
   rig.Win(10, 3, true);
+  // A loss after the largest win leaves it the largest.
+  rig.Loss(5);
   const PlayFigures& f = rig.history->ThisGame();
-  EXPECT_EQ(f.spins, 4);
+  EXPECT_EQ(f.spins, 5);
   EXPECT_EQ(f.bonusPools, 1);
-  EXPECT_DOUBLE_EQ(f.bonusPaid, 101);  // the pool with its share of the last stake
-  EXPECT_DOUBLE_EQ(f.staked, 35);
-  EXPECT_DOUBLE_EQ(f.paid, static_cast<double>(rig.t.s.credits) - 50 - (500 - 35));
+  EXPECT_DOUBLE_EQ(f.bonusPaid, 101);  // the pool with its share of the stake that won it
+  EXPECT_DOUBLE_EQ(f.staked, 40);
+  EXPECT_DOUBLE_EQ(f.paid, static_cast<double>(rig.t.s.credits) - 50 - (500 - 40));
   EXPECT_GT(f.paid, 0);
-  EXPECT_DOUBLE_EQ(f.largestWin, f.paid - 50);  // the last spin's, with the pool
+  EXPECT_DOUBLE_EQ(f.largestWin, f.paid - 50);  // the win with the pool, not the first win's 50
   EXPECT_DOUBLE_EQ(f.borrowed, 50);
   EXPECT_EQ(f.asked, (std::array<int64_t, 6>{0, 2, 1, 0, 0, 0}));
   EXPECT_EQ(f.right, (std::array<int64_t, 6>{0, 1, 1, 0, 0, 0}));
