@@ -2,19 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trivia/bank_format.h"
 
-#include <cmath>
-
 #include "state/files/game_directory.h"
-
-namespace brainspin::bank {
-
-int CountValue(const std::string& header, int category) {
-  const auto value = LeadingNumber(ReadField(header, kCount[static_cast<size_t>(category)]));
-  if (!value) return 0;
-  return static_cast<int>(std::nearbyint(*value));
-}
-
-}  // namespace brainspin::bank
 
 namespace brainspin {
 

@@ -57,9 +57,6 @@ constexpr int64_t QuestionOffset(int64_t q) {
 // records its header counts, and the tools refuse a file larger than this before reading it.
 constexpr int64_t kMostBankBytes = QuestionOffset(int64_t{kMostQuestionsPerCategory} * kCategoryCount);
 
-// The value of a count field: its leading number rounded to an integer; no digits count as 0.
-int CountValue(const std::string& header, int category);
-
 }  // namespace brainspin::bank
 
 namespace brainspin {
