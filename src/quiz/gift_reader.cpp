@@ -338,28 +338,31 @@ void ReadBlock(const Block& block, const std::string& category, const std::strin
   item.place = fileName + ":" + std::to_string(block.line);
   item.category = category;
   if (const std::string why = ReadQuestion(block.text, item); !why.empty()) {
-    source.skipped.push_back({block.at, item.place, why});
+    source.Skip({block.at, std::move(item.place), why});
     return;
   }
-  source.items.push_back(std::move(item));
+  source.Add(std::move(item));
 }
 
 }  // namespace
 
-QuizSource ReadGift(std::string_view text, const std::string& fileName) {
+QuizSource ReadGift(std::string_view text, const std::string& fileName, QuizSink* sink) {
   QuizSource source;
+  source.sink = sink;
   std::string category = kNoCategory;
   Block block;
   size_t blocks = 0;
+  size_t start = 0;
   const auto finish = [&] {
     if (!brainspin::Trim(block.text).empty()) {
       block.at = blocks++;
       ReadBlock(block, category, fileName, source);
+      source.Read(start, text.size());
     }
     block = Block{};
   };
   int lineNumber = 0;
-  for (size_t start = 0; start <= text.size();) {
+  while (start <= text.size()) {
     // A line ends at LF, CR LF or a lone CR (old Mac files).
     size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();

@@ -19,6 +19,7 @@
 // questions, and texts that show a picture, are skipped, each with its line and the reason.
 namespace brainspin::quiz {
 
-QuizSource ReadGift(std::string_view text, const std::string& fileName);
+// With `sink`, each question goes there as it is read (see QuizSink), not into the result's lists.
+QuizSource ReadGift(std::string_view text, const std::string& fileName, QuizSink* sink = nullptr);
 
 }  // namespace brainspin::quiz

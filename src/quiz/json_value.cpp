@@ -18,8 +18,8 @@ constexpr size_t kSpareBytes = 1 << 20;
 
 class Parser {
  public:
-  explicit Parser(std::string_view text)
-      : text_(text), valuesLeft_((10 * text.size() + kSpareBytes) / sizeof(JsonValue)) {}
+  Parser(std::string_view text, const JsonStream* stream)
+      : text_(text), valuesLeft_((10 * text.size() + kSpareBytes) / sizeof(JsonValue)), stream_(stream) {}
 
   std::optional<JsonValue> Document(std::string& error) {
     // A byte-order mark, which some editors put before UTF-8, is no part of the document.
@@ -174,15 +174,20 @@ class Parser {
     return Fail(Tr("Json", "a string without its closing quote"));
   }
 
-  bool Array(JsonValue& v, int depth) {
+  // An array, its items kept in `v`, or handed to the stream one at a time.
+  bool Array(JsonValue& v, int depth, bool streamed = false) {
     v.kind = JsonValue::Kind::Array;
     ++at_;
     Blank();
     if (at_ < text_.size() && text_[at_] == ']') return ++at_, true;
-    for (;;) {
+    for (size_t index = 0;; ++index) {
       JsonValue item;
       if (!Value(item, depth + 1)) return false;
-      v.items.push_back(std::move(item));
+      if (streamed) {
+        stream_->item(std::move(item), index, at_);
+      } else {
+        v.items.push_back(std::move(item));
+      }
       Blank();
       if (at_ >= text_.size()) return Fail(Tr("Json", "an array without its closing bracket"));
       const char c = text_[at_++];
@@ -204,7 +209,14 @@ class Parser {
       Blank();
       if (at_ >= text_.size() || text_[at_++] != ':') return Fail(Tr("Json", "a missing colon after a member's name"));
       JsonValue member;
-      if (!Value(member, depth + 1)) return false;
+      Blank();
+      if (depth == 0 && stream_ != nullptr && !streamed_ && name == stream_->member && at_ < text_.size() &&
+          text_[at_] == '[') {
+        streamed_ = true;
+        if (!Array(member, depth + 1, true)) return false;
+      } else if (!Value(member, depth + 1)) {
+        return false;
+      }
       v.names.push_back(std::move(name));
       v.values.push_back(std::move(member));
       Blank();
@@ -219,6 +231,8 @@ class Parser {
   size_t at_ = 0;
   size_t valuesLeft_;
   std::string error_;
+  const JsonStream* stream_;
+  bool streamed_ = false;
 };
 
 }  // namespace
@@ -230,6 +244,8 @@ const JsonValue* JsonValue::Member(std::string_view name) const {
   return nullptr;
 }
 
-std::optional<JsonValue> ParseJson(std::string_view text, std::string& error) { return Parser(text).Document(error); }
+std::optional<JsonValue> ParseJson(std::string_view text, std::string& error, const JsonStream* stream) {
+  return Parser(text, stream).Document(error);
+}
 
 }  // namespace brainspin::quiz

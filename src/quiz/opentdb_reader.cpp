@@ -77,23 +77,21 @@ int Sextet(char c) {
 
 bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-// The encoding, told by the first result's type; nullopt when it reads as none of them.
-std::optional<Encoding> DetectEncoding(const JsonValue& results) {
-  for (const JsonValue& r : results.items) {
-    const JsonValue* type = r.Member("type");
-    if (type == nullptr || type->kind != JsonValue::Kind::String) continue;
-    bool ok = false;
-    const std::string decoded = DecodeBase64(type->text, ok);
-    if (ok && (decoded == "multiple" || decoded == "boolean")) return Encoding::Base64;
-    // Percent escapes leave these words as they are; a question with a space then tells.
-    const JsonValue* question = r.Member("question");
-    if (question != nullptr && question->kind == JsonValue::Kind::String &&
-        question->text.find(' ') == std::string::npos && question->text.find('%') != std::string::npos) {
-      return Encoding::Percent;
-    }
-    return Encoding::Html;
+// The encoding a result's type is written in; nullopt when its type is no string. The first result
+// with one tells the encoding of them all.
+std::optional<Encoding> EncodingOf(const JsonValue& r) {
+  const JsonValue* type = r.Member("type");
+  if (type == nullptr || type->kind != JsonValue::Kind::String) return std::nullopt;
+  bool ok = false;
+  const std::string decoded = DecodeBase64(type->text, ok);
+  if (ok && (decoded == "multiple" || decoded == "boolean")) return Encoding::Base64;
+  // Percent escapes leave these words as they are; a question with a space then tells.
+  const JsonValue* question = r.Member("question");
+  if (question != nullptr && question->kind == JsonValue::Kind::String &&
+      question->text.find(' ') == std::string::npos && question->text.find('%') != std::string::npos) {
+    return Encoding::Percent;
   }
-  return std::nullopt;
+  return Encoding::Html;
 }
 
 }  // namespace
@@ -163,78 +161,91 @@ std::string DecodeBase64(std::string_view text, bool& ok) {
   return out;
 }
 
-QuizSource ReadOpenTdb(std::string_view json, const std::string& fileName) {
-  QuizSource source;
-  std::string error;
-  const auto document = ParseJson(json, error);
-  if (!document) {
-    source.error = Fill(Tr("OpenTdb", "%1: not JSON: %2"), {fileName, error});
-    return source;
+namespace {
+
+// Result `i`, as a question or as one left out with the reason.
+void TakeResult(const JsonValue& r, size_t i, Encoding encoding, const std::string& fileName, QuizSource& source) {
+  const std::string place = fileName + ": results[" + std::to_string(i) + "]";
+  bool readable = true;
+  const auto text = [&](const JsonValue* v) -> std::string {
+    if (v == nullptr || v->kind != JsonValue::Kind::String) {
+      readable = false;
+      return {};
+    }
+    bool ok = true;
+    std::string decoded;
+    switch (encoding) {
+      case Encoding::Html:
+        decoded = DecodeHtmlEntities(v->text);
+        break;
+      case Encoding::Percent:
+        decoded = DecodePercent(v->text, ok);
+        break;
+      case Encoding::Base64:
+        decoded = DecodeBase64(v->text, ok);
+        break;
+    }
+    if (!ok) readable = false;
+    return decoded;
+  };
+  QuizItem item;
+  item.at = i;
+  item.place = place;
+  const std::string type = text(r.Member("type"));
+  item.category = text(r.Member("category"));
+  item.question = text(r.Member("question"));
+  item.answer = text(r.Member("correct_answer"));
+  const JsonValue* wrong = r.Member("incorrect_answers");
+  if (wrong == nullptr || wrong->kind != JsonValue::Kind::Array) {
+    readable = false;
+  } else {
+    for (const JsonValue& w : wrong->items) item.wrong.push_back(text(&w));
   }
+  if (!readable) {
+    source.Skip({i, place, Tr("OpenTdb", "a field is missing or cannot be decoded")});
+    return;
+  }
+  if (type == "boolean") {
+    item.trueFalse = true;
+    item.wrong.clear();
+  } else if (type != "multiple") {
+    source.Skip({i, place, Fill(Tr("OpenTdb", "an unsupported type \"%1\""), {type})});
+    return;
+  }
+  source.Add(std::move(item));
+}
+
+}  // namespace
+
+QuizSource ReadOpenTdb(std::string_view json, const std::string& fileName, QuizSink* sink) {
+  QuizSource source;
+  source.sink = sink;
+  // The results are taken one by one as they are read, and the tree of the document never holds
+  // them: a large quiz is not held twice.
+  std::optional<Encoding> encoding;
+  const JsonStream results{"results", [&](JsonValue&& r, size_t i, size_t end) {
+                             if (!encoding) encoding = EncodingOf(r);
+                             TakeResult(r, i, encoding.value_or(Encoding::Html), fileName, source);
+                             source.Read(end, json.size());
+                           }};
+  std::string error;
+  const auto document = ParseJson(json, error, &results);
+  const auto fail = [&source](std::string why) {
+    source.items.clear();
+    source.skipped.clear();
+    source.error = std::move(why);
+    return source;
+  };
+  if (!document) return fail(Fill(Tr("OpenTdb", "%1: not JSON: %2"), {fileName, error}));
   const JsonValue* code = document->Member("response_code");
   if (code != nullptr && code->kind == JsonValue::Kind::Number && code->number != 0) {
     // The database's codes are small whole numbers; any other number is told as it was written.
-    source.error = Fill(Tr("OpenTdb", "%1: the database answered with response code %2 and no questions"),
-                        {fileName, GeneralDigits(code->number, 15)});
-    return source;
+    return fail(Fill(Tr("OpenTdb", "%1: the database answered with response code %2 and no questions"),
+                     {fileName, GeneralDigits(code->number, 15)}));
   }
-  const JsonValue* results = document->Member("results");
-  if (results == nullptr || results->kind != JsonValue::Kind::Array) {
-    source.error = Fill(Tr("OpenTdb", "%1: no \"results\" list of questions"), {fileName});
-    return source;
-  }
-  const Encoding encoding = DetectEncoding(*results).value_or(Encoding::Html);
-  for (size_t i = 0; i < results->items.size(); ++i) {
-    const JsonValue& r = results->items[i];
-    const std::string place = fileName + ": results[" + std::to_string(i) + "]";
-    bool readable = true;
-    const auto text = [&](const JsonValue* v) -> std::string {
-      if (v == nullptr || v->kind != JsonValue::Kind::String) {
-        readable = false;
-        return {};
-      }
-      bool ok = true;
-      std::string decoded;
-      switch (encoding) {
-        case Encoding::Html:
-          decoded = DecodeHtmlEntities(v->text);
-          break;
-        case Encoding::Percent:
-          decoded = DecodePercent(v->text, ok);
-          break;
-        case Encoding::Base64:
-          decoded = DecodeBase64(v->text, ok);
-          break;
-      }
-      if (!ok) readable = false;
-      return decoded;
-    };
-    QuizItem item;
-    item.at = i;
-    item.place = place;
-    const std::string type = text(r.Member("type"));
-    item.category = text(r.Member("category"));
-    item.question = text(r.Member("question"));
-    item.answer = text(r.Member("correct_answer"));
-    const JsonValue* wrong = r.Member("incorrect_answers");
-    if (wrong == nullptr || wrong->kind != JsonValue::Kind::Array) {
-      readable = false;
-    } else {
-      for (const JsonValue& w : wrong->items) item.wrong.push_back(text(&w));
-    }
-    if (!readable) {
-      source.skipped.push_back({i, place, Tr("OpenTdb", "a field is missing or cannot be decoded")});
-      continue;
-    }
-    if (type == "boolean") {
-      item.trueFalse = true;
-      item.wrong.clear();
-    } else if (type != "multiple") {
-      source.skipped.push_back({i, place, Fill(Tr("OpenTdb", "an unsupported type \"%1\""), {type})});
-      continue;
-    }
-    source.items.push_back(std::move(item));
-  }
+  const JsonValue* list = document->Member("results");
+  if (list == nullptr || list->kind != JsonValue::Kind::Array)
+    return fail(Fill(Tr("OpenTdb", "%1: no \"results\" list of questions"), {fileName}));
   return source;
 }
 

@@ -13,7 +13,9 @@
 // the "type" reads: HTML entities (the default), RFC 3986 percent escapes (url3986) or base64.
 namespace brainspin::quiz {
 
-QuizSource ReadOpenTdb(std::string_view json, const std::string& fileName);
+// With `sink`, each question goes there as it is read (see QuizSink), not into the result's lists;
+// when the document turns out not to be one of the database's, the error says so.
+QuizSource ReadOpenTdb(std::string_view json, const std::string& fileName, QuizSink* sink = nullptr);
 
 // The decoders, one a text.
 std::string DecodeHtmlEntities(std::string_view text);

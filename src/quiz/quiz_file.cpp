@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/quiz_file.h"
 
+#include "quiz/set_assembler.h"
 #include "state/files/ascii.h"
 #include "state/files/game_directory.h"
 #include "state/words/words.h"
@@ -62,25 +63,49 @@ QuizFileImport WholeSet(bank::BankContent set, const ImportChoices& choices, Ban
   return out;
 }
 
+// How much of an import's progress the reading is, and the assembly after it; the sets' sources
+// and banks are the rest.
+constexpr double kReadingShare = 0.85;
+constexpr double kAssembledShare = 0.95;
+
 }  // namespace
 
-QuizFileImport ImportQuizFile(const std::string& bytes, const std::string& fileName, const QuizFormat& format,
+QuizFileImport ImportQuizFile(std::string bytes, const std::string& fileName, const QuizFormat& format,
                               TextEncoding encoding, const ImportChoices& choices,
-                              const std::function<std::string(size_t set, size_t sets)>& setPlace) {
+                              const std::function<std::string(size_t set, size_t sets)>& setPlace,
+                              const std::function<void(double fraction)>& progress) {
   QuizFileImport out;
-  std::string error;
-  const std::optional<std::string> text = ToUtf8(bytes, encoding, error);
-  if (!text) {
-    out.error = Fill(Tr("QuizText", "%1: %2"), {fileName, error});
-    return out;
+  const auto report = [&progress](double fraction) {
+    if (progress) progress(fraction);
+  };
+  // A file in UTF-8 is read where it lies; one in another encoding is read from its UTF-8 copy,
+  // and its own bytes are given back at once.
+  std::string text;
+  if (encoding == TextEncoding::Utf8 && FirstNonUtf8(bytes) == std::string_view::npos) {
+    text = std::move(bytes);
+  } else {
+    std::string error;
+    std::optional<std::string> converted = ToUtf8(bytes, encoding, error);
+    if (!converted) {
+      out.error = Fill(Tr("QuizText", "%1: %2"), {fileName, error});
+      return out;
+    }
+    text = std::move(*converted);
   }
-  QuizReading reading = format.read(*text, fileName);
+  // Swapped out, not assigned: an empty string assigned keeps the memory it replaces.
+  std::string().swap(bytes);
+  // The questions are assembled as the reader reads them; the text goes before the sets are made.
+  SetAssembler assembler(choices, format.order, [&report](double read) { report(kReadingShare * read); });
+  QuizReading reading = format.read(text, fileName, &assembler);
+  std::string().swap(text);
   if (!reading.source.error.empty()) {
     out.error = reading.source.error;
     return out;
   }
   if (reading.set) return WholeSet(std::move(*reading.set), choices, format.bank);
-  out.result = AssembleSet(reading.source, choices, format.order);
+  GiveListed(reading.source, assembler);
+  out.result = assembler.Finish();
+  report(kAssembledShare);
   if (!out.result.errors.empty()) {
     out.error = out.result.errors.front();
     return out;
@@ -99,6 +124,7 @@ QuizFileImport ImportQuizFile(const std::string& bytes, const std::string& fileN
     if (compiled.errors.empty()) out.banks.push_back(EncodeSet(compiled.content, format.bank));
   }
   if (!out.faults.empty()) out.banks.clear();
+  report(1);
   return out;
 }
 

@@ -35,10 +35,15 @@ struct QuizFileImport {
 };
 
 // `fileName` names the file in the messages ("quiz.gift:12"); `setPlace(set, sets)` names set
-// `set` of `sets` in the compiler's messages (the folder it would be written to).
-QuizFileImport ImportQuizFile(const std::string& bytes, const std::string& fileName, const QuizFormat& format,
+// `set` of `sets` in the compiler's messages (the folder it would be written to). `progress`, when
+// given, hears how far the import is, from 0 to 1. A large quiz is never held whole twice: the
+// bytes become the text (moved, for a file in UTF-8), each question goes from the reader to the
+// assembly as it is read (quiz/set_assembler.h), and the text is given back before the sets are
+// made.
+QuizFileImport ImportQuizFile(std::string bytes, const std::string& fileName, const QuizFormat& format,
                               TextEncoding encoding, const ImportChoices& choices,
-                              const std::function<std::string(size_t set, size_t sets)>& setPlace);
+                              const std::function<std::string(size_t set, size_t sets)>& setPlace,
+                              const std::function<void(double fraction)>& progress = {});
 
 // The bank of `content` with its title and category names replaced (UTF-8, each within its field),
 // checked as brainspin-qbk build checks a source. Empty with the fault in `fault` when a name does

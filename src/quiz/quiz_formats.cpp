@@ -11,12 +11,12 @@
 namespace brainspin::quiz {
 namespace {
 
-QuizReading ReadOpenTdbFile(std::string_view text, const std::string& fileName) {
-  return {ReadOpenTdb(text, fileName), std::nullopt};
+QuizReading ReadOpenTdbFile(std::string_view text, const std::string& fileName, QuizSink* sink) {
+  return {ReadOpenTdb(text, fileName, sink), std::nullopt};
 }
 
-QuizReading ReadGiftFile(std::string_view text, const std::string& fileName) {
-  return {ReadGift(text, fileName), std::nullopt};
+QuizReading ReadGiftFile(std::string_view text, const std::string& fileName, QuizSink* sink) {
+  return {ReadGift(text, fileName, sink), std::nullopt};
 }
 
 }  // namespace

@@ -31,8 +31,10 @@ struct QuizReading {
   std::optional<bank::BankContent> set;
 };
 
-// `fileName` names the file in the places of questions and in errors ("quiz.gift:12").
-using QuizReader = QuizReading (*)(std::string_view text, const std::string& fileName);
+// `fileName` names the file in the places of questions and in errors ("quiz.gift:12"). A reader may
+// hand each question to `sink` as it reads it (and tell it how far it is), rather than list them
+// in the reading's source; what it lists there is taken as well.
+using QuizReader = QuizReading (*)(std::string_view text, const std::string& fileName, QuizSink* sink);
 
 struct QuizFormat {
   // name and offer are messages of "QuizFormat", shown translated in the game.

@@ -38,10 +38,30 @@ struct QuizSkip {
   std::string reason;
 };
 
+// Where a reader's questions can go as it reads them, rather than into a list of them all: each
+// question it takes and each one it leaves out, in the input's order, and how far through its text
+// it is. A reader that hands each question over at once never holds a large quiz whole.
+class QuizSink {
+ public:
+  virtual ~QuizSink() = default;
+  virtual void Item(QuizItem&& item) = 0;
+  virtual void Skip(QuizSkip&& skip) = 0;
+  // `done` of the `total` bytes of the text are read.
+  virtual void Read(size_t /*done*/, size_t /*total*/) {}
+};
+
 struct QuizSource {
-  std::vector<QuizItem> items;
-  std::vector<QuizSkip> skipped;
-  std::string error;  // the input as a whole cannot be read
+  std::vector<QuizItem> items;    // what was read, unless it went to `sink`
+  std::vector<QuizSkip> skipped;  // likewise
+  std::string error;              // the input as a whole cannot be read
+  QuizSink* sink = nullptr;       // where a reader given one hands its questions over
+
+  // How a reader gives what it read: to the sink when there is one, else into the lists.
+  void Add(QuizItem&& item);
+  void Skip(QuizSkip&& skip);
+  void Read(size_t done, size_t total) const {
+    if (sink != nullptr) sink->Read(done, total);
+  }
 };
 
 struct ImportChoices {
@@ -61,7 +81,8 @@ struct ImportResult {
   size_t Kept() const;                  // the questions of all the sets
 };
 
-// `order` is the format's (quiz/quiz_formats.h): how its categories take the places left.
+// `order` is the format's (quiz/quiz_formats.h): how its categories take the places left. The
+// same as a SetAssembler (quiz/set_assembler.h) that a reader gave `source`'s questions to.
 ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices, CategoryOrder order);
 
 // A category's name made to fit a field `width` characters wide: as it is when it fits; else

@@ -287,7 +287,7 @@ std::string FormatDiagnostic(const Diagnostic& d) {
   return d.file + (d.line > 0 ? ":" + std::to_string(d.line) : std::string{}) + ": " + d.message;
 }
 
-QuizReading ReadSetQuestions(std::string_view text, const std::string& fileName) {
+QuizReading ReadSetQuestions(std::string_view text, const std::string& fileName, QuizSink* /*sink*/) {
   SourceFiles files;
   files.setText = "title: " + ImportChoices{}.title + "\n";
   for (int c = 1; c <= kCategoryCount; ++c) {

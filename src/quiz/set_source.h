@@ -43,6 +43,7 @@ std::string FormatDiagnostic(const Diagnostic& d);
 
 // A set's questions.csv alone, as a quiz: the set it compiles to, its categories named "Category 1"
 // to "Category 6" (a player renames them), or its first fault as "FILE:LINE: message".
-QuizReading ReadSetQuestions(std::string_view text, const std::string& fileName);
+// (It reads the set whole, and hands nothing to a sink.)
+QuizReading ReadSetQuestions(std::string_view text, const std::string& fileName, QuizSink* sink = nullptr);
 
 }  // namespace brainspin::quiz

@@ -99,8 +99,8 @@ TEST(QuizFormats, TheFuzzRuleCoversEveryRow) {
   EXPECT_EQ(fuzzing::QuizReadersFault(kTrivialQuiz, FormatsWithTrivial()), "");
   quiz::QuizFormat muddled = kTrivialFormat;
   muddled.name = "Muddled Lines";
-  muddled.read = [](std::string_view text, const std::string& fileName) {
-    quiz::QuizReading reading = ReadTrivialLines(text, fileName);
+  muddled.read = [](std::string_view text, const std::string& fileName, quiz::QuizSink* sink) {
+    quiz::QuizReading reading = ReadTrivialLines(text, fileName, sink);
     reading.set = bank::BankContent{};
     return reading;
   };

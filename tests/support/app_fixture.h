@@ -120,6 +120,14 @@ class FakeDialogs final : public AppDialogs {
     removalQuestions.push_back(question);
     return confirmRemoval;
   }
+  // Runs the work at once, on this thread, noting the window's words and each fraction told.
+  bool RunWithProgress(const std::string& title, const std::string& label,
+                       const std::function<void(const ReportProgress& report)>& work) override {
+    shown.push_back("progress " + title + ": " + label);
+    work([this](double fraction) { progress.push_back(fraction); });
+    return true;
+  }
+  std::vector<double> progress;
   std::vector<RemovableSet> offered;
   std::vector<RemovalQuestion> removalQuestions;
   bool confirmRemoval = true;

@@ -15,7 +15,9 @@
 // are offered, listed or read.
 namespace brainspin::testing {
 
-inline quiz::QuizReading ReadTrivialLines(std::string_view text, const std::string& fileName) {
+// It lists what it reads, and leaves the sink it is given alone: a reader need not stream.
+inline quiz::QuizReading ReadTrivialLines(std::string_view text, const std::string& fileName,
+                                          quiz::QuizSink* /*sink*/) {
   quiz::QuizReading reading;
   size_t at = 0;
   int line = 0;

@@ -33,6 +33,8 @@ struct Options {
   std::string error;
   // The quiz formats import and formats know.
   std::span<const brainspin::quiz::QuizFormat> formats;
+  // Standard error when it is a terminal, where long work shows how far it is; else none.
+  std::ostream* terminal = nullptr;
 };
 
 // The options of `args` (the command first), those `command` does not take reported in `error`.

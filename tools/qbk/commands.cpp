@@ -401,9 +401,9 @@ int Sheet(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               std::span<const QuizFormat> formats) {
+               std::span<const QuizFormat> formats, std::ostream* terminal) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    if (args.size() >= 2) return RunCommand({args[1], "--help"}, out, err, formats);
+    if (args.size() >= 2) return RunCommand({args[1], "--help"}, out, err, formats, terminal);
     (args.empty() ? err : out) << kUsage;
     return args.empty() ? 2 : 0;
   }
@@ -421,7 +421,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     err << "brainspin-qbk: unknown command \"" << args[0] << "\"\n" << kUsage;
     return 2;
   }
-  const Options o = ParseOptions(args, formats);
+  Options o = ParseOptions(args, formats);
+  o.terminal = terminal;
   if (o.help) {
     out << command->second.help;
     return 0;
@@ -436,12 +437,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 }  // namespace
 
 int RunQbk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           std::span<const QuizFormat> formats) {
+           std::span<const QuizFormat> formats, std::ostream* terminal) {
   ShownLines shownOut(out);
   ShownLines shownErr(err);
   std::ostream shownOutStream(&shownOut);
   std::ostream shownErrStream(&shownErr);
-  const int status = RunCommand(args, shownOutStream, shownErrStream, formats);
+  const int status = RunCommand(args, shownOutStream, shownErrStream, formats, terminal);
   shownOutStream.flush();
   shownErrStream.flush();
   return status;

@@ -17,7 +17,10 @@ namespace qbk {
 // formats know. Returns the exit status: 0 done, 1 the input has errors (nothing written), 2 the
 // command line is wrong. Every line printed shows the control and bidirectional formatting
 // characters of what it quotes by their codes (ShownText).
+// `terminal`, when given, is where long work shows how far it is (standard error when it is a
+// terminal).
 int RunQbk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           std::span<const brainspin::quiz::QuizFormat> formats = brainspin::quiz::QuizFormats());
+           std::span<const brainspin::quiz::QuizFormat> formats = brainspin::quiz::QuizFormats(),
+           std::ostream* terminal = nullptr);
 
 }  // namespace qbk

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "format_list.h"
+#include "progress_line.h"
 #include "quiz/quiz_file.h"
 #include "quiz/quiz_import.h"
 #include "quiz/source_text.h"
 #include "sheet_files.h"
 #include "state/files/cp1252.h"
+#include "state/files/shown_text.h"
 #include "trivia/bank_content.h"
 #include "trivia/bank_format.h"
 
@@ -122,14 +124,20 @@ int Import(const Options& o, std::ostream& out, std::ostream& err) {
   }
   const std::string& path = o.positional[0];
   std::string error;
-  const std::string bytes = ReadQuizText(path, error);
+  std::string bytes = ReadQuizText(path, error);
   if (!error.empty()) {
     err << "brainspin-qbk: " << (error.rfind(path, 0) == 0 ? "" : path + ": ") << error << "\n";
     return 1;
   }
-  const QuizFileImport imported =
-      ImportQuizFile(bytes, fs::path(path).filename().string(), *format, encoding, choices,
-                     [&o](size_t set, size_t sets) { return SetDirectory(o.output, set, sets); });
+  const std::string fileName = fs::path(path).filename().string();
+  QuizFileImport imported;
+  {
+    ProgressLine progress(o.terminal, "brainspin-qbk: reading " + brainspin::ShownText(fileName) + "...");
+    imported = ImportQuizFile(
+        std::move(bytes), fileName, *format, encoding, choices,
+        [&o](size_t set, size_t sets) { return SetDirectory(o.output, set, sets); },
+        [&progress](double fraction) { progress(fraction); });
+  }
   const ImportResult& result = imported.result;
   if (!imported.error.empty() && !imported.keptNothing) {
     for (const std::string& e : result.errors.empty() ? std::vector<std::string>{imported.error} : result.errors) {

@@ -53,6 +53,10 @@ struct RemovalQuestion {
   bool toTrash = true;  // false: the folder's file system has no trash, so the files are deleted for good
 };
 
+// What long work tells of how far it is: a fraction from 0 to 1, or below 0 when it cannot say.
+// Called from the work's own thread.
+using ReportProgress = std::function<void(double fraction)>;
+
 // The modal windows of the Help menu, Bank > Statement, File > Import Quiz and Remove Game Set. Behind an
 // interface so that tests, where a modal window would never be answered, can replace them.
 class AppDialogs {
@@ -74,6 +78,11 @@ class AppDialogs {
   virtual std::optional<SetRemoval> ChooseSetToRemove(const std::vector<RemovableSet>& sets) = 0;
   // The one question before the removal: true for Yes.
   virtual bool ConfirmRemoval(const RemovalQuestion& question) = 0;
+  // Runs `work` (which may take seconds: reading a large quiz) while the window stays live, with a
+  // window titled `title` saying `label` and how far the work is once it takes a while. False when
+  // the program was told to end first.
+  virtual bool RunWithProgress(const std::string& title, const std::string& label,
+                               const std::function<void(const ReportProgress& report)>& work) = 0;
 };
 
 }  // namespace brainspin

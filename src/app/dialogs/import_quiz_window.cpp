@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/import_quiz_window.h"
 
+#include <QAbstractListModel>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -23,9 +24,26 @@ QLabel* PlainLabel(const QString& text) {
   return label;
 }
 
+// The lines of the questions left out, made into display text as the view reaches them.
+class LinesModel final : public QAbstractListModel {
+ public:
+  LinesModel(const std::vector<std::string>& lines, QObject* parent) : QAbstractListModel(parent), lines_(lines) {}
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || role != Qt::DisplayRole) return {};
+    return OutsideText(lines_[static_cast<size_t>(index.row())]);
+  }
+
+ private:
+  const std::vector<std::string>& lines_;
+};
+
 }  // namespace
 
-ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview) : QDialog(parent), preview_(preview) {
+ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview)
+    : QDialog(parent), preview_(preview), destination_(preview.destination), clash_(preview.clash) {
   setObjectName(QStringLiteral("ImportQuiz"));
   setWindowTitle(LiteralWindowTitle(
       QCoreApplication::translate("ImportQuiz", "Import Quiz: %1").arg(OutsideText(preview.fileName))));
@@ -61,22 +79,24 @@ ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview
   if (!preview.skipped.empty()) {
     layout->addWidget(PlainLabel(
         QCoreApplication::translate("ImportQuiz", "Left out, each with its place in the file and the reason:")));
-    skipped_ = new QListWidget;
+    skipped_ = new QListView;
     skipped_->setObjectName(QStringLiteral("importSkipped"));
     skipped_->setAccessibleName(QCoreApplication::translate("ImportQuiz", "Questions left out"));
-    for (const std::string& line : preview.skipped) skipped_->addItem(OutsideText(line));
+    // Every line is as high as the first: the view need not measure hundreds of thousands.
+    skipped_->setUniformItemSizes(true);
+    skipped_->setModel(new LinesModel(preview.skipped, skipped_));
     skipped_->setMinimumSize(520, 160);
     layout->addWidget(skipped_);
   }
   for (const std::string& note : preview.notes) layout->addWidget(PlainLabel(OutsideText(note)));
-  destination_ = PlainLabel(QString());
-  destination_->setObjectName(QStringLiteral("importDestination"));
+  destinationLabel_ = PlainLabel(QString());
+  destinationLabel_->setObjectName(QStringLiteral("importDestination"));
   ShowDestination();
-  layout->addWidget(destination_);
+  layout->addWidget(destinationLabel_);
   // The file names follow the title as the player changes it.
   if (preview_.destinationFor) {
     connect(title_, &QLineEdit::textChanged, this, [this](const QString& title) {
-      std::tie(preview_.destination, preview_.clash) = preview_.destinationFor(title.toStdString());
+      std::tie(destination_, clash_) = preview_.destinationFor(title.toStdString());
       ShowDestination();
     });
   }
@@ -93,15 +113,21 @@ ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview
 
 void ImportQuizWindow::ShowDestination() {
   // The sentence of where the set is saved, and of a name taken, made with the file names.
-  QString where = OutsideText(preview_.destination);
-  if (!preview_.clash.empty()) where += QLatin1Char(' ') + OutsideText(preview_.clash);
-  SetPlainText(*destination_, where);
+  QString where = OutsideText(destination_);
+  if (!clash_.empty()) where += QLatin1Char(' ') + OutsideText(clash_);
+  SetPlainText(*destinationLabel_, where);
+}
+
+void ImportQuizWindow::ApplyEdits(ImportPreview& preview) const {
+  preview.title = title_->text().toStdString();
+  for (size_t c = 0; c < categories_.size(); ++c) preview.categories[c] = categories_[c]->text().toStdString();
+  preview.destination = destination_;
+  preview.clash = clash_;
 }
 
 ImportPreview ImportQuizWindow::Edited() const {
   ImportPreview edited = preview_;
-  edited.title = title_->text().toStdString();
-  for (size_t c = 0; c < categories_.size(); ++c) edited.categories[c] = categories_[c]->text().toStdString();
+  ApplyEdits(edited);
   return edited;
 }
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <array>
 #include <memory>
@@ -16,26 +16,31 @@ namespace brainspin {
 
 // File > Import Quiz's window: how many questions are kept and each one skipped with its place and
 // reason, the set's title and its six category names (each editable within its field), where the
-// set is saved, and Import or Cancel.
+// set is saved, and Import or Cancel. The window reads `preview`, which outlives it, where it lies:
+// the list of a large quiz's questions left out is shown a screenful at a time, never copied.
 class ImportQuizWindow final : public QDialog {
  public:
   ImportQuizWindow(QWidget* parent, const ImportPreview& preview);
-  // The preview with the player's title and names.
+  // The player's title, names and the destination that follows them, into `preview`.
+  void ApplyEdits(ImportPreview& preview) const;
+  // The preview with them (a copy).
   ImportPreview Edited() const;
 
   QLineEdit* TitleField() const { return title_; }
   QLineEdit* CategoryField(int c) const { return categories_.at(static_cast<size_t>(c)); }
-  QListWidget* SkippedList() const { return skipped_; }
-  QLabel* DestinationLabel() const { return destination_; }
+  QListView* SkippedList() const { return skipped_; }
+  QLabel* DestinationLabel() const { return destinationLabel_; }
 
  private:
   void ShowDestination();
 
-  ImportPreview preview_;
-  QLabel* destination_ = nullptr;
+  const ImportPreview& preview_;
+  std::string destination_;
+  std::string clash_;
+  QLabel* destinationLabel_ = nullptr;
   QLineEdit* title_ = nullptr;
   std::array<QLineEdit*, kCategoryCount> categories_{};
-  QListWidget* skipped_ = nullptr;
+  QListView* skipped_ = nullptr;
 };
 
 // The question after an import: whether to start a new game with the set titled `title` now.

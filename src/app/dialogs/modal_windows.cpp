@@ -19,6 +19,7 @@
 #include "app/dialogs/plain_text.h"
 #include "app/dialogs/remove_set_window.h"
 #include "app/dialogs/statement_window.h"
+#include "app/dialogs/work_progress.h"
 
 namespace brainspin {
 namespace {
@@ -141,7 +142,7 @@ std::optional<std::string> ModalWindows::ChooseQuizFile(const std::string& filte
 bool ModalWindows::ConfirmImport(ImportPreview& preview) {
   ImportQuizWindow window(parent_, preview);
   if (window.exec() != QDialog::Accepted) return false;
-  preview = window.Edited();
+  window.ApplyEdits(preview);
   return true;
 }
 
@@ -153,6 +154,11 @@ std::optional<SetRemoval> ModalWindows::ChooseSetToRemove(const std::vector<Remo
   RemoveSetWindow window(parent_, sets);
   if (window.exec() != QDialog::Accepted) return std::nullopt;
   return window.Choice();
+}
+
+bool ModalWindows::RunWithProgress(const std::string& title, const std::string& label,
+                                   const std::function<void(const ReportProgress& report)>& work) {
+  return brainspin::RunWithProgress(parent_, OutsideText(title), OutsideText(label), work);
 }
 
 bool ModalWindows::ConfirmRemoval(const RemovalQuestion& question) {

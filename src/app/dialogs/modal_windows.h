@@ -39,6 +39,8 @@ class ModalWindows final : public AppDialogs {
   bool AskToPlay(const std::string& title) override;
   std::optional<SetRemoval> ChooseSetToRemove(const std::vector<RemovableSet>& sets) override;
   bool ConfirmRemoval(const RemovalQuestion& question) override;
+  bool RunWithProgress(const std::string& title, const std::string& label,
+                       const std::function<void(const ReportProgress& report)>& work) override;
 
  private:
   QWidget* parent_;

@@ -76,6 +76,28 @@ bool StemTaken(const GameDirectory& directory, const std::string& stem, const Sh
   return false;
 }
 
+// What reading a quiz gave: the import, or why the file could not be read.
+struct QuizRead {
+  std::string error;
+  bool utf8 = true;
+  quiz::QuizFileImport imported;
+};
+
+// Reads and imports the quiz at `path` (a file that is not UTF-8 read as Windows-1252, the other
+// encoding quizzes come in), telling `report` how far it is. Runs on a thread of its own.
+QuizRead ReadQuiz(const std::string& path, const quiz::QuizFormat& format, const quiz::ImportChoices& choices,
+                  const ReportProgress& report) {
+  QuizRead read;
+  std::string bytes = quiz::ReadQuizText(path, read.error);
+  if (!read.error.empty()) return read;
+  read.utf8 = quiz::FirstNonUtf8(bytes) == std::string::npos;
+  const std::string name = std::filesystem::path(path).filename().string();
+  read.imported = quiz::ImportQuizFile(
+      std::move(bytes), name, format, read.utf8 ? quiz::TextEncoding::Utf8 : quiz::TextEncoding::Windows1252, choices,
+      [](size_t, size_t) { return std::string(); }, report);
+  return read;
+}
+
 }  // namespace
 
 ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDirectory& directory,
@@ -95,21 +117,23 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
                             "keep an imported set."));
     return {};
   }
-  std::string error;
-  const std::string bytes = quiz::ReadQuizText(*path, error);
-  if (!error.empty()) {
-    messages.ShowMessage(Tr("ImportQuiz", kTitle), Fill(Tr("ImportQuiz", "%1."), {error}));
-    return {};
-  }
-  // A file that is not UTF-8 is read as Windows-1252, the other encoding quizzes come in.
-  const bool utf8 = quiz::FirstNonUtf8(bytes) == std::string::npos;
+  // A large quiz takes seconds to read: the window stays live meanwhile, and shows how far it is.
   quiz::ImportChoices choices;
   //: The title an imported quiz gets until the player names it; a set's title holds only the letters
   //: of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.
   choices.title = Tr("ImportQuiz", "Imported Quiz");
-  const quiz::QuizFileImport imported =
-      quiz::ImportQuizFile(bytes, name, *format, utf8 ? quiz::TextEncoding::Utf8 : quiz::TextEncoding::Windows1252,
-                           choices, [](size_t, size_t) { return std::string(); });
+  QuizRead read;
+  if (!dialogs.RunWithProgress(
+          Tr("ImportQuiz", kTitle), Fill(Tr("ImportQuiz", "Reading %1…"), {name}),
+          [&](const ReportProgress& report) { read = ReadQuiz(*path, *format, choices, report); })) {
+    return {};
+  }
+  if (!read.error.empty()) {
+    messages.ShowMessage(Tr("ImportQuiz", kTitle), Fill(Tr("ImportQuiz", "%1."), {read.error}));
+    return {};
+  }
+  quiz::QuizFileImport& imported = read.imported;
+  const bool utf8 = read.utf8;
   if (imported.keptNothing) {
     messages.ShowMessage(Tr("ImportQuiz", kTitle), NothingKept(name, imported.result));
     return {};
@@ -131,7 +155,15 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
     preview.counts[c] = set.questions[c].size();
   }
   preview.kept = imported.result.Kept();
-  for (const quiz::QuizSkip& skip : imported.result.skipped) preview.skipped.push_back(skip.place + ": " + skip.reason);
+  // Each line made once, and what it was made of given back as it goes.
+  preview.skipped.reserve(imported.result.skipped.size());
+  for (quiz::QuizSkip& skip : imported.result.skipped) {
+    preview.skipped.push_back(skip.place + ": " + skip.reason);
+    // Swapped out, not assigned: an empty string assigned keeps the memory it replaces.
+    std::string().swap(skip.place);
+    std::string().swap(skip.reason);
+  }
+  std::vector<quiz::QuizSkip>().swap(imported.result.skipped);
   preview.notes = imported.result.notes;
   if (!utf8) {
     preview.notes.insert(preview.notes.begin(),

@@ -12,6 +12,7 @@
 #include "app/window/import_quiz.h"
 #include "app/window/picture_box.h"
 #include "app/window/remove_game_set.h"
+#include "platform/free_memory.h"
 #include "render/app_pictures.h"
 #include "state/rules/money_rules.h"
 #include "trivia/game_sets.h"
@@ -194,6 +195,8 @@ WindowHooks ProgramParts::MakeHooks(const PartsOverrides& overrides) {
   AppDialogs* dialogs = overrides.dialogs != nullptr ? overrides.dialogs : &modalWindows;
   hooks.importQuiz = [this, dialogs] {
     const ImportedSet imported = ImportQuiz(*dialogs, *game.ports.messages, directory);
+    // What reading the quiz held is freed by now, and goes back to the system.
+    ReturnFreeMemory();
     if (imported.bank.empty()) return;
     // File > New Game lists the new set at once; a new game starts with it when the player said so.
     window->FillGameSetEntries(FindGameSets(game.state, directory));

@@ -79,7 +79,7 @@ TEST(OutsideText, ImportWindowAndQuestions) {
     preview.destination = "The set is saved as QUIZSET.QBK in /home/" + c.outside + ".";
     const ImportQuizWindow window(nullptr, preview);
     EXPECT_EQ(Shown(window.windowTitle()), QStringLiteral("Import Quiz: ") + c.shown + QStringLiteral(".gift"));
-    EXPECT_EQ(window.SkippedList()->item(0)->text(),
+    EXPECT_EQ(window.SkippedList()->model()->index(0, 0).data().toString(),
               c.shown + QStringLiteral(".gift:3: the question holds ") + c.shown);
     // The title stays the player's to edit, exactly as the quiz gave it.
     EXPECT_EQ(window.TitleField()->text().toStdString(), c.outside);

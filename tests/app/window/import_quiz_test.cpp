@@ -72,6 +72,13 @@ TEST(ImportQuiz, ImportsRenamesAndPlays) {
   EXPECT_FALSE(shown.skipped.empty());
   EXPECT_NE(shown.skipped.front().find("opentdb_categories.json"), std::string::npos) << shown.skipped.front();
   EXPECT_TRUE(t.app.recorder.messages.empty()) << t.app.recorder.messages.front();
+  // Read off the window's thread, which showed how far it was: on, never back, to the end.
+  EXPECT_NE(std::find(t.app.dialogs.shown.begin(), t.app.dialogs.shown.end(),
+                      "progress Import Quiz: Reading opentdb_categories.json\u2026"),
+            t.app.dialogs.shown.end());
+  ASSERT_FALSE(t.app.dialogs.progress.empty());
+  EXPECT_TRUE(std::is_sorted(t.app.dialogs.progress.begin(), t.app.dialogs.progress.end()));
+  EXPECT_EQ(t.app.dialogs.progress.back(), 1.0);
 
   std::set<std::string> added;
   for (const std::string& name : Files(t.app.dir)) {
@@ -279,7 +286,7 @@ TEST(ImportQuiz, WindowShowsTheReportAndTakesTheNames) {
   EXPECT_EQ(window.TitleField()->maxLength(), 40);
   EXPECT_EQ(window.CategoryField(5)->maxLength(), 30);
   ASSERT_NE(window.SkippedList(), nullptr);
-  EXPECT_EQ(window.SkippedList()->count(), 2);
+  EXPECT_EQ(window.SkippedList()->model()->rowCount(), 2);
   window.TitleField()->setText(QStringLiteral("Ann's Quiz"));
   window.CategoryField(2)->setText(QStringLiteral("History"));
   const ImportPreview edited = window.Edited();

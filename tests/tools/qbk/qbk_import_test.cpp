@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "progress_line.h"
 #include "qbk_fixture.h"
 #include "quiz/quiz_file.h"
 #include "state/files/cp1252.h"
@@ -176,6 +177,30 @@ TEST_F(ImportTest, AFileLargerThanAnyQuiz) {
   const QbkRun tooLarge = Qbk({"import", "--from", "opentdb", huge.string(), "-o", (dir_ / "z").string()});
   EXPECT_NE(tooLarge.status, 0);
   EXPECT_NE(tooLarge.err.find("larger than 64 MiB"), std::string::npos) << tooLarge.err;
+}
+
+// Work that takes a while rewrites one line of the terminal with how far it is, each step once,
+// and blanks it at the end; work done within the delay, or with no terminal, shows nothing.
+TEST(ProgressLine, OneLineOfTheTerminalWhileTheWorkLasts) {
+  std::ostringstream terminal;
+  {
+    qbk::ProgressLine line(&terminal, "brainspin-qbk: reading quiz.json...", std::chrono::milliseconds(0));
+    for (const double fraction : {0.0, 0.421, 0.42, 0.9, 1.2}) line(fraction);
+  }
+  const std::string blank =
+      "\r" + std::string(std::string("brainspin-qbk: reading quiz.json... 100 %").size(), ' ') + "\r";
+  EXPECT_EQ(terminal.str(),
+            "\rbrainspin-qbk: reading quiz.json... 0 %\rbrainspin-qbk: reading quiz.json... 42 %"
+            "\rbrainspin-qbk: reading quiz.json... 90 %\rbrainspin-qbk: reading quiz.json... 100 %" +
+                blank);
+  std::ostringstream quick;
+  {
+    qbk::ProgressLine line(&quick, "brainspin-qbk: reading quiz.json...");
+    line(0.5);
+  }
+  EXPECT_EQ(quick.str(), "");
+  qbk::ProgressLine none(nullptr, "no terminal", std::chrono::milliseconds(0));
+  none(0.5);
 }
 
 // The line of a fixture on which `text` first stands.

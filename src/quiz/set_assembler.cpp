@@ -1,0 +1,318 @@
+// SPDX-FileCopyrightText: 2027 The Brainspin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/set_assembler.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "quiz/source_text.h"
+#include "state/files/cp1252.h"
+#include "state/words/words.h"
+#include "trivia/bank_format.h"
+
+namespace brainspin::quiz {
+namespace bank = brainspin::bank;
+namespace {
+
+constexpr size_t kWrongAnswers = 3;
+// The name of questions whose input gives them no category.
+constexpr const char* kUnnamedCategory = "Questions";
+
+std::string CategoryOf(const QuizItem& item) {
+  std::string name = Trimmed(item.category);
+  return name.empty() ? kUnnamedCategory : name;
+}
+
+// The record an item becomes, or nullopt with the reason in `why`. Its texts are taken without
+// blanks at their ends (the database's texts may start with a space).
+std::optional<bank::QuestionRecord> MakeRecord(const QuizItem& item, std::string& why) {
+  bank::QuestionRecord record;
+  const auto field = [&](const std::string& text, const std::string& what, size_t width, std::string& out) {
+    auto bytes = FieldText(Trimmed(text), what, width, why);
+    if (bytes) out = *bytes;
+    return bytes.has_value();
+  };
+  const std::string question = Trimmed(item.question);
+  if (question.empty()) {
+    why = Tr("QuizImport", "the question is blank");
+    return std::nullopt;
+  }
+  if (!field(question, Tr("QuizText", "the question"), bank::kQuestion.width, record.question)) return std::nullopt;
+  if (item.trueFalse) {
+    if (item.answer != "True" && item.answer != "False") {
+      why = Tr("QuizImport", "a true/false question needs the answer True or False");
+      return std::nullopt;
+    }
+    record.answers = {item.answer, "", bank::kTrueFalseMarker, ""};
+    return record;
+  }
+  if (item.wrong.size() != kWrongAnswers) {
+    why = Fill(item.wrong.size() > kWrongAnswers
+                   ? Tr("QuizImport", "more wrong answers than fit (%1; a question takes three)")
+                   : Tr("QuizImport", "too few wrong answers (%1; a question takes three)"),
+               {std::to_string(item.wrong.size())});
+    return std::nullopt;
+  }
+  std::vector<std::string> answers = {Trimmed(item.answer)};
+  for (const std::string& w : item.wrong) answers.push_back(Trimmed(w));
+  if (std::any_of(answers.begin(), answers.end(), [](const std::string& a) { return a.empty(); })) {
+    why = Tr("QuizImport", "an answer is blank");
+    return std::nullopt;
+  }
+  if (std::find(answers.begin() + 1, answers.end(), bank::kTrueFalseMarker) != answers.end()) {
+    why = Tr("QuizImport", "a wrong answer reads T/F, the game's true/false marker");
+    return std::nullopt;
+  }
+  for (size_t k = 0; k < answers.size(); ++k) {
+    const std::string what =
+        k == 0 ? Tr("QuizText", "the answer") : Fill(Tr("QuizText", "wrong answer %1"), {std::to_string(k)});
+    if (!field(answers[k], what, bank::kAnswers[k].width, record.answers[k])) return std::nullopt;
+  }
+  return record;
+}
+
+// A record as the assembler keeps it while it waits: its five texts, each ended by a NUL (no
+// text of a record holds one), then the place of its question.
+std::string Packed(const bank::QuestionRecord& record, const std::string& place) {
+  std::string packed;
+  packed.reserve(record.question.size() + 5 + record.answers[0].size() + record.answers[1].size() +
+                 record.answers[2].size() + record.answers[3].size() + place.size());
+  packed.append(record.question).push_back('\0');
+  for (const std::string& answer : record.answers) packed.append(answer).push_back('\0');
+  packed.append(place);
+  return packed;
+}
+
+// The place a packed record ends in.
+std::string PlaceOf(std::string_view packed) {
+  size_t at = 0;
+  for (int field = 0; field < 5; ++field) at = packed.find('\0', at) + 1;
+  return std::string(packed.substr(at));
+}
+
+bank::QuestionRecord Unpacked(std::string_view packed) {
+  bank::QuestionRecord record;
+  const auto next = [&packed]() {
+    const size_t end = packed.find('\0');
+    std::string text(packed.substr(0, end));
+    packed.remove_prefix(std::min(end + 1, packed.size()));
+    return text;
+  };
+  record.question = next();
+  for (std::string& answer : record.answers) answer = next();
+  return record;
+}
+
+// The categories the sets take, in their places: those the player named first, under the names
+// given, then the others in the format's order; six of them unless the sets are split.
+struct CategoryPlan {
+  std::vector<std::string> order;
+  std::map<std::string, std::string> named;  // a category of the input -> the name the player gave it
+};
+
+// `met` are the categories of the usable questions in the format's order.
+CategoryPlan PlanCategories(const std::vector<std::string>& met, const ImportChoices& choices,
+                            std::vector<std::string>& errors) {
+  CategoryPlan plan;
+  for (const auto& [from, to] : choices.categories) {
+    if (std::find(met.begin(), met.end(), from) == met.end()) {
+      errors.push_back("--category names \"" + from + "\", but no question of that category can be kept");
+    } else if (!plan.named.emplace(from, to).second) {
+      errors.push_back("--category names \"" + from + "\" twice");
+    } else {
+      plan.order.push_back(from);
+    }
+  }
+  if (!choices.split && plan.order.size() > brainspin::kCategoryCount) {
+    errors.push_back("a set has six categories; " + std::to_string(plan.order.size()) +
+                     " were named with --category (--split makes several sets)");
+  }
+  if (!errors.empty()) return {};
+  for (const std::string& m : met) {
+    if (plan.named.count(m) == 0) plan.order.push_back(m);
+  }
+  if (!choices.split && plan.order.size() > brainspin::kCategoryCount) plan.order.resize(brainspin::kCategoryCount);
+  return plan;
+}
+
+// The name of `category` in place `place` of its set: the player's, or its own made to fit and
+// numbered when another place of the set (`used`) has it already; the shortening is noted. Empty
+// when not even its first word fits.
+std::string CategoryName(const std::string& category, size_t place, const CategoryPlan& plan,
+                         const std::set<std::string>& used, std::vector<std::string>& notes) {
+  const size_t width = bank::kCategoryName[place].width;
+  const auto chosen = plan.named.find(category);
+  std::string name = chosen != plan.named.end() ? chosen->second : FitCategoryName(category, width);
+  for (int n = 2; !name.empty() && used.count(name) != 0; ++n) {
+    const std::string suffix = " " + std::to_string(n);
+    name = FitCategoryName(category, width - suffix.size()) + suffix;
+  }
+  if (!name.empty() && name != category && chosen == plan.named.end()) {
+    notes.push_back(Fill(Tr("QuizImport", "the category \"%1\" is named \"%2\" to fit %3 characters"),
+                         {category, name, std::to_string(width)}));
+  }
+  return name;
+}
+
+// Where each category's questions go: the set and the place in it.
+using Homes = std::map<std::string, std::pair<size_t, size_t>>;
+
+// Set `s` of `setCount`: its title and the names of its six places, the categories of `plan` it
+// holds entered in `homes`. What does not fit its field is an error.
+void NameSet(size_t s, size_t setCount, const CategoryPlan& plan, const ImportChoices& choices, Homes& homes,
+             ImportResult& result) {
+  bank::BankContent& content = result.sets[s];
+  const std::string title = setCount == 1 ? choices.title : choices.title + " " + std::to_string(s + 1);
+  std::string error;
+  if (auto field = FieldText(title, "the title \"" + title + "\"", bank::kTitle.width, error)) {
+    content.title = *field;
+  } else {
+    result.errors.push_back(error + " (choose another with --title)");
+  }
+  std::set<std::string> used;
+  for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
+    const size_t k = s * brainspin::kCategoryCount + c;
+    std::string name = "Category " + std::to_string(c + 1);
+    if (k < plan.order.size()) {
+      homes[plan.order[k]] = {s, c};
+      name = CategoryName(plan.order[k], c, plan, used, result.notes);
+    }
+    used.insert(name);
+    const std::string shown = name.empty() ? plan.order[k] : name;
+    if (auto field = FieldText(shown, "the category name \"" + shown + "\"", bank::kCategoryName[c].width, error)) {
+      content.categoryNames[c] = *field;
+    } else {
+      result.errors.push_back(error + " (name it with --category \"" + plan.order[k] + "=Shorter Name\")");
+    }
+  }
+}
+
+}  // namespace
+
+SetAssembler::SetAssembler(ImportChoices choices, CategoryOrder order, std::function<void(double)> progress)
+    : choices_(std::move(choices)), order_(order), progress_(std::move(progress)) {}
+
+uint32_t SetAssembler::CategoryId(std::string name) {
+  const auto [at, added] = categoryIds_.emplace(std::move(name), static_cast<uint32_t>(categories_.size()));
+  if (added) {
+    categories_.push_back(at->first);
+    counts_.push_back(0);
+  }
+  return at->second;
+}
+
+void SetAssembler::Skip(QuizSkip&& skip) { skipped_.push_back(std::move(skip)); }
+
+void SetAssembler::Read(size_t done, size_t total) {
+  if (progress_ && total > 0) progress_(static_cast<double>(std::min(done, total)) / static_cast<double>(total));
+}
+
+std::string_view SetAssembler::QuestionOf(size_t index) const {
+  const std::string& packed = usable_[index].packed;
+  return std::string_view(packed).substr(0, packed.find('\0'));
+}
+
+std::optional<size_t> SetAssembler::FirstWith(std::string_view question, size_t index) {
+  if (2 * (index + 1) > questions_.size()) {
+    // Kept at most half full: twice as large, every question entered again.
+    std::vector<uint32_t> larger(std::max<size_t>(64, 2 * questions_.size()), 0);
+    for (const uint32_t entry : questions_) {
+      if (entry == 0) continue;
+      size_t slot = std::hash<std::string_view>{}(QuestionOf(entry - 1)) & (larger.size() - 1);
+      while (larger[slot] != 0) slot = (slot + 1) & (larger.size() - 1);
+      larger[slot] = entry;
+    }
+    questions_ = std::move(larger);
+  }
+  size_t slot = std::hash<std::string_view>{}(question) & (questions_.size() - 1);
+  for (; questions_[slot] != 0; slot = (slot + 1) & (questions_.size() - 1)) {
+    if (QuestionOf(questions_[slot] - 1) == question) return questions_[slot] - 1;
+  }
+  questions_[slot] = static_cast<uint32_t>(index + 1);
+  return std::nullopt;
+}
+
+void SetAssembler::Item(QuizItem&& item) {
+  std::string why;
+  const std::optional<bank::QuestionRecord> record = MakeRecord(item, why);
+  if (!record) {
+    skipped_.push_back({item.at, std::move(item.place), std::move(why)});
+    return;
+  }
+  // Entered under the index it is about to take.
+  if (const std::optional<size_t> first = FirstWith(record->question, usable_.size())) {
+    skipped_.push_back(
+        {item.at, std::move(item.place),
+         Fill(Tr("QuizImport", "an exact duplicate of the question at %1"), {PlaceOf(usable_[*first].packed)})});
+    return;
+  }
+  usable_.push_back({item.at, CategoryId(CategoryOf(item)), Packed(*record, item.place)});
+  ++counts_[usable_.back().category];
+}
+
+ImportResult SetAssembler::Finish() {
+  ImportResult result;
+  // Each store given back whole: swapped out, since one emptied by assignment keeps its memory.
+  std::vector<uint32_t>().swap(questions_);
+  // The categories in the format's order: as met, or by how many questions they can keep.
+  std::vector<uint32_t> ids(categories_.size());
+  for (uint32_t id = 0; id < ids.size(); ++id) ids[id] = id;
+  if (order_ == CategoryOrder::MostQuestionsFirst) {
+    std::stable_sort(ids.begin(), ids.end(), [this](uint32_t a, uint32_t b) { return counts_[a] > counts_[b]; });
+  }
+  std::vector<std::string> met;
+  for (const uint32_t id : ids) met.push_back(categories_[id]);
+  const CategoryPlan plan = PlanCategories(met, choices_, result.errors);
+  if (!result.errors.empty()) return result;
+  // Six categories a set.
+  const size_t setCount =
+      std::max<size_t>(1, (plan.order.size() + brainspin::kCategoryCount - 1) / brainspin::kCategoryCount);
+  result.sets.resize(setCount);
+  Homes homes;
+  for (size_t s = 0; s < setCount; ++s) NameSet(s, setCount, plan, choices_, homes, result);
+
+  // Each usable question into its category's place, unless its category has none or is full;
+  // each given back as it goes.
+  skipped_.reserve(skipped_.size() + usable_.size());
+  for (Usable& u : usable_) {
+    const std::string& category = categories_[u.category];
+    const auto at = homes.find(category);
+    if (at == homes.end()) {
+      skipped_.push_back(
+          {u.at, PlaceOf(u.packed),
+           Fill(Tr("QuizImport", "its category \"%1\" would be a seventh (--split keeps every category)"),
+                {category})});
+    } else if (auto& questions = result.sets[at->second.first].questions[at->second.second];
+               questions.size() == static_cast<size_t>(bank::kMostQuestionsPerCategory)) {
+      skipped_.push_back(
+          {u.at, PlaceOf(u.packed), Tr("QuizImport", "its category already has 999 questions, the most a bank holds")});
+    } else {
+      questions.push_back(Unpacked(u.packed));
+    }
+    std::string().swap(u.packed);
+  }
+  std::deque<Usable>().swap(usable_);
+  std::stable_sort(skipped_.begin(), skipped_.end(), [](const QuizSkip& a, const QuizSkip& b) { return a.at < b.at; });
+  result.skipped = std::move(skipped_);
+  std::vector<QuizSkip>().swap(skipped_);
+  return result;
+}
+
+void GiveListed(QuizSource& source, SetAssembler& assembler) {
+  for (QuizSkip& skip : source.skipped) assembler.Skip(std::move(skip));
+  for (QuizItem& item : source.items) assembler.Item(std::move(item));
+  std::vector<QuizSkip>().swap(source.skipped);
+  std::vector<QuizItem>().swap(source.items);
+}
+
+ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices, CategoryOrder order) {
+  SetAssembler assembler(choices, order);
+  for (const QuizSkip& skip : source.skipped) assembler.Skip(QuizSkip(skip));
+  for (const QuizItem& item : source.items) assembler.Item(QuizItem(item));
+  return assembler.Finish();
+}
+
+}  // namespace brainspin::quiz
