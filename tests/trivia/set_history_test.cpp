@@ -438,6 +438,28 @@ TEST(SetHistory, CountsStopAtTheLargestARecordHolds) {
 // Two banks whose names end alike share a stem (TESTSET and MYTESTSET), and each keeps a record of
 // its own. A record named by the stem, as records once were, goes to the bank it belongs to: the
 // one whose categories its fingerprints match.
+// The first write of a fresh install, whose data directory does not exist yet, is made under the
+// record's lock like every other: the directory is made first, and the lock file lies in it.
+TEST(SetHistory, TheFirstWriteIsLockedToo) {
+  TestGame t{GameMode::SlotAndTrivia};
+  const TestBank bank(ThreeEach());
+  const std::string user = bank.dir() + "/fresh/brainspin";
+  const GameDirectory directory({user, bank.dir()}, user);
+  SetHistory history(t.game, directory, 0);
+  t.game.ports.history = &history;
+  bank.Load(t.s);
+  history.GameSetApplied();
+  ASSERT_FALSE(fs::exists(user));
+  t.s.credits = 100;
+  Stake(t.s, 5);
+  t.s.lastWager = t.s.wager;
+  history.SpinStarted();
+  t.s.wager = 0;
+  history.SpinSettled();
+  EXPECT_TRUE(fs::exists(user + "/TESTSET.record"));
+  EXPECT_TRUE(fs::exists(user + "/TESTSET.record.lock"));
+}
+
 TEST(SetHistory, EachBankKeepsItsOwnRecord) {
   HistoryRig rig;
   rig.t.s.credits = 100;

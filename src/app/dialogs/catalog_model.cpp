@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/dialogs/plain_text.h"
 #include "app/dialogs/shown_numbers.h"
 
 namespace brainspin {
 namespace {
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+// Titles, names and faults as a bank gives them, control characters by their codes.
+QString Utf8(const std::string& text) { return OutsideText(text); }
 
 // The internal id of a set's own row; a row below set s carries s + 1.
 constexpr quintptr kSetRow = 0;

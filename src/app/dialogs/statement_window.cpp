@@ -24,7 +24,7 @@ constexpr int kNameWidth = 130;
 CategoryChart::CategoryChart(const std::array<std::string, kCategoryCount>& names, const PlayFigures& figures,
                              QWidget* parent)
     : QWidget(parent), figures_(figures) {
-  for (size_t c = 0; c < names.size(); ++c) names_[c] = QString::fromStdString(names[c]);
+  for (size_t c = 0; c < names.size(); ++c) names_[c] = OutsideText(names[c]);
   QStringList described;
   for (size_t c = 0; c < names.size(); ++c) {
     //: A category's questions in the Statement: %1 its name, %L2 asked, %L3 answered right.

@@ -13,6 +13,7 @@
 #include "platform/game_font.h"
 #include "platform/palette.h"
 #include "state/files/cp1252.h"
+#include "state/files/shown_text.h"
 
 namespace brainspin {
 namespace {
@@ -26,7 +27,8 @@ constexpr int16_t kCaptionColor = 15;
 constexpr int16_t kQuestionColor = 14;
 constexpr int16_t kMessageColor = 14;
 
-QString FromBank(const std::string& bytes) { return QString::fromStdString(Cp1252ToUtf8(bytes)); }
+// A bank's text as the panel shows it: literally, each control character by its code.
+QString FromBank(const std::string& bytes) { return QString::fromStdString(ShownText(Cp1252ToUtf8(bytes))); }
 
 // Answer row `i` as the player reads it: the bank's text, or True and False in the player's language.
 QString ShownAnswer(const QuestionPanelView& view, size_t i) {
