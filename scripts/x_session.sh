@@ -78,7 +78,7 @@ x_desktop() {
 # game_files SOURCE DEST: a fresh game directory DEST with the banks, sheets and sounds of SOURCE.
 game_files() {
   mkdir -p "$2"
-  find "$1" -maxdepth 1 -type f \( -iname '*.qbk' -o -iname '*.bmp' -o -iname '*.wav' \) \
+  find "$1" -maxdepth 1 -type f \( -iname '*.qbk' -o -iname '*.qbu' -o -iname '*.bmp' -o -iname '*.wav' \) \
     -exec cp {} "$2/" \;
 }
 

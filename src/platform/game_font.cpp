@@ -37,6 +37,9 @@ struct Entry {
 
 QFont MakeFont(const FontSpec& spec) {
   QFont font(FamilyName());
+  // Liberation Sans has the Latin, Greek, Cyrillic and Hebrew letters; other scripts come from the
+  // face the package recommends, before any other fontconfig knows.
+  font.setFamilies({FamilyName(), QStringLiteral("DejaVu Sans")});
   font.setPixelSize(static_cast<int>(spec.points * 96.0 / 72.0 + 0.5));
   font.setBold(spec.bold);
   font.setItalic(spec.italic);

@@ -6,7 +6,7 @@
 #include "state/files/ascii.h"
 #include "state/files/game_directory.h"
 #include "state/words/words.h"
-#include "trivia/bank_format.h"
+#include "trivia/bank_content.h"
 
 namespace brainspin::quiz {
 
@@ -32,34 +32,30 @@ std::string ReadQuizText(const std::string& path, std::string& error) {
 
 namespace {
 
-// A set's bytes in the kind of bank its format's sets are kept in.
-std::string EncodeSet(const bank::BankContent& set, BankKind kind) {
-  switch (kind) {
-    case BankKind::Classic:
-      break;
-  }
-  return bank::EncodeBank(set);
-}
-
 // A set the format gave whole (a set's own source): titled as the player chose, and kept as it is.
-QuizFileImport WholeSet(bank::BankContent set, const ImportChoices& choices, BankKind kind) {
+QuizFileImport WholeSet(bank::BankContent set, const ImportChoices& choices) {
   QuizFileImport out;
-  std::string error;
-  const std::optional<std::string> title =
-      FieldText(choices.title, Tr("QuizText", "the title"), bank::kTitle.width, error);
-  if (!title) {
+  if (std::string error = TextProblem(choices.title, Tr("QuizText", "the title"), TextField::Title, BankKind::Unicode);
+      !error.empty()) {
     out.error = error;
     return out;
   }
-  set.title = *title;
+  set.title = Unpadded(choices.title);
   if (bank::QuestionCount(set) == 0) {
     out.error = Tr("QuizText", "no question could be kept");
     out.keptNothing = true;
     return out;
   }
-  out.sources.push_back(WriteSource(set));
-  out.banks.push_back(EncodeSet(set, kind));
-  out.result.sets.push_back(std::move(set));
+  const CompileResult compiled = CompileSource(WriteSource(set), "");
+  if (!compiled.errors.empty()) {
+    out.error = FormatDiagnostic(compiled.errors.front());
+    return out;
+  }
+  out.sources.push_back(WriteSource(compiled.content, compiled.kind));
+  out.banks.push_back(bank::EncodeBankAs(compiled.content, compiled.kind));
+  out.kinds.push_back(compiled.kind);
+  out.result.sets.push_back(compiled.content);
+  out.result.unicodeBecause.push_back(compiled.whyUnicode ? FormatDiagnostic(*compiled.whyUnicode) : std::string{});
   return out;
 }
 
@@ -102,7 +98,7 @@ QuizFileImport ImportQuizFile(std::string bytes, const std::string& fileName, co
     out.error = reading.source.error;
     return out;
   }
-  if (reading.set) return WholeSet(std::move(*reading.set), choices, format.bank);
+  if (reading.set) return WholeSet(std::move(*reading.set), choices);
   GiveListed(reading.source, assembler);
   out.result = assembler.Finish();
   report(kAssembledShare);
@@ -115,44 +111,48 @@ QuizFileImport ImportQuizFile(std::string bytes, const std::string& fileName, co
     out.keptNothing = true;
     return out;
   }
-  // What is written must compile as it stands; a set that does not gives no bank.
+  // What is written must compile as it stands, into the kind of bank the assembly chose; a set
+  // that does not gives no bank.
   const size_t sets = out.result.sets.size();
   for (size_t s = 0; s < sets; ++s) {
-    out.sources.push_back(WriteSource(out.result.sets[s]));
+    const BankKind kind = out.result.KindOf(s);
+    out.sources.push_back(WriteSource(out.result.sets[s], kind));
     const CompileResult compiled = CompileSource(out.sources.back(), setPlace(s, sets));
     out.faults.insert(out.faults.end(), compiled.errors.begin(), compiled.errors.end());
-    if (compiled.errors.empty()) out.banks.push_back(EncodeSet(compiled.content, format.bank));
+    if (compiled.errors.empty()) {
+      out.banks.push_back(bank::EncodeBankAs(compiled.content, compiled.kind));
+      out.kinds.push_back(compiled.kind);
+    }
   }
-  if (!out.faults.empty()) out.banks.clear();
+  if (!out.faults.empty()) {
+    out.banks.clear();
+    out.kinds.clear();
+  }
   report(1);
   return out;
 }
 
-std::string BankWithNames(bank::BankContent content, const std::string& title,
-                          const std::array<std::string, kCategoryCount>& categories, std::string& fault) {
-  const auto field = [&fault](const std::string& utf8, size_t width,
-                              const std::string& what) -> std::optional<std::string> {
-    std::string error;
-    std::optional<std::string> bytes = FieldText(utf8, what, width, error);
-    if (!bytes) fault = error;
-    return bytes;
+NamedBank BankWithNames(bank::BankContent content, const std::string& title,
+                        const std::array<std::string, kCategoryCount>& categories, std::string& fault) {
+  const auto fits = [&fault](const std::string& utf8, TextField field, const std::string& what) {
+    fault = TextProblem(utf8, what, field, BankKind::Unicode);
+    return fault.empty();
   };
-  const std::optional<std::string> named = field(title, bank::kTitle.width, Tr("QuizText", "the title"));
-  if (!named) return {};
-  content.title = *named;
+  if (!fits(title, TextField::Title, Tr("QuizText", "the title"))) return {};
+  content.title = Unpadded(title);
   for (size_t c = 0; c < categories.size(); ++c) {
-    const std::optional<std::string> name =
-        field(categories[c], bank::kCategoryName[c].width,
-              Fill(Tr("QuizText", "the name of category %1"), {std::to_string(c + 1)}));
-    if (!name) return {};
-    content.categoryNames[c] = *name;
+    if (!fits(categories[c], TextField::CategoryName,
+              Fill(Tr("QuizText", "the name of category %1"), {std::to_string(c + 1)}))) {
+      return {};
+    }
+    content.categoryNames[c] = Unpadded(categories[c]);
   }
   const CompileResult compiled = CompileSource(WriteSource(content), "");
   if (!compiled.errors.empty()) {
     fault = FormatDiagnostic(compiled.errors.front());
     return {};
   }
-  return bank::EncodeBank(compiled.content);
+  return {bank::EncodeBankAs(compiled.content, compiled.kind), compiled.kind};
 }
 
 std::string StemForTitle(const std::string& title, const std::function<bool(const std::string& stem)>& taken) {

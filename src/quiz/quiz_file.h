@@ -31,6 +31,7 @@ struct QuizFileImport {
   ImportResult result;               // what was kept, and each question skipped with its reason
   std::vector<SourceFiles> sources;  // each set's source, which compiles without fault
   std::vector<std::string> banks;    // each set's bank, as brainspin-qbk build makes it
+  std::vector<BankKind> kinds;       // the kind of each bank (result.unicodeBecause says why a Unicode one)
   std::vector<Diagnostic> faults;    // a set whose source does not compile (then no bank is given)
 };
 
@@ -45,11 +46,18 @@ QuizFileImport ImportQuizFile(std::string bytes, const std::string& fileName, co
                               const std::function<std::string(size_t set, size_t sets)>& setPlace,
                               const std::function<void(double fraction)>& progress = {});
 
-// The bank of `content` with its title and category names replaced (UTF-8, each within its field),
-// checked as brainspin-qbk build checks a source. Empty with the fault in `fault` when a name does
-// not fit its field or has a character the bank cannot hold.
-std::string BankWithNames(bank::BankContent content, const std::string& title,
-                          const std::array<std::string, kCategoryCount>& categories, std::string& fault);
+// A bank's bytes and its kind.
+struct NamedBank {
+  std::string bytes;
+  BankKind kind = BankKind::Classic;
+};
+
+// The bank of `content` with its title and category names replaced (UTF-8), checked as
+// brainspin-qbk build checks a source, in the classic bank when all of it fits there and the
+// Unicode bank otherwise. Empty bytes with the fault in `fault` when a name is too long or has a
+// character no bank can hold.
+NamedBank BankWithNames(bank::BankContent content, const std::string& title,
+                        const std::array<std::string, kCategoryCount>& categories, std::string& fault);
 
 // A file-name stem of seven capitals and digits for a set titled `title`, that `taken` does not
 // already hold: the title's first letters and digits ("Sports Night" -> "SPORTSN"), padded from

@@ -18,11 +18,6 @@
 // rows, so a new format is a row here and its reader.
 namespace brainspin::quiz {
 
-// The kind of bank a format's sets are written as. Every format so far fits the game's own record
-// (a question of 72 characters and four answers of 30); one whose questions need more room names
-// its own kind here.
-enum class BankKind { Classic };
-
 // What a reader makes of a quiz file's text (UTF-8): its questions, which AssembleSet makes into
 // sets; or, for a format that is itself a set's source, the set as it stands in `set` (its title
 // then comes from the player's choices). `source.error` says why the file as a whole cannot be read.
@@ -46,7 +41,6 @@ struct QuizFormat {
   std::string_view skips;                    // what it leaves out (listed with the reason at each import), likewise
   QuizReader read = nullptr;
   CategoryOrder order = CategoryOrder::AsMet;
-  BankKind bank = BankKind::Classic;
 };
 
 // Every format the game imports, in the order it offers them.

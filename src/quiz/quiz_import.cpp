@@ -10,6 +10,7 @@
 #include "quiz/source_text.h"
 #include "state/files/cp1252.h"
 #include "state/files/game_directory.h"
+#include "state/files/utf8_text.h"
 #include "state/words/words.h"
 #include "trivia/bank_format.h"
 
@@ -26,8 +27,8 @@ bool Dangling(const std::string& word) {
   return false;
 }
 
-// The fields' width counts Windows-1252 bytes, one a character.
-size_t Characters(const std::string& utf8) { return brainspin::Utf8ToCp1252(utf8).size(); }
+// A name's length as its field counts it, in characters.
+size_t Characters(const std::string& utf8) { return brainspin::CharacterCount(utf8); }
 
 }  // namespace
 
@@ -35,6 +36,10 @@ size_t ImportResult::Kept() const {
   size_t kept = 0;
   for (const bank::BankContent& set : sets) kept += bank::QuestionCount(set);
   return kept;
+}
+
+BankKind ImportResult::KindOf(size_t set) const {
+  return set < unicodeBecause.size() && !unicodeBecause[set].empty() ? BankKind::Unicode : BankKind::Classic;
 }
 
 std::string FitCategoryName(const std::string& name, size_t width) {

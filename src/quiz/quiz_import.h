@@ -10,8 +10,9 @@
 
 // Quizzes written for other programs, brought into a set's source: the readers of each format
 // give their questions as QuizItems (UTF-8) and the items they could not take as QuizSkips;
-// AssembleSet chooses the categories and turns every item that fits into a record of the bank,
-// listing each one that does not with its reason. No question's text is cut to fit.
+// AssembleSet chooses the categories and turns every item a bank can hold into a record, listing
+// each one that it cannot with its reason. No question's text is cut to fit. A set is kept in the
+// classic bank when all of it fits there, and in the Unicode bank otherwise.
 namespace brainspin::quiz {
 
 // The order in which a quiz's categories take the six places of a set (after those the player
@@ -75,10 +76,15 @@ struct ImportChoices {
 
 struct ImportResult {
   std::vector<bank::BankContent> sets;  // one, or with `split` one for each six categories
-  std::vector<QuizSkip> skipped;        // the readers' and the assembly's, in input order
-  std::vector<std::string> notes;       // what was done to make a name fit
-  std::vector<std::string> errors;      // the set cannot be made (a title or a name that does not fit)
-  size_t Kept() const;                  // the questions of all the sets
+  // For each set, why it is kept in a Unicode bank: the first of its texts or questions the classic
+  // bank cannot hold, with its place ("quiz.json: results[3]: the question is 96 characters long;
+  // at most 72 fit"); empty for a set the classic bank holds.
+  std::vector<std::string> unicodeBecause;
+  std::vector<QuizSkip> skipped;    // the readers' and the assembly's, in input order
+  std::vector<std::string> notes;   // what was done to make a name fit
+  std::vector<std::string> errors;  // the set cannot be made (a title or a name that does not fit)
+  size_t Kept() const;              // the questions of all the sets
+  BankKind KindOf(size_t set) const;
 };
 
 // `order` is the format's (quiz/quiz_formats.h): how its categories take the places left. The

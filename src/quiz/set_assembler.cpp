@@ -10,8 +10,10 @@
 
 #include "quiz/source_text.h"
 #include "state/files/cp1252.h"
+#include "state/files/utf8_text.h"
 #include "state/words/words.h"
 #include "trivia/bank_format.h"
+#include "trivia/unicode_bank.h"
 
 namespace brainspin::quiz {
 namespace bank = brainspin::bank;
@@ -26,71 +28,82 @@ std::string CategoryOf(const QuizItem& item) {
   return name.empty() ? kUnnamedCategory : name;
 }
 
-// The record an item becomes, or nullopt with the reason in `why`. Its texts are taken without
-// blanks at their ends (the database's texts may start with a space).
-std::optional<bank::QuestionRecord> MakeRecord(const QuizItem& item, std::string& why) {
+// The record an item becomes, or nullopt with the reason in `why`; `misfit` says what of it the
+// classic bank cannot hold (empty when it can). Its texts are taken without blanks at their ends
+// (the database's texts may start with a space).
+std::optional<bank::QuestionRecord> MakeRecord(const QuizItem& item, std::string& why, std::string& misfit) {
   bank::QuestionRecord record;
-  const auto field = [&](const std::string& text, const std::string& what, size_t width, std::string& out) {
-    auto bytes = FieldText(Trimmed(text), what, width, why);
-    if (bytes) out = *bytes;
-    return bytes.has_value();
+  const auto text = [&](const std::string& given, const std::string& what, TextField field, std::string& out) {
+    out = Trimmed(given);
+    why = TextProblem(out, what, field, BankKind::Unicode);
+    if (misfit.empty()) misfit = TextProblem(out, what, field, BankKind::Classic);
+    return why.empty();
   };
-  const std::string question = Trimmed(item.question);
-  if (question.empty()) {
+  if (Trimmed(item.question).empty()) {
     why = Tr("QuizImport", "the question is blank");
     return std::nullopt;
   }
-  if (!field(question, Tr("QuizText", "the question"), bank::kQuestion.width, record.question)) return std::nullopt;
+  if (!text(item.question, Tr("QuizText", "the question"), TextField::Question, record.question)) return std::nullopt;
   if (item.trueFalse) {
     if (item.answer != "True" && item.answer != "False") {
       why = Tr("QuizImport", "a true/false question needs the answer True or False");
       return std::nullopt;
     }
-    record.answers = {item.answer, "", bank::kTrueFalseMarker, ""};
+    record.answers = {item.answer};
     return record;
   }
-  if (item.wrong.size() != kWrongAnswers) {
-    why = Fill(item.wrong.size() > kWrongAnswers
-                   ? Tr("QuizImport", "more wrong answers than fit (%1; a question takes three)")
-                   : Tr("QuizImport", "too few wrong answers (%1; a question takes three)"),
+  if (item.wrong.empty() || item.wrong.size() > bank::kMostWrongAnswers) {
+    why = Fill(item.wrong.empty()
+                   ? Tr("QuizImport", "no wrong answers (%1; a question takes one to five)")
+                   : Tr("QuizImport", "more wrong answers than a question takes (%1; a question takes one to five)"),
                {std::to_string(item.wrong.size())});
     return std::nullopt;
   }
-  std::vector<std::string> answers = {Trimmed(item.answer)};
-  for (const std::string& w : item.wrong) answers.push_back(Trimmed(w));
+  record.answers.resize(item.wrong.size() + 1);
+  for (size_t k = 0; k < record.answers.size(); ++k) {
+    const std::string what =
+        k == 0 ? Tr("QuizText", "the answer") : Fill(Tr("QuizText", "wrong answer %1"), {std::to_string(k)});
+    if (!text(k == 0 ? item.answer : item.wrong[k - 1], what, TextField::Answer, record.answers[k])) {
+      return std::nullopt;
+    }
+  }
+  const auto& answers = record.answers;
   if (std::any_of(answers.begin(), answers.end(), [](const std::string& a) { return a.empty(); })) {
     why = Tr("QuizImport", "an answer is blank");
     return std::nullopt;
   }
-  if (std::find(answers.begin() + 1, answers.end(), bank::kTrueFalseMarker) != answers.end()) {
-    why = Tr("QuizImport", "a wrong answer reads T/F, the game's true/false marker");
+  if (std::find(answers.begin() + 1, answers.end(), answers[0]) != answers.end()) {
+    why = Tr("QuizImport", "a wrong answer reads the same as the right one");
     return std::nullopt;
   }
-  for (size_t k = 0; k < answers.size(); ++k) {
-    const std::string what =
-        k == 0 ? Tr("QuizText", "the answer") : Fill(Tr("QuizText", "wrong answer %1"), {std::to_string(k)});
-    if (!field(answers[k], what, bank::kAnswers[k].width, record.answers[k])) return std::nullopt;
+  if (misfit.empty() && answers.size() != 1 + kWrongAnswers) {
+    misfit = Tr("QuizText", "the classic bank takes three wrong answers a question; this one has %n", nullptr,
+                static_cast<int>(answers.size() - 1));
+  }
+  if (misfit.empty() && std::find(answers.begin() + 1, answers.end(), bank::kTrueFalseMarker) != answers.end()) {
+    misfit = Tr("QuizText", "a wrong answer reads T/F, which the classic bank takes for its true/false marker");
   }
   return record;
 }
 
-// A record as the assembler keeps it while it waits: its five texts, each ended by a NUL (no
-// text of a record holds one), then the place of its question.
+// A record as the assembler keeps it while it waits: its question, the place of its question,
+// then each of its answers, every one ended by a NUL (no text of a record holds one, and none of
+// its answers is empty).
 std::string Packed(const bank::QuestionRecord& record, const std::string& place) {
+  size_t size = record.question.size() + place.size() + 2;
+  for (const std::string& answer : record.answers) size += answer.size() + 1;
   std::string packed;
-  packed.reserve(record.question.size() + 5 + record.answers[0].size() + record.answers[1].size() +
-                 record.answers[2].size() + record.answers[3].size() + place.size());
+  packed.reserve(size);
   packed.append(record.question).push_back('\0');
+  packed.append(place).push_back('\0');
   for (const std::string& answer : record.answers) packed.append(answer).push_back('\0');
-  packed.append(place);
   return packed;
 }
 
-// The place a packed record ends in.
+// The place a packed record holds.
 std::string PlaceOf(std::string_view packed) {
-  size_t at = 0;
-  for (int field = 0; field < 5; ++field) at = packed.find('\0', at) + 1;
-  return std::string(packed.substr(at));
+  const size_t from = packed.find('\0') + 1;
+  return std::string(packed.substr(from, packed.find('\0', from) - from));
 }
 
 bank::QuestionRecord Unpacked(std::string_view packed) {
@@ -102,7 +115,8 @@ bank::QuestionRecord Unpacked(std::string_view packed) {
     return text;
   };
   record.question = next();
-  for (std::string& answer : record.answers) answer = next();
+  next();  // the place
+  while (!packed.empty()) record.answers.push_back(next());
   return record;
 }
 
@@ -165,12 +179,14 @@ using Homes = std::map<std::string, std::pair<size_t, size_t>>;
 void NameSet(size_t s, size_t setCount, const CategoryPlan& plan, const ImportChoices& choices, Homes& homes,
              ImportResult& result) {
   bank::BankContent& content = result.sets[s];
+  std::string& unicodeBecause = result.unicodeBecause[s];
   const std::string title = setCount == 1 ? choices.title : choices.title + " " + std::to_string(s + 1);
-  std::string error;
-  if (auto field = FieldText(title, "the title \"" + title + "\"", bank::kTitle.width, error)) {
-    content.title = *field;
+  const std::string what = Fill(Tr("QuizImport", "the title \"%1\""), {title});
+  if (const std::string error = TextProblem(title, what, TextField::Title, BankKind::Unicode); error.empty()) {
+    content.title = Unpadded(title);
+    unicodeBecause = TextProblem(title, what, TextField::Title, BankKind::Classic);
   } else {
-    result.errors.push_back(error + " (choose another with --title)");
+    result.errors.push_back(Fill(Tr("QuizImport", "%1 (choose another with --title)"), {error}));
   }
   std::set<std::string> used;
   for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
@@ -182,10 +198,16 @@ void NameSet(size_t s, size_t setCount, const CategoryPlan& plan, const ImportCh
     }
     used.insert(name);
     const std::string shown = name.empty() ? plan.order[k] : name;
-    if (auto field = FieldText(shown, "the category name \"" + shown + "\"", bank::kCategoryName[c].width, error)) {
-      content.categoryNames[c] = *field;
+    const std::string naming = Fill(Tr("QuizImport", "the category name \"%1\""), {shown});
+    if (const std::string error = TextProblem(shown, naming, TextField::CategoryName, BankKind::Unicode);
+        error.empty()) {
+      content.categoryNames[c] = Unpadded(shown);
+      if (unicodeBecause.empty()) {
+        unicodeBecause = TextProblem(shown, naming, TextField::CategoryName, BankKind::Classic);
+      }
     } else {
-      result.errors.push_back(error + " (name it with --category \"" + plan.order[k] + "=Shorter Name\")");
+      result.errors.push_back(
+          Fill(Tr("QuizImport", "%1 (name it with --category \"%2=Shorter Name\")"), {error, plan.order[k]}));
     }
   }
 }
@@ -200,6 +222,7 @@ uint32_t SetAssembler::CategoryId(std::string name) {
   if (added) {
     categories_.push_back(at->first);
     counts_.push_back(0);
+    firstMisfits_.emplace_back();
   }
   return at->second;
 }
@@ -237,7 +260,8 @@ std::optional<size_t> SetAssembler::FirstWith(std::string_view question, size_t 
 
 void SetAssembler::Item(QuizItem&& item) {
   std::string why;
-  const std::optional<bank::QuestionRecord> record = MakeRecord(item, why);
+  std::string misfit;
+  const std::optional<bank::QuestionRecord> record = MakeRecord(item, why, misfit);
   if (!record) {
     skipped_.push_back({item.at, std::move(item.place), std::move(why)});
     return;
@@ -249,8 +273,12 @@ void SetAssembler::Item(QuizItem&& item) {
          Fill(Tr("QuizImport", "an exact duplicate of the question at %1"), {PlaceOf(usable_[*first].packed)})});
     return;
   }
-  usable_.push_back({item.at, CategoryId(CategoryOf(item)), Packed(*record, item.place)});
-  ++counts_[usable_.back().category];
+  const uint32_t category = CategoryId(CategoryOf(item));
+  // Of the misfits of a category only the first is worded: the first a set keeps is the first of
+  // one of its categories, since a category's questions are kept from its first on.
+  if (!misfit.empty() && firstMisfits_[category].empty()) firstMisfits_[category] = item.place + ": " + misfit;
+  usable_.push_back({item.at, category, !misfit.empty(), Packed(*record, item.place)});
+  ++counts_[category];
 }
 
 ImportResult SetAssembler::Finish() {
@@ -271,6 +299,7 @@ ImportResult SetAssembler::Finish() {
   const size_t setCount =
       std::max<size_t>(1, (plan.order.size() + brainspin::kCategoryCount - 1) / brainspin::kCategoryCount);
   result.sets.resize(setCount);
+  result.unicodeBecause.resize(setCount);
   Homes homes;
   for (size_t s = 0; s < setCount; ++s) NameSet(s, setCount, plan, choices_, homes, result);
 
@@ -290,6 +319,9 @@ ImportResult SetAssembler::Finish() {
       skipped_.push_back(
           {u.at, PlaceOf(u.packed), Tr("QuizImport", "its category already has 999 questions, the most a bank holds")});
     } else {
+      // The first thing of a set that the classic bank cannot hold makes it a Unicode bank.
+      std::string& unicodeBecause = result.unicodeBecause[at->second.first];
+      if (u.misfit && unicodeBecause.empty()) unicodeBecause = firstMisfits_[u.category];
       questions.push_back(Unpacked(u.packed));
     }
     std::string().swap(u.packed);

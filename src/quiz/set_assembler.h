@@ -36,7 +36,8 @@ class SetAssembler final : public QuizSink {
   struct Usable {
     size_t at = 0;
     uint32_t category = 0;  // into categories_
-    // The record's question and four answers, each ended by a NUL, then the question's place.
+    bool misfit = false;    // the classic bank cannot hold it
+    // The record's question, the question's place and the record's answers, each ended by a NUL.
     std::string packed;
   };
   uint32_t CategoryId(std::string name);
@@ -54,6 +55,8 @@ class SetAssembler final : public QuizSink {
   std::vector<uint32_t> questions_;
   std::vector<std::string> categories_;  // as met in the usable questions
   std::vector<size_t> counts_;           // the usable questions of each
+  // Of each, where its first question that the classic bank cannot hold is, and why; or empty.
+  std::vector<std::string> firstMisfits_;
   std::unordered_map<std::string, uint32_t> categoryIds_;
   std::vector<QuizSkip> skipped_;
 };

@@ -11,15 +11,20 @@
 #include "state/files/game_directory.h"
 #include "state/words/words.h"
 #include "trivia/bank_format.h"
+#include "trivia/unicode_bank.h"
 
 namespace brainspin::quiz {
 namespace {
 
 namespace bank = brainspin::bank;
 
-constexpr const char* kColumns[] = {"category", "question", "answer", "wrong1", "wrong2", "wrong3"};
-constexpr size_t kColumnCount = 6;
+constexpr const char* kFixedColumns[] = {"category", "question", "answer"};
+constexpr size_t kFixedColumnCount = 3;
+constexpr size_t kClassicWrongColumns = 3;
 constexpr const char* kFlagColumn = "flag";
+constexpr const char* kBankKey = "bank";
+constexpr const char* kClassicName = "classic";
+constexpr const char* kUnicodeName = "unicode";
 
 // Spaces and tabs around a value of set.txt or a category.
 std::string TrimBlanks(std::string_view text) { return Trimmed(text, " \t"); }
@@ -48,10 +53,18 @@ std::string Quoted(const std::string& value) {
   return out + "\"";
 }
 
+// The header of questions.csv: category,question,answer,wrong1 ... wrongN, then flag or not.
+std::vector<std::string> HeaderColumns(size_t wrong, bool flag) {
+  std::vector<std::string> columns(std::begin(kFixedColumns), std::end(kFixedColumns));
+  for (size_t k = 1; k <= wrong; ++k) columns.push_back("wrong" + std::to_string(k));
+  if (flag) columns.emplace_back(kFlagColumn);
+  return columns;
+}
+
 struct SetKey {
   std::string name;
   std::string* target;
-  size_t width;
+  TextField field;
   bool required;
 };
 
@@ -64,36 +77,57 @@ class Compiler {
 
   void ReadSetText(std::string_view text);
   void ReadQuestions(std::string_view text);
+  // Chooses the kind of bank: the one set.txt names, else the classic bank when everything fits it.
+  void ChooseKind();
 
  private:
   void Error(const std::string& file, int line, std::string message) {
-    result_.errors.push_back({file, line, std::move(message)});
+    findings_.push_back({false, {file, line, std::move(message)}});
   }
-  std::optional<std::string> Field(const std::string& file, int line, std::string_view utf8, std::string_view what,
-                                   size_t width) {
-    std::string error;
-    auto bytes = FieldText(utf8, what, width, error);
-    if (!bytes) Error(file, line, error);
-    return bytes;
+  // A text checked against the Unicode bank's limits (a fault is an error) and the classic bank's
+  // (a misfit is noted). The text as the bank keeps it, or nullopt.
+  std::optional<std::string> Text(const std::string& file, int line, std::string_view utf8, std::string_view what,
+                                  TextField field) {
+    if (std::string error = TextProblem(utf8, what, field, BankKind::Unicode); !error.empty()) {
+      Error(file, line, std::move(error));
+      return std::nullopt;
+    }
+    NoteMisfit(file, line, TextProblem(utf8, what, field, BankKind::Classic));
+    return Unpadded(utf8);
   }
-  void ReadRow(const CsvRecord& row, bool hasFlag);
+  void NoteMisfit(const std::string& file, int line, std::string why) {
+    if (!why.empty()) findings_.push_back({true, {file, line, std::move(why)}});
+  }
+  void ReadRow(const CsvRecord& row, size_t wrongColumns, bool hasFlag);
+  void ReadAnswers(const CsvRecord& row, size_t wrongColumns, bank::QuestionRecord& q, bool& ok);
 
   std::string setFile_;
   std::string csvFile_;
   CompileResult& result_;
   std::map<std::string, int> questionLines_;
+  // The faults, and what keeps the set out of the classic bank (a misfit), in the order met.
+  struct Finding {
+    bool misfit = false;
+    Diagnostic diagnostic;
+  };
+  std::vector<Finding> findings_;
+  // Rows with a flag of their own and reserved fields, which only the classic bank keeps.
+  std::vector<Diagnostic> classicOnly_;
+  std::string kindName_;
+  int kindLine_ = 0;
 };
 
 void Compiler::ReadSetText(std::string_view text) {
   bank::BankContent& c = result_.content;
-  std::vector<SetKey> keys = {{"title", &c.title, bank::kTitle.width, true}};
+  std::vector<SetKey> keys = {{"title", &c.title, TextField::Title, true}};
   for (size_t n = 0; n < c.categoryNames.size(); ++n) {
-    keys.push_back({"category " + std::to_string(n + 1), &c.categoryNames[n], bank::kCategoryName[n].width, true});
+    keys.push_back({"category " + std::to_string(n + 1), &c.categoryNames[n], TextField::CategoryName, true});
   }
-  const size_t widths[] = {bank::kReserved1.width, bank::kReserved2.width, bank::kReserved3.width};
   for (size_t n = 0; n < c.reserved.size(); ++n) {
-    keys.push_back({"reserved " + std::to_string(n + 1), &c.reserved[n], widths[n], false});
+    keys.push_back({"reserved " + std::to_string(n + 1), &c.reserved[n], TextField::Title, false});
   }
+  keys.push_back({kBankKey, &kindName_, TextField::Title, false});
+  const size_t widths[] = {bank::kReserved1.width, bank::kReserved2.width, bank::kReserved3.width};
   std::map<std::string, int> seen;
   text = WithoutByteOrderMark(text);
   int lineNumber = 0;
@@ -115,7 +149,8 @@ void Compiler::ReadSetText(std::string_view text) {
     for (char& ch : key) ch = (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
     const auto known = std::find_if(keys.begin(), keys.end(), [&](const SetKey& k) { return k.name == key; });
     if (known == keys.end()) {
-      Error(setFile_, lineNumber, "unknown key \"" + key + "\" (title, category 1 to category 6, reserved 1 to 3)");
+      Error(setFile_, lineNumber,
+            "unknown key \"" + key + "\" (title, category 1 to category 6, reserved 1 to 3, bank)");
       continue;
     }
     if (const auto before = seen.find(key); before != seen.end()) {
@@ -125,7 +160,29 @@ void Compiler::ReadSetText(std::string_view text) {
     }
     seen[key] = lineNumber;
     const std::string value = Unquoted(TrimBlanks(std::string_view(trimmed).substr(colon + 1)));
-    if (auto bytes = Field(setFile_, lineNumber, value, "the " + key, known->width)) *known->target = *bytes;
+    const auto index = static_cast<size_t>(known - keys.begin());
+    if (key == kBankKey) {
+      kindName_ = value;
+      kindLine_ = lineNumber;
+      if (value != kClassicName && value != kUnicodeName) {
+        Error(setFile_, lineNumber, "the bank is \"classic\" or \"unicode\", not \"" + value + "\"");
+      }
+    } else if (index > kCategoryCount) {
+      // The reserved fields belong to the classic header alone.
+      const size_t width = widths[index - kCategoryCount - 1];
+      if (std::string error = TextProblem(value, "the " + key, TextField::Title, BankKind::Classic); !error.empty()) {
+        Error(setFile_, lineNumber, std::move(error));
+      } else if (value.size() > width) {
+        Error(setFile_, lineNumber,
+              "the " + key + " is " + std::to_string(value.size()) + " characters long; at most " +
+                  std::to_string(width) + " fit");
+      } else {
+        *known->target = Unpadded(value);
+        if (!known->target->empty()) classicOnly_.push_back({setFile_, lineNumber, "the " + key});
+      }
+    } else if (auto kept = Text(setFile_, lineNumber, value, "the " + key, known->field)) {
+      *known->target = *kept;
+    }
   }
   for (const SetKey& k : keys) {
     if (k.required && seen.find(k.name) == seen.end()) Error(setFile_, 0, "no \"" + k.name + ":\" line");
@@ -143,22 +200,85 @@ void Compiler::ReadQuestions(std::string_view text) {
           Tr("SetSource", "the file is empty; its first row must be category,question,answer,wrong1,wrong2,wrong3"));
     return;
   }
-  const CsvRecord& header = csv.records.front();
-  const std::vector<std::string> plain(std::begin(kColumns), std::end(kColumns));
-  std::vector<std::string> flagged = plain;
-  flagged.emplace_back(kFlagColumn);
-  const bool hasFlag = header.fields == flagged;
-  if (header.fields != plain && !hasFlag) {
-    Error(csvFile_, header.line,
-          Tr("SetSource", "the first row must be exactly category,question,answer,wrong1,wrong2,wrong3"));
+  const std::vector<std::string>& header = csv.records.front().fields;
+  size_t wrongColumns = 0;
+  bool hasFlag = false;
+  bool known = false;
+  for (size_t wrong = 1; wrong <= bank::kMostWrongAnswers && !known; ++wrong) {
+    for (const bool flag : {false, true}) {
+      if (header == HeaderColumns(wrong, flag)) {
+        wrongColumns = wrong;
+        hasFlag = flag;
+        known = true;
+      }
+    }
+  }
+  if (!known) {
+    Error(csvFile_, csv.records.front().line,
+          Tr("SetSource",
+             "the first row must be exactly category,question,answer,wrong1,wrong2,wrong3 (or wrong1 to wrong5, and a "
+             "last column flag)"));
     return;
   }
-  for (size_t r = 1; r < csv.records.size(); ++r) ReadRow(csv.records[r], hasFlag);
+  for (size_t r = 1; r < csv.records.size(); ++r) ReadRow(csv.records[r], wrongColumns, hasFlag);
 }
 
-void Compiler::ReadRow(const CsvRecord& row, bool hasFlag) {
+void Compiler::ReadAnswers(const CsvRecord& row, size_t wrongColumns, bank::QuestionRecord& q, bool& ok) {
   const int line = row.line;
-  const size_t columns = kColumnCount + (hasFlag ? 1 : 0);
+  std::vector<std::string> given;
+  for (size_t a = 0; a <= wrongColumns; ++a) {
+    const std::string what =
+        a == 0 ? Tr("QuizText", "the answer") : Fill(Tr("QuizText", "wrong answer %1"), {std::to_string(a)});
+    if (auto kept = Text(csvFile_, line, row.fields[kFixedColumnCount - 1 + a], what, TextField::Answer)) {
+      given.push_back(*kept);
+    } else {
+      ok = false;
+      given.emplace_back();
+    }
+  }
+  if (!ok) return;
+  const auto blank = [](const std::string& text) { return brainspin::Trim(text).empty(); };
+  if (blank(given[0])) Error(csvFile_, line, Tr("SetSource", "the answer is blank"));
+  size_t wrong = 0;
+  while (wrong < wrongColumns && !blank(given[wrong + 1])) ++wrong;
+  for (size_t a = wrong + 1; a <= wrongColumns; ++a) {
+    if (!blank(given[a])) {
+      Error(csvFile_, line,
+            Fill(Tr("SetSource",
+                    "wrong answer %1 is blank but wrong answer %2 is not; the wrong answers fill the "
+                    "first columns"),
+                 {std::to_string(wrong + 1), std::to_string(a)}));
+      ok = false;
+      return;
+    }
+  }
+  if (wrong == 0) {
+    const std::string answer = brainspin::Trim(given[0]);
+    if (answer != "True" && answer != "False" && !answer.empty()) {
+      Error(csvFile_, line,
+            Fill(Tr("SetSource", "a true/false question (no wrong answers) needs the answer True or False, not \"%1\""),
+                 {answer}));
+    }
+    q.answers = {given[0]};
+    return;
+  }
+  if (wrong != kClassicWrongColumns) {
+    NoteMisfit(csvFile_, line,
+               Tr("QuizText", "the classic bank takes three wrong answers a question; this one has %n", nullptr,
+                  static_cast<int>(wrong)));
+  }
+  for (size_t a = 1; a <= wrong; ++a) {
+    if (brainspin::Trim(given[a]) == bank::kTrueFalseMarker) {
+      NoteMisfit(csvFile_, line,
+                 Tr("QuizText", "a wrong answer reads T/F, which the classic bank takes for its true/false marker"));
+    }
+  }
+  q.answers.assign(given.begin(), given.begin() + static_cast<std::ptrdiff_t>(wrong + 1));
+}
+
+void Compiler::ReadRow(const CsvRecord& row, size_t wrongColumns, bool hasFlag) {
+  const int line = row.line;
+  const size_t columns = kFixedColumnCount + wrongColumns + (hasFlag ? 1 : 0);
   if (row.fields.size() != columns) {
     Error(csvFile_, line,
           Fill(Tr("SetSource", "the row has %1 fields; the header has %2"),
@@ -177,55 +297,30 @@ void Compiler::ReadRow(const CsvRecord& row, bool hasFlag) {
   const auto c = static_cast<size_t>(category[0] - '1');
   bool ok = true;
   bank::QuestionRecord q;
-  if (auto bytes = Field(csvFile_, line, row.fields[1], Tr("QuizText", "the question"), bank::kQuestion.width)) {
-    q.question = *bytes;
+  if (auto kept = Text(csvFile_, line, row.fields[1], Tr("QuizText", "the question"), TextField::Question)) {
+    q.question = *kept;
   } else {
     ok = false;
   }
-  std::array<std::string, 4> given;
-  for (size_t a = 0; a < given.size(); ++a) {
-    const std::string name =
-        a == 0 ? Tr("QuizText", "the answer") : Fill(Tr("QuizText", "wrong answer %1"), {std::to_string(a)});
-    if (auto bytes = Field(csvFile_, line, row.fields[a + 2], name, bank::kAnswerA.width)) {
-      given[a] = *bytes;
-    } else {
-      ok = false;
-    }
-  }
+  ReadAnswers(row, wrongColumns, q, ok);
   if (hasFlag) {
-    std::string error;
-    const auto flag = FieldText(row.fields[6], "the flag", 1, error);
-    if (!flag) {
+    const std::string& flag = row.fields.back();
+    const std::string bytes = brainspin::Utf8ToCp1252(flag);
+    if (const std::string error = TextProblem(flag, "the flag", TextField::Title, BankKind::Classic); !error.empty()) {
       Error(csvFile_, line, error);
       ok = false;
-    } else if (!flag->empty()) {
-      q.flag = (*flag)[0];
+    } else if (bytes.size() > 1) {
+      Error(csvFile_, line,
+            Fill(Tr("QuizText", "%1 is %2 characters long; at most %3 fit"),
+                 {"the flag", std::to_string(bytes.size()), "1"}));
+      ok = false;
+    } else if (!bytes.empty() && bytes != " ") {
+      q.flag = bytes[0];
+      classicOnly_.push_back({csvFile_, line, "a flag of its own"});
     }
   }
   if (!ok) return;
-  const auto blank = [](const std::string& text) { return brainspin::Trim(text).empty(); };
-  if (blank(q.question)) Error(csvFile_, line, Tr("SetSource", "the question is blank"));
-  if (blank(given[0])) Error(csvFile_, line, Tr("SetSource", "the answer is blank"));
-  const int wrongBlanks = int{blank(given[1])} + int{blank(given[2])} + int{blank(given[3])};
-  if (wrongBlanks == 3) {
-    const std::string answer = brainspin::Trim(given[0]);
-    if (answer != "True" && answer != "False" && !answer.empty()) {
-      Error(csvFile_, line,
-            Fill(Tr("SetSource", "a true/false question (no wrong answers) needs the answer True or False, not \"%1\""),
-                 {brainspin::Cp1252ToUtf8(answer)}));
-    }
-    q.answers = {given[0], "", bank::kTrueFalseMarker, ""};
-  } else if (wrongBlanks > 0) {
-    Error(csvFile_, line, Tr("SetSource", "a question needs three wrong answers, or none for a true/false question"));
-  } else {
-    for (size_t a = 1; a < given.size(); ++a) {
-      if (brainspin::Trim(given[a]) == bank::kTrueFalseMarker) {
-        Error(csvFile_, line,
-              Tr("SetSource", "a wrong answer cannot read T/F: the game takes it for the true/false marker"));
-      }
-    }
-    q.answers = given;
-  }
+  if (brainspin::Trim(q.question).empty()) Error(csvFile_, line, Tr("SetSource", "the question is blank"));
   const std::string key = brainspin::Trim(q.question);
   if (!key.empty()) {
     const auto [at, added] = questionLines_.emplace(key, line);
@@ -240,6 +335,26 @@ void Compiler::ReadRow(const CsvRecord& row, bool hasFlag) {
   questions.push_back(std::move(q));
 }
 
+void Compiler::ChooseKind() {
+  const bool misfit = std::any_of(findings_.begin(), findings_.end(), [](const Finding& f) { return f.misfit; });
+  const bool classic = kindName_ == kClassicName || (kindName_ != kUnicodeName && !misfit);
+  result_.kind = classic ? BankKind::Classic : BankKind::Unicode;
+  // A set that is to be classic has every misfit for a fault, as the classic bank's source always had.
+  for (Finding& f : findings_) {
+    if (!f.misfit || classic) {
+      result_.errors.push_back(std::move(f.diagnostic));
+    } else if (!result_.whyUnicode) {
+      result_.whyUnicode = std::move(f.diagnostic);
+    }
+  }
+  if (classic) return;
+  if (!result_.whyUnicode) result_.whyUnicode = Diagnostic{setFile_, kindLine_, "set.txt names the Unicode bank"};
+  for (const Diagnostic& d : classicOnly_) {
+    result_.errors.push_back(
+        {d.file, d.line, d.message + " is kept only by the classic bank, and this set is a Unicode bank"});
+  }
+}
+
 }  // namespace
 
 CompileResult CompileSource(const SourceFiles& files, const std::string& dir) {
@@ -247,36 +362,43 @@ CompileResult CompileSource(const SourceFiles& files, const std::string& dir) {
   Compiler compiler(dir, result);
   compiler.ReadSetText(files.setText);
   compiler.ReadQuestions(files.questionsCsv);
+  compiler.ChooseKind();
   return result;
 }
 
-SourceFiles WriteSource(const bank::BankContent& content) {
-  using brainspin::Cp1252ToUtf8;
+SourceFiles WriteSource(const bank::BankContent& content, BankKind kind) {
   SourceFiles files;
   std::string& set = files.setText;
   set = "# A Brainspin game set: compile it with \"brainspin-qbk build\".\n";
-  set += "title: " + Quoted(Cp1252ToUtf8(content.title)) + "\n";
+  set += "title: " + Quoted(content.title) + "\n";
   for (size_t n = 0; n < content.categoryNames.size(); ++n) {
-    set += "category " + std::to_string(n + 1) + ": " + Quoted(Cp1252ToUtf8(content.categoryNames[n])) + "\n";
+    set += "category " + std::to_string(n + 1) + ": " + Quoted(content.categoryNames[n]) + "\n";
   }
   for (size_t n = 0; n < content.reserved.size(); ++n) {
     if (content.reserved[n].empty()) continue;
-    set += "reserved " + std::to_string(n + 1) + ": " + Quoted(Cp1252ToUtf8(content.reserved[n])) + "\n";
+    set += "reserved " + std::to_string(n + 1) + ": " + Quoted(content.reserved[n]) + "\n";
   }
+  if (kind == BankKind::Unicode) set += std::string(kBankKey) + ": " + kUnicodeName + "\n";
   bool anyFlag = false;
+  size_t wrongColumns = kClassicWrongColumns;
   for (const auto& category : content.questions) {
-    for (const auto& q : category) anyFlag = anyFlag || q.flag != ' ';
+    for (const auto& q : category) {
+      anyFlag = anyFlag || q.flag != ' ';
+      wrongColumns = std::max(wrongColumns, q.answers.empty() ? 0 : q.answers.size() - 1);
+    }
   }
   std::string& csv = files.questionsCsv;
-  csv = "category,question,answer,wrong1,wrong2,wrong3";
-  csv += anyFlag ? ",flag\n" : "\n";
+  const std::vector<std::string> header = HeaderColumns(wrongColumns, anyFlag);
+  for (size_t k = 0; k < header.size(); ++k) csv += (k == 0 ? "" : ",") + header[k];
+  csv += "\n";
   for (size_t c = 0; c < content.questions.size(); ++c) {
     for (const auto& q : content.questions[c]) {
-      const auto& a = q.answers;
-      const bool trueFalse = brainspin::Trim(a[2]) == bank::kTrueFalseMarker && a[1].empty() && a[3].empty();
-      csv += std::to_string(c + 1) + "," + CsvField(Cp1252ToUtf8(q.question)) + "," + CsvField(Cp1252ToUtf8(a[0]));
-      for (size_t k = 1; k < a.size(); ++k) csv += "," + (trueFalse ? std::string{} : CsvField(Cp1252ToUtf8(a[k])));
-      if (anyFlag) csv += "," + (q.flag == ' ' ? std::string{} : CsvField(Cp1252ToUtf8(std::string(1, q.flag))));
+      csv += std::to_string(c + 1) + "," + CsvField(q.question);
+      for (size_t k = 0; k <= wrongColumns; ++k) {
+        csv += "," + (k < q.answers.size() ? CsvField(q.answers[k]) : std::string{});
+      }
+      if (anyFlag)
+        csv += "," + (q.flag == ' ' ? std::string{} : CsvField(brainspin::Cp1252ToUtf8(std::string(1, q.flag))));
       csv += "\n";
     }
   }

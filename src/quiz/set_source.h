@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,8 @@
 #include "trivia/bank_content.h"
 
 // The readable source of a game set: set.txt (title and category names) and questions.csv (one
-// question a row), both UTF-8. CompileSource turns them into a bank's content, checking everything
-// the bank format cannot hold; WriteSource writes a bank's content back as source.
+// question a row), both UTF-8. CompileSource turns them into a bank's content and chooses its kind,
+// checking everything a bank cannot hold; WriteSource writes a bank's content back as source.
 namespace brainspin::quiz {
 
 inline constexpr const char* kSetFile = "set.txt";
@@ -31,12 +32,18 @@ struct Diagnostic {
 struct CompileResult {
   bank::BankContent content;
   std::vector<Diagnostic> errors;  // the content is only good when this is empty
+  // The kind of bank the set is: the one set.txt names ("bank: classic" or "bank: unicode"), else
+  // the classic bank when every text fits it and every question has three wrong answers or none.
+  BankKind kind = BankKind::Classic;
+  std::optional<Diagnostic> whyUnicode;  // for a Unicode bank, the first thing the classic one could not hold
 };
 
 // `dir` names the files in the diagnostics ("sets/GENERAL/questions.csv").
 CompileResult CompileSource(const SourceFiles& files, const std::string& dir);
 
-SourceFiles WriteSource(const bank::BankContent& content);
+// The source of `content`; a Unicode bank's says so in set.txt ("bank: unicode"), so that it
+// builds as one again whatever its texts.
+SourceFiles WriteSource(const bank::BankContent& content, BankKind kind = BankKind::Classic);
 
 // "file:line: message", or "file: message" for line 0.
 std::string FormatDiagnostic(const Diagnostic& d);

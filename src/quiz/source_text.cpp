@@ -9,6 +9,8 @@
 #include "state/files/cp1252.h"
 #include "state/words/words.h"
 #include "trivia/bank_content.h"
+#include "trivia/bank_format.h"
+#include "trivia/unicode_bank.h"
 
 namespace brainspin::quiz {
 namespace {
@@ -37,59 +39,45 @@ std::string DescribeCharacter(std::string_view utf8) {
 
 }  // namespace
 
-std::optional<std::string> FieldText(std::string_view utf8, std::string_view what, size_t width, std::string& error) {
-  const std::string bad = brainspin::FirstUnencodable(utf8);
-  if (!bad.empty()) {
-    //: %1 names a text ("the title", "the question"), %2 a character ("the character 'ł' (U+0142)").
-    error = Fill(Tr("QuizText", "%1 holds %2, which Windows-1252 cannot hold"), {what, DescribeCharacter(bad)});
-    return std::nullopt;
+size_t MostCharacters(TextField field, BankKind kind) {
+  const bool classic = kind == BankKind::Classic;
+  switch (field) {
+    case TextField::Title:
+      return classic ? bank::kTitle.width : bank::kMostTitleCharacters;
+    case TextField::CategoryName:
+      return classic ? bank::kCategoryName[0].width : bank::kMostCategoryCharacters;
+    case TextField::Question:
+      return classic ? bank::kQuestion.width : bank::kMostQuestionCharacters;
+    case TextField::Answer:
+      break;
   }
-  for (const char ch : utf8) {
-    const auto b = static_cast<uint8_t>(ch);
-    if (b < 0x20 || b == 0x7F) {
-      error =
-          Fill(Tr("QuizText", "%1 holds a control character (a line break or a tab); the game shows one line"), {what});
-      return std::nullopt;
-    }
-  }
-  std::string bytes = bank::Unpadded(brainspin::Utf8ToCp1252(utf8));
-  if (bytes.size() > width) {
-    error = Fill(Tr("QuizText", "%1 is %2 characters long; at most %3 fit"),
-                 {what, std::to_string(bytes.size()), std::to_string(width)});
-    return std::nullopt;
-  }
-  return bytes;
+  return classic ? bank::kAnswerA.width : bank::kMostAnswerCharacters;
 }
 
-size_t FirstNonUtf8(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<uint8_t>(text[i]);
-    size_t length = 0;
-    uint32_t least = 0;
-    uint32_t c = 0;
-    if (lead < 0x80) {
-      ++i;
-      continue;
+std::string Unpadded(std::string_view utf8) { return bank::Unpadded(utf8); }
+
+std::string TextProblem(std::string_view utf8, std::string_view what, TextField field, BankKind kind) {
+  //: %1 names a text ("the title", "the question").
+  if (brainspin::FirstNonUtf8(utf8) != std::string_view::npos) return Fill(Tr("QuizText", "%1 is not UTF-8"), {what});
+  if (kind == BankKind::Classic) {
+    if (const std::string bad = brainspin::FirstUnencodable(utf8); !bad.empty()) {
+      //: %1 names a text ("the title", "the question"), %2 a character ("the character 'ł' (U+0142)").
+      return Fill(Tr("QuizText", "%1 holds %2, which Windows-1252 cannot hold"), {what, DescribeCharacter(bad)});
     }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2, least = 0x80, c = lead & 0x1FU;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3, least = 0x800, c = lead & 0x0FU;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4, least = 0x10000, c = lead & 0x07U;
-    } else {
-      return i;
-    }
-    if (i + length > text.size()) return i;
-    for (size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<uint8_t>(text[i + k]);
-      if ((next & 0xC0U) != 0x80) return i;
-      c = (c << 6) | (next & 0x3FU);
-    }
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return i;
-    i += length;
   }
-  return std::string_view::npos;
+  for (size_t i = 0; i < utf8.size();) {
+    if (!brainspin::IsTextCharacter(brainspin::NextCodePoint(utf8, i))) {
+      return Fill(Tr("QuizText", "%1 holds a control character (a line break or a tab); the game shows one line"),
+                  {what});
+    }
+  }
+  const size_t most = MostCharacters(field, kind);
+  const size_t characters = brainspin::CharacterCount(Unpadded(utf8));
+  if (characters > most) {
+    return Fill(Tr("QuizText", "%1 is %2 characters long; at most %3 fit"),
+                {what, std::to_string(characters), std::to_string(most)});
+  }
+  return {};
 }
 
 bool ParseTextEncoding(std::string_view name, TextEncoding& encoding) {

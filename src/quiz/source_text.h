@@ -6,16 +6,30 @@
 #include <string>
 #include <string_view>
 
-// Turning one UTF-8 text of a set's source into the Windows-1252 bytes of a bank field.
+#include "state/files/bank_files.h"
+#include "state/files/utf8_text.h"
+
+// The texts of a set's source as a bank of either kind keeps them, and the encodings quiz files
+// come in.
 namespace brainspin::quiz {
 
-// The bytes of `utf8` for a field `width` bytes wide, trailing spaces removed; or nullopt with
-// `error` saying why it cannot be stored ("the question is 80 characters long; at most 72 fit").
-// `what` names the text in the message.
-std::optional<std::string> FieldText(std::string_view utf8, std::string_view what, size_t width, std::string& error);
+// The texts of a set, each with its limits in the two kinds of bank.
+enum class TextField { Title, CategoryName, Question, Answer };
+
+// The most characters the text holds in a bank of `kind`: the classic bank's field width (a byte
+// a character in Windows-1252), the Unicode bank's limit.
+size_t MostCharacters(TextField field, BankKind kind);
+
+// Why `utf8` cannot be that text in a bank of `kind`, after `what`, which names it ("the question
+// is 80 characters long; at most 72 fit", "the answer holds the character 'ż' (U+017C), which
+// Windows-1252 cannot hold"); empty when it can. Trailing spaces do not count: a bank drops them.
+std::string TextProblem(std::string_view utf8, std::string_view what, TextField field, BankKind kind);
+
+// `utf8` as a bank keeps it: without trailing spaces.
+std::string Unpadded(std::string_view utf8);
 
 // The offset of the first byte of `text` that is not part of well-formed UTF-8, or npos.
-size_t FirstNonUtf8(std::string_view text);
+using brainspin::FirstNonUtf8;
 
 // The text encodings a quiz file may come in; UTF-8 unless the player says otherwise.
 enum class TextEncoding { Utf8, Windows1252, Latin1 };

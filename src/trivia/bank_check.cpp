@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "state/files/cp1252.h"
 #include "state/files/game_directory.h"
 #include "state/words/words.h"
 #include "trivia/bank_format.h"
+#include "trivia/unicode_bank.h"
 
 namespace brainspin::bank {
 namespace {
@@ -25,6 +27,17 @@ bool IsPlainNumber(std::string_view text) {
     while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
   }
   return digits > 0 && i == text.size();
+}
+
+HeaderText ClassicHeaderText(std::string_view header) {
+  HeaderText text;
+  const auto utf8 = [&](const FixedField& field) { return Cp1252ToUtf8(Trim(ReadField(header, field))); };
+  text.title = utf8(kTitle);
+  for (size_t c = 0; c < kCategoryCount; ++c) {
+    text.categories[c] = utf8(kCategoryName[c]);
+    text.counts[c] = CountFieldValue(ReadField(header, kCount[c])).value_or(0);
+  }
+  return text;
 }
 
 }  // namespace
@@ -44,6 +57,7 @@ bool IsPlainCount(std::string_view field) {
 
 HeaderCheck CheckHeader(std::string_view head, int64_t fileSize) {
   HeaderCheck result;
+  if (head.size() >= kHeaderSize) result.text = ClassicHeaderText(head);
   if (fileSize < static_cast<int64_t>(kHeaderSize) || head.size() < kHeaderSize) {
     result.problem =
         Fill(Tr("BankCheck", "the file is %1 bytes long, shorter than the %2-byte header of a question bank"),
@@ -92,6 +106,34 @@ HeaderCheck ReadBankHeader(const std::string& path) {
   HeaderCheck result = CheckHeader(*head, static_cast<int64_t>(size));
   result.head = std::move(*head);
   return result;
+}
+
+HeaderCheck CheckBankBytes(std::string_view bytes, BankKind kind) {
+  if (kind == BankKind::Unicode) return CheckUnicodeBank(bytes);
+  HeaderCheck result = CheckHeader(bytes, static_cast<int64_t>(bytes.size()));
+  result.head = std::string(bytes.substr(0, kHeaderSize));
+  return result;
+}
+
+HeaderCheck CheckBankFile(const std::string& path) {
+  if (BankKindOf(path) != BankKind::Unicode) return ReadBankHeader(path);
+  const auto bytes = ReadFileBytes(path, static_cast<size_t>(kMostUnicodeBankBytes) + 1);
+  HeaderCheck result;
+  if (!bytes) {
+    result.problem = "the file cannot be read";
+  } else if (bytes->size() > static_cast<size_t>(kMostUnicodeBankBytes)) {
+    result.problem = "the file is larger than any question bank can be";
+  } else {
+    result = CheckUnicodeBank(*bytes);
+  }
+  return result;
+}
+
+HeaderText HeaderTextOf(const BankLayout& layout) {
+  HeaderText text =
+      layout.kind == BankKind::Unicode ? DecodeUnicodeHeader(layout.header) : ClassicHeaderText(layout.header);
+  for (size_t c = 0; c < kCategoryCount; ++c) text.counts[c] = layout.categoryIndex[c].count;
+  return text;
 }
 
 int CategoryOfQuestion(const BankLayout& layout, int32_t question) {

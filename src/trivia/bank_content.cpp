@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "state/files/cp1252.h"
 #include "trivia/bank_format.h"
+#include "trivia/unicode_bank.h"
 
 namespace brainspin::bank {
 namespace {
@@ -15,6 +17,14 @@ std::string CountText(size_t count) {
   char text[8];
   std::snprintf(text, sizeof text, "%3zu", count);
   return text;
+}
+
+void WriteText(std::string& record, const FixedField& field, std::string_view utf8) {
+  WriteField(record, field, Utf8ToCp1252(utf8));
+}
+
+std::string ReadText(std::string_view record, const FixedField& field) {
+  return Cp1252ToUtf8(Unpadded(ReadField(record, field)));
 }
 
 }  // namespace
@@ -32,19 +42,25 @@ size_t QuestionCount(const BankContent& content) {
 
 std::string EncodeBank(const BankContent& content) {
   std::string header(kHeaderSize, ' ');
-  WriteField(header, kTitle, content.title);
+  WriteText(header, kTitle, content.title);
   for (size_t c = 0; c < kCategoryName.size(); ++c) {
-    WriteField(header, kCategoryName[c], content.categoryNames[c]);
+    WriteText(header, kCategoryName[c], content.categoryNames[c]);
     WriteField(header, kCount[c], CountText(content.questions[c].size()));
   }
-  for (size_t r = 0; r < kReserved.size(); ++r) WriteField(header, kReserved[r], content.reserved[r]);
+  for (size_t r = 0; r < kReserved.size(); ++r) WriteText(header, kReserved[r], content.reserved[r]);
   std::string bank = header;
   for (const auto& category : content.questions) {
     for (const QuestionRecord& q : category) {
       std::string record(kQuestionSize, ' ');
       WriteField(record, kFlag, std::string_view(&q.flag, 1));
-      WriteField(record, kQuestion, q.question);
-      for (size_t a = 0; a < kAnswers.size(); ++a) WriteField(record, kAnswers[a], q.answers[a]);
+      WriteText(record, kQuestion, q.question);
+      if (IsTrueFalse(q)) {
+        WriteText(record, kAnswerA, q.answers[0]);
+        WriteField(record, kAnswerC, kTrueFalseMarker);
+      } else {
+        for (size_t a = 0; a < kAnswers.size() && a < q.answers.size(); ++a)
+          WriteText(record, kAnswers[a], q.answers[a]);
+      }
       bank += record;
     }
   }
@@ -53,11 +69,10 @@ std::string EncodeBank(const BankContent& content) {
 
 BankContent DecodeBank(std::string_view bank, const BankLayout& layout) {
   BankContent content;
-  content.title = Unpadded(ReadField(layout.header, kTitle));
-  for (size_t c = 0; c < kCategoryName.size(); ++c) {
-    content.categoryNames[c] = Unpadded(ReadField(layout.header, kCategoryName[c]));
-  }
-  for (size_t r = 0; r < kReserved.size(); ++r) content.reserved[r] = Unpadded(ReadField(layout.header, kReserved[r]));
+  content.title = ReadText(layout.header, kTitle);
+  for (size_t c = 0; c < kCategoryName.size(); ++c)
+    content.categoryNames[c] = ReadText(layout.header, kCategoryName[c]);
+  for (size_t r = 0; r < kReserved.size(); ++r) content.reserved[r] = ReadText(layout.header, kReserved[r]);
   for (size_t c = 0; c < layout.categoryIndex.size(); ++c) {
     const CategoryRange& range = layout.categoryIndex[c];
     for (int32_t q = range.first; q < range.first + range.count; ++q) {
@@ -66,12 +81,21 @@ BankContent DecodeBank(std::string_view bank, const BankLayout& layout) {
       const std::string_view record = bank.substr(offset, kQuestionSize);
       QuestionRecord out;
       out.flag = ReadField(record, kFlag)[0];
-      out.question = Unpadded(ReadField(record, kQuestion));
-      for (size_t a = 0; a < kAnswers.size(); ++a) out.answers[a] = Unpadded(ReadField(record, kAnswers[a]));
+      out.question = ReadText(record, kQuestion);
+      for (const FixedField& field : kAnswers) out.answers.push_back(ReadText(record, field));
+      if (out.answers[2] == kTrueFalseMarker && out.answers[1].empty() && out.answers[3].empty()) out.answers.resize(1);
       content.questions[c].push_back(std::move(out));
     }
   }
   return content;
+}
+
+std::string EncodeBankAs(const BankContent& content, BankKind kind) {
+  return kind == BankKind::Unicode ? EncodeUnicodeBank(content) : EncodeBank(content);
+}
+
+BankContent DecodeBankAs(std::string_view bank, const BankLayout& layout) {
+  return layout.kind == BankKind::Unicode ? DecodeUnicodeBank(bank, layout) : DecodeBank(bank, layout);
 }
 
 }  // namespace brainspin::bank

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "state/files/bank_files.h"
 #include "state/files/fixed_field.h"
 #include "state/model/game_state.h"
+#include "trivia/bank_content.h"
 
 // The question bank file ("*.QBK"): a 288-byte header followed by 193-byte question records, all
 // fixed-width Windows-1252 text padded with spaces.
@@ -61,12 +63,32 @@ constexpr int64_t kMostBankBytes = QuestionOffset(int64_t{kMostQuestionsPerCateg
 
 namespace brainspin {
 
-// The 30-character name field of category c (0 to 5) of the loaded set; "" for any other c.
+// The loaded set, whatever the kind of its bank (setFilePath's extension names it). Texts are UTF-8.
+
+BankKind LoadedBankKind(const GameState& state);
+
+// The title of the loaded set, trimmed.
+std::string SetTitle(const GameState& state);
+
+// The name of category c (0 to 5) of the loaded set: a classic bank's 30-character field at its
+// full width, a Unicode bank's name as it stands; "" for any other c.
 std::string CategoryName(const GameState& state, int16_t category);
 
-// Reads question record q of the loaded bank into currentQuestion, opening the file afresh for
-// the one read. False (currentQuestion untouched) when q is not a question of the loaded set
-// (0 to totalQuestions - 1) or the record cannot be read.
+// Reads question record q of the loaded bank into currentQuestion (a classic bank's 193 bytes, a
+// Unicode bank's lines of that record), opening the file afresh for the one read. False
+// (currentQuestion untouched) when q is not a question of the loaded set (0 to totalQuestions -
+// 1) or the record cannot be read, or no longer reads as a record.
 bool ReadQuestion(GameState& state, int32_t question);
+
+// currentQuestion as texts: a classic record's question and answers at their fields' full width
+// (trailing spaces kept), a true/false one with its answer alone.
+bank::QuestionRecord CurrentQuestion(const GameState& state);
+
+// Where the records of a category lie in the loaded bank's file: their first byte and how many.
+struct ByteSpan {
+  int64_t from = 0;
+  int64_t length = 0;
+};
+ByteSpan CategoryBytes(const GameState& state, CategoryRange range);
 
 }  // namespace brainspin

@@ -3,6 +3,7 @@
 #include "trivia/banner_scroller.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "state/model/settings.h"
 #include "state/rules/player_settings.h"
@@ -32,27 +33,35 @@ void BannerScroller::StartBanner() {
 
 bool BannerScroller::RenderBanner() {
   GameState& s = game_.state;
-  std::string line = BannerLine(s.bannerText);
+  std::string line = BannerShown(s, BannerLine(s.bannerText));
+  // Where each character starts: a shortened text ends between two.
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) starts.push_back(i);
+  }
+  starts.push_back(line.size());
   const int gap = canvas_.TextWidth(std::string(kBannerGapSpaces, ' '));
   int width = canvas_.TextWidth(line) + gap;
   const bool tooWide = width > kMostBannerWidth;
+  size_t characters = starts.size() - 1;
   if (tooWide) {
     // The longest start of the text whose picture still fits.
     size_t fits = 0;
-    size_t over = line.size();
+    size_t over = characters;
     while (over - fits > 1) {
       const size_t mid = fits + (over - fits) / 2;
-      if (canvas_.TextWidth(line.substr(0, mid)) + gap <= kMostBannerWidth) {
+      if (canvas_.TextWidth(line.substr(0, starts[mid])) + gap <= kMostBannerWidth) {
         fits = mid;
       } else {
         over = mid;
       }
     }
-    line.resize(fits);
+    line.resize(starts[fits]);
+    characters = fits;
     width = canvas_.TextWidth(line) + gap;
   }
   width_ = std::clamp(width, 0, kMostBannerWidth);
-  shownLength_ = static_cast<int>(line.size());
+  shownLength_ = static_cast<int>(characters);
   canvas_.ResizePicture(width_);
   s.bannerRendered = true;
   for (int x = 0; x <= width_; x += kGreyTile) canvas_.TileGrey(x);
@@ -113,15 +122,17 @@ void BannerScroller::SetBannerOnOff(int16_t index) {
 
 void BannerScroller::EditBannerText() {
   GameState& s = game_.state;
-  const auto entered = dialog_.RunBannerDialog(s.bannerText);
+  const std::string shown = BannerShown(s, s.bannerText);
+  const auto entered = dialog_.RunBannerDialog(shown);
   // Closing the dialog without OK changes nothing: going on with an older accepted text (or an
   // empty one) would overwrite the set's banner file with something the player did not ask for.
   if (!entered) return;
-  // OK without an edit: the text and its file stay exactly as they are.
-  if (*entered == s.bannerText) return;
+  // OK without an edit: the text and its file stay exactly as they are, bytes the way through the
+  // text box would change (one the code page leaves undefined) included.
+  if (*entered == shown) return;
   const std::string oldText = s.bannerText;
   const std::string oldDialogText = s.bannerDialogText;
-  s.bannerDialogText = Trim(*entered) + std::string(kBannerTrailingSpaces, ' ');
+  s.bannerDialogText = Trim(BannerStored(s, *entered)) + std::string(kBannerTrailingSpaces, ' ');
   s.bannerText = s.bannerDialogText;
   // With no set loaded there is no banner file: the text lasts until a set is chosen.
   if (!s.setStem.empty()) {

@@ -39,7 +39,7 @@ constexpr int kBannerTrailingSpaces = 20;
 inline constexpr const char* kBannerTitle = TR_NOOP("Banner", "Banner Text");
 
 // The pictures the banner draws on: the hidden Banner picture and the window's strip. Texts are
-// Windows-1252 bytes, drawn and measured bold at 10 points.
+// UTF-8, drawn and measured bold at 10 points.
 class BannerCanvas {
  public:
   virtual ~BannerCanvas() = default;
@@ -71,8 +71,8 @@ class BannerTimer {
 class BannerDialogPort {
  public:
   virtual ~BannerDialogPort() = default;
-  // Shows `text` (Windows-1252) for editing. The text when OK is pressed, nullopt when the dialog
-  // was closed another way.
+  // Shows `text` (UTF-8, line breaks CR LF) for editing. The text when OK is pressed, nullopt when
+  // the dialog was closed another way.
   virtual std::optional<std::string> RunBannerDialog(const std::string& text) = 0;
 };
 

@@ -17,10 +17,19 @@ std::string BuildBannerText(const GameState& state, const GameDirectory& dir) {
   if (const auto path = dir.Find(BannerFileName(state))) {
     if (auto bytes = ReadFileBytes(*path, kMostBannerFileBytes)) return *bytes;
   }
-  // The banner shows Windows-1252 text, as the set's title is.
-  //: The banner's text until the player writes one; %1 is the set's title. The banner shows only the
-  //: letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.
-  return Fill(Utf8ToCp1252(Tr("Banner", "Welcome to %1!")), {Trim(ReadField(state.setHeader, bank::kTitle))});
+  //: The banner's text until the player writes one; %1 is the set's title. A classic set's banner
+  //: shows only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.
+  const std::string welcome = Tr("Banner", "Welcome to %1!");
+  if (LoadedBankKind(state) == BankKind::Unicode) return Fill(welcome, {SetTitle(state)});
+  return Fill(Utf8ToCp1252(welcome), {Trim(ReadField(state.setHeader, bank::kTitle))});
+}
+
+std::string BannerShown(const GameState& state, const std::string& text) {
+  return LoadedBankKind(state) == BankKind::Unicode ? text : Cp1252ToUtf8(text);
+}
+
+std::string BannerStored(const GameState& state, const std::string& utf8) {
+  return LoadedBankKind(state) == BankKind::Unicode ? utf8 : Utf8ToCp1252(utf8, '?');
 }
 
 std::string BannerLinkProblem(const GameState& state, const GameDirectory& dir) {

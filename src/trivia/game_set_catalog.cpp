@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "state/files/ascii.h"
-#include "state/files/cp1252.h"
-#include "state/files/fixed_field.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_format.h"
 #include "trivia/game_sets.h"
@@ -14,19 +12,13 @@
 namespace brainspin {
 namespace {
 
-std::string FieldText(const std::string& header, const FixedField& field) {
-  return Cp1252ToUtf8(Trim(ReadField(header, field)));
-}
-
 // The loader's own check decides whether a bank is sound; the categories and counts are shown
-// whenever the header is whole.
+// whenever the header could be read.
 void Describe(CatalogEntry& entry, const bank::HeaderCheck& check) {
-  if (check.head.size() >= bank::kHeaderSize) {
+  if (check.text) {
     entry.headerRead = true;
-    for (size_t c = 0; c < kCategoryCount; ++c) {
-      entry.categories[c] = FieldText(check.head, bank::kCategoryName[c]);
-      entry.counts[c] = bank::CountFieldValue(ReadField(check.head, bank::kCount[c])).value_or(0);
-    }
+    entry.categories = check.text->categories;
+    entry.counts = check.text->counts;
   }
   if (!check.layout) {
     entry.problem = check.problem;
@@ -42,10 +34,10 @@ void Describe(CatalogEntry& entry, const bank::HeaderCheck& check) {
 CatalogEntry DescribeBank(const GameSetEntry& set) {
   CatalogEntry entry;
   entry.fileName = set.path.substr(set.path.find_last_of('/') + 1);
-  entry.title = Cp1252ToUtf8(EntryCaption(set));
+  entry.title = EntryCaption(set);
   entry.titled = !Trim(set.title).empty();
-  // Only the header is read, with the loader's own check.
-  Describe(entry, bank::ReadBankHeader(set.path));
+  // With the loader's own check: a classic bank's header, a Unicode bank whole.
+  Describe(entry, bank::CheckBankFile(set.path));
   return entry;
 }
 

@@ -13,6 +13,7 @@
 #include "trivia/bank_check.h"
 #include "trivia/bank_format.h"
 #include "trivia/banner_text.h"
+#include "trivia/unicode_bank.h"
 
 namespace brainspin {
 namespace {
@@ -22,9 +23,16 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string TitleCaption(const std::string& header, const std::string& path) {
-  const std::string title = Trim(ReadField(header, bank::kTitle));
-  return title.empty() ? FileName(path) : title;
+// The title field of the bank at `path` as its kind holds it, in UTF-8 (a classic field at its full
+// width); "" when the file cannot be read.
+std::string ReadTitle(const std::string& path) {
+  if (BankKindOf(path) == BankKind::Unicode) {
+    // The title is on the second line.
+    const auto start = ReadFileBytes(path, static_cast<size_t>(2 * bank::kMostLineBytes)).value_or(std::string{});
+    return bank::DecodeUnicodeHeader(start).title;
+  }
+  const std::string head = ReadFileBytes(path, bank::kHeaderSize).value_or(std::string(bank::kHeaderSize, ' '));
+  return Cp1252ToUtf8(ReadField(head, bank::kTitle));
 }
 
 // What follows a set that cannot be loaded: the game that was going on goes on; with none yet (at
@@ -71,6 +79,7 @@ void ChooseRowSounds(Game& game, const GameDirectory& dir) {
 void ApplyGameSet(Game& game, const GameDirectory& dir, bank::BankLayout layout) {
   GameState& s = game.state;
   s.setHeader = std::move(layout.header);
+  s.questionOffsets = std::move(layout.questionOffsets);
   s.setStem = GameSetStem(s.setFilePath);
   s.bannerText = BuildBannerText(s, dir);
   s.categoryIndex = layout.categoryIndex;
@@ -105,19 +114,21 @@ std::string GameSetStem(const std::string& path) {
 
 std::vector<std::string> FindGameSets(GameState& state, const GameDirectory& dir) {
   std::vector<GameSetEntry> list;
-  for (const std::string& name : dir.ListEndingWith(kBankExtension)) {
-    // A file called only ".QBK" has no stem to name its companion files by.
-    if (name.size() <= std::char_traits<char>::length(kBankExtension)) continue;
-    const std::string path = dir.PathFor(name);
-    const std::string head = ReadFileBytes(path, bank::kHeaderSize).value_or(std::string(bank::kHeaderSize, ' '));
-    list.push_back({ReadField(head, bank::kTitle), path});
+  for (const BankFileKind& kind : kBankFileKinds) {
+    const std::string extension = kind.extension;
+    for (const std::string& name : dir.ListEndingWith(extension)) {
+      // A file called only ".QBK" has no stem to name its companion files by.
+      if (name.size() <= extension.size()) continue;
+      const std::string path = dir.PathFor(name);
+      list.push_back({ReadTitle(path), path});
+    }
   }
   // In the order the player reads the captions; equal captions by path.
   std::stable_sort(list.begin(), list.end(), [](const GameSetEntry& a, const GameSetEntry& b) {
     const std::string captionA = EntryCaption(a);
     const std::string captionB = EntryCaption(b);
-    if (ReadingOrderLess(captionA, captionB)) return true;
-    if (ReadingOrderLess(captionB, captionA)) return false;
+    if (ReadingOrderLessUtf8(captionA, captionB)) return true;
+    if (ReadingOrderLessUtf8(captionB, captionA)) return false;
     return LessNoCase(a.path, b.path);
   });
   state.gameSetList = std::move(list);
@@ -141,7 +152,8 @@ std::string WindowCaption(const std::string& setCaption) { return kWindowCaption
 
 std::string CurrentGameSetCaption(const GameState& state) {
   if (state.setFilePath.empty()) return kNoGameSetCaption;
-  return TitleCaption(state.setHeader, state.setFilePath);
+  const std::string title = SetTitle(state);
+  return title.empty() ? FileName(state.setFilePath) : title;
 }
 
 std::string ChooseGameSet(Game& game, const GameDirectory& dir, int index) {
@@ -155,7 +167,7 @@ std::string ChooseGameSet(Game& game, const GameDirectory& dir, int index) {
       std::find_if(list.begin(), list.end(), [&](const GameSetEntry& e) { return EntryCaption(e) == caption; });
   if (entry == list.end()) return WindowCaption(caption);
   const std::string path = entry->path;
-  bank::HeaderCheck check = bank::ReadBankHeader(path);
+  bank::HeaderCheck check = bank::CheckBankFile(path);
   if (!check.layout) {
     ReportDamagedBank(game, path, check.problem);
     return WindowCaption(CurrentGameSetCaption(game.state));
@@ -182,7 +194,7 @@ std::string ChooseFirstLoadableGameSet(Game& game, const GameDirectory& dir) {
 }
 
 bool LoadGameSet(Game& game, const GameDirectory& dir) {
-  bank::HeaderCheck check = bank::ReadBankHeader(game.state.setFilePath);
+  bank::HeaderCheck check = bank::CheckBankFile(game.state.setFilePath);
   if (!check.layout) {
     ReportDamagedBank(game, game.state.setFilePath, check.problem);
     return false;

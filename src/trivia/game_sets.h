@@ -10,11 +10,11 @@
 #include "state/model/game.h"
 #include "state/words/words.h"
 
-// Game sets: the question banks ("*.QBK") of the game directory and the companion files that share
-// a bank's stem (symbol sheets, per-set sounds, the saved games and the banner text).
+// Game sets: the question banks of the game directory, of either kind ("*.QBK", "*.QBU":
+// state/files/bank_files.h), and the companion files that share a bank's stem (symbol sheets,
+// per-set sounds, the saved games and the banner text).
 namespace brainspin {
 
-inline constexpr const char* kBankExtension = set_file_names::kBankExtension;
 inline constexpr const char* kNoGameSetCaption = "<empty>";
 inline constexpr const char* kWindowCaptionPrefix = "Brainspin: ";
 inline constexpr const char* kGameSetNotLoadedTitle = TR_NOOP("GameSets", "Game Set Not Loaded");
@@ -25,15 +25,14 @@ inline constexpr size_t kStemLength = 7;
 // whole name before the extension when it is shorter (the directory never lends characters).
 std::string GameSetStem(const std::string& path);
 
-// FindGameSets: reads the title of every bank of the directory into gameSetList (the 40-character
-// title field as read, and the full path; sorted by the caption shown, without regard to letter
-// case, and by path for equal captions) and returns the
-// captions of the New Game submenu in that order: each title trimmed, or the file name when the
-// title is blank. No bank gives the single caption "<empty>". Captions are Windows-1252 bytes.
+// FindGameSets: reads the title of every bank of the directory into gameSetList (the title as read,
+// a classic bank's 40-character field at full width, and the full path; sorted by the caption
+// shown, as people read a list, and by path for equal captions) and returns the captions of the
+// New Game submenu in that order: each title trimmed, or the file name when the title is blank.
+// No bank gives the single caption "<empty>". Titles and captions are UTF-8.
 std::vector<std::string> FindGameSets(GameState& state, const GameDirectory& dir);
 
-// The caption a set shows under New Game: its title, or its file name when the title is blank
-// (Windows-1252).
+// The caption a set shows under New Game: its title, or its file name when the title is blank.
 std::string EntryCaption(const GameSetEntry& entry);
 
 // The New Game captions of the sets in gameSetList, as FindGameSets returns them.
@@ -51,7 +50,7 @@ std::string ChooseGameSet(Game& game, const GameDirectory& dir, int index);
 // caption, as ChooseGameSet does ("Brainspin: <empty>" when no set loads).
 std::string ChooseFirstLoadableGameSet(Game& game, const GameDirectory& dir);
 
-// LoadGameSet: loads the bank at setFilePath: header, stem, banner text, category index, symbol
+// LoadGameSet: loads the bank at setFilePath (either kind): header, stem, banner text, category index, symbol
 // sheet paths, the reels of the current mode, the row sounds, a fresh questionUsed, and a new
 // game's wager limit, bonus pool and collection. False, with a message and nothing changed, when
 // the bank is damaged.

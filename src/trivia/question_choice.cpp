@@ -9,11 +9,11 @@
 
 namespace brainspin {
 
-std::string ShuffleAnswerOrder(RandomSource& random) {
-  std::string order = "0123";
+std::string ShuffleAnswerOrder(RandomSource& random, int answers) {
+  std::string order = std::string("0123456789").substr(0, static_cast<size_t>(std::clamp(answers, 1, 10)));
   for (int pass = 0; pass < kShufflePasses; ++pass) {
-    for (size_t p = 0; p < 4; ++p) {
-      const auto r = static_cast<size_t>(RandomBelow(random, 4));
+    for (size_t p = 0; p < order.size(); ++p) {
+      const auto r = static_cast<size_t>(RandomBelow(random, static_cast<int>(order.size())));
       std::swap(order[p], order[r]);
     }
   }

@@ -14,10 +14,11 @@ namespace brainspin {
 constexpr int kShufflePasses = 77;
 constexpr int kAttemptsBeforeReset = 499;
 
-// The answer order of a four-answer question: "0123" shuffled in 77 passes, each pass swapping
-// every position p (1 to 4) with a random position r (1 to 4). Character k (from 1) names the row
-// that shows answer k (A to D).
-std::string ShuffleAnswerOrder(RandomSource& random);
+// The answer order of a question of up to `answers` answers: "0123" (or "012345" for six)
+// shuffled in 77 passes, each pass swapping every position p (1 to `answers`) with a random
+// position r (1 to `answers`). Character k (from 1) names the row that shows answer k (A, the right
+// one, first). A question of fewer answers takes the digits below its count, in their order.
+std::string ShuffleAnswerOrder(RandomSource& random, int answers = 4);
 
 // True when the category's range lies inside both the bank and questionUsed, with at least one
 // question: only then can a question of it be asked. The counts come from a file, so they are

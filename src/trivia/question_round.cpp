@@ -21,10 +21,6 @@ std::string HeldWin(const GameState& s) {
   return FormatCredits(static_cast<double>(s.winMultiplier) * static_cast<double>(s.lastWager));
 }
 
-bool IsTrueFalse(const std::string& record) {
-  return Trim(ReadField(record, bank::kAnswerC)) == bank::kTrueFalseMarker;
-}
-
 }  // namespace
 
 bool QuestionRound::AskQuestion(int16_t category) {
@@ -32,10 +28,13 @@ bool QuestionRound::AskQuestion(int16_t category) {
   if (stage_ != RoundStage::Closed || !CategoryCanBeAsked(s, category)) return false;
   RandomSource& random = *game_.ports.random;
   random.Reseed();
-  answerOrder_ = ShuffleAnswerOrder(random);
+  // Shuffled before the question is known, for as many answers as the bank's questions may have.
+  const bool classic = LoadedBankKind(s) == BankKind::Classic;
+  answerOrder_ = ShuffleAnswerOrder(random, classic ? kClassicAnswerRows : kAnswerRows);
   const auto question = ChooseQuestion(s, category, random);
   if (!question) return false;
-  if (!ReadQuestion(s, *question)) {
+  const bank::QuestionRecord asked = ReadQuestion(s, *question) ? CurrentQuestion(s) : bank::QuestionRecord{};
+  if (asked.answers.empty()) {
     // Not shown, so not asked: the question stays available for a later win.
     s.questionUsed[static_cast<size_t>(*question)] = 0;
     return false;
@@ -49,17 +48,18 @@ bool QuestionRound::AskQuestion(int16_t category) {
   view.background = kPanelAsking;
   //: The question panel's caption while the question waits; %1 is the win it holds, "1,250".
   view.caption = Fill(Tr("QuestionPanel", "For %1 credits..."), {HeldWin(s)});
-  view.question = ReadField(s.currentQuestion, bank::kQuestion);
-  if (IsTrueFalse(s.currentQuestion)) {
-    view.buttonShown[2] = false;
-    view.buttonShown[3] = false;
-    view.answers = {"True", "False", "", ""};
+  view.question = asked.question;
+  const size_t answers = bank::IsTrueFalse(asked) ? 2 : asked.answers.size();
+  view.rows = static_cast<int16_t>(classic ? kClassicAnswerRows : answers);
+  for (size_t row = answers; row < kAnswerRows; ++row) view.buttonShown[row] = false;
+  if (bank::IsTrueFalse(asked)) {
+    view.answers[0] = "True";
+    view.answers[1] = "False";
     view.trueFalse = true;
   } else {
-    for (size_t k = 0; k < bank::kAnswers.size(); ++k) {
-      const auto row = static_cast<size_t>(answerOrder_[k] - '0');
-      view.answers[row] = ReadField(s.currentQuestion, bank::kAnswers[k]);
-    }
+    // The order's digits of the rows this question has, in their shuffled order.
+    std::erase_if(answerOrder_, [answers](char digit) { return static_cast<size_t>(digit - '0') >= answers; });
+    for (size_t k = 0; k < answers; ++k) view.answers[static_cast<size_t>(answerOrder_[k] - '0')] = asked.answers[k];
   }
   view.message = Trim(CategoryName(s, category));
   view.shown = true;
@@ -79,7 +79,8 @@ void QuestionRound::AnswerQuestion(int16_t index) {
   if (!view_.buttonShown[row] || !view_.buttonEnabled[row]) return;
   view_.buttonEnabled.fill(false);
   stage_ = RoundStage::Judged;
-  const std::string answerA = Trim(ReadField(game_.state.currentQuestion, bank::kAnswerA));
+  const bank::QuestionRecord asked = CurrentQuestion(game_.state);
+  const std::string answerA = asked.answers.empty() ? std::string{} : Trim(asked.answers.front());
   view_.answerColor[row] = kAnswerChosen;
   Judge(Trim(view_.answers[row]) == answerA);
 }

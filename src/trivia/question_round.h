@@ -11,7 +11,10 @@
 
 namespace brainspin {
 
-constexpr int kAnswerRows = 4;
+// The answer rows of the panel: a classic bank's question has four (a true/false one uses the
+// first two), a Unicode bank's question two to six.
+constexpr int kAnswerRows = 6;
+constexpr int kClassicAnswerRows = 4;
 
 // Palette colours of the question panel.
 constexpr int16_t kPanelAsking = 3;    // teal
@@ -20,13 +23,14 @@ constexpr int16_t kPanelWrong = 12;    // red
 constexpr int16_t kAnswerPlain = 15;   // white
 constexpr int16_t kAnswerChosen = 14;  // yellow
 
-// Everything the question panel Frame1 shows. Texts are Windows-1252 bytes, unchanged from the
-// bank (trailing spaces included); the panel shows them as plain text.
+// Everything the question panel Frame1 shows. Texts are UTF-8, unchanged from the bank (a classic
+// field's trailing spaces included); the panel shows them as plain text.
 struct QuestionPanelView {
   bool shown = false;                              // Frame1
   std::string caption;                             // Frame1's caption, the game's own words in UTF-8
   int16_t background = kPanelAsking;               // palette index
   std::string question;                            // labQuestion
+  int16_t rows = kClassicAnswerRows;               // the answer rows the question lays out
   std::array<std::string, kAnswerRows> answers{};  // labAnswer(i), as the bank writes them
   bool trueFalse = false;  // answers 0 and 1 are "True" and "False", shown in the player's language
   std::array<int16_t, kAnswerRows> answerColor{};  // palette index of labAnswer(i)

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "state/files/bank_files.h"
 #include "state/files/set_file_names.h"
 #include "state/files/sound_files.h"
 #include "trivia/game_sets.h"
@@ -80,8 +81,8 @@ std::string FileName(const std::string& path) { return fs::path(path).filename()
 std::vector<std::string> AllBanks(const GameDirectory& dir) {
   std::vector<std::string> banks;
   for (const std::string& folder : dir.searchPath()) {
-    for (const std::string& name : ListEndingWithIn(folder, names::kBankExtension)) {
-      banks.push_back(JoinPath(folder, name));
+    for (const BankFileKind& kind : kBankFileKinds) {
+      for (const std::string& name : ListEndingWithIn(folder, kind.extension)) banks.push_back(JoinPath(folder, name));
     }
   }
   return banks;

@@ -18,14 +18,14 @@ constexpr const char* kRecordTitle = TR_NOOP("Record", "Record of All Games");
 
 }  // namespace
 
-uint64_t CategoryFingerprint(std::string_view bankBytes, CategoryRange range) {
+uint64_t CategoryFingerprint(std::string_view bankBytes, const GameState& state, CategoryRange range) {
   const std::string count = std::to_string(range.count) + ":";
   uint64_t hash = Digest(count);
-  if (range.count <= 0 || range.first < 0) return hash;
-  const auto from = static_cast<size_t>(bank::QuestionOffset(range.first));
-  const auto length = static_cast<size_t>(range.count) * bank::kQuestionSize;
+  const ByteSpan span = CategoryBytes(state, range);
+  if (span.length <= 0) return hash;
+  const auto from = static_cast<size_t>(span.from);
   if (from >= bankBytes.size()) return hash;
-  return Digest(bankBytes.substr(from, length), hash);
+  return Digest(bankBytes.substr(from, static_cast<size_t>(span.length)), hash);
 }
 
 SetHistory::~SetHistory() { Flush(); }
@@ -81,10 +81,11 @@ void SetHistory::GameSetApplied() {
   bankPath_ = s.setFilePath;
   if (fileName_.empty()) return;
   // Only the records the header counts are read: bytes past them are never the game's.
+  const ByteSpan records = CategoryBytes(s, {static_cast<int16_t>(s.totalQuestions), 0});
   const auto bank =
-      ReadFileBytes(s.setFilePath, static_cast<size_t>(bank::QuestionOffset(s.totalQuestions))).value_or(std::string{});
+      ReadFileBytes(s.setFilePath, static_cast<size_t>(records.from + records.length)).value_or(std::string{});
   std::array<uint64_t, kCategoryCount> prints{};
-  for (size_t c = 0; c < kCategoryCount; ++c) prints[c] = CategoryFingerprint(bank, s.categoryIndex[c]);
+  for (size_t c = 0; c < kCategoryCount; ++c) prints[c] = CategoryFingerprint(bank, s, s.categoryIndex[c]);
   AdoptStemRecord(prints);
   if (auto read = ReadRecord()) record_ = std::move(*read);
 

@@ -102,8 +102,8 @@ class SetHistory final : public HistoryPort {
 // two banks whose names end alike keep records of their own.
 std::string SetRecordFileName(const std::string& bankPath);
 
-// A digest of a category's records in the bank file (and of their number): a bank whose category
-// changed gets a fresh question order for it.
-uint64_t CategoryFingerprint(std::string_view bankBytes, CategoryRange range);
+// A digest of a category's records in the bank file of the set loaded in `state` (and of their
+// number): a bank whose category changed gets a fresh question order for it.
+uint64_t CategoryFingerprint(std::string_view bankBytes, const GameState& state, CategoryRange range);
 
 }  // namespace brainspin

@@ -31,7 +31,8 @@ choose_quiz "$opentdb"
 xdotool key alt+i
 answer "Import Quiz" alt+y
 wait_for 10 title_is "Brainspin: Imported Quiz" || fail "the game is not on the imported set: $(xdotool getwindowname "$window")"
-for file in IMPORTE.QBK IMPORTE.BMP IMPORTEB.BMP; do
+# Both quizzes have questions longer than the classic bank holds: they are Unicode banks.
+for file in IMPORTE.QBU IMPORTE.BMP IMPORTEB.BMP; do
   [[ -s $work/game/$file ]] || fail "the import wrote no $file: $(ls "$work/game")"
 done
 
@@ -46,8 +47,8 @@ step "a name that is taken gives way"
 choose_quiz "$gift"
 xdotool key alt+i
 answer "Import Quiz" alt+n
-second() { [[ -s $work/game/IMPORT1.QBK ]]; }
-wait_for 5 second || fail "the second import is not IMPORT1.QBK: $(ls "$work/game")"
+second() { [[ -s $work/game/IMPORT1.QBU ]]; }
+wait_for 5 second || fail "the second import is not IMPORT1.QBU: $(ls "$work/game")"
 wait_for 5 windows_shown "$baseline" || fail "a window is left open after the import"
 close_game
 
@@ -63,8 +64,8 @@ xdotool key alt+r
 wait_for 5 dialog_gone "Remove Game Set" || fail "the Remove Game Set window did not close"
 answer "Remove Game Set: Imported Quiz" alt+y
 # The files go once the question has closed.
-removed() { [[ ! -e $work/game/IMPORTE.QBK && ! -e $work/game/IMPORTE.BMP && ! -e $work/game/IMPORTEB.BMP ]]; }
+removed() { [[ ! -e $work/game/IMPORTE.QBU && ! -e $work/game/IMPORTE.BMP && ! -e $work/game/IMPORTEB.BMP ]]; }
 wait_for 5 removed || fail "the set was not removed: $(ls "$work/game")"
-[[ -s $work/game/IMPORT1.QBK && -s $work/game/GENERAL.QBK ]] || fail "another set was removed: $(ls "$work/game")"
+[[ -s $work/game/IMPORT1.QBU && -s $work/game/GENERAL.QBK ]] || fail "another set was removed: $(ls "$work/game")"
 close_game
 echo "PASS"

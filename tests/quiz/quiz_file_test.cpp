@@ -10,6 +10,7 @@
 
 #include "trivia/bank_check.h"
 #include "trivia/bank_format.h"
+#include "trivia/unicode_bank.h"
 
 namespace brainspin::quiz {
 namespace {
@@ -37,6 +38,17 @@ TEST(ImportQuizFile, Outcomes) {
   const bank::HeaderCheck check = bank::CheckHeader(gift.banks[0], static_cast<int64_t>(gift.banks[0].size()));
   ASSERT_TRUE(check.layout.has_value()) << check.problem;
   EXPECT_EQ(bank::DecodeBank(gift.banks[0], *check.layout).title, "Imported Quiz");
+  EXPECT_EQ(gift.kinds, std::vector<BankKind>{BankKind::Classic});
+  EXPECT_EQ(gift.result.unicodeBecause, std::vector<std::string>{""});
+
+  // A question the classic bank cannot hold makes the set a Unicode bank, and says where it is.
+  const QuizFileImport longer = Import(std::string(kGift) + "\n" + std::string(90, 'q') + "? {T}\n", "sky.gift");
+  ASSERT_EQ(longer.banks.size(), 1u) << longer.error;
+  EXPECT_EQ(longer.kinds, std::vector<BankKind>{BankKind::Unicode});
+  EXPECT_EQ(longer.result.unicodeBecause[0], "sky.gift:9: the question is 91 characters long; at most 72 fit");
+  const bank::HeaderCheck unicode = bank::CheckUnicodeBank(longer.banks[0]);
+  ASSERT_TRUE(unicode.layout.has_value()) << unicode.problem;
+  EXPECT_EQ(unicode.layout->totalQuestions, 3);
 
   const struct {
     const char* what;
@@ -62,7 +74,7 @@ TEST(ImportQuizFile, Outcomes) {
   // The same bytes read in another encoding.
   const QuizFileImport latin = Import("Caf\xE9? {T}\n", "latin.gift", TextEncoding::Latin1);
   ASSERT_EQ(latin.banks.size(), 1u) << latin.error;
-  EXPECT_EQ(latin.result.sets[0].questions[0][0].question, "Caf\xE9?");
+  EXPECT_EQ(latin.result.sets[0].questions[0][0].question, "Caf\u00E9?");
 }
 
 // A set's questions.csv alone is one set as it stands, its categories numbered and named
@@ -96,18 +108,27 @@ TEST(ImportQuizFile, SplitSetsEachWithABank) {
   EXPECT_TRUE(out.faults.empty());
 }
 
-// The player's names go into the bank when each fits its field, or the fault says which does not.
+// The player's names go into the bank when each is within its length; names the classic bank
+// cannot hold make the set a Unicode bank; the fault says which name no bank can hold.
 TEST(BankWithNames, NamesWithinTheirFields) {
   const QuizFileImport gift = Import(kGift, "sky.gift");
   ASSERT_EQ(gift.result.sets.size(), 1u);
   const bank::BankContent& set = gift.result.sets[0];
   std::array<std::string, kCategoryCount> names = {"Stars", "B", "C", "D", "E", "Caf\u00E9"};
   std::string fault;
-  const std::string bank = BankWithNames(set, "Sky Night", names, fault);
+  const NamedBank named = BankWithNames(set, "Sky Night", names, fault);
   ASSERT_EQ(fault, "");
-  const bank::HeaderCheck check = bank::CheckHeader(bank, static_cast<int64_t>(bank.size()));
+  EXPECT_EQ(named.kind, BankKind::Classic);
+  const bank::HeaderCheck check = bank::CheckHeader(named.bytes, static_cast<int64_t>(named.bytes.size()));
   ASSERT_TRUE(check.layout.has_value());
-  EXPECT_EQ(bank::DecodeBank(bank, *check.layout).categoryNames[5], "Caf\xE9");
+  EXPECT_EQ(bank::DecodeBank(named.bytes, *check.layout).categoryNames[5], "Caf\u00E9");
+
+  const NamedBank japanese = BankWithNames(set, "\u65E5\u672C", names, fault);
+  ASSERT_EQ(fault, "");
+  EXPECT_EQ(japanese.kind, BankKind::Unicode);
+  const bank::HeaderCheck unicode = bank::CheckUnicodeBank(japanese.bytes);
+  ASSERT_TRUE(unicode.text.has_value()) << unicode.problem;
+  EXPECT_EQ(unicode.text->title, "\u65E5\u672C");
   const struct {
     std::string title;
     size_t category;
@@ -115,14 +136,14 @@ TEST(BankWithNames, NamesWithinTheirFields) {
     const char* fault;
   } refusals[] = {
       {std::string(41, 't'), 0, "A", "the title is 41 characters long; at most 40 fit"},
-      {"\u65E5\u672C", 0, "A", "the title holds the character"},
       {"T", 3, std::string(31, 'n'), "the name of category 4 is 31 characters long; at most 30 fit"},
+      {"T", 2, "Tab\there", "the name of category 3 holds a control character"},
   };
   for (const auto& r : refusals) {
     std::array<std::string, kCategoryCount> given = names;
     given[r.category] = r.name;
     std::string why;
-    EXPECT_EQ(BankWithNames(set, r.title, given, why), "");
+    EXPECT_EQ(BankWithNames(set, r.title, given, why).bytes, "");
     EXPECT_EQ(why.rfind(r.fault, 0), 0u) << why;
   }
 }

@@ -17,7 +17,9 @@ QuizItem Item(size_t at, std::string category, std::string question, std::string
 }
 
 // Each item is a record or a skip with its reason, and the skips come in input order, the
-// reader's among them.
+// reader's among them. What no bank can hold is skipped; what only the classic bank cannot hold
+// (a long text, another script, one to five wrong answers but three) is kept, and makes the set a
+// Unicode bank, the first such item named as the reason.
 TEST(AssembleSet, RecordsAndReasons) {
   QuizSource source;
   source.skipped.push_back({3, "q:3", "the reader's own reason"});
@@ -29,8 +31,8 @@ TEST(AssembleSet, RecordsAndReasons) {
       Item(0, "A", "  Spaced out?  ", " a ", {" b", "c ", "d"}),
       trueFalse,
       Item(2, "A", "  "),
-      Item(4, "A", "Too many?", "a", {"b", "c", "d", "e"}),
-      Item(5, "A", "Too few?", "a", {"b", "c"}),
+      Item(4, "A", "Four wrong?", "a", {"b", "c", "d", "e"}),
+      Item(5, "A", "Two wrong?", "a", {"b", "c"}),
       Item(6, "A", "Spaced out?"),
       Item(7, "A", "Blank answer?", "a", {"b", " ", "d"}),
       Item(8, "A", "Marker?", "a", {"b", "T/F", "d"}),
@@ -38,32 +40,71 @@ TEST(AssembleSet, RecordsAndReasons) {
       Item(10, "A", std::string(73, 'x')),
       Item(11, "A", "Wide?", "a", {std::string(31, 'y'), "c", "d"}),
       Item(12, "A", "Chinese \u4E2D?"),
+      Item(13, "A", "Six wrong?", "a", {"b", "c", "d", "e", "f", "g"}),
+      Item(14, "A", "None wrong?", "a", {}),
+      Item(15, "A", std::string(301, 'x')),
+      Item(16, "A", "Widest?", "a", {std::string(101, 'y')}),
+      Item(17, "A", "Twice right?", "a", {"b", "a"}),
+      Item(18, "A", "Tab\there?"),
   };
   const ImportResult result = AssembleSet(source, ImportChoices{}, CategoryOrder::AsMet);
   ASSERT_TRUE(result.errors.empty());
   ASSERT_EQ(result.sets.size(), 1u);
   const auto& kept = result.sets[0].questions[0];
-  ASSERT_EQ(kept.size(), 2u);
-  EXPECT_EQ(kept[0].question, "Spaced out?");
-  EXPECT_EQ(kept[0].answers, (std::array<std::string, 4>{"a", "b", "c", "d"}));
-  EXPECT_EQ(kept[1].answers, (std::array<std::string, 4>{"True", "", "T/F", ""}));
-  EXPECT_EQ(result.Kept(), 2u);
+  const std::vector<std::string> questions = {"Spaced out?",        "Is it?", "Four wrong?",    "Two wrong?", "Marker?",
+                                              std::string(73, 'x'), "Wide?",  "Chinese \u4E2D?"};
+  ASSERT_EQ(kept.size(), questions.size());
+  for (size_t k = 0; k < kept.size(); ++k) EXPECT_EQ(kept[k].question, questions[k]) << k;
+  EXPECT_EQ(kept[0].answers, (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(kept[1].answers, std::vector<std::string>{"True"});
+  EXPECT_EQ(kept[2].answers.size(), 5u);
+  EXPECT_EQ(kept[3].answers.size(), 3u);
+  EXPECT_EQ(result.Kept(), questions.size());
   const std::vector<std::string> reasons = {
       "the question is blank",
       "the reader's own reason",
-      "more wrong answers than fit (4; a question takes three)",
-      "too few wrong answers (2; a question takes three)",
       "an exact duplicate of the question at q:0",
       "an answer is blank",
-      "a wrong answer reads T/F, the game's true/false marker",
       "a true/false question needs the answer True or False",
-      "the question is 73 characters long; at most 72 fit",
-      "wrong answer 1 is 31 characters long; at most 30 fit",
-      "the question holds the character '\u4E2D' (U+4E2D), which Windows-1252 cannot hold",
+      "more wrong answers than a question takes (6; a question takes one to five)",
+      "no wrong answers (0; a question takes one to five)",
+      "the question is 301 characters long; at most 300 fit",
+      "wrong answer 1 is 101 characters long; at most 100 fit",
+      "a wrong answer reads the same as the right one",
+      "the question holds a control character (a line break or a tab); the game shows one line",
   };
   ASSERT_EQ(result.skipped.size(), reasons.size());
   for (size_t k = 0; k < reasons.size(); ++k) EXPECT_EQ(result.skipped[k].reason, reasons[k]) << k;
   EXPECT_EQ(result.skipped[1].at, 3u);
+  EXPECT_EQ(result.KindOf(0), BankKind::Unicode);
+  EXPECT_EQ(result.unicodeBecause[0], "q:4: the classic bank takes three wrong answers a question; this one has 4");
+
+  // Each thing the classic bank alone cannot hold is reason enough on its own.
+  const struct {
+    QuizItem item;
+    const char* why;
+  } alone[] = {
+      {Item(0, "A", "Two wrong?", "a", {"b", "c"}),
+       "q:0: the classic bank takes three wrong answers a question; this one has 2"},
+      {Item(0, "A", "Marker?", "a", {"b", "T/F", "d"}), "q:0: a wrong answer reads T/F"},
+      {Item(0, "A", std::string(73, 'x')), "q:0: the question is 73 characters long; at most 72 fit"},
+      {Item(0, "A", "Wide?", "a", {std::string(31, 'y'), "c", "d"}), "q:0: wrong answer 1 is 31 characters long"},
+      {Item(0, "A", "Chinese \u4E2D?"), "q:0: the question holds the character '\u4E2D' (U+4E2D)"},
+      {Item(0, "\xCE\x99\xCF\x83\xCF\x84\xCE\xBF\xCF\x81\xCE\xAF\xCE\xB1", "Greek category?"),
+       "the category name \"\xCE\x99\xCF\x83\xCF\x84\xCE\xBF\xCF\x81\xCE\xAF\xCE\xB1\" holds the character"},
+  };
+  for (const auto& a : alone) {
+    QuizSource one;
+    one.items = {a.item, Item(1, "A", "Fits?")};
+    const ImportResult unicode = AssembleSet(one, ImportChoices{}, CategoryOrder::AsMet);
+    EXPECT_EQ(unicode.KindOf(0), BankKind::Unicode) << a.why;
+    EXPECT_EQ(unicode.unicodeBecause[0].rfind(a.why, 0), 0u) << unicode.unicodeBecause[0];
+  }
+  QuizSource fits;
+  fits.items = {Item(0, "A", "Fits?")};
+  const ImportResult classic = AssembleSet(fits, ImportChoices{}, CategoryOrder::AsMet);
+  EXPECT_EQ(classic.KindOf(0), BankKind::Classic);
+  EXPECT_EQ(classic.unicodeBecause, std::vector<std::string>{""});
 }
 
 // The categories take the places in the format's order after those the player names; a category

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brainspin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts of a source on their way into a bank's fields: Windows-1252 and the widths, UTF-8 told
-// from other bytes, the encodings a quiz may come in.
+// The texts of a source on their way into a bank: the limits of each kind, UTF-8 told from other
+// bytes, the encodings a quiz may come in.
 #include "quiz/source_text.h"
 
 #include <gtest/gtest.h>
@@ -9,38 +9,57 @@
 namespace brainspin::quiz {
 namespace {
 
-// A text fits its field as Windows-1252 bytes without trailing spaces, or is refused with why.
-TEST(SourceText, FieldText) {
+// A text fits a classic field as Windows-1252 bytes, and a Unicode bank's text as characters of
+// any script, without trailing spaces either way; or it is refused with why.
+TEST(SourceText, TextProblemInEachKind) {
+  const std::string fortyOne(41, 'x');
+  const std::string greek = "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1";  // Αθήνα: 5 characters, 10 bytes
   const struct {
     std::string utf8;
-    size_t width;
-    const char* bytes;  // nullptr when refused
-    const char* error;  // the refusal, or ""
+    TextField field;
+    const char* classic;  // the refusal in a classic bank, or ""
+    const char* unicode;  // in a Unicode bank
   } cases[] = {
-      {"Caf\u00E9 \u20AC", 10, "Caf\xE9 \x80", ""},
-      {"five ", 4, "five", ""},
-      {"  lead", 6, "  lead", ""},
-      {"", 1, "", ""},
-      {"toolong", 6, nullptr, "the answer is 7 characters long; at most 6 fit"},
-      {"\u00E9\u00E9\u00E9", 2, nullptr, "the answer is 3 characters long; at most 2 fit"},
-      {"tab\there", 30, nullptr,
-       "the answer holds a control character (a line break or a tab); the game shows one line"},
-      {"del\x7F", 30, nullptr, "the answer holds a control character"},
-      {"\u4E2D", 30, nullptr, "the answer holds the character '\u4E2D' (U+4E2D), which Windows-1252 cannot hold"},
-      {"\U0001F600", 30, nullptr, "the answer holds the character '\U0001F600' (U+1F600), which Windows-1252"},
-      {"bad \xE9t\xE9", 30, nullptr, "the answer holds a byte sequence that is not UTF-8"},
+      {"Caf\u00E9 \u20AC", TextField::Answer, "", ""},
+      {std::string(30, 'a') + "  ", TextField::Answer, "", ""},
+      {std::string(31, 'a'), TextField::Answer, "the answer is 31 characters long; at most 30 fit", ""},
+      {std::string(100, 'a'), TextField::Answer, "the answer is 100", ""},
+      {std::string(101, 'a'), TextField::Answer, "the answer is 101",
+       "the answer is 101 characters long; at most 100 fit"},
+      {std::string(72, 'q'), TextField::Question, "", ""},
+      {std::string(96, 'q'), TextField::Question, "the answer is 96 characters long; at most 72 fit", ""},
+      {std::string(301, 'q'), TextField::Question, "the answer is 301",
+       "the answer is 301 characters long; at most 300 fit"},
+      {fortyOne, TextField::Title, "the answer is 41 characters long; at most 40 fit", "the answer is 41"},
+      {greek + std::string(25, ' '), TextField::CategoryName, "the answer holds the character '\xCE\x91' (U+0391)", ""},
+      {std::string(15, 'c') + greek + std::string(11, 'c'), TextField::CategoryName, "the answer holds",
+       "the answer is 31"},
+      {"\u4E2D", TextField::Answer, "the answer holds the character '\u4E2D' (U+4E2D), which Windows-1252 cannot hold",
+       ""},
+      {"\U0001F600", TextField::Answer, "the answer holds the character '\U0001F600' (U+1F600), which Windows-1252",
+       ""},
+      {"tab\there", TextField::Answer,
+       "the answer holds a control character (a line break or a tab); the game shows one line",
+       "the answer holds a control character"},
+      {"del\x7F", TextField::Answer, "the answer holds a control character", "the answer holds a control character"},
+      {"line\xE2\x80\xA8"
+       "break",
+       TextField::Answer, "the answer holds the character", "the answer holds a control character"},
+      {"bad \xE9t\xE9", TextField::Answer, "the answer is not UTF-8", "the answer is not UTF-8"},
   };
   for (const auto& c : cases) {
-    std::string error;
-    const std::optional<std::string> bytes = FieldText(c.utf8, "the answer", c.width, error);
-    if (c.bytes == nullptr) {
-      EXPECT_FALSE(bytes.has_value()) << c.utf8;
-      EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.utf8 << " gave: " << error;
-    } else {
-      ASSERT_TRUE(bytes.has_value()) << c.utf8 << ": " << error;
-      EXPECT_EQ(*bytes, c.bytes);
+    SCOPED_TRACE(c.utf8);
+    for (const auto& [kind, expected] :
+         {std::pair{BankKind::Classic, c.classic}, std::pair{BankKind::Unicode, c.unicode}}) {
+      const std::string problem = TextProblem(c.utf8, "the answer", c.field, kind);
+      if (*expected == '\0') {
+        EXPECT_EQ(problem, "") << (kind == BankKind::Classic ? "classic" : "unicode");
+      } else {
+        EXPECT_EQ(problem.rfind(expected, 0), 0u) << problem;
+      }
     }
   }
+  EXPECT_EQ(Unpadded("  lead and trail  "), "  lead and trail");
 }
 
 // The first byte that is not well-formed UTF-8: overlong forms, surrogates, code points past

@@ -276,7 +276,8 @@ TEST_F(BannerTest, OkStoresTheText) {
   const Case cases[] = {
       {nullptr, "  Hello  ", "Hello" + std::string(20, ' ')},  // 25 bytes
       {"TESTSET.BAN", "Hi", "Hi" + std::string(20, ' ')},
-      {"testset.ban", " Caf\xE9\r\nline two ", "Caf\xE9\r\nline two" + std::string(20, ' ')},
+      // Written in UTF-8, kept in the classic set's Windows-1252; "?" for what the code page lacks.
+      {"testset.ban", " Caf\xC3\xA9 \xE4\xB8\xAD\r\nline two ", "Caf\xE9 ?\r\nline two" + std::string(20, ' ')},
       {"TESTSET.BAN", "", std::string(20, ' ')},
   };
   for (const Case& c : cases) {
@@ -299,16 +300,19 @@ TEST_F(BannerTest, OkStoresTheText) {
   }
 }
 
-// A long banner file is read whole; OK without an edit writes nothing, so nothing of it is lost.
+// A long banner file is read whole; OK without an edit writes nothing, so nothing of it is lost,
+// not even a byte the code page leaves undefined, which the dialog shows as U+FFFD.
 TEST_F(BannerTest, LongFileIsReadWholeAndOkWithoutAnEditKeepsIt) {
-  std::string text;
+  std::string text = "Caf\xE9 \x81\r\n";
   for (int i = 0; text.size() < 43000; ++i) text += "Line " + std::to_string(i) + " of a long banner.\r\n";
   Write("TESTSET.BAN", text);
   t.s.bannerText = BuildBannerText(t.s, GameDirectory(dir_));
   EXPECT_EQ(t.s.bannerText, text);
   t.s.bannerRendered = 1;
-  dialog.answer = text;  // the dialog's answer when OK is pressed without an edit
+  // The dialog's answer when OK is pressed without an edit: what it was shown.
+  dialog.answer = "Caf\xC3\xA9 \xEF\xBF\xBD\r\n" + text.substr(8);
   scroller_->EditBannerText();
+  EXPECT_EQ(dialog.shown.back(), *dialog.answer);
   EXPECT_EQ(File("TESTSET.BAN"), text);
   EXPECT_EQ(t.s.bannerText, text);
   EXPECT_EQ(t.s.bannerRendered, 1);

@@ -216,7 +216,7 @@ TEST(FindGameSets, TitlesInReadingOrder) {
   dir.Write("FFFFFFF.QBK", BankWithCounts("fable", {1, 0, 0, 0, 0, 0}));
   TestGame t;
   EXPECT_EQ(FindGameSets(t.s, GameDirectory(dir.path())),
-            (std::vector<std::string>{"Dune", "\xC9mile\x92s Caf\xE9", "fable", "zeta set"}));
+            (std::vector<std::string>{"Dune", "\xC3\x89mile\xE2\x80\x99s Caf\xC3\xA9", "fable", "zeta set"}));
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "engine/spin_cycle.h"
 #include "round_fakes.h"
 #include "state/files/fixed_field.h"
+#include "support/bank_bytes.h"
 #include "trivia/bank_format.h"
+#include "trivia/unicode_bank.h"
 
 namespace brainspin::testing {
 namespace {
@@ -89,9 +91,10 @@ TEST_F(RoundTest, FourAnswerQuestionShowsEveryAnswerOnce) {
     EXPECT_EQ(v.question.size(), 72u);
     EXPECT_EQ(v.message, "Category 1");
     EXPECT_EQ(v.background, 3);
-    EXPECT_EQ(v.answerColor, (std::array<int16_t, 4>{15, 15, 15, 15}));
-    EXPECT_EQ(v.buttonShown, (std::array<bool, 4>{true, true, true, true}));
-    EXPECT_EQ(v.buttonEnabled, (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_EQ(v.rows, 4);
+    EXPECT_EQ(v.answerColor, (std::array<int16_t, kAnswerRows>{15, 15, 15, 15, 15, 15}));
+    EXPECT_EQ(v.buttonShown, (std::array<bool, kAnswerRows>{true, true, true, true, false, false}));
+    EXPECT_EQ(v.buttonEnabled, (std::array<bool, kAnswerRows>{true, true, true, true, true, true}));
     EXPECT_FALSE(v.okShown);
     EXPECT_EQ(round.stage(), RoundStage::Asking);
     // Judge and close, so the next script starts a fresh round.
@@ -124,8 +127,8 @@ TEST(TrueFalse, ShowsTwoRowsAndJudgesByText) {
     t.s.winMultiplier = 5;
     t.s.winRow = 1;
     ASSERT_TRUE(round.AskQuestion(0));
-    EXPECT_EQ(panel.view.answers, (std::array<std::string, 4>{"True", "False", "", ""}));
-    EXPECT_EQ(panel.view.buttonShown, (std::array<bool, 4>{true, true, false, false}));
+    EXPECT_EQ(panel.view.answers, (std::array<std::string, kAnswerRows>{"True", "False", "", "", "", ""}));
+    EXPECT_EQ(panel.view.buttonShown, (std::array<bool, kAnswerRows>{true, true, false, false, false, false}));
     round.AnswerQuestion(c.row);
     EXPECT_EQ(t.s.credits, c.right ? 540 : 490);
   }
@@ -171,7 +174,7 @@ TEST_F(RoundTest, RightAndWrongAnswers) {
     EXPECT_EQ(v.caption, c.caption);
     EXPECT_EQ(v.background, c.background);
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(v.answerColor[i], i == row ? 14 : 15);
-    EXPECT_EQ(v.buttonEnabled, (std::array<bool, 4>{false, false, false, false}));
+    EXPECT_EQ(v.buttonEnabled, (std::array<bool, kAnswerRows>{}));
     EXPECT_TRUE(v.okShown);
     EXPECT_EQ(round.stage(), RoundStage::Judged);
     // Locked until OK.
@@ -329,6 +332,81 @@ TEST_F(RoundTest, WholeSpinWaitsForTheAnswer) {
   EXPECT_EQ(round.stage(), RoundStage::Closed);
   EXPECT_EQ(t.s.credits, 560);
   EXPECT_EQ(t.s.spinReady, 1);
+}
+
+// A Unicode bank's question of two to six answers shows each answer once, on the first rows, and
+// hides the others; its order is shuffled over six places before the question is drawn (77 x 6
+// draws) and keeps the digits of its own rows; the row of the right answer wins, any other loses.
+TEST(UnicodeRound, TwoToSixAnswersOnTheirOwnRows) {
+  const std::vector<std::vector<std::string>> questions = {
+      {"Right", "Wrong"}, {"Right", "Two", "Three"}, {"Right", "2", "3", "4", "5"}, {"Right", "2", "3", "4", "5", "6"}};
+  for (const auto& answers : questions) {
+    for (const bool right : {true, false}) {
+      SCOPED_TRACE(std::to_string(answers.size()) + (right ? " answers, right" : " answers, wrong"));
+      bank::BankContent content;
+      content.questions[0].push_back({' ', "Kt\xC3\xB3ra odpowied\xC5\xBA?", answers});
+      TestGame t(GameMode::SlotAndTrivia);
+      TempDir dir;
+      LoadUnicodeBank(t.s, dir.Write("UNICODE.QBU", bank::EncodeUnicodeBank(content)));
+      t.random = ScriptedRandom({0.7, 0.2, 0.9, 0.4});
+      FakePanel panel(t.recorder);
+      FakeLamp lamp(t.recorder, t.clock);
+      QuestionRound round(t.game, panel, lamp);
+      t.s.credits = 490;
+      t.s.wager = t.s.lastWager = 10;
+      t.s.winMultiplier = 5;
+      t.s.winRow = 1;
+      ASSERT_TRUE(round.AskQuestion(0));
+      EXPECT_EQ(t.random.draws, 77 * 6 + 1);
+      const QuestionPanelView& v = panel.view;
+      EXPECT_EQ(v.question, "Kt\xC3\xB3ra odpowied\xC5\xBA?");
+      EXPECT_EQ(v.rows, static_cast<int16_t>(answers.size()));
+      std::string order = round.answerOrder();
+      ASSERT_EQ(order.size(), answers.size());
+      for (size_t k = 0; k < answers.size(); ++k) {
+        EXPECT_EQ(v.answers[static_cast<size_t>(order[k] - '0')], answers[k]);
+      }
+      std::sort(order.begin(), order.end());
+      EXPECT_EQ(order, std::string("012345").substr(0, answers.size()));
+      for (size_t row = 0; row < kAnswerRows; ++row) {
+        EXPECT_EQ(v.buttonShown[row], row < answers.size()) << row;
+        if (row >= answers.size()) {
+          EXPECT_EQ(v.answers[row], "") << row;
+        }
+      }
+      const auto rightRow = static_cast<int16_t>(round.answerOrder()[0] - '0');
+      round.AnswerQuestion(right ? rightRow : static_cast<int16_t>((rightRow + 1) % static_cast<int>(answers.size())));
+      EXPECT_EQ(t.s.credits, right ? 540 : 490);
+      round.AnswerQuestion(static_cast<int16_t>(answers.size()));  // a hidden row, and already judged
+      EXPECT_EQ(round.stage(), RoundStage::Judged);
+    }
+  }
+}
+
+// A Unicode bank's true/false question is asked as a classic one is: two rows, True and False.
+TEST(UnicodeRound, TrueFalseShowsTwoRows) {
+  bank::BankContent content;
+  content.questions[0].push_back(
+      {' ',
+       "\xCE\x97 \xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1 \xCE\xB5\xCE\xAF\xCE\xBD\xCE\xB1\xCE\xB9 "
+       "\xCF\x80\xCF\x81\xCF\x89\xCF\x84\xCE\xB5\xCF\x8D\xCE\xBF\xCF\x85\xCF\x83\xCE\xB1.",
+       {"False"}});
+  TestGame t(GameMode::SlotAndTrivia);
+  TempDir dir;
+  LoadUnicodeBank(t.s, dir.Write("TRUEFAL.QBU", bank::EncodeUnicodeBank(content)));
+  FakePanel panel(t.recorder);
+  FakeLamp lamp(t.recorder, t.clock);
+  QuestionRound round(t.game, panel, lamp);
+  t.s.credits = 490;
+  t.s.wager = t.s.lastWager = 10;
+  t.s.winMultiplier = 5;
+  t.s.winRow = 1;
+  ASSERT_TRUE(round.AskQuestion(0));
+  EXPECT_EQ(panel.view.rows, 2);
+  EXPECT_EQ(panel.view.answers, (std::array<std::string, kAnswerRows>{"True", "False", "", "", "", ""}));
+  EXPECT_EQ(panel.view.buttonShown, (std::array<bool, kAnswerRows>{true, true, false, false, false, false}));
+  round.AnswerQuestion(1);
+  EXPECT_EQ(t.s.credits, 540);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "round_fakes.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "state/files/fixed_field.h"
+#include "trivia/bank_check.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin::testing {
@@ -42,6 +45,18 @@ void TestBank::Load(GameState& s) const {
   s.categoryIndex = index_;
   s.totalQuestions = total_;
   s.questionUsed.assign(static_cast<size_t>(total_), 0);
+}
+
+void LoadUnicodeBank(GameState& s, const std::string& path) {
+  bank::HeaderCheck check = bank::CheckBankFile(path);
+  ASSERT_TRUE(check.layout) << check.problem;
+  s.setFilePath = path;
+  s.setHeader = check.layout->header;
+  s.questionOffsets = check.layout->questionOffsets;
+  s.setStem = "UNICODE";
+  s.categoryIndex = check.layout->categoryIndex;
+  s.totalQuestions = check.layout->totalQuestions;
+  s.questionUsed.assign(static_cast<size_t>(s.totalQuestions), 0);
 }
 
 }  // namespace brainspin::testing

@@ -38,6 +38,9 @@ class TestBank {
   int32_t total_ = 0;
 };
 
+// The Unicode bank at `path` checked and installed in `s` as the loader installs it.
+void LoadUnicodeBank(GameState& s, const std::string& path);
+
 // The panel: keeps the last view and notes each call in the recorder's log.
 class FakePanel final : public QuestionPanelPort {
  public:

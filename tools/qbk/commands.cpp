@@ -16,6 +16,7 @@
 #include "set_survey.h"
 #include "sheet_files.h"
 #include "shown_lines.h"
+#include "state/files/bank_files.h"
 #include "state/files/cp1252.h"
 #include "state/files/game_directory.h"
 #include "state/files/set_file_names.h"
@@ -24,6 +25,7 @@
 #include "trivia/bank_format.h"
 #include "trivia/game_sets.h"
 #include "trivia/set_files.h"
+#include "trivia/unicode_bank.h"
 
 namespace qbk {
 
@@ -32,12 +34,13 @@ namespace {
 
 namespace bank = brainspin::bank;
 namespace fs = std::filesystem;
+using brainspin::BankKind;
 using brainspin::Cp1252ToUtf8;
 
 constexpr const char* kUsage =
     "Usage: brainspin-qbk COMMAND ...\n"
     "\n"
-    "Makes and checks Brainspin question banks (*.QBK).\n"
+    "Makes and checks Brainspin question banks: classic (*.QBK) and Unicode (*.QBU).\n"
     "\n"
     "  brainspin-qbk build SETDIR -o STEM.QBK   compile a set's source folder into a bank\n"
     "  brainspin-qbk dump STEM.QBK -o SETDIR    write a bank back out as source\n"
@@ -56,8 +59,14 @@ constexpr const char* kBuildHelp =
     "Usage: brainspin-qbk build SETDIR -o STEM.QBK [--force]\n"
     "\n"
     "Compiles SETDIR/set.txt (title and six category names) and SETDIR/questions.csv (one question\n"
-    "a row: category,question,answer,wrong1,wrong2,wrong3) into a question bank. Every fault is\n"
-    "reported with its file and line; when there is any, nothing is written and the exit status is 1.\n"
+    "a row: category,question,answer,wrong1,wrong2,wrong3, up to wrong5) into a question bank. Every\n"
+    "fault is reported with its file and line; when there is any, nothing is written and the exit\n"
+    "status is 1.\n"
+    "A set whose texts all fit the classic bank (a question of 72 characters, answers of 30, in\n"
+    "Windows-1252) and whose questions have three wrong answers (or none: true/false) is a classic\n"
+    "bank, STEM.QBK; any other is a Unicode bank, STEM.QBU (questions of 300 characters, answers of\n"
+    "100, any alphabet, one to five wrong answers), and build says why. \"bank: classic\" or\n"
+    "\"bank: unicode\" in set.txt chooses the kind; a set named classic that does not fit is a fault.\n"
     "The symbol sheets SETDIR/symbols.bmp and symbols-small.bmp, when there, are written beside the\n"
     "bank as STEM.BMP and STEMB.BMP, the names the game looks for.\n"
     "The bank's companion files (STEM.BMP, STEM.SAV...) are found by the seven characters before\n"
@@ -151,53 +160,73 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
         << o.output << " was not written\n";
     return 1;
   }
-  if (!MayShareStem(dir, o.output, o.force, err)) return 1;
-  if (const std::string failure = brainspin::WriteFileAtomically(o.output, bank::EncodeBank(result.content));
+  const std::string output = BankPathForKind(o.output, result.kind);
+  if (!MayShareStem(dir, output, o.force, err)) return 1;
+  if (const std::string failure =
+          brainspin::WriteFileAtomically(output, bank::EncodeBankAs(result.content, result.kind));
       !failure.empty()) {
     err << "brainspin-qbk: " << failure << "\n";
     return 1;
   }
-  out << o.output << ": \"" << Cp1252ToUtf8(result.content.title) << "\", "
-      << Counted(bank::QuestionCount(result.content), "question") << "\n";
+  out << output << ": \"" << result.content.title << "\", " << Counted(bank::QuestionCount(result.content), "question")
+      << "\n";
+  if (result.whyUnicode) {
+    out << "note: a Unicode bank, since the classic bank cannot hold the set (" << FormatDiagnostic(*result.whyUnicode)
+        << ")\n";
+  }
   std::string sheetProblem;
-  for (const std::string& sheet : CopySheetsBesideBank(dir, o.output, sheetProblem)) out << "wrote " << sheet << "\n";
+  for (const std::string& sheet : CopySheetsBesideBank(dir, output, sheetProblem)) out << "wrote " << sheet << "\n";
   if (!sheetProblem.empty()) {
     err << "brainspin-qbk: " << sheetProblem << "\n";
     return 1;
   }
-  if (brainspin::GameSetStem(o.output).size() != brainspin::kStemLength ||
-      fs::path(o.output).stem().string().size() != brainspin::kStemLength) {
-    err << "brainspin-qbk: warning: " << fs::path(o.output).filename().string()
+  if (brainspin::GameSetStem(output).size() != brainspin::kStemLength ||
+      fs::path(output).stem().string().size() != brainspin::kStemLength) {
+    err << "brainspin-qbk: warning: " << fs::path(output).filename().string()
         << " does not have seven characters before its extension; the game looks for its companion files"
            " by the last seven\n";
+  }
+  // A bank of the other kind under the same name would be a second set of the same stem.
+  if (const std::string other =
+          BankPathForKind(output, result.kind == BankKind::Classic ? BankKind::Unicode : BankKind::Classic);
+      other != output && fs::exists(other)) {
+    err << "brainspin-qbk: warning: " << other << " is there too, a bank of the other kind: the game lists both,"
+        << " and they share their symbol sheets and saved games\n";
   }
   return 0;
 }
 
-// Reads a bank and checks its header; prints the problem and returns nullopt when it is damaged.
+// Reads a bank of the kind its extension names and checks it; prints the problem and returns nullopt
+// when it is damaged.
 std::optional<bank::BankLayout> OpenBank(const std::string& path, std::string& bytes, std::ostream& err) {
+  const BankKind kind = brainspin::BankKindOf(path).value_or(BankKind::Classic);
+  const int64_t most = kind == BankKind::Unicode ? bank::kMostUnicodeBankBytes : bank::kMostBankBytes;
   std::string problem;
-  auto read = brainspin::ReadFileBytes(path, static_cast<size_t>(bank::kMostBankBytes) + 1, &problem);
+  auto read = brainspin::ReadFileBytes(path, static_cast<size_t>(most) + 1, &problem);
   if (!read) {
     err << "brainspin-qbk: " << path << ": cannot be read: " << problem << "\n";
     return std::nullopt;
   }
-  if (read->size() > static_cast<size_t>(bank::kMostBankBytes)) {
-    err << path << ": damaged: larger than any question bank (a header and 5,994 records, " << bank::kMostBankBytes
-        << " bytes)\n";
+  if (read->size() > static_cast<size_t>(most)) {
+    err << path << ": damaged: larger than any question bank (a header and 5,994 records, " << most << " bytes)\n";
     return std::nullopt;
   }
   bytes = std::move(*read);
-  bank::HeaderCheck check = bank::CheckHeader(bytes, static_cast<int64_t>(bytes.size()));
+  bank::HeaderCheck check = bank::CheckBankBytes(bytes, kind);
   if (!check.layout) {
-    err << path << ": damaged: " << Cp1252ToUtf8(check.problem) << "\n";
+    err << path << ": damaged: " << check.problem << "\n";
     return std::nullopt;
   }
   return std::move(check.layout);
 }
 
 // Where byte `offset` of a bank lies, in words.
-std::string DescribeOffset(size_t offset, const bank::BankLayout& layout) {
+std::string DescribeOffset(std::string_view bytes, size_t offset, const bank::BankLayout& layout) {
+  if (layout.kind == BankKind::Unicode) {
+    const auto line =
+        std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(offset, bytes.size())), '\n');
+    return "line " + std::to_string(line + 1);
+  }
   if (offset < bank::kHeaderSize) return "the header (byte " + std::to_string(offset) + ")";
   const auto q = static_cast<int32_t>((offset - bank::kHeaderSize) / bank::kQuestionSize);
   if (q >= layout.totalQuestions) return "the bytes after the last record";
@@ -214,20 +243,24 @@ int Dump(const Options& o, std::ostream& out, std::ostream& err) {
   const auto layout = OpenBank(o.positional[0], bytes, err);
   if (!layout) return 1;
   const std::string& dir = o.output;
-  const SourceFiles files = WriteSource(bank::DecodeBank(bytes, *layout));
+  const SourceFiles files = WriteSource(bank::DecodeBankAs(bytes, *layout), layout->kind);
   if (!MayWrite(dir, {kSetFile, kQuestionsFile}, o.force, err) || !WriteSourceDir(files, dir, err)) return 1;
   out << "wrote " << dir << "/" << kSetFile << " and " << dir << "/" << kQuestionsFile << "\n";
   // Building the dump must give the bank back; say where it would not.
   const CompileResult rebuilt = CompileSource(files, dir);
   for (const Diagnostic& d : rebuilt.errors) err << "brainspin-qbk: warning: " << FormatDiagnostic(d) << "\n";
-  if (rebuilt.errors.empty()) {
-    const std::string again = bank::EncodeBank(rebuilt.content);
+  if (rebuilt.errors.empty() && rebuilt.kind != layout->kind) {
+    // A classic bank whose bytes the code page leaves undefined comes back as text it cannot hold.
+    err << "brainspin-qbk: warning: building this source gives a Unicode bank rather than a classic one ("
+        << (rebuilt.whyUnicode ? FormatDiagnostic(*rebuilt.whyUnicode) : std::string("set.txt names it")) << ")\n";
+  } else if (rebuilt.errors.empty()) {
+    const std::string again = bank::EncodeBankAs(rebuilt.content, rebuilt.kind);
     const size_t common = std::min(again.size(), bytes.size());
     size_t at = 0;
     while (at < common && again[at] == bytes[at]) ++at;
     if (at < common || again.size() != bytes.size()) {
-      err << "brainspin-qbk: warning: building this source gives a different bank, from " << DescribeOffset(at, *layout)
-          << " on\n";
+      err << "brainspin-qbk: warning: building this source gives a different bank, from "
+          << DescribeOffset(bytes, at, *layout) << " on\n";
     }
   }
   return 0;
@@ -280,14 +313,18 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
   std::string bytes;
   const auto layout = OpenBank(path, bytes, out);
   if (!layout) return 1;
-  out << path << "\n  title: \"" << Cp1252ToUtf8(brainspin::Trim(ReadField(layout->header, bank::kTitle))) << "\"\n";
-  for (int16_t c = 0; c < brainspin::kCategoryCount; ++c) {
-    const auto& range = layout->categoryIndex[static_cast<size_t>(c)];
-    out << "  category " << c + 1 << ": \""
-        << Cp1252ToUtf8(brainspin::Trim(ReadField(layout->header, bank::kCategoryName[static_cast<size_t>(c)])))
-        << "\", " << Counted(static_cast<size_t>(range.count), "question") << "\n";
+  const bank::HeaderText header = bank::HeaderTextOf(*layout);
+  out << path << "\n  title: \"" << header.title << "\"\n";
+  for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
+    out << "  category " << c + 1 << ": \"" << header.categories[c] << "\", "
+        << Counted(static_cast<size_t>(layout->categoryIndex[c].count), "question") << "\n";
   }
   out << "  " << Counted(static_cast<size_t>(layout->totalQuestions), "question") << " in all\n";
+  if (layout->kind == BankKind::Unicode) {
+    // The Unicode bank's reader has checked every line already: it is sound, or it did not open.
+    out << "  a Unicode bank, version " << bank::kUnicodeBankVersion << "\n" << path << ": sound\n";
+    return 0;
+  }
   const auto problems = bank::CheckRecords(bytes, *layout);
   for (const auto& p : problems) {
     const int c = bank::CategoryOfQuestion(*layout, p.question);

@@ -23,7 +23,6 @@ namespace {
 
 namespace bank = brainspin::bank;
 namespace fs = std::filesystem;
-using brainspin::Cp1252ToUtf8;
 
 // The formats import reads: those with a --from name.
 std::vector<const QuizFormat*> ToolFormats(std::span<const QuizFormat> formats) {
@@ -173,12 +172,15 @@ int Import(const Options& o, std::ostream& out, std::ostream& err) {
       err << "brainspin-qbk: " << failure << "\n";
       return 1;
     }
-    out << "wrote " << dir << ": \"" << Cp1252ToUtf8(set.title) << "\", "
-        << Counted(bank::QuestionCount(set), "question");
+    out << "wrote " << dir << ": \"" << set.title << "\", " << Counted(bank::QuestionCount(set), "question");
     for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
-      out << (c == 0 ? " (" : ", ") << Cp1252ToUtf8(set.categoryNames[c]) << " " << set.questions[c].size();
+      out << (c == 0 ? " (" : ", ") << set.categoryNames[c] << " " << set.questions[c].size();
     }
     out << ")\n";
+    if (result.KindOf(s) == brainspin::BankKind::Unicode) {
+      out << "note: " << dir << " builds a Unicode bank (.QBU): the classic bank cannot hold it ("
+          << result.unicodeBecause[s] << ")\n";
+    }
   }
   return 0;
 }

@@ -140,9 +140,9 @@ SetSurvey Summarise(const std::string& name, const std::string& setText, const s
   // The title and category names as build reads them (only set.txt is given: the questions'
   // faults are build's to report).
   const CompileResult compiled = CompileSource({setText, {}}, name);
-  s.title = brainspin::Cp1252ToUtf8(compiled.content.title);
+  s.title = compiled.content.title;
   for (size_t c = 0; c < s.categories.size(); ++c) {
-    s.categories[c] = brainspin::Cp1252ToUtf8(compiled.content.categoryNames[c]);
+    s.categories[c] = compiled.content.categoryNames[c];
   }
   for (const SurveyQuestion& q : rows) {
     if (q.set != name) continue;

@@ -5,11 +5,9 @@
 #include <QLabel>
 #include <string>
 
-#include "state/files/cp1252.h"
-
 namespace brainspin {
 
-QString GameText(std::string_view cp1252) { return OutsideText(Cp1252ToUtf8(cp1252)); }
+QString GameText(std::string_view utf8) { return OutsideText(utf8); }
 
 QString OutsideText(std::string_view utf8, LineBreaks lineBreaks) {
   return QString::fromStdString(ShownText(utf8, lineBreaks));

@@ -15,9 +15,9 @@ namespace brainspin {
 // Text that comes from outside the program (set titles, category names, questions, slot names)
 // is shown exactly as written: never as markup, never with an "&" taken for a mnemonic.
 
-// Bytes of a game file (Windows-1252) as display text, each control character shown by its code
-// (see state/files/shown_text.h).
-QString GameText(std::string_view cp1252);
+// A game set's text (UTF-8: a classic bank's Windows-1252 is converted as it is read) as display
+// text, each control character shown by its code (see state/files/shown_text.h).
+QString GameText(std::string_view utf8);
 
 // Text from outside the program in UTF-8 (a file name, a quiz's text, a message quoting them) as
 // display text: control and bidirectional formatting characters shown by their code, and with

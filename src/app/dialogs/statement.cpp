@@ -6,7 +6,6 @@
 
 #include "app/dialogs/shown_numbers.h"
 #include "engine/odds.h"
-#include "state/files/cp1252.h"
 #include "state/files/game_directory.h"
 #include "trivia/bank_format.h"
 
@@ -25,7 +24,7 @@ Statement MakeStatement(const PlayFigures& thisGame, const PlayFigures& allGames
   s.thisGame = thisGame;
   s.allGames = allGames;
   for (int16_t c = 0; c < kCategoryCount; ++c) {
-    s.categories[static_cast<size_t>(c)] = Cp1252ToUtf8(Trim(CategoryName(state, c)));
+    s.categories[static_cast<size_t>(c)] = Trim(CategoryName(state, c));
     if (s.categories[static_cast<size_t>(c)].empty())
       s.categories[static_cast<size_t>(c)] =
           QCoreApplication::translate("Statement", "Category %1").arg(c + 1).toStdString();

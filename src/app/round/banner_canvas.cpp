@@ -6,14 +6,13 @@
 
 #include "platform/game_font.h"
 #include "platform/palette.h"
-#include "state/files/cp1252.h"
 
 namespace brainspin {
 namespace {
 
 constexpr FontSpec kBannerFont{10, true, false};
 
-QString FromBytes(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+QString FromBytes(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "platform/game_font.h"
-#include "state/files/cp1252.h"
 
 namespace brainspin {
 namespace {
@@ -71,16 +70,16 @@ CustomBanner::CustomBanner(QWidget* parent) : QDialog(parent) {
   okButton_->setDefault(false);
   connect(okButton_, &QPushButton::clicked, this, [this] {
     // Unedited, the text goes back as it came: the way through the text box may change bytes
-    // (a lone CR, a byte the code page leaves undefined).
+    // (a lone CR).
     const QString text = textEdit_->toPlainText();
-    entered_ = text == shown_ ? given_ : FromEditor(Utf8ToCp1252(text.toStdString(), '?'));
+    entered_ = text == shown_ ? given_ : FromEditor(text.toStdString());
     accept();
   });
 }
 
 void CustomBanner::SetText(const std::string& text) {
   given_ = text;
-  shown_ = QString::fromStdString(Cp1252ToUtf8(ToEditor(text)));
+  shown_ = QString::fromStdString(ToEditor(text));
   textEdit_->setPlainText(shown_);
 }
 

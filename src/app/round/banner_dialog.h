@@ -20,11 +20,10 @@ class CustomBanner final : public QDialog {
  public:
   explicit CustomBanner(QWidget* parent = nullptr);
 
-  // The text to edit, as Windows-1252 bytes.
+  // The text to edit, in UTF-8 with CR LF line breaks.
   void SetText(const std::string& text);
-  // The text as Windows-1252 bytes once OK was pressed (a character the code page lacks becomes
-  // "?", a line break CR LF), or the text given, byte for byte, when it was not edited; nullopt
-  // when the dialog was closed any other way.
+  // The text in UTF-8 once OK was pressed (a line break CR LF), or the text given, byte for byte,
+  // when it was not edited; nullopt when the dialog was closed any other way.
   const std::optional<std::string>& entered() const { return entered_; }
 
   QPlainTextEdit* TextEdit() const { return textEdit_; }

@@ -7,28 +7,25 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "app/round/panel_layout.h"
 #include "platform/game_font.h"
 #include "platform/palette.h"
-#include "state/files/cp1252.h"
 #include "state/files/shown_text.h"
 
 namespace brainspin {
 namespace {
 
-constexpr FontSpec kCaptionFont{8.25, true, false};
-constexpr FontSpec kQuestionFont{8.25, true, true};
-constexpr FontSpec kAnswerFont{8.25, true, false};
-constexpr FontSpec kMessageFont{13.5, true, false};
 constexpr FontSpec kButtonFont{8.25, true, false};
 constexpr int16_t kCaptionColor = 15;
 constexpr int16_t kQuestionColor = 14;
 constexpr int16_t kMessageColor = 14;
 
-// A bank's text as the panel shows it: literally, each control character by its code.
-QString FromBank(const std::string& bytes) { return QString::fromStdString(ShownText(Cp1252ToUtf8(bytes))); }
+// A bank's text (UTF-8) as the panel shows it: literally, each control character by its code.
+QString FromBank(const std::string& utf8) { return QString::fromStdString(ShownText(utf8)); }
 
 // Answer row `i` as the player reads it: the bank's text, or True and False in the player's language.
 QString ShownAnswer(const QuestionPanelView& view, size_t i) {
@@ -99,14 +96,37 @@ void PanelLabel::SetTextColor(QColor color) {
   update();
 }
 
+void PanelLabel::SetWrapsAnywhere(bool wraps) {
+  if (wraps == wrapsAnywhere_) return;
+  wrapsAnywhere_ = wraps;
+  update();
+}
+
 void PanelLabel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setFont(font());
   painter.setPen(color_);
-  // No mnemonic flag: "&" shows as it is.
-  int flags = static_cast<int>(alignment());
-  if (wordWrap()) flags |= Qt::TextWordWrap;
-  painter.drawText(contentsRect(), flags, text());
+  if (!wrapsAnywhere_) {
+    // No mnemonic flag: "&" shows as it is.
+    int flags = static_cast<int>(alignment());
+    if (wordWrap()) flags |= Qt::TextWordWrap;
+    painter.drawText(contentsRect(), flags, text());
+    return;
+  }
+  // Line by line as WrappedHeight measures them, a word longer than a line broken inside.
+  QTextLayout lines(text(), font());
+  QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  lines.setTextOption(option);
+  lines.beginLayout();
+  qreal y = 0;
+  for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+    line.setLineWidth(contentsRect().width());
+    line.setPosition(QPointF(0, y));
+    y += line.height();
+  }
+  lines.endLayout();
+  lines.draw(&painter, contentsRect().topLeft());
 }
 
 QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
@@ -118,17 +138,18 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
   static_cast<void>(installed);
   setObjectName(QStringLiteral("Frame1"));
   setGeometry(kArea);
+  layout_ = LayOutPanel(PanelTexts{}, 1);
   // The frame's colour is painted, not set as a palette on every show.
   setAttribute(Qt::WA_OpaquePaintEvent);
 
   labQuestion_ = BankLabel(this, "labQuestion", Qt::AlignLeft | Qt::AlignTop);
-  Lay(labQuestion_, {8, 24, 281, 41}, &kQuestionFont);
+  Lay(labQuestion_, kClassicQuestion, &kPanelQuestionFont);
   labQuestion_->setWordWrap(true);
   SetTextColor(labQuestion_, kQuestionColor);
   for (int i = 0; i < kAnswerRows; ++i) {
     auto* button = new QPushButton(this);
     button->setObjectName(QStringLiteral("Command1_%1").arg(i));
-    Lay(button, {16, 64 + 24 * i, 17, 17});
+    Lay(button, ClassicButton(i));
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAccessibleDescription(
         QCoreApplication::translate("QuestionPanel", "Answer %1; the key %1 chooses it").arg(i + 1));
@@ -137,7 +158,7 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
     });
     answerButtons_[static_cast<size_t>(i)] = button;
     auto* label = BankLabel(this, "labAnswer", Qt::AlignLeft | Qt::AlignTop);
-    Lay(label, {40, 64 + 24 * i, i == 0 ? 249 : 193, 17}, &kAnswerFont);
+    Lay(label, ClassicAnswer(i), &kPanelAnswerFont);
     label->setObjectName(QStringLiteral("labAnswer_%1").arg(i));
     labAnswer_[static_cast<size_t>(i)] = label;
   }
@@ -145,7 +166,7 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
   okButton_ = new QPushButton(QCoreApplication::translate("QuestionPanel", "&OK"), this);
   okButton_->setObjectName(QStringLiteral("Command2"));
   okButton_->setAccessibleName(QCoreApplication::translate("QuestionPanel", "OK"));
-  Lay(okButton_, {232, 96, 57, 49}, &kButtonFont);
+  Lay(okButton_, kClassicOk, &kButtonFont);
   okButton_->setFocusPolicy(Qt::StrongFocus);
   okButton_->setAccessibleDescription(
       QCoreApplication::translate("QuestionPanel", "Closes the question; the Return key does the same"));
@@ -153,7 +174,7 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
     if (onOk_) onOk_();
   });
   labMessage_ = BankLabel(this, "labMessage", Qt::AlignHCenter | Qt::AlignTop);
-  Lay(labMessage_, {8, 152, 281, 33}, &kMessageFont);
+  Lay(labMessage_, kClassicMessage, &kPanelMessageFont);
   SetTextColor(labMessage_, kMessageColor);
 
   QuestionPanelView closed;
@@ -177,8 +198,42 @@ void QuestionPanel::LayPart(const Part& part) const {
 void QuestionPanel::SetScale(qreal scale) {
   if (scale == scale_) return;
   scale_ = scale;
-  for (const Part& part : parts_) LayPart(part);
+  if (view_.shown) {
+    LayOut();
+  } else {
+    for (const Part& part : parts_) LayPart(part);
+  }
   update();
+}
+
+void QuestionPanel::LayOut() {
+  PanelTexts texts;
+  texts.question = labQuestion_->text();
+  for (size_t i = 0; i < kAnswerRows; ++i) texts.answers[i] = labAnswer_[i]->text();
+  texts.message = labMessage_->text();
+  texts.rows = view_.rows;
+  layout_ = LayOutPanel(texts, scale_);
+  const auto area = [this](const QWidget* widget) -> QRect& {
+    return std::find_if(parts_.begin(), parts_.end(), [widget](const Part& p) { return p.widget == widget; })->area;
+  };
+  area(labQuestion_) = layout_.question;
+  for (size_t i = 0; i < kAnswerRows; ++i) {
+    area(answerButtons_[i]) = layout_.buttons[i];
+    area(labAnswer_[i]) = layout_.answers[i];
+    // The classic layout keeps each label's wrapping as it always was: the question's, no other.
+    labAnswer_[i]->setWordWrap(!layout_.classic);
+    labAnswer_[i]->SetWrapsAnywhere(!layout_.classic);
+  }
+  area(okButton_) = layout_.ok;
+  area(labMessage_) = layout_.message;
+  for (PanelLabel* label : {labQuestion_, labMessage_}) label->SetWrapsAnywhere(!layout_.classic);
+  labMessage_->setWordWrap(!layout_.classic);
+  for (const Part& part : parts_) LayPart(part);
+  if (onArea_) {
+    onArea_(layout_.frame);
+  } else {
+    setGeometry(layout_.frame);
+  }
 }
 
 void QuestionPanel::SetHandlers(std::function<void(int16_t)> onAnswer, std::function<void()> onOk) {
@@ -187,10 +242,14 @@ void QuestionPanel::SetHandlers(std::function<void(int16_t)> onAnswer, std::func
 }
 
 void QuestionPanel::ShowPanel(const QuestionPanelView& view) {
+  const bool newTexts = view.question != view_.question || view.answers != view_.answers ||
+                        view.message != view_.message || view.rows != view_.rows;
   view_ = view;
   caption_ = QString::fromStdString(view.caption);
   labQuestion_->setText(FromBank(view.question));
   labMessage_->setText(FromBank(view.message));
+  for (size_t i = 0; i < kAnswerRows; ++i) labAnswer_[i]->setText(ShownAnswer(view, i));
+  if (view.shown && (newTexts || isHidden())) LayOut();
   const bool wasHidden = isHidden();
   // The keyboard moves straight to where it goes next, never by way of a button on its way out
   // (which a screen reader would name): to OK as it shows, before the answers are disabled, and
@@ -205,7 +264,7 @@ void QuestionPanel::ShowPanel(const QuestionPanelView& view) {
   for (size_t i = 0; i < kAnswerRows; ++i) {
     answerButtons_[i]->setVisible(view.buttonShown[i]);
     answerButtons_[i]->setEnabled(view.buttonEnabled[i]);
-    labAnswer_[i]->setText(ShownAnswer(view, i));
+    labAnswer_[i]->setVisible(static_cast<int>(i) < view.rows);
     SetTextColor(labAnswer_[i], view.answerColor[i]);
     // The button has no text of its own: assistive technology names it by its answer.
     answerButtons_[i]->setAccessibleName(labAnswer_[i]->text().trimmed());
@@ -285,7 +344,7 @@ bool QuestionPanel::focusNextPrevChild(bool next) {
   return true;
 }
 
-FontSpec QuestionPanel::CaptionFont() { return kCaptionFont; }
+FontSpec QuestionPanel::CaptionFont() { return kPanelCaptionFont; }
 
 void QuestionPanel::paintEvent(QPaintEvent* /*event*/) {
   // The frame's etched border runs through the middle of its caption, which sits at the top left
@@ -295,9 +354,9 @@ void QuestionPanel::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(rect(), background);
   // Drawn in the panel's own pixels, as large as the machine is shown.
   painter.scale(scale_, scale_);
-  const int width = kArea.width();
-  const int height = kArea.height();
-  const QFontMetricsF& metrics = GameFontMetrics(kCaptionFont);
+  const int width = layout_.frame.width();
+  const int height = layout_.frame.height();
+  const QFontMetricsF& metrics = GameFontMetrics(kPanelCaptionFont);
   const int mid = static_cast<int>(metrics.height() / 2);
   painter.setPen(QColor::fromRgb(PaletteColor(8)));
   painter.drawRect(0, mid, width - 2, height - mid - 2);
@@ -306,7 +365,7 @@ void QuestionPanel::paintEvent(QPaintEvent* /*event*/) {
   if (caption_.isEmpty()) return;
   const int textWidth = static_cast<int>(metrics.horizontalAdvance(caption_)) + 1;
   painter.fillRect(6, 0, textWidth + 4, static_cast<int>(metrics.height()) + 1, background);
-  painter.setFont(GameFont(kCaptionFont));
+  painter.setFont(GameFont(kPanelCaptionFont));
   painter.setPen(QColor::fromRgb(PaletteColor(kCaptionColor)));
   // drawText with a point shows "&" as it is; no mnemonic is made of it.
   painter.drawText(QPointF(8, metrics.ascent()), caption_);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/round/panel_layout.h"
 #include "platform/game_font.h"
 #include "platform/surface.h"
 #include "trivia/question_round.h"
@@ -22,35 +23,47 @@ class PanelLabel final : public QLabel {
   explicit PanelLabel(QWidget* parent) : QLabel(parent) {}
   void SetTextColor(QColor color);
   QColor textColor() const { return color_; }
+  // Wrapped as a grown panel wraps its texts: at word boundaries, and inside a word too long for a
+  // line (the classic panel's labels keep Qt's word wrap, or none).
+  void SetWrapsAnywhere(bool wraps);
+  bool wrapsAnywhere() const { return wrapsAnywhere_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QColor color_ = Qt::black;
+  bool wrapsAnywhere_ = false;
 };
 
 // Frame1: the question panel laid over the lower cabinet at (32, 243), 297 x 185, hidden except
-// during a round. It shows what the round tells it and reports the player's clicks and keys.
+// during a round; a question too long for it, or of more than four answers, grows it
+// (app/round/panel_layout.h). It shows what the round tells it and reports the player's clicks
+// and keys.
 class QuestionPanel final : public QWidget, public QuestionPanelPort {
  public:
-  // Where the panel lies on the machine, in the machine's pixels.
-  static constexpr QRect kArea{32, 243, 297, 185};
+  // Where the panel lies on the machine, in the machine's pixels, for a question that fits it.
+  static constexpr QRect kArea = kClassicFrame;
 
   explicit QuestionPanel(QWidget* parent = nullptr);
   // Lays out the panel's parts and text `scale` times their size, for a machine shown larger; the
   // panel's own place is its parent's to set.
   void SetScale(qreal scale);
 
-  // What a click on an answer button (or keys 1 to 4) and on OK (or Return) run.
+  // What a click on an answer button (or keys 1 to 6) and on OK (or Return) run.
   void SetHandlers(std::function<void(int16_t)> onAnswer, std::function<void()> onOk);
   // What runs each time the panel goes away from over the machine.
   void SetOnHidden(std::function<void()> onHidden) { onHidden_ = std::move(onHidden); }
+  // What places the panel over the machine when a question needs it elsewhere (its area in the
+  // machine's pixels); without it the panel places itself.
+  void SetOnArea(std::function<void(const QRect&)> onArea) { onArea_ = std::move(onArea); }
+  // Where the panel lies now, in the machine's pixels, and how its parts are laid out.
+  const PanelLayout& layout() const { return layout_; }
 
   void ShowPanel(const QuestionPanelView& view) override;
   void RepaintPanelNow() override;
 
-  // Keys 1 to 4 choose a live answer row (Space the answer that has the keyboard); Return or Enter
+  // Keys 1 to 6 choose a live answer row (Space the answer that has the keyboard); Return or Enter
   // presses OK once it shows, never an answer, since Return is also the key that spins; Up and
   // Down move the keyboard between the live buttons. True when the key was used. The main window
   // calls this first for keys it receives while the panel is open.
@@ -85,6 +98,8 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
   };
   void Lay(QWidget* part, const QRect& area, const FontSpec* font = nullptr);
   void LayPart(const Part& part) const;
+  // Places the controls for the question shown: the classic layout, or a grown one.
+  void LayOut();
   // The keyboard to the live button `step` places down (or up) from the one that has it.
   void MoveFocus(int step);
   // The panel as assistive technology reads it: its question as name, stake or verdict and
@@ -101,8 +116,10 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
   std::function<void(int16_t)> onAnswer_;
   std::function<void()> onOk_;
   std::function<void()> onHidden_;
+  std::function<void(const QRect&)> onArea_;
   std::vector<Part> parts_;
   qreal scale_ = 1;
+  PanelLayout layout_;
 };
 
 }  // namespace brainspin

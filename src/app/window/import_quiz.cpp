@@ -11,7 +11,7 @@
 #include "quiz/quiz_file.h"
 #include "quiz/quiz_formats.h"
 #include "render/symbol_sheets.h"
-#include "state/files/cp1252.h"
+#include "state/files/bank_files.h"
 #include "state/files/set_file_names.h"
 #include "state/files/sound_files.h"
 #include "state/words/words.h"
@@ -23,8 +23,6 @@ namespace {
 
 constexpr const char* kTitle = TR_NOOP("ImportQuiz", "Import Quiz");
 constexpr size_t kSkipsInMessage = 5;
-
-std::string Utf8Field(const std::string& bytes) { return Cp1252ToUtf8(bank::Unpadded(bytes)); }
 
 // The message for a file none of whose questions can be kept: how many it has, and why the first.
 std::string NothingKept(const std::string& name, const quiz::ImportResult& result) {
@@ -54,14 +52,16 @@ std::string NoKnownFormat(const std::string& name, std::span<const quiz::QuizFor
   return Fill(Tr("ImportQuiz", "%1 is not a quiz the game can read. Choose %2."), {name, quiz::Alternatives(offers)});
 }
 
-// Whether `stem` names files of a set already: any of a bank, its sheets, sounds, saved games,
+// Whether `stem` names files of a set already: any of a bank of either kind, its sheets, sounds, saved games,
 // banner or record, which would otherwise become the new set's. Only what an import cut short
 // left behind is free to use again: the game's own sheets, nothing else of the stem beside them.
 bool StemTaken(const GameDirectory& directory, const std::string& stem, const SheetFiles& sheets) {
   namespace names = set_file_names;
-  std::vector<std::string> files = {names::Named(stem, names::kBankExtension), names::Named(stem, names::kSavedGames),
-                                    names::Named(stem, names::kBanner),
-                                    SetRecordFileName(names::Named(stem, names::kBankExtension))};
+  std::vector<std::string> files = {names::Named(stem, names::kSavedGames), names::Named(stem, names::kBanner)};
+  for (const BankFileKind& bank : kBankFileKinds) {
+    files.push_back(names::Named(stem, bank.extension));
+    files.push_back(SetRecordFileName(names::Named(stem, bank.extension)));
+  }
   for (const char letter : sound_files::kRowLetters) {
     files.push_back(sound_files::RowSound(stem, letter) + sound_files::kExtension);
   }
@@ -119,8 +119,9 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
   }
   // A large quiz takes seconds to read: the window stays live meanwhile, and shows how far it is.
   quiz::ImportChoices choices;
-  //: The title an imported quiz gets until the player names it; a set's title holds only the letters
-  //: of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.
+  //: The title an imported quiz gets until the player names it. A title with letters outside
+  //: Windows-1252 (Western European: no ł, ą, ę, Greek or Cyrillic) makes every set imported a
+  //: Unicode bank, which only this game reads; keep to those letters where the language allows.
   choices.title = Tr("ImportQuiz", "Imported Quiz");
   QuizRead read;
   if (!dialogs.RunWithProgress(
@@ -149,9 +150,9 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
   const bank::BankContent& set = imported.result.sets.front();
   ImportPreview preview;
   preview.fileName = name;
-  preview.title = Utf8Field(set.title);
+  preview.title = set.title;
   for (size_t c = 0; c < kCategoryCount; ++c) {
-    preview.categories[c] = Utf8Field(set.categoryNames[c]);
+    preview.categories[c] = set.categoryNames[c];
     preview.counts[c] = set.questions[c].size();
   }
   preview.kept = imported.result.Kept();
@@ -169,41 +170,51 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
     preview.notes.insert(preview.notes.begin(),
                          Tr("ImportQuiz", "The file is not UTF-8: it was read as Windows-1252."));
   }
+  const BankKind kind = imported.result.KindOf(0);
+  if (kind == BankKind::Unicode) {
+    //: %1 is what of the set the classic bank cannot hold, with its place in the file: "quiz.json:
+    //: results[3]: the question is 96 characters long; at most 72 fit".
+    preview.notes.push_back(Fill(Tr("ImportQuiz",
+                                    "The classic question bank cannot hold this set (%1), so it is saved "
+                                    "as a Unicode bank, which holds long texts, every alphabet and two to "
+                                    "six answers a question."),
+                                 {imported.result.unicodeBecause.front()}));
+  }
   const SheetFiles sheets = DefaultSheetFiles();
   const auto taken = [&directory, &sheets](const std::string& stem) { return StemTaken(directory, stem, sheets); };
   // The file names follow the title, as the player edits it in the window too.
   const std::string writable = directory.writable();
-  preview.destinationFor = [taken, writable](const std::string& title) {
+  preview.destinationFor = [taken, writable, kind](const std::string& title) {
     const std::string plain = quiz::StemForTitle(title, [](const std::string&) { return false; });
     const std::string stem = quiz::StemForTitle(title, taken);
     std::string clash;
     if (stem != plain) {
       clash = Fill(Tr("ImportQuiz", "%1 is taken by the files of another set, so this one is %2."), {plain, stem});
     }
-    return std::pair{
-        Fill(Tr("ImportQuiz", "The set is saved as %1 in %2."), {stem + set_file_names::kBankExtension, writable}),
-        clash};
+    return std::pair{Fill(Tr("ImportQuiz", "The set is saved as %1 in %2."), {stem + BankExtension(kind), writable}),
+                     clash};
   };
   std::tie(preview.destination, preview.clash) = preview.destinationFor(preview.title);
 
   // Import writes the set once its names fit; a name that does not is said, and the window opens again.
-  std::string bank;
-  while (bank.empty()) {
+  quiz::NamedBank bank;
+  while (bank.bytes.empty()) {
     if (!dialogs.ConfirmImport(preview)) return {};
     std::string fault;
     bank = quiz::BankWithNames(set, preview.title, preview.categories, fault);
-    if (bank.empty()) {
+    if (bank.bytes.empty()) {
       messages.ShowMessage(Tr("ImportQuiz", kTitle),
                            Fill(Tr("ImportQuiz", "The set cannot be saved with these names: %1."), {fault}));
     }
   }
   const std::string stem = quiz::StemForTitle(preview.title, taken);
-  const std::string bankName = stem + set_file_names::kBankExtension;
+  // The names the player gave may take the set to the other kind (a title in Greek, say).
+  const std::string bankName = stem + BankExtension(bank.kind);
   // The bank last: a set is listed once its bank is there, and a failed write takes back the rest.
   std::vector<std::string> written;
   for (const auto& [file, content] :
        {std::pair{stem + set_file_names::kSheet, sheets.large},
-        std::pair{stem + set_file_names::kSmallSheet, sheets.small}, std::pair{bankName, bank}}) {
+        std::pair{stem + set_file_names::kSmallSheet, sheets.small}, std::pair{bankName, bank.bytes}}) {
     if (const std::string failure = directory.WriteFile(file, content); !failure.empty()) {
       std::error_code ignored;
       for (const std::string& done : written) std::filesystem::remove(JoinPath(directory.writable(), done), ignored);

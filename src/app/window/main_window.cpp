@@ -244,9 +244,7 @@ void BrainSpn::FillGameSetEntries(const std::vector<std::string>& captions) {
   }
 }
 
-void BrainSpn::SetCaption(const std::string& cp1252Caption) {
-  setWindowTitle(LiteralWindowTitle(GameText(cp1252Caption)));
-}
+void BrainSpn::SetCaption(const std::string& caption) { setWindowTitle(LiteralWindowTitle(GameText(caption))); }
 
 void BrainSpn::keyPressEvent(QKeyEvent* event) {
   if (hooks_.panelKey && hooks_.panelKey(event->key())) {

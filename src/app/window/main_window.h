@@ -128,10 +128,10 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   void ImportQuiz();
   void RemoveGameSet();
 
-  // The game set entries of File > New Game, one per caption (Windows-1252); with none, "<empty>".
+  // The game set entries of File > New Game, one per caption (UTF-8); with none, "<empty>".
   void FillGameSetEntries(const std::vector<std::string>& captions);
-  // The window caption, as WindowCaption makes it (Windows-1252).
-  void SetCaption(const std::string& cp1252Caption);
+  // The window caption, as WindowCaption makes it (UTF-8).
+  void SetCaption(const std::string& caption);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -155,6 +155,8 @@ QuestionPanel& ProgramParts::Panel() {
   questionPanel = new QuestionPanel(&w->view());
   QuestionPanel* panel = questionPanel;
   w->view().LayOver(panel, QuestionPanel::kArea, [panel](qreal scale) { panel->SetScale(scale); });
+  // A question that grows the panel moves it over the machine.
+  panel->SetOnArea([w, panel](const QRect& area) { w->view().LayOver(panel, area); });
   questionPanel->SetHandlers([this](int16_t i) { round->AnswerQuestion(i); }, [this] { round->CloseQuestionPanel(); });
   // What the panel covered shows the machine as it is now: the paid credits, the collection.
   // The keyboard goes back to the machine.

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "state/files/cp1252.h"
 #include "state/files/file_lock.h"
 #include "state/files/set_file_names.h"
 #include "state/words/words.h"
@@ -45,7 +44,7 @@ bool RemoveGameSet(AppDialogs& dialogs, MessagePort& messages, const GameDirecto
   for (const GameSetEntry& entry : state.gameSetList) {
     if (directory.writable().empty() || !InDirectory(entry.path, directory.writable())) continue;
     if (entry.path == state.setFilePath) continue;  // the set being played stays
-    offered.push_back({Cp1252ToUtf8(bank::Unpadded(entry.title)), FileName(entry.path)});
+    offered.push_back({Trim(entry.title), FileName(entry.path)});
     paths.push_back(entry.path);
   }
   if (offered.empty()) {

@@ -7,7 +7,6 @@
 
 #include "app/dialogs/shown_numbers.h"
 #include "engine/pay_line.h"
-#include "state/files/cp1252.h"
 #include "state/files/game_directory.h"
 #include "trivia/bank_format.h"
 
@@ -24,7 +23,7 @@ QString SymbolName(const GameState& state, int16_t symbol) {
   if (symbol == 0) return QCoreApplication::translate("Announcements", "Wild");
   if (!state.setFilePath.empty() && symbol >= 1 && symbol <= kCategoryCount) {
     const std::string name = Trim(CategoryName(state, static_cast<int16_t>(symbol - 1)));
-    if (!name.empty()) return QString::fromStdString(Cp1252ToUtf8(name));
+    if (!name.empty()) return QString::fromStdString(name);
   }
   return QCoreApplication::translate("Announcements", "Symbol %1").arg(symbol);
 }

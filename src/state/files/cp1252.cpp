@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "state/files/utf8_text.h"
+
 namespace brainspin {
 namespace {
 
@@ -14,52 +16,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
-
-// Reads one UTF-8 sequence at `i`; a broken one reads as U+FFFD and moves on by one byte.
-char32_t NextCodePoint(std::string_view text, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
-  const uint8_t lead = byte(i);
-  int length = 0;
-  char32_t c = 0;
-  if (lead < 0x80) {
-    ++i;
-    return lead;
-  }
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    c = lead & 0x07;
-  } else {
-    ++i;
-    return 0xFFFD;
-  }
-  if (i + static_cast<size_t>(length) > text.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  for (int k = 1; k < length; ++k) {
-    const uint8_t next = byte(i + static_cast<size_t>(k));
-    if ((next & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (next & 0x3F);
-  }
-  // The shortest form only: an overlong sequence (C0 AF for "/") would let a character through
-  // in a disguise; nor a UTF-16 surrogate or a value past U+10FFFF.
-  static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kLeast[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-    ++i;
-    return 0xFFFD;
-  }
-  i += static_cast<size_t>(length);
-  return c;
-}
 
 // The byte of `c` in the code page, or -1.
 int EncodeOne(char32_t c) {
@@ -193,6 +149,130 @@ bool ReadingOrderLess(std::string_view a, std::string_view b) {
   for (int strength = 0; strength <= 2; ++strength) {
     const std::string keyA = SortKey(a, strength);
     const std::string keyB = SortKey(b, strength);
+    if (keyA != keyB) return keyA < keyB;
+  }
+  return false;
+}
+
+namespace {
+
+// A Greek or Cyrillic letter's small form, or the character itself.
+char32_t SmallLetter(char32_t c) {
+  if ((c >= 0x0391 && c <= 0x03AB && c != 0x03A2) || (c >= 0x0410 && c <= 0x042F)) return c + 0x20;
+  if (c >= 0x0400 && c <= 0x040F) return c + 0x50;
+  if (c == 0x0386) return 0x03AC;
+  if (c >= 0x0388 && c <= 0x038A) return c + 0x25;
+  if (c == 0x038C) return 0x03CC;
+  if (c == 0x038E || c == 0x038F) return c + 0x3F;
+  return c;
+}
+
+// A small Greek letter without its tonos or dialytika, or the character itself.
+char32_t GreekBase(char32_t c) {
+  switch (c) {
+    case 0x03AC:
+      return 0x03B1;
+    case 0x03AD:
+      return 0x03B5;
+    case 0x03AE:
+      return 0x03B7;
+    case 0x03AF:
+    case 0x03CA:
+    case 0x0390:
+      return 0x03B9;
+    case 0x03CC:
+      return 0x03BF;
+    case 0x03CD:
+    case 0x03CB:
+    case 0x03B0:
+      return 0x03C5;
+    case 0x03CE:
+      return 0x03C9;
+    case 0x03C2:
+      return 0x03C3;  // final sigma
+    default:
+      return c;
+  }
+}
+
+// The letters of Latin Extended-A (Polish, Czech, Turkish, Baltic ...): each run of code points
+// shares a base letter; within a run capitals and small letters alternate.
+struct LatinRun {
+  char32_t first;
+  char32_t last;
+  const char* base;
+  bool capitalEven;  // the capital of each pair is the even code point
+};
+constexpr LatinRun kLatinExtendedA[] = {
+    {0x0100, 0x0105, "a", true}, {0x0106, 0x010D, "c", true},  {0x010E, 0x0111, "d", true},
+    {0x0112, 0x011B, "e", true}, {0x011C, 0x0123, "g", true},  {0x0124, 0x0127, "h", true},
+    {0x0128, 0x012F, "i", true}, {0x0132, 0x0133, "ij", true}, {0x0134, 0x0135, "j", true},
+    {0x0136, 0x0137, "k", true}, {0x0139, 0x0142, "l", false}, {0x0143, 0x0148, "n", false},
+    {0x014A, 0x014B, "n", true}, {0x014C, 0x0151, "o", true},  {0x0154, 0x0159, "r", true},
+    {0x015A, 0x015F, "s", true}, {0x0162, 0x0167, "t", true},  {0x0168, 0x0173, "u", true},
+    {0x0174, 0x0175, "w", true}, {0x0176, 0x0177, "y", true},  {0x0179, 0x017E, "z", false},
+};
+
+// A letter of Latin Extended-A as its base letter and whether it is a capital; false for others.
+bool LatinLetter(char32_t c, const char*& base, bool& capital) {
+  if (c == 0x0130 || c == 0x0131) {  // İ and ı, the Turkish i's
+    base = "i";
+    capital = c == 0x0130;
+    return true;
+  }
+  for (const LatinRun& run : kLatinExtendedA) {
+    if (c < run.first || c > run.last) continue;
+    base = run.base;
+    capital = ((c % 2) == 0) == run.capitalEven;
+    return true;
+  }
+  return false;
+}
+
+// SortKey of UTF-8 text: a character of Windows-1252 as its byte there, a letter of Latin
+// Extended-A as its base letter (then after the plain one, then small before capital), any other
+// after them all, by its code point (Greek and Cyrillic by their small letters, then their accents).
+std::string Utf8SortKey(std::string_view text, int strength) {
+  std::string key;
+  for (size_t i = 0; i < text.size();) {
+    const char32_t c = NextCodePoint(text, i);
+    if (const int byte = EncodeOne(c); byte >= 0) {
+      const char cp1252 = static_cast<char>(static_cast<uint8_t>(byte));
+      key += SortKey(std::string_view(&cp1252, 1), strength);
+      continue;
+    }
+    const char* base = nullptr;
+    bool capital = false;
+    if (LatinLetter(c, base, capital)) {
+      if (strength == 0) {
+        key += base;
+      } else if (strength == 1) {
+        // After every byte of the code page, in the order of the small letters' code points.
+        key += '\xFE';
+        AppendUtf8(key, capital ? c + 1 : c);
+      } else {
+        key += capital ? '1' : '0';
+      }
+      continue;
+    }
+    const char32_t small = SmallLetter(c);
+    if (strength == 2) {
+      key += small != c ? '1' : '0';
+      continue;
+    }
+    // Past every byte a Windows-1252 key holds.
+    key += '\xFF';
+    AppendUtf8(key, strength == 0 ? GreekBase(small) : small);
+  }
+  return key;
+}
+
+}  // namespace
+
+bool ReadingOrderLessUtf8(std::string_view a, std::string_view b) {
+  for (int strength = 0; strength <= 2; ++strength) {
+    const std::string keyA = Utf8SortKey(a, strength);
+    const std::string keyB = Utf8SortKey(b, strength);
     if (keyA != keyB) return keyA < keyB;
   }
   return false;

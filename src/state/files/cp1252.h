@@ -31,4 +31,9 @@ std::string FirstUnencodable(std::string_view text);
 // then an unaccented letter before an accented one, then small before capital; false for equal texts.
 bool ReadingOrderLess(std::string_view a, std::string_view b);
 
+// ReadingOrderLess for UTF-8 text: the letters of Windows-1252 as there, every other character
+// after them in the order of its code point, Greek and Cyrillic letters first by their small
+// letter without accents, then by accent, then by case.
+bool ReadingOrderLessUtf8(std::string_view a, std::string_view b);
+
 }  // namespace brainspin

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "state/files/bank_files.h"
 #include "state/words/words.h"
 
 namespace brainspin {
@@ -41,7 +42,9 @@ GameLocations ChooseGameLocations(const std::string& commandLineDir, const std::
                                   const std::string& userDataDir, const std::vector<std::string>& systemDataDirs) {
   if (!commandLineDir.empty()) return {GameLocations::Mode::CommandLine, GameDirectory(commandLineDir)};
   const GameDirectory own(programDir);
-  if (!own.ListEndingWith(".QBK").empty()) return {GameLocations::Mode::Portable, own};
+  for (const BankFileKind& kind : kBankFileKinds) {
+    if (!own.ListEndingWith(kind.extension).empty()) return {GameLocations::Mode::Portable, own};
+  }
 
   const std::string writable = userDataDir.empty() ? std::string() : DataFolder(userDataDir);
   std::vector<std::string> search;

@@ -32,7 +32,8 @@ struct CategoryRange {
   int16_t first = 0;
 };
 
-// One game set of the New Game menu: the bank's 40-character title field as read, and its path.
+// One game set of the New Game menu: the bank's title as read (UTF-8; a classic bank's 40-character
+// field at full width), and its path.
 struct GameSetEntry {
   std::string title;
   std::string path;
@@ -85,7 +86,8 @@ struct GameState {
   int16_t reelLeft = layout::kReelLeft;
   int16_t reelTop = layout::kReelTop;
 
-  // The loaded game set. Text fields are the file's bytes (Windows-1252), at full width.
+  // The loaded game set, as its bank holds it: a classic bank's fields are its bytes (Windows-1252)
+  // at full width, a Unicode bank's header and record are its lines (UTF-8).
   std::string setHeader;
   std::string setFilePath;
   std::string setStem;
@@ -94,6 +96,9 @@ struct GameState {
   std::array<CategoryRange, kCategoryCount> categoryIndex{};
   int32_t totalQuestions = 0;
   std::vector<int16_t> questionUsed = std::vector<int16_t>(1, 0);  // question numbers 0 to totalQuestions
+  // A Unicode bank's records are as long as their texts: where each starts, and last where they
+  // end. Empty for a classic bank, whose records lie at fixed places.
+  std::vector<int64_t> questionOffsets;
   std::string currentQuestion;
   std::array<std::string, kRowSoundCount + 1> soundName{};  // rows 1 to 7; element 0 is unused
   std::vector<GameSetEntry> gameSetList;

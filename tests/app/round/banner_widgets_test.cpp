@@ -123,28 +123,28 @@ TEST(CustomBanner, Layout) {
   dialog.close();
 }
 
-// OK hands back the text in Windows-1252 ("?" for what the code page lacks, CR LF line breaks);
-// the close box hands back nothing.
+// OK hands back the text as it was written (UTF-8, CR LF line breaks); the close box hands back
+// nothing.
 TEST(CustomBanner, OkAndCloseBox) {
   CustomBanner dialog;
-  dialog.SetText("Caf\xE9\r\nsecond");
+  dialog.SetText("Caf\xC3\xA9\r\nsecond");
   EXPECT_EQ(dialog.TextEdit()->toPlainText(), QString::fromUtf8("Caf\u00E9\nsecond"));
   dialog.TextEdit()->setPlainText(QString::fromUtf8("  Hello \u20AC \u4E2D\nthere  "));
   dialog.show();
   dialog.OkButton()->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   ASSERT_TRUE(dialog.entered().has_value());
-  EXPECT_EQ(*dialog.entered(), "  Hello \x80 ?\r\nthere  ");
+  EXPECT_EQ(*dialog.entered(), "  Hello \xE2\x82\xAC \xE4\xB8\xAD\r\nthere  ");
   EXPECT_FALSE(dialog.isVisible());
 
   // Unedited, OK gives back the text as it came, bytes the text box would change included (a lone
-  // CR, a byte the code page leaves undefined).
+  // CR).
   CustomBanner unedited;
-  unedited.SetText("lone\rCR \x81 byte");
+  unedited.SetText("lone\rCR byte");
   unedited.show();
   unedited.OkButton()->click();
   ASSERT_TRUE(unedited.entered().has_value());
-  EXPECT_EQ(*unedited.entered(), "lone\rCR \x81 byte");
+  EXPECT_EQ(*unedited.entered(), "lone\rCR byte");
 
   // Return in the text box is a new line; with the keyboard on OK (Tab) it presses OK.
   CustomBanner keys;

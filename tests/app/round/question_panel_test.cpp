@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QGlyphRun>
 #include <QKeyEvent>
+#include <QRawFont>
+#include <QTextLayout>
 
+#include "app/round/panel_layout.h"
+#include "platform/game_font.h"
 #include "platform/palette.h"
 #include "support/resident_memory.h"
 
@@ -21,7 +27,7 @@ QuestionPanelView Asking() {
   v.caption = "For 1,250 credits & more...";
   v.background = 3;
   v.question = "Salt & <b>pepper</b>?" + std::string(51, ' ');
-  v.answers = {"Tom & Jerry  ", "A && B", "<i>x</i>", "Caf\xE9"};
+  v.answers = {"Tom & Jerry  ", "A && B", "<i>x</i>", "Caf\xC3\xA9"};
   v.answerColor = {15, 15, 15, 15};
   v.buttonShown = {true, true, true, true};
   v.buttonEnabled = {true, true, true, true};
@@ -155,6 +161,147 @@ TEST(QuestionPanel, KeysAndClicks) {
   judged.shown = false;
   p.ShowPanel(judged);
   EXPECT_FALSE(p.HandleKey(Qt::Key_Return));
+}
+
+// A view of `rows` answers, each `answerLength` characters, and a question of `questionLength`.
+QuestionPanelView Long(size_t questionLength, size_t rows, size_t answerLength) {
+  QuestionPanelView v = Asking();
+  const std::string words = "Ktory krol zalozyl Akademie Krakowska w roku tysiac trzysta sześćdziesiątym? ";
+  v.question.clear();
+  while (v.question.size() < questionLength) v.question += words;
+  v.question.resize(questionLength);
+  v.rows = static_cast<int16_t>(rows);
+  for (size_t i = 0; i < kAnswerRows; ++i) {
+    v.answers[i] =
+        i < rows ? std::string(answerLength / 5, 'x') + std::string(answerLength - answerLength / 5, 'w') : "";
+    if (i < rows) v.answers[i].replace(0, 1, std::to_string(i + 1));
+    v.buttonShown[i] = i < rows;
+    v.buttonEnabled[i] = i < rows;
+    v.answerColor[i] = 15;
+  }
+  return v;
+}
+
+// Whether `label`'s text, wrapped as it is drawn, fits inside it.
+bool Whole(const PanelLabel& label) {
+  if (!label.wrapsAnywhere()) return true;
+  return WrappedHeight(label.text(), label.font(), label.contentsRect().width()) <= label.contentsRect().height();
+}
+
+// A question that fits the classic layout keeps it exactly; one too long for it, or of five or six
+// answers, grows the panel as far as it needs: every text whole, every row inside the screen and
+// clear of the others and of OK. A little more than fits grows it downwards over the coin tray
+// only; the longest texts widen it and take it up over the machine.
+TEST(QuestionPanel, GrowsForLongTextsAndMoreRows) {
+  const struct {
+    const char* what;
+    QuestionPanelView view;
+    bool classic;
+    bool belowBanner;
+  } cases[] = {
+      {"a classic question", Asking(), true, true},
+      {"three short answers", Long(60, 3, 10), true, true},
+      {"a question of five lines", Long(160, 4, 10), false, true},
+      {"five short answers", Long(60, 5, 12), false, true},
+      {"300 characters and six answers of 100", Long(300, 6, 100), false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PanelWindow w;
+    QuestionPanel& p = *w.panel;
+    p.ShowPanel(c.view);
+    EXPECT_EQ(p.layout().classic, c.classic);
+    const QRect frame = p.geometry();
+    if (c.classic) {
+      EXPECT_EQ(frame, QRect(32, 243, 297, 185));
+      EXPECT_EQ(p.labQuestion()->geometry(), QRect(8, 24, 281, 41));
+      EXPECT_EQ(p.labAnswer(1)->geometry(), QRect(40, 88, 193, 17));
+      EXPECT_FALSE(p.labAnswer(0)->wordWrap());
+      continue;
+    }
+    EXPECT_TRUE(QRect(0, 0, 564, 527).contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_EQ(frame.top() == 243, c.belowBanner);
+    EXPECT_TRUE(Whole(*p.labQuestion()));
+    EXPECT_TRUE(Whole(*p.labMessage()));
+    QRect above = p.labQuestion()->geometry();
+    for (int row = 0; row < c.view.rows; ++row) {
+      SCOPED_TRACE(row);
+      const PanelLabel& answer = *p.labAnswer(row);
+      EXPECT_TRUE(answer.isVisible());
+      EXPECT_TRUE(p.AnswerButton(row)->isVisible());
+      EXPECT_TRUE(Whole(answer));
+      EXPECT_TRUE(p.rect().contains(answer.geometry()));
+      EXPECT_GT(answer.geometry().top(), above.bottom());
+      EXPECT_FALSE(answer.geometry().intersects(p.OkButton()->geometry()));
+      above = answer.geometry();
+    }
+    EXPECT_GT(p.labMessage()->geometry().top(), above.bottom());
+    EXPECT_TRUE(p.rect().contains(p.labMessage()->geometry()));
+    for (int row = c.view.rows; row < kAnswerRows; ++row) EXPECT_FALSE(p.labAnswer(row)->isVisible()) << row;
+    // Drawn twice as large, the same texts stay whole.
+    p.SetScale(2);
+    EXPECT_TRUE(Whole(*p.labQuestion()));
+    EXPECT_TRUE(Whole(*p.labAnswer(c.view.rows - 1)));
+    // The next question that fits takes the classic panel back.
+    p.SetScale(1);
+    p.ShowPanel(Asking());
+    EXPECT_EQ(p.geometry(), QRect(32, 243, 297, 185));
+    EXPECT_EQ(p.labAnswer(3)->geometry(), QRect(40, 136, 193, 17));
+  }
+}
+
+// Keys 5 and 6 choose the fifth and sixth rows when the question has them, and assistive
+// technology is offered every live row by its answer.
+TEST(QuestionPanel, SixRowsByKeysAndNames) {
+  PanelWindow w;
+  QuestionPanel& p = *w.panel;
+  p.ShowPanel(Long(40, 5, 8));
+  w.Press(Qt::Key_6);
+  EXPECT_TRUE(w.answers.empty());
+  w.Press(Qt::Key_5);
+  EXPECT_EQ(w.answers, (std::vector<int16_t>{4}));
+  p.ShowPanel(Long(40, 6, 8));
+  w.Press(Qt::Key_6);
+  EXPECT_EQ(w.answers, (std::vector<int16_t>{4, 5}));
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&p);
+  ASSERT_EQ(a->childCount(), 6);
+  EXPECT_EQ(a->child(5)->text(QAccessible::Name), QStringLiteral("6wwwwwww"));
+}
+
+// Greek, Cyrillic and Hebrew show in the game's own face; a script it lacks (Georgian, Armenian)
+// falls back to the face the package recommends, never to empty boxes.
+TEST(QuestionPanel, OtherScriptsFallBackToAFaceThatHasThem) {
+  const struct {
+    const char* text;
+    bool ownFace;
+  } cases[] = {{"\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC", true},
+               {"\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9", true},
+               {"\xE1\x83\xA5\xE1\x83\x90\xE1\x83\xA0\xE1\x83\x97\xE1\x83\xA3\xE1\x83\x9A\xE1\x83\x98", false},
+               {"\xD7\xA2\xD7\x91\xD7\xA8\xD7\x99\xD7\xAA", true},
+               {"\xD5\x80\xD5\xA1\xD5\xB5\xD5\xA5\xD6\x80\xD5\xA5\xD5\xB6", false}};
+  PanelWindow w;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    QuestionPanelView v = Asking();
+    v.answers[0] = c.text;
+    w.panel->ShowPanel(v);
+    const PanelLabel& label = *w.panel->labAnswer(0);
+    QTextLayout layout(label.text(), label.font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    bool own = true;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      const QString family = run.rawFont().familyName();
+      own = own && family == GameFont(kPanelAnswerFont).family();
+      if (family != GameFont(kPanelAnswerFont).family()) {
+        EXPECT_EQ(family, QStringLiteral("DejaVu Sans"));
+      }
+      for (const quint32 glyph : run.glyphIndexes()) EXPECT_NE(glyph, 0u) << run.rawFont().familyName().toStdString();
+    }
+    EXPECT_EQ(own, c.ownFace);
+  }
 }
 
 // Round after round (asked, judged right or wrong, closed) the panel keeps no memory of the ones

@@ -155,7 +155,7 @@ TEST(Accessibility, EachResultIsAnnounced) {
   t.WinOnRow(1);
   t.Spin();
   listen();
-  t.Press(static_cast<Qt::Key>(Qt::Key_1 + (t.RowOf("Mars") + 1) % kAnswerRows));
+  t.Press(static_cast<Qt::Key>(Qt::Key_1 + (t.RowOf("Mars") + 1) % kClassicAnswerRows));
   listen();
   t.Press(Qt::Key_Return);
   // Category 3 has no question: its win is paid at once.
@@ -211,8 +211,8 @@ TEST(Accessibility, QuestionPanelIsReadAndWalkedByKeys) {
   const int multiplier = t.app.state().payTable[1];
   EXPECT_EQ(a->text(QAccessible::Description).toStdString(),
             "For " + std::to_string(multiplier) + " credits... Category: Category 1");
-  ASSERT_EQ(a->childCount(), kAnswerRows);
-  for (int i = 0; i < kAnswerRows; ++i) {
+  ASSERT_EQ(a->childCount(), kClassicAnswerRows);
+  for (int i = 0; i < kClassicAnswerRows; ++i) {
     QAccessibleInterface* answer = a->child(i);
     EXPECT_EQ(answer->role(), QAccessible::Button);
     EXPECT_EQ(answer->text(QAccessible::Name).toStdString(), t.Answer(i));
@@ -237,8 +237,8 @@ TEST(Accessibility, QuestionPanelIsReadAndWalkedByKeys) {
   EXPECT_EQ(t.app.parts->round->stage(), RoundStage::Judged);
   EXPECT_EQ(QApplication::focusWidget(), panel.OkButton());
   EXPECT_EQ(a->text(QAccessible::Description).toStdString().rfind("You won ", 0), 0u);
-  ASSERT_EQ(a->childCount(), kAnswerRows + 1);
-  EXPECT_EQ(a->child(kAnswerRows)->text(QAccessible::Name), QStringLiteral("OK"));
+  ASSERT_EQ(a->childCount(), kClassicAnswerRows + 1);
+  EXPECT_EQ(a->child(kClassicAnswerRows)->text(QAccessible::Name), QStringLiteral("OK"));
   // The keyboard went straight to OK, and from OK straight to Spin, by way of no other button.
   t.Press(Qt::Key_Return);
   EXPECT_FALSE(panel.isVisible());

@@ -122,7 +122,7 @@ TEST(PlainText, OutsideTextShowsLiterally) {
   QLabel label;
   SetPlainText(label, QStringLiteral("<b>Rock & Roll</b>"));
   EXPECT_EQ(label.textFormat(), Qt::PlainText);
-  EXPECT_EQ(GameText("Caf\xe9").toStdString(), "Caf\xc3\xa9");
+  EXPECT_EQ(GameText("Caf\xc3\xa9 \xce\xb1").toStdString(), "Caf\xc3\xa9 \xce\xb1");
 }
 
 std::string BankBytes(const std::string& title, const std::array<int, 6>& counts, int records) {

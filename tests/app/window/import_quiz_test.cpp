@@ -17,6 +17,7 @@
 #include "app/dialogs/import_quiz_window.h"
 #include "quiz/quiz_file.h"
 #include "render/symbol_sheets.h"
+#include "state/files/bank_files.h"
 #include "state/files/game_directory.h"
 #include "support/app_fixture.h"
 #include "support/game_files.h"
@@ -36,11 +37,12 @@ std::set<std::string> Files(const QTemporaryDir& dir) {
   return names;
 }
 
+// A bank of the kind its name says, read as the game reads it.
 bank::BankContent ReadBank(const QTemporaryDir& dir, const char* name) {
   const std::string bytes = ReadGameFile(dir, QString::fromLatin1(name));
-  const bank::HeaderCheck check = bank::CheckHeader(bytes, static_cast<int64_t>(bytes.size()));
+  const bank::HeaderCheck check = bank::CheckBankBytes(bytes, BankKindOf(name).value_or(BankKind::Classic));
   EXPECT_TRUE(check.layout.has_value()) << name << ": " << check.problem;
-  return check.layout ? bank::DecodeBank(bytes, *check.layout) : bank::BankContent{};
+  return check.layout ? bank::DecodeBankAs(bytes, *check.layout) : bank::BankContent{};
 }
 
 struct ImportApp {
@@ -55,7 +57,8 @@ struct ImportApp {
 
 // The player renames the set and a category and plays it at once: the bank with those names and
 // the game's own symbol sheets land in the writable directory under a stem of the title chosen
-// (not of the one the quiz gave), the set is under File > New Game and the new game is on it.
+// (not of the one the quiz gave), the set is under File > New Game and the new game is on it. Its
+// question of 123 characters makes it a Unicode bank, and the window says so and why.
 TEST(ImportQuiz, ImportsRenamesAndPlays) {
   ImportApp t;
   const std::set<std::string> before = Files(t.app.dir);
@@ -79,13 +82,19 @@ TEST(ImportQuiz, ImportsRenamesAndPlays) {
   ASSERT_FALSE(t.app.dialogs.progress.empty());
   EXPECT_TRUE(std::is_sorted(t.app.dialogs.progress.begin(), t.app.dialogs.progress.end()));
   EXPECT_EQ(t.app.dialogs.progress.back(), 1.0);
+  EXPECT_NE(shown.destination.find("IMPORTE.QBU"), std::string::npos) << shown.destination;
+  ASSERT_FALSE(shown.notes.empty());
+  EXPECT_NE(shown.notes.back().find("saved as a Unicode bank"), std::string::npos) << shown.notes.back();
+  EXPECT_NE(shown.notes.back().find("results[1]: the question is 123 characters long; at most 72 fit"),
+            std::string::npos)
+      << shown.notes.back();
 
   std::set<std::string> added;
   for (const std::string& name : Files(t.app.dir)) {
     if (before.count(name) == 0) added.insert(name);
   }
-  EXPECT_EQ(added, (std::set<std::string>{"SPORTSN.BMP", "SPORTSN.QBK", "SPORTSNB.BMP"}));
-  const bank::BankContent set = ReadBank(t.app.dir, "SPORTSN.QBK");
+  EXPECT_EQ(added, (std::set<std::string>{"SPORTSN.BMP", "SPORTSN.QBU", "SPORTSNB.BMP"}));
+  const bank::BankContent set = ReadBank(t.app.dir, "SPORTSN.QBU");
   EXPECT_EQ(bank::Unpadded(set.title), "Sports Night");
   EXPECT_EQ(bank::Unpadded(set.categoryNames[0]), "Football");
   // The sheets are the game's own symbols, which the game reads without a message.
@@ -123,9 +132,9 @@ TEST(ImportQuiz, AClashOfNamesPicksAnother) {
   t.Choose(Fixture("quiz.gift"), {true});
   t.Import();
   ASSERT_EQ(t.app.dialogs.previews.size(), 1u);
-  EXPECT_NE(t.app.dialogs.previews[0].destination.find("IMPORT1.QBK"), std::string::npos);
+  EXPECT_NE(t.app.dialogs.previews[0].destination.find("IMPORT1.QBU"), std::string::npos);
   EXPECT_NE(t.app.dialogs.previews[0].clash.find("IMPORTE is taken"), std::string::npos);
-  EXPECT_TRUE(QFile::exists(t.app.dir.filePath(QStringLiteral("IMPORT1.QBK"))));
+  EXPECT_TRUE(QFile::exists(t.app.dir.filePath(QStringLiteral("IMPORT1.QBU"))));
   EXPECT_EQ(ReadGameFile(t.app.dir, QStringLiteral("IMPORTE.SAV")), "saved games of an older set");
 }
 
@@ -147,10 +156,10 @@ TEST(ImportQuiz, CancelAndFaultsWriteNothing) {
       {"window cancelled", Fixture("quiz.gift"), {false}, nullptr, ""},
       {"no known kind", work.filePath(QStringLiteral("notes.pdf")).toStdString(), {true}, nullptr, "not a quiz"},
       {"nothing kept", work.filePath(QStringLiteral("essays.gift")).toStdString(), {true}, nullptr, "None of"},
-      {"a title the bank cannot hold, then Cancel",
+      {"a title no bank can hold, then Cancel",
        Fixture("quiz.gift"),
        {true, false},
-       [](ImportPreview& p) { p.title = "\xE6\x97\xA5\xE6\x9C\xAC"; },
+       [](ImportPreview& p) { p.title = std::string(41, 'x'); },
        "cannot be saved with these names"},
   };
   for (const auto& c : cases) {
@@ -256,7 +265,8 @@ TEST(ImportQuiz, WhatAKilledImportLeftIsClearedOrUsedAgain) {
     WriteGameFile(dir, temporary, "half a bank");
   }));
   EXPECT_FALSE(QFile::exists(app.dir.filePath(temporary)));
-  app.dialogs.quizFile = Fixture("quiz.gift");
+  // A quiz the classic bank holds.
+  app.dialogs.quizFile = Fixture("moodle_export.gift");
   app.dialogs.importAnswers = {true};
   app.dialogs.play = false;
   app.menus().mnuImportQuiz->trigger();
@@ -303,20 +313,20 @@ TEST(RemoveGameSet, RemovesTheChosenSetAndNothingElse) {
     t.Choose(Fixture("quiz.gift"), {true});
     t.app.dialogs.play = false;
     t.Import();
-    ASSERT_TRUE(QFile::exists(t.app.dir.filePath(QStringLiteral("IMPORTE.QBK"))));
+    ASSERT_TRUE(QFile::exists(t.app.dir.filePath(QStringLiteral("IMPORTE.QBU"))));
     WriteGameFile(t.app.dir, QStringLiteral("IMPORTE.SAV"), "saved games");
     const std::set<std::string> before = Files(t.app.dir);
     t.app.dialogs.removal = SetRemoval{0, playerFiles};
     t.app.menus().mnuRemoveSet->trigger();
     ASSERT_EQ(t.app.dialogs.offered.size(), 1u);
-    EXPECT_EQ(t.app.dialogs.offered[0].bank, "IMPORTE.QBK");
+    EXPECT_EQ(t.app.dialogs.offered[0].bank, "IMPORTE.QBU");
     EXPECT_EQ(t.app.dialogs.offered[0].title, "Imported Quiz");
     std::set<std::string> gone;
     const std::set<std::string> after = Files(t.app.dir);
     for (const std::string& name : before) {
       if (after.count(name) == 0) gone.insert(name);
     }
-    std::set<std::string> expected = {"IMPORTE.QBK", "IMPORTE.BMP", "IMPORTEB.BMP"};
+    std::set<std::string> expected = {"IMPORTE.QBU", "IMPORTE.BMP", "IMPORTEB.BMP"};
     if (playerFiles) expected.insert("IMPORTE.SAV");
     EXPECT_EQ(gone, expected) << (playerFiles ? "with the player's files" : "bank and sheets only");
     ASSERT_EQ(t.app.menus().mnuGames.size(), 1u);

@@ -39,7 +39,7 @@ TEST(WiredRound, MultipleChoiceAnsweredByTheKeys) {
     EXPECT_EQ(t.panel().labQuestion()->textFormat(), Qt::PlainText);
     EXPECT_EQ(t.panel().labQuestion()->text().trimmed().toStdString(), "Is <b>Mars</b> red & dusty?");
     std::set<std::string> answers;
-    for (int row = 0; row < kAnswerRows; ++row) {
+    for (int row = 0; row < kClassicAnswerRows; ++row) {
       EXPECT_TRUE(t.panel().AnswerButton(row)->isVisible());
       answers.insert(t.Answer(row));
     }
@@ -58,7 +58,7 @@ TEST(WiredRound, MultipleChoiceAnsweredByTheKeys) {
 
     const int right = t.RowOf("Mars");
     ASSERT_GE(right, 0);
-    const int chosen = c.right ? right : (right + 1) % kAnswerRows;
+    const int chosen = c.right ? right : (right + 1) % kClassicAnswerRows;
     t.Press(static_cast<Qt::Key>(Qt::Key_1 + chosen));
     EXPECT_EQ(t.panel().caption().toStdString().rfind(c.caption, 0), 0u) << t.panel().caption().toStdString();
     EXPECT_TRUE(t.panel().OkButton()->isVisible());
@@ -92,7 +92,7 @@ TEST(WiredRound, ClosedPanelLeavesTheMachineCurrent) {
     t.Spin();
     ASSERT_TRUE(t.panel().isVisible());
     const int row = t.RowOf("Mars");
-    t.Press(static_cast<Qt::Key>(Qt::Key_1 + (right ? row : (row + 1) % kAnswerRows)));
+    t.Press(static_cast<Qt::Key>(Qt::Key_1 + (right ? row : (row + 1) % kClassicAnswerRows)));
     t.Press(Qt::Key_Return);
     ASSERT_FALSE(t.panel().isVisible());
     EXPECT_TRUE(t.app.ScreenIsCurrent()) << (right ? "right answer" : "wrong answer");
@@ -108,7 +108,8 @@ TEST(WiredRound, TrueFalseShowsTwoRows) {
   EXPECT_EQ(t.panel().labQuestion()->text().trimmed().toStdString(), "Paris is in France.");
   EXPECT_EQ(t.Answer(0), "True");
   EXPECT_EQ(t.Answer(1), "False");
-  for (int row = 0; row < kAnswerRows; ++row) EXPECT_EQ(t.panel().AnswerButton(row)->isVisible(), row < 2) << row;
+  for (int row = 0; row < kClassicAnswerRows; ++row)
+    EXPECT_EQ(t.panel().AnswerButton(row)->isVisible(), row < 2) << row;
   t.Press(Qt::Key_3);  // no third row to choose
   EXPECT_EQ(t.app.parts->round->stage(), RoundStage::Asking);
   t.Press(Qt::Key_1);
@@ -164,7 +165,7 @@ TEST(WiredRound, StatementMatchesTheLedger) {
     ASSERT_TRUE(t.PanelShown());
     const int row = t.RowOf("Mars");
     ASSERT_GE(row, 0);
-    t.Press(static_cast<Qt::Key>(Qt::Key_1 + (right ? row : (row + 1) % kAnswerRows)));
+    t.Press(static_cast<Qt::Key>(Qt::Key_1 + (right ? row : (row + 1) % kClassicAnswerRows)));
     t.Press(Qt::Key_Return);
   }
   t.app.menus().mnuBorrow[3]->trigger();  // $100

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "qbk_fixture.h"
+#include "trivia/unicode_bank.h"
 
 namespace brainspin {
 namespace {
@@ -60,10 +61,47 @@ TEST(QbkBuild, ReportsEveryFaultAndWritesNothing) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
             dir.path() + "/SRC/set.txt:9: unknown key \"colour\" (title, category 1 to category 6, reserved 1 " +
-                "to 3)\n" + dir.path() + "/SRC/questions.csv:3: unknown category \"7\"; categories are numbered 1 " +
-                "to 6\nbrainspin-qbk: 2 errors; " + bank + " was not written\n");
+                "to 3, bank)\n" + dir.path() + "/SRC/questions.csv:3: unknown category \"7\"; categories are " +
+                "numbered 1 to 6\nbrainspin-qbk: 2 errors; " + bank + " was not written\n");
   EXPECT_EQ(run.out, "");
   EXPECT_FALSE(std::filesystem::exists(bank));
+}
+
+// A source the classic bank cannot hold builds a Unicode bank: the name asked for takes its kind's
+// extension, the tool says why, and warns of a bank of the other kind under the same name. Named
+// classic, the same source is refused with the place of what does not fit.
+TEST(QbkBuild, ASetTheClassicBankCannotHoldIsAUnicodeBank) {
+  TempDir dir;
+  dir.Write("SRC/set.txt", kSetText);
+  const std::string question = std::string(80, 'q') + "?";
+  dir.Write("SRC/questions.csv", std::string(kCsvHeader) + "1," + question + ",a,b,c,d\n2,Two?,x,y,,\n");
+  dir.Write("TESTSET.QBK", "an older bank of the same name");
+  const auto run = Qbk({"build", dir.path() + "/SRC", "-o", dir.path() + "/TESTSET.QBK"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, dir.path() + "/TESTSET.QBU: \"Test Set\", 2 questions\nnote: a Unicode bank, since the classic " +
+                         "bank cannot hold the set (" + dir.path() +
+                         "/SRC/questions.csv:2: the question is 81 characters long; at most 72 fit)\n");
+  EXPECT_NE(run.err.find("TESTSET.QBK is there too, a bank of the other kind"), std::string::npos) << run.err;
+  EXPECT_EQ(Bytes(dir.path() + "/TESTSET.QBK"), "an older bank of the same name");
+  bank::BankContent expected;
+  expected.title = "Test Set";
+  expected.categoryNames = {"One", "Two", "Three", "Four", "Five", "Six"};
+  expected.questions[0] = {{' ', question, {"a", "b", "c", "d"}}};
+  expected.questions[1] = {{' ', "Two?", {"x", "y"}}};
+  EXPECT_EQ(Bytes(dir.path() + "/TESTSET.QBU"), bank::EncodeUnicodeBank(expected));
+
+  dir.Write("SRC/set.txt", std::string(kSetText) + "bank: classic\n");
+  const auto classic = Qbk({"build", dir.path() + "/SRC", "-o", dir.path() + "/CLASSIC.qbk"});
+  EXPECT_EQ(classic.status, 1);
+  EXPECT_NE(classic.err.find("SRC/questions.csv:2: the question is 81 characters long; at most 72 fit"),
+            std::string::npos)
+      << classic.err;
+  EXPECT_NE(
+      classic.err.find("SRC/questions.csv:3: the classic bank takes three wrong answers a question; this one has 1"),
+      std::string::npos)
+      << classic.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/CLASSIC.qbk"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/CLASSIC.qbu"));
 }
 
 // Every command explains itself; a wrong command line is refused with status 2.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "qbk_fixture.h"
+#include "trivia/unicode_bank.h"
 
 namespace brainspin {
 namespace {
@@ -69,7 +70,9 @@ TEST(QbkDump, KeepsSourcesAndWarnsOfLoss) {
   EXPECT_EQ(Bytes(dir.path() + "/SRC/set.txt"), "mine");
   run = Qbk({"dump", bank, "-o", dir.path() + "/SRC", "--force"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.err.find("warning: " + dir.path() + "/SRC/questions.csv:2: the question holds the character"),
+  // The undefined byte comes back as U+FFFD, which only a Unicode bank holds.
+  EXPECT_NE(run.err.find("warning: building this source gives a Unicode bank rather than a classic one (" + dir.path() +
+                         "/SRC/questions.csv:2: the question holds the character"),
             std::string::npos)
       << run.err;
   // Left-aligned counts read the same in the game but come back right-aligned.
@@ -77,6 +80,45 @@ TEST(QbkDump, KeepsSourcesAndWarnsOfLoss) {
   run = Qbk({"dump", left, "-o", dir.path() + "/LEFT"});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.err.find("gives a different bank, from the header (byte 220)"), std::string::npos) << run.err;
+}
+
+// A Unicode bank dumps as a source that says so and has as many wrong-answer columns as its
+// questions need; building it gives the bank back byte for byte. check reads it as the game does:
+// sound, with its names, or damaged at the line of the fault.
+TEST(QbkDump, AUnicodeBankComesBackAndIsChecked) {
+  bank::BankContent content;
+  content.title = "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC";
+  content.categoryNames = {"Historia", "", "", "", "", "Nauka"};
+  content.questions[0] = {{' ', std::string(300, 'q'), {"a", "b", "c", "d", "e", "f"}}, {' ', "Short?", {"Yes", "No"}}};
+  content.questions[5] = {{' ', "Warszawa le\xC5\xBCy nad Wis\xC5\x82\xC4\x85.", {"True"}}};
+  TempDir dir;
+  const std::string original = bank::EncodeUnicodeBank(content);
+  const std::string bank = dir.Write("GREEKST.QBU", original);
+  const auto dump = Qbk({"dump", bank, "-o", dir.path() + "/SRC"});
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  EXPECT_EQ(dump.err, "");
+  EXPECT_NE(Bytes(dir.path() + "/SRC/set.txt").find("\nbank: unicode\n"), std::string::npos);
+  EXPECT_EQ(Bytes(dir.path() + "/SRC/questions.csv")
+                .rfind("category,question,answer,wrong1,wrong2,wrong3,wrong4,wrong5\n", 0),
+            0u);
+  const auto build = Qbk({"build", dir.path() + "/SRC", "-o", dir.path() + "/REBUILT.QBU"});
+  ASSERT_EQ(build.status, 0) << build.err;
+  EXPECT_EQ(Bytes(dir.path() + "/REBUILT.QBU"), original);
+
+  const auto sound = Qbk({"check", bank});
+  EXPECT_EQ(sound.status, 0);
+  EXPECT_EQ(sound.out, bank + "\n  title: \"" + content.title +
+                           "\"\n  category 1: \"Historia\", 2 questions\n  category 2: \"\", 0 questions\n"
+                           "  category 3: \"\", 0 questions\n  category 4: \"\", 0 questions\n"
+                           "  category 5: \"\", 0 questions\n  category 6: \"Nauka\", 1 question\n"
+                           "  3 questions in all\n  a Unicode bank, version 1\n" +
+                           bank + ": sound\n");
+  std::string cut = original.substr(0, original.size() - 4);
+  dir.Write("CUTSHRT.QBU", cut);
+  const auto damaged = Qbk({"check", dir.path() + "/CUTSHRT.QBU"});
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_EQ(damaged.out,
+            dir.path() + "/CUTSHRT.QBU: damaged: the file ends before its \"end\" line: it is cut short\n");
 }
 
 struct CheckCase {

@@ -10,7 +10,7 @@
 #include "progress_line.h"
 #include "qbk_fixture.h"
 #include "quiz/quiz_file.h"
-#include "state/files/cp1252.h"
+#include "state/files/bank_files.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_content.h"
 
@@ -33,64 +33,74 @@ std::vector<std::string> Skips(const std::string& report) {
 
 class ImportTest : public ::testing::Test {
  protected:
-  // Imports, builds the result and reads the bank back.
+  // Imports, builds the result and reads the bank back, of the kind build made it.
   bank::BankContent ImportAndBuild(const std::vector<std::string>& args, QbkRun& import) {
     std::vector<std::string> full = {"import"};
     full.insert(full.end(), args.begin(), args.end());
     full.insert(full.end(), {"-o", (dir_ / "set").string()});
     import = Qbk(full);
     EXPECT_EQ(import.status, 0) << import.out << import.err;
-    const std::string bankPath = (dir_ / "IMPORTS.QBK").string();
-    const QbkRun build = Qbk({"build", (dir_ / "set").string(), "-o", bankPath});
+    for (const char* old : {"IMPORTS.QBK", "IMPORTS.QBU"}) fs::remove(dir_ / old);
+    const QbkRun build = Qbk({"build", (dir_ / "set").string(), "-o", (dir_ / "IMPORTS.QBK").string()});
     EXPECT_EQ(build.status, 0) << build.err;
-    const std::string bytes = Bytes(bankPath);
-    const bank::HeaderCheck check = bank::CheckHeader(bytes, static_cast<int64_t>(bytes.size()));
+    bankPath_ = (dir_ / (fs::exists(dir_ / "IMPORTS.QBU") ? "IMPORTS.QBU" : "IMPORTS.QBK")).string();
+    const std::string bytes = Bytes(bankPath_);
+    const bank::HeaderCheck check = bank::CheckBankBytes(bytes, BankKindOf(bankPath_).value_or(BankKind::Classic));
     if (!check.layout) {
       ADD_FAILURE() << check.problem;
       return {};
     }
-    return bank::DecodeBank(bytes, *check.layout);
+    return bank::DecodeBankAs(bytes, *check.layout);
   }
+  BankKind BuiltKind() const { return BankKindOf(bankPath_).value_or(BankKind::Classic); }
+  std::string bankPath_;
   TempDir temp_{"import"};
   fs::path dir_ = temp_.path();
 };
 
 // The database's default encoding: entities decoded, the six biggest categories kept, and every
-// question that cannot be a record listed with its place and reason.
+// question that cannot be a record listed with its place and reason. Texts the classic bank cannot
+// hold (a subscript two, a pi, a question of 92 characters, an answer of 47) are kept, in a Unicode
+// bank, and the report says why it is one.
 TEST_F(ImportTest, OpenTdbHtmlEntities) {
   QbkRun run;
   const bank::BankContent c =
       ImportAndBuild({"--from", "opentdb", Fixture("opentdb_html.json"), "--title", "Trivia Night"}, run);
   EXPECT_EQ(c.title, "Trivia Night");
-  // Geography has four questions and Science & Nature three, but each keeps two: the tie goes to
+  EXPECT_EQ(BuiltKind(), BankKind::Unicode);
+  EXPECT_NE(
+      run.out.find("builds a Unicode bank (.QBU): the classic bank cannot hold it (opentdb_html.json: results[1]: "
+                   "the question holds the character '\u2082' (U+2082), which Windows-1252 cannot hold)"),
+      std::string::npos)
+      << run.out;
+  // Geography has four questions and Science & Nature three, but each keeps three: the tie goes to
   // the one met first.
-  EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[0]), "Science & Nature");
-  EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[1]), "Geography");
-  EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[2]), "Mathematics");
-  ASSERT_EQ(c.questions[1].size(), 2u);
-  EXPECT_EQ(Cp1252ToUtf8(c.questions[1][0].question), "Which river flows through Zürich?");
-  EXPECT_EQ(Cp1252ToUtf8(c.questions[1][0].answers[2]), "Rhône");
-  EXPECT_EQ(Cp1252ToUtf8(c.questions[1][1].question), "Which city is known as the “Windy City”?");
-  EXPECT_EQ(Cp1252ToUtf8(c.questions[0][0].question), "Which gas makes up most of Earth's air?");
-  EXPECT_EQ(c.questions[0][1].answers, (std::array<std::string, 4>{"True", "", "T/F", ""}));
-  EXPECT_EQ(Cp1252ToUtf8(c.questions[2][0].question), "What is 7 × 8?");
+  EXPECT_EQ(c.categoryNames[0], "Science & Nature");
+  EXPECT_EQ(c.categoryNames[1], "Geography");
+  EXPECT_EQ(c.categoryNames[2], "Mathematics");
+  ASSERT_EQ(c.questions[1].size(), 3u);
+  EXPECT_EQ(c.questions[1][0].question, "Which river flows through Zürich?");
+  EXPECT_EQ(c.questions[1][0].answers[2], "Rhône");
+  EXPECT_EQ(c.questions[1][1].question, "Which city is known as the “Windy City”?");
+  EXPECT_EQ(c.questions[1][2].answers[0], "An answer that runs well past thirty characters");
+  EXPECT_EQ(c.questions[0][0].question, "Which gas makes up most of Earth's air?");
+  EXPECT_EQ(c.questions[0][1].question, "What does \"H\" stand for in H\u2082O?");
+  EXPECT_EQ(c.questions[0][2].answers, (std::vector<std::string>{"True"}));
+  EXPECT_EQ(c.questions[2][0].answers[0], "\u03C0");
+  EXPECT_EQ(c.questions[2][2].question, "What is 7 × 8?");
   const std::vector<std::string> skips = Skips(run.out);
-  ASSERT_EQ(skips.size(), 7u) << run.out;
+  ASSERT_EQ(skips.size(), 3u) << run.out;
   // In the file's order, whichever step skipped them.
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"results[1]", "Windows-1252"},
       {"results[5]", "an exact duplicate of the question at opentdb_html.json: results[3]"},
-      {"results[6]", "Windows-1252"},
-      {"results[7]", "at most 72 fit"},
       {"results[12]", "\"Sports\" would be a seventh"},
       {"results[13]", "an unsupported type \"matching\""},
-      {"results[14]", "at most 30 fit"},
   };
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_NE(skips[i].find("opentdb_html.json: " + expected[i].first + ": skipped: "), std::string::npos) << skips[i];
     EXPECT_NE(skips[i].find(expected[i].second), std::string::npos) << skips[i];
   }
-  EXPECT_NE(run.out.find("kept 8 of 15 questions"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("kept 12 of 15 questions"), std::string::npos) << run.out;
 }
 
 // The two other encodings of the same questions read alike; --category names a category and
@@ -117,14 +127,19 @@ TEST_F(ImportTest, OpenTdbOtherEncodingsAndChosenCategories) {
 TEST_F(ImportTest, GiftQuestionsAndSkips) {
   QbkRun run;
   const bank::BankContent c = ImportAndBuild({"--from", "gift", Fixture("quiz.gift"), "--title", "Sky and More"}, run);
-  // Maths, whose questions are all of kinds the game cannot ask, takes no place; Cooking does.
+  // Maths keeps its questions of four wrong answers and of two, in a Unicode bank; Cooking, the
+  // seventh category met, takes no place.
+  EXPECT_EQ(BuiltKind(), BankKind::Unicode);
   EXPECT_EQ(c.categoryNames[0], "Astronomy");
-  EXPECT_EQ(c.categoryNames[1], "History");
-  EXPECT_EQ(c.categoryNames[5], "Cooking");
+  EXPECT_EQ(c.categoryNames[1], "Maths");
+  EXPECT_EQ(c.categoryNames[2], "History");
+  EXPECT_EQ(c.categoryNames[5], "Sport");
+  EXPECT_EQ(c.questions[1][0].answers, (std::vector<std::string>{"2", "1", "3", "5", "7"}));
+  EXPECT_EQ(c.questions[1][1].answers, (std::vector<std::string>{"3", "2", "4"}));
   const auto& sky = c.questions[0];
   ASSERT_EQ(sky.size(), 6u);
   EXPECT_EQ(sky[0].question, "Which planet is known as the red planet?");
-  EXPECT_EQ(sky[1].answers, (std::array<std::string, 4>{"Two", "One", "None", "Four"}));
+  EXPECT_EQ(sky[1].answers, (std::vector<std::string>{"Two", "One", "None", "Four"}));
   EXPECT_EQ(sky[2].answers[0], "True");
   EXPECT_EQ(sky[3].answers[0], "False");
   EXPECT_EQ(sky[4].question, "What does the sum 2 = 1 + 1 show in {braces}: nothing?");
@@ -137,8 +152,7 @@ TEST_F(ImportTest, GiftQuestionsAndSkips) {
       {30, "a matching question"},
       {32, "an essay question"},
       {34, "weighted answers (partial credit)"},
-      {36, "more wrong answers than fit (4; a question takes three)"},
-      {38, "too few wrong answers (2; a question takes three)"},
+      {49, "its category \"Cooking\" would be a seventh"},
       {52, "an exact duplicate of the question at quiz.gift:4"},
       {54, "a description, not a question"},
   };
@@ -150,7 +164,7 @@ TEST_F(ImportTest, GiftQuestionsAndSkips) {
     });
     EXPECT_TRUE(found) << "line " << line << ": " << reason << "\n" << run.out;
   }
-  EXPECT_NE(run.out.find("kept 11 of 20 questions"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("kept 12 of 20 questions"), std::string::npos) << run.out;
 }
 
 // Command lines the import refuses, and a set it cannot make: nothing is written.
@@ -221,11 +235,11 @@ TEST_F(ImportTest, GiftAsMoodleExportsIt) {
   const auto& q = c.questions[0];
   ASSERT_EQ(q.size(), 6u) << run.out;
   EXPECT_EQ(q[0].question, "What is the capital of France?");
-  EXPECT_EQ(q[0].answers, (std::array<std::string, 4>{"Paris", "Lyon", "Marseille", "Nice"}));
+  EXPECT_EQ(q[0].answers, (std::vector<std::string>{"Paris", "Lyon", "Marseille", "Nice"}));
   EXPECT_EQ(q[1].question, "Which river flows through Vienna & Budapest?");
   EXPECT_EQ(q[2].question, "Which is the highest mountain in the Alps?");
   EXPECT_EQ(q[3].question, "Which lake is the largest in Italy?");
-  EXPECT_EQ(q[4].answers, (std::array<std::string, 4>{"Sicily", "Sardinia", "Cyprus", "Corsica"}));
+  EXPECT_EQ(q[4].answers, (std::vector<std::string>{"Sicily", "Sardinia", "Cyprus", "Corsica"}));
   EXPECT_EQ(q[5].question, "The Seine flows through Paris.");
   EXPECT_EQ(q[5].answers[0], "True");
   const std::vector<std::pair<std::string, std::string>> expected = {
@@ -264,8 +278,8 @@ TEST_F(ImportTest, GiftInAnotherEncoding) {
     const bank::BankContent c =
         ImportAndBuild({"--from", "gift", file.string(), "--encoding", encoding, "--force"}, run);
     ASSERT_EQ(c.questions[0].size(), 1u) << run.out << run.err;
-    EXPECT_EQ(Cp1252ToUtf8(c.questions[0][0].question), "Quelle est la capitale de la Suède?");
-    EXPECT_EQ(Cp1252ToUtf8(c.questions[0][0].answers[3]), "Malmö");
+    EXPECT_EQ((c.questions[0][0].question), "Quelle est la capitale de la Suède?");
+    EXPECT_EQ((c.questions[0][0].answers[3]), "Malmö");
     EXPECT_NE(run.out.find("kept 1 of 1 question\n"), std::string::npos) << run.out;
   }
   EXPECT_EQ(Qbk({"import", "--from", "gift", file.string(), "--encoding", "ebcdic", "-o", "x"}).status, 2);
@@ -277,55 +291,59 @@ TEST_F(ImportTest, GiftInAnotherEncoding) {
 TEST_F(ImportTest, OpenTdbCategoriesAsTheyCome) {
   QbkRun run;
   bank::BankContent c = ImportAndBuild({"--from", "opentdb", Fixture("opentdb_categories.json")}, run);
-  const std::vector<std::string> names = {"Japanese Anime & Manga",
-                                          "Cartoon & Animations",
-                                          "Science: Computers",
-                                          "Musicals & Theatres",
-                                          "Geography",
-                                          "Sports"};
-  for (size_t k = 0; k < names.size(); ++k) EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[k]), names[k]) << run.out;
+  const std::vector<std::string> names = {"Japanese Anime & Manga", "History",
+                                          "Cartoon & Animations",   "Science: Computers",
+                                          "Musicals & Theatres",    "Geography"};
+  for (size_t k = 0; k < names.size(); ++k) EXPECT_EQ((c.categoryNames[k]), names[k]) << run.out;
   EXPECT_NE(run.out.find("note: the category \"Entertainment: Japanese Anime & Manga\" is named \"Japanese Anime & "
                          "Manga\" to fit 30 characters"),
             std::string::npos)
       << run.out;
   EXPECT_EQ(c.questions[0].size(), 2u);
-  EXPECT_EQ(c.questions[1][0].question, "Which cartoon cat chases a mouse named Jerry?");
-  EXPECT_EQ(c.questions[1][0].answers[0], "Tom");
-  EXPECT_EQ(c.questions[1][0].answers[1], "Sylvester");
+  // A question of 123 characters and one that names Beijing in Chinese: both kept.
+  EXPECT_EQ(c.questions[1].size(), 2u);
+  EXPECT_EQ(c.questions[1][1].question, "Which dynasty built the Forbidden City in Beijing (\u5317\u4EAC)?");
+  EXPECT_EQ(c.questions[2][0].question, "Which cartoon cat chases a mouse named Jerry?");
+  EXPECT_EQ(c.questions[2][0].answers[0], "Tom");
+  EXPECT_EQ(c.questions[2][0].answers[1], "Sylvester");
   const std::vector<std::string> skips = Skips(run.out);
-  ASSERT_EQ(skips.size(), 4u) << run.out;
-  EXPECT_NE(skips[0].find("results[1]: skipped: the question is"), std::string::npos) << skips[0];
-  EXPECT_NE(skips[1].find("results[4]: skipped: the question holds"), std::string::npos) << skips[1];
-  EXPECT_NE(skips[2].find("results[9]: skipped: its category \"Art\" would be a seventh"), std::string::npos);
-  EXPECT_NE(skips[3].find("results[10]: skipped: its category \"Entertainment: Television\" would be a seventh"),
+  ASSERT_EQ(skips.size(), 3u) << run.out;
+  EXPECT_NE(skips[0].find("results[8]: skipped: its category \"Sports\" would be a seventh"), std::string::npos);
+  EXPECT_NE(skips[1].find("results[9]: skipped: its category \"Art\" would be a seventh"), std::string::npos);
+  EXPECT_NE(skips[2].find("results[10]: skipped: its category \"Entertainment: Television\" would be a seventh"),
             std::string::npos);
 
   c = ImportAndBuild({"--from", "opentdb", Fixture("opentdb_categories.json"), "--category", "Art=Fine Art", "--force"},
                      run);
-  EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[0]), "Fine Art");
-  EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[1]), "Japanese Anime & Manga");
-  EXPECT_EQ(Cp1252ToUtf8(c.categoryNames[5]), "Geography");
-  EXPECT_NE(run.out.find("kept 7 of 11 questions"), std::string::npos) << run.out;
+  EXPECT_EQ(c.categoryNames[0], "Fine Art");
+  EXPECT_EQ(c.categoryNames[1], "Japanese Anime & Manga");
+  EXPECT_EQ(c.categoryNames[5], "Musicals & Theatres");
+  EXPECT_NE(run.out.find("kept 8 of 11 questions"), std::string::npos) << run.out;
   const QbkRun unknown = Qbk({"import", "--from", "opentdb", Fixture("opentdb_categories.json"), "--category",
-                              "History=Past", "-o", (dir_ / "h").string()});
+                              "Cooking=Food", "-o", (dir_ / "h").string()});
   EXPECT_EQ(unknown.status, 1);
   EXPECT_NE(unknown.err.find("no question of that category can be kept"), std::string::npos) << unknown.err;
 
   const QbkRun split = Qbk({"import", "--from", "opentdb", Fixture("opentdb_categories.json"), "--split", "--title",
                             "Big Quiz", "-o", (dir_ / "big").string()});
   ASSERT_EQ(split.status, 0) << split.err;
-  EXPECT_NE(split.out.find("kept 9 of 11 questions in 2 sets\n"), std::string::npos) << split.out;
-  EXPECT_NE(split.out.find("wrote " + (dir_ / "big-1").string() + ": \"Big Quiz 1\", 7 questions ("), std::string::npos)
+  EXPECT_NE(split.out.find("kept 11 of 11 questions in 2 sets\n"), std::string::npos) << split.out;
+  EXPECT_NE(split.out.find("wrote " + (dir_ / "big-1").string() + ": \"Big Quiz 1\", 8 questions ("), std::string::npos)
       << split.out;
   EXPECT_NE(split.out.find("wrote " + (dir_ / "big-2").string() +
-                           ": \"Big Quiz 2\", 2 questions (Art 1, Entertainment: Television 1, Category 3 0"),
+                           ": \"Big Quiz 2\", 3 questions (Sports 1, Art 1, Entertainment: Television 1, Category 4 0"),
             std::string::npos)
       << split.out;
-  for (const auto& [set, stem] : {std::pair{"big-1", "BIGQUI1"}, std::pair{"big-2", "BIGQUI2"}}) {
-    const QbkRun build = Qbk({"build", (dir_ / set).string(), "-o", (dir_ / (std::string(stem) + ".QBK")).string()});
+  // The first set holds the long question and is a Unicode bank; the second fits the classic one.
+  EXPECT_NE(split.out.find("note: " + (dir_ / "big-1").string() + " builds a Unicode bank"), std::string::npos);
+  EXPECT_EQ(split.out.find("note: " + (dir_ / "big-2").string() + " builds a Unicode bank"), std::string::npos);
+  for (const auto& [set, bank] : {std::pair{"big-1", "BIGQUI1.QBU"}, std::pair{"big-2", "BIGQUI2.QBK"}}) {
+    const std::string stem = std::string(bank).substr(0, 7);
+    const QbkRun build = Qbk({"build", (dir_ / set).string(), "-o", (dir_ / (stem + ".QBK")).string()});
     EXPECT_EQ(build.status, 0) << build.err;
-    EXPECT_TRUE(fs::exists(dir_ / (std::string(stem) + ".BMP"))) << build.out;
-    EXPECT_TRUE(fs::exists(dir_ / (std::string(stem) + "B.BMP"))) << build.out;
+    EXPECT_TRUE(fs::exists(dir_ / bank)) << build.out;
+    EXPECT_TRUE(fs::exists(dir_ / (stem + ".BMP"))) << build.out;
+    EXPECT_TRUE(fs::exists(dir_ / (stem + "B.BMP"))) << build.out;
   }
 }
 
@@ -345,7 +363,7 @@ TEST_F(ImportTest, ToolAndLibraryMakeTheSameBank) {
     if (*c.title != '\0') args.insert(args.end(), {"--title", c.title});
     QbkRun import;
     ImportAndBuild(args, import);
-    const std::string toolBank = Bytes((dir_ / "IMPORTS.QBK").string());
+    const std::string toolBank = Bytes(bankPath_);
     quiz::ImportChoices choices;
     if (*c.title != '\0') choices.title = c.title;
     const quiz::QuizFormat* format = quiz::FormatOfFile(c.fixture);
