@@ -17,11 +17,16 @@ constexpr int64_t kNsPerMs = 1'000'000;
 // Each step of the reels runs the pending events once and then sleeps to the step's deadline, so
 // an event that comes during the sleep (a repaint, the window closing) waits at most one step,
 // 61 ms at the slowest speed. Waiting for events instead would wake the thread once more every
-// step, through a timer, for nothing but that.
+// step, through a timer, for nothing but that. What came during the sleep runs once more just
+// before the next frame is drawn: among it is the compositor's word that it has done with the
+// window's last buffer, which the frame then paints into again, where it would otherwise copy the
+// whole window into a second buffer first (Qt's Wayland backing store; mutter releases late).
 void QtEventPump::RunEventsOnce(int64_t deadlineMs) {
   if (closing_) return;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (closing_ || deadlineMs * kNsPerMs <= clock_.NowNs()) return;
   SleepUntil(deadlineMs);
+  if (!closing_) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void QtEventPump::SleepUntil(int64_t deadlineMs) {

@@ -135,7 +135,7 @@ void MakeInvisibleOverlay(QWidget& widget, const QRect& area) {
 
 ReadoutSpot::ReadoutSpot(QWidget* parent, const QString& objectName, const QString& name, const QRect& area,
                          std::function<QString()> value, std::function<double()> number)
-    : QWidget(parent), value_(std::move(value)), number_(std::move(number)) {
+    : QWidget(parent), value_(std::move(value)), number_(std::move(number)), area_(area) {
   setObjectName(objectName);
   setAccessibleName(name);
   MakeInvisibleOverlay(*this, area);

@@ -18,6 +18,8 @@ class ReadoutSpot final : public QWidget {
   ReadoutSpot(QWidget* parent, const QString& objectName, const QString& name, const QRect& area,
               std::function<QString()> value, std::function<double()> number = {});
   QString Value() const { return value_(); }
+  // Where the readout lies on the machine, in its own pixels.
+  const QRect& area() const { return area_; }
   // The value as a number, for a figure; none for a text.
   std::optional<double> Number() const;
   // Tells assistive technology of a value that differs from the one it was last told.
@@ -26,6 +28,7 @@ class ReadoutSpot final : public QWidget {
  private:
   std::function<QString()> value_;
   std::function<double()> number_;
+  QRect area_;
   QString told_;
 };
 

@@ -186,9 +186,13 @@ void BrainSpn::RepaintMachine() {
 
 void BrainSpn::PresentDrawn() {
   if (closed_) return;
-  view_->PresentDrawn();
+  const QRegion drawn = view_->PresentDrawn();
   // What the screen now shows, a screen reader is told of: a counter, the bet label, the reels.
-  for (ReadoutSpot* readout : readouts_) readout->TellIfChanged();
+  // Only a readout drawn on can show another value (a banner tick or a reel frame draws on none,
+  // or on the reels alone).
+  for (ReadoutSpot* readout : readouts_) {
+    if (drawn.intersects(readout->area())) readout->TellIfChanged();
+  }
 }
 
 QWindow* BrainSpn::ScreenWindow() const {

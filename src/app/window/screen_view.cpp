@@ -91,9 +91,10 @@ QRegion ScreenView::ToView(const QRegion& changed) const {
   return around;
 }
 
-void ScreenView::PresentDrawn() {
+QRegion ScreenView::PresentDrawn() {
   const QRegion drawn = screen_.TakeChanges();
   if (!drawn.isEmpty()) repaint(ToView(drawn));
+  return drawn;
 }
 
 void ScreenView::RepaintMachineArea(const QRect& area) { repaint(ToView(QRegion(area))); }
@@ -107,24 +108,41 @@ QImage ScreenView::ComposedPicture() const {
   return picture;
 }
 
-void ScreenView::PresentArea(QPainter& painter, const QRect& machineArea) const {
+void ScreenView::PresentArea(QPainter& painter, const QRect& machineArea) {
   const QRect area = machineArea & kMachine;
   if (area.isEmpty()) return;
-  const QRect around = area.adjusted(-kSmoothingReach, -kSmoothingReach, kSmoothingReach, kSmoothingReach) & kMachine;
-  std::vector<const PictureBox*> over;
-  for (const PictureBox* box : pictures_) {
-    if (box->isVisibleTo(this) && QRect(box->at(), box->picture().size()).intersects(around)) over.push_back(box);
-  }
-  if (over.empty()) {
+  if (IsWholeRatio(fit_.ratio)) {
+    // Square blocks mix no neighbours: each picture is shown over the screen as it lies.
     PresentPicture(painter, screen_.image(), area, fit_.ratio);
+    for (const PictureBox* box : pictures_) {
+      const QRect place(box->at(), box->picture().size());
+      if (box->isVisibleTo(this) && place.intersects(area)) {
+        PresentPicture(painter, box->picture(), area & place, fit_.ratio, box->at());
+      }
+    }
     return;
   }
-  // The pictures over this part go onto a copy of it, which is presented in its place.
-  QImage part = screen_.image().copy(around);
-  QPainter onPart(&part);
-  for (const PictureBox* box : over) onPart.drawImage(box->at() - around.topLeft(), box->picture());
-  onPart.end();
-  PresentPicture(painter, part, area, fit_.ratio, around.topLeft());
+  // The pictures near the area (as far as the smoothing reaches) go onto the screen itself for
+  // the moment it is presented, what they cover kept aside and put back after: the screen and its
+  // pictures are then presented as one picture, scaled exactly as a whole one is, and only the
+  // small parts beneath the pictures are copied.
+  const QRect reach =
+      area.adjusted(-kSmoothingReach, -kSmoothingReach, kSmoothingReach, kSmoothingReach) & kMachine;
+  std::vector<std::pair<QPoint, QImage>> beneath;
+  QImage& screen = screen_.image();
+  for (const PictureBox* box : pictures_) {
+    const QRect place(box->at(), box->picture().size());
+    if (!box->isVisibleTo(this) || !place.intersects(reach)) continue;
+    beneath.emplace_back(box->at(), screen.copy(place));
+    QPainter onScreen(&screen);
+    onScreen.drawImage(box->at(), box->picture());
+  }
+  PresentPicture(painter, screen, area, fit_.ratio);
+  for (auto kept = beneath.rbegin(); kept != beneath.rend(); ++kept) {
+    QPainter onScreen(&screen);
+    onScreen.setCompositionMode(QPainter::CompositionMode_Source);
+    onScreen.drawImage(kept->first, kept->second);
+  }
 }
 
 void ScreenView::paintEvent(QPaintEvent* event) {

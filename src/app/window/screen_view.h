@@ -35,8 +35,9 @@ class ScreenView final : public QWidget {
 
   // Shows whatever was drawn on the screen since it was last shown, now, without waiting for the
   // event loop: a draw is seen as if it had gone straight onto the window, also when the game
-  // holds the thread next (a sound played to its end, the lever pull, the lamp flash).
-  void PresentDrawn();
+  // holds the thread next (a sound played to its end, the lever pull, the lamp flash). Gives what
+  // was drawn, in the machine's pixels.
+  QRegion PresentDrawn();
 
   // Lays `child`, a child of the view, over `area` of the machine: its geometry follows the
   // machine's place and size from now on. `scaled`, when given, is told each new scale (the
@@ -78,7 +79,7 @@ class ScreenView final : public QWidget {
   QRegion ToView(const QRegion& changed) const;
   // The machine's pixels that the view's `area` shows.
   QRect ToMachine(const QRect& viewArea) const;
-  void PresentArea(QPainter& painter, const QRect& machineArea) const;
+  void PresentArea(QPainter& painter, const QRect& machineArea);
 
   Surface screen_;
   PictureFit fit_;
