@@ -126,8 +126,7 @@ void ScreenView::PresentArea(QPainter& painter, const QRect& machineArea) {
   // the moment it is presented, what they cover kept aside and put back after: the screen and its
   // pictures are then presented as one picture, scaled exactly as a whole one is, and only the
   // small parts beneath the pictures are copied.
-  const QRect reach =
-      area.adjusted(-kSmoothingReach, -kSmoothingReach, kSmoothingReach, kSmoothingReach) & kMachine;
+  const QRect reach = area.adjusted(-kSmoothingReach, -kSmoothingReach, kSmoothingReach, kSmoothingReach) & kMachine;
   std::vector<std::pair<QPoint, QImage>> beneath;
   QImage& screen = screen_.image();
   for (const PictureBox* box : pictures_) {
