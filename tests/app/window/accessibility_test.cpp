@@ -18,6 +18,9 @@
 #include "app/window/machine_accessibility.h"
 #include "engine/pay_line.h"
 #include "engine/spin_cycle.h"
+#include "platform/layout_rect.h"
+#include "render/led_digits.h"
+#include "state/model/machine_layout.h"
 #include "support/round_app.h"
 
 namespace brainspin::testing {
@@ -109,6 +112,31 @@ TEST(Accessibility, ReadoutsGiveTheGamesValues) {
   EXPECT_EQ(SymbolName(s, 6), QStringLiteral("Category 6"));
   s.setFilePath.clear();
   EXPECT_EQ(SymbolName(s, 3), QStringLiteral("Symbol 3"));
+}
+
+// What assistive technology reads of the machine lies where the machine shows it: in a window of
+// twice the machine's size every readout and hot spot covers twice its place.
+TEST(Accessibility, ReadoutsFollowTheScaledMachine) {
+  RoundApp t;
+  BrainSpn& w = t.app.window();
+  w.resize(2 * 564, w.menuBar()->height() + 2 * 527);
+  ASSERT_EQ(w.view().size(), QSize(2 * 564, 2 * 527));
+  const struct {
+    const char* object;
+    QRect place;  // in the machine's pixels
+  } cases[] = {
+      {"creditsReadout", QRect(89, 52, 5 * kDigitCellWidth, kDigitCellHeight)},
+      {"reelReadout1", ToQRect(layout::ReelWindow(1))},
+      {"collectionReadout", ToQRect(layout::kCollectionArea)},
+      {"Label1(0)", ToQRect(layout::kSpinHotSpot)},
+      {"Label1(1)", ToQRect(layout::kBetHotSpot)},
+  };
+  for (const auto& c : cases) {
+    QAccessibleInterface* a = Named(w, c.object);
+    ASSERT_NE(a, nullptr);
+    const QRect expected(w.view().mapToGlobal(c.place.topLeft() * 2), c.place.size() * 2);
+    EXPECT_EQ(a->rect(), expected) << c.object;
+  }
 }
 
 // While the reels turn they read "turning"; once at rest, the symbols on the pay line.

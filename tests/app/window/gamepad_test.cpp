@@ -172,7 +172,9 @@ TEST(Gamepad, MenusAndWindows) {
   EXPECT_EQ(t.app.state().betItem, 0);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
+  // A modal window, as the game's are: the window manager keeps the keyboard on it.
   QDialog dialog(&t.app.window());
+  dialog.setWindowModality(Qt::ApplicationModal);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -183,6 +185,9 @@ TEST(Gamepad, MenusAndWindows) {
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    // The main window the menus were closed on may take the keyboard back a moment later first.
+    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }));
     t.pad.Tap(button);
     EXPECT_EQ(dialog.result(), result);
     EXPECT_FALSE(dialog.isVisible());
