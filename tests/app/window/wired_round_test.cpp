@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 #include <set>
 
 #include "engine/odds.h"
 #include "persist/set_record_file.h"
+#include "platform/game_font.h"
 #include "render/app_pictures.h"
 #include "state/model/mode_tables.h"
 #include "support/bank_bytes.h"
@@ -80,6 +82,33 @@ TEST(WiredRound, MultipleChoiceAnsweredByTheKeys) {
     EXPECT_EQ(s.spinCount, 2);
     EXPECT_TRUE(t.app.recorder.messages.empty());
   }
+}
+// In a window of twice the machine's size the question lies over twice its place, its parts and
+// their text twice their size, and an answer is clicked where it shows; back at the machine's own
+// size the panel is as it always was.
+TEST(WiredRound, ThePanelIsScaledWithTheMachine) {
+  RoundApp t;
+  BrainSpn& w = t.app.window();
+  w.resize(2 * 564, w.menuBar()->height() + 2 * 527);
+  t.WinOnRow(1);
+  t.Spin();
+  ASSERT_TRUE(t.PanelShown());
+  QuestionPanel& panel = t.panel();
+  const QRect base = QuestionPanel::kArea;
+  EXPECT_EQ(panel.geometry(), QRect(base.topLeft() * 2, base.size() * 2));
+  EXPECT_EQ(panel.AnswerButton(1)->geometry(), QRect(32, 2 * 88, 34, 34));
+  EXPECT_EQ(panel.labQuestion()->font().pixelSize(), 2 * GameFont(FontSpec{8.25, true, true}).pixelSize());
+  const int right = t.RowOf("Mars");
+  ASSERT_GE(right, 0);
+  QPushButton* answer = panel.AnswerButton(right);
+  QTest::mouseClick(answer, Qt::LeftButton, {}, answer->rect().center());
+  EXPECT_TRUE(panel.OkButton()->isVisible());
+  EXPECT_EQ(panel.OkButton()->geometry(), QRect(2 * 232, 2 * 96, 2 * 57, 2 * 49));
+
+  w.resize(564, w.menuBar()->height() + 527);
+  EXPECT_EQ(panel.geometry(), base);
+  EXPECT_EQ(panel.AnswerButton(1)->geometry(), QRect(16, 88, 17, 17));
+  EXPECT_EQ(panel.labQuestion()->font(), GameFont(FontSpec{8.25, true, true}));
 }
 
 // Closing the panel repaints what it covered: the paid credits, the emptied wager and the new
