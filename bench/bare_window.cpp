@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Bare: window"));
-  for (const char* title : {"&File", "&Options", "&Bank", "Auto Play", "&Help"}) {
+  for (const char* title : {"&File", "&Options", "&Bank", "&Auto Play", "&Help"}) {
     window.menuBar()->addMenu(QString::fromUtf8(title))->addAction(QStringLiteral("Item"));
   }
   auto* screen = new Screen;

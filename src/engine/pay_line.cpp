@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "state/model/mode_tables.h"
+
 namespace brainspin {
 
 std::optional<int16_t> FindPayRow(const PayLine& line, GameMode mode) {
@@ -15,11 +17,26 @@ std::optional<int16_t> FindPayRow(const PayLine& line, GameMode mode) {
   return std::nullopt;
 }
 
-PayLine ReadPayLine(const GameState& state) {
-  const auto stop = [&](int reel) { return static_cast<size_t>(state.reelStops[static_cast<size_t>(reel)]); };
+namespace {
+
+PayLine LineAt(const GameState& state, const std::array<int16_t, kReelCount>& stops) {
+  const auto stop = [&](int reel) { return static_cast<size_t>(stops[static_cast<size_t>(reel)]); };
   const bool trivia = state.gameMode == GameMode::SlotAndTrivia;
   return {state.reelStrip[stop(0)], state.reelStrip[stop(1)],
           trivia ? state.categoryStrip[stop(2)] : state.reelStrip[stop(2)]};
+}
+
+}  // namespace
+
+PayLine ReadPayLine(const GameState& state) { return LineAt(state, state.reelStops); }
+
+PayLine ShownPayLine(const GameState& state) {
+  std::array<int16_t, kReelCount> stops{};
+  for (size_t r = 0; r < stops.size(); ++r) {
+    const int stop = state.reelFrames[kRestFrame][r].offset / kStripPitch;
+    stops[r] = static_cast<int16_t>(std::clamp(stop, 0, kStopCount - 1));
+  }
+  return LineAt(state, stops);
 }
 
 }  // namespace brainspin

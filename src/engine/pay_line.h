@@ -20,4 +20,8 @@ std::optional<int16_t> FindPayRow(const PayLine& line, GameMode mode);
 // What the reels show at their rest stops.
 PayLine ReadPayLine(const GameState& state);
 
+// What the reels' picture shows on the pay line: the rest stops of the last spin, and before the
+// first spin the stops the window first shows (while `reelStops` still reads 0).
+PayLine ShownPayLine(const GameState& state);
+
 }  // namespace brainspin

@@ -135,16 +135,20 @@ void SettleWin(Game& game) {
     s.collected[static_cast<size_t>(s.winRow)] = 1;
     game.ports.display->RepaintMachine();
   }
-  SetIdle(game, kMachineIdle);
   const double won = WinAmount(s);
   PayWin(s);
+  // The paid balance is on the counters as it is told.
+  game.ports.display->DrawCounters();
   game.ports.announce->SpinJudged(SpinVerdict::Paid, won);
   if (AllCollected(s)) {
     game.ports.round->FlashLamp();
     PayCollectedBonus(game);
+    game.ports.display->DrawCounters();
   }
+  // Idle only once the bonus is paid: the lamp flash answers the screen reader meanwhile, and no
+  // spin, bet or menu command may start inside it.
+  SetIdle(game, kMachineIdle);
   game.ports.history->SpinSettled();
-  game.ports.display->DrawCounters();
 }
 
 void ToggleAutoSpin(Game& game) { game.state.autoSpin = !game.state.autoSpin; }

@@ -100,17 +100,19 @@ void QuestionRound::Judge(bool right) {
   AnnouncePort* announce = game_.ports.announce;
   history->QuestionAnswered(category_, right);
   const double held = WinAmount(s);
+  // The money is settled before the sound plays, so that the verdict is told as the panel shows
+  // it; the counters show the balance once the panel closes.
   if (!right) {
-    game_.ports.sounds->PlayLosingSound();
     s.wager = 0;
-    history->SpinSettled();
     announce->AnswerJudged(false, held);
+    game_.ports.sounds->PlayLosingSound();
+    history->SpinSettled();
     return;
   }
-  game_.ports.sounds->PlayRowSound(7);
   PayWin(s);
   if (categoryRow) s.collected[static_cast<size_t>(s.winRow)] = 1;
   announce->AnswerJudged(true, held);
+  game_.ports.sounds->PlayRowSound(7);
   if (AllCollected(s)) {
     game_.ports.display->DrawCollection();
     FlashLamp();

@@ -9,7 +9,8 @@ end-to-end tests where no keyboard can be faked (Wayland). One command a call:
                                     or "Answer 2" for the question's second answer, whatever it says)
   atspi_client.py showing NAME      succeeds when such a button is showing
   atspi_client.py menu ITEM...      chooses a menu item by its path ("Options" "Sound" "Off")
-  atspi_client.py value NAME        prints the value of the readout NAME ("Credits", "Wager")
+  atspi_client.py value NAME        prints the value of the readout NAME ("Credits", "Wager"), as its
+                                    text gives it after the name ("Credits: 500.00")
 
 Exit status 0 on success, 1 when the thing is not there (after waiting for it), 2 on misuse."""
 import sys
@@ -113,7 +114,7 @@ def run(arguments):
         if node is None:
             return 1
         text = node.queryText()
-        print(text.getText(0, text.characterCount))
+        print(text.getText(0, text.characterCount).split(": ", 1)[-1])
         return 0
     return 2
 

@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2027 The Brainspin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on an X desktop (Xvfb with openbox) with the accessibility bus a screen reader
-# uses, played through that bus alone by a real client (atspi_round.py, with pyatspi): a bet, a
-# spin that wins a question, the answer, OK and spins until one wins nothing, with every
-# announcement, value change and move of the keyboard that a screen reader would get checked.
+# uses, played through that bus by a real client (atspi_round.py, with pyatspi; the figures key is
+# the one key it presses): a bet, a spin that wins a question, the answer, OK and spins until one
+# wins nothing, with every announcement, text change and move of the keyboard that a screen reader
+# would get checked.
 #   atspi_e2e.sh BRAINSPIN GAME_DIR
 set -uo pipefail
 program=${1:?program}
@@ -32,6 +33,8 @@ PYTHONPATH=$here /usr/bin/python3 "$here/atspi_round.py" "$work/listening" &
 client_pid=$!
 wait_for 10 test -e "$work/listening" || fail "the accessibility client did not start"
 e2e_launch_game
+# The figures key is pressed into the game's window.
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || fail "cannot activate the window"
 wait "$client_pid" || fail "what a screen reader gets is not what it should be"
 kill "$app_pid" 2>/dev/null
 wait "$app_pid" 2>/dev/null

@@ -82,6 +82,13 @@ panel_closed() { ! atspi showing OK >/dev/null 2>&1; }
 wait_for 10 panel_closed || fail "the panel did not close"
 same_as_drawn "after OK"
 
+# A menu item that opens a window returns its accessible action at once (the window opening once
+# the call has returned), not when the window closes.
+timeout 5 "$here/atspi_client.py" menu Help About || fail "Help > About did not return at once"
+about_shown() { atspi showing OK >/dev/null 2>&1; }
+wait_for 10 about_shown || fail "Help > About opened no window"
+atspi press OK || fail "cannot close About"
+
 kill -TERM "$app_pid"
 e2e_expect_exit
 echo "PASS: Wayland at scale $scale"

@@ -56,14 +56,14 @@ TEST(Spin, BetPressesThenRestake) {
   EXPECT_EQ(t.s.lastWager, 7);
 }
 
-// A Slot Only win plays its row, collects the symbol, unlocks, pays and redraws the counters.
+// A Slot Only win plays its row, collects the symbol, pays, redraws the counters and unlocks.
 TEST(Spin, SlotOnlyWinIsPaidAtOnce) {
   TestGame t;
   t.s.lastWager = 2;
   t.RestOn(kRowThree[0], kRowThree[1], kRowThree[2]);
   Spin(t.game);
   EXPECT_EQ(t.recorder.log, (Log{"counters", "menus off", "banner stop", "spins caption", "animate", "payvalues 0-7 0",
-                                 "payvalues 3-3 2", "sound row 3", "repaint", "menus on", "counters", "banner timer"}));
+                                 "payvalues 3-3 2", "sound row 3", "repaint", "counters", "menus on", "banner timer"}));
   EXPECT_EQ(t.s.winRow, 3);
   EXPECT_EQ(t.s.winMultiplier, 10);
   EXPECT_EQ(t.s.credits, 518);
@@ -112,7 +112,8 @@ TEST(Spin, ThreeWildsFlashTheLamp) {
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(t.s.collected[static_cast<size_t>(k)], 0);
 }
 
-// The sixth symbol pays the row, then the whole pool (with its fraction), and starts a new pool.
+// The sixth symbol pays the row, then the whole pool (with its fraction), and starts a new pool;
+// the machine stays locked until the pool is paid, the counters showing each payment.
 TEST(Spin, SixthSymbolPaysTheBonusPool) {
   TestGame t;
   t.s.lastWager = 3;
@@ -124,8 +125,8 @@ TEST(Spin, SixthSymbolPaysTheBonusPool) {
   EXPECT_FLOAT_EQ(t.s.credits, static_cast<float>(expected));
   EXPECT_EQ(t.s.bonusPool, 100);
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(t.s.collected[static_cast<size_t>(k)], 0);
-  const Log tail(t.recorder.log.end() - 4, t.recorder.log.end());
-  EXPECT_EQ(tail, (Log{"menus on", "flash", "counters", "banner timer"}));
+  const Log tail(t.recorder.log.end() - 5, t.recorder.log.end());
+  EXPECT_EQ(tail, (Log{"counters", "flash", "counters", "menus on", "banner timer"}));
 }
 
 // In Slot and Trivia a win is held for the question: the wager stays staked and the machine locked.

@@ -140,6 +140,13 @@ class FakeDialogs final : public AppDialogs {
   bool play = true;
 };
 
+// A menu item as a player chooses it: an item that opens a window does so once the menu's call
+// has returned.
+inline void ChooseItem(QAction* item) {
+  item->trigger();
+  QCoreApplication::sendPostedEvents();
+}
+
 // What a test gives the program beyond the fixture's own fakes.
 struct AppOptions {
   std::string manualPath;

@@ -32,7 +32,7 @@ QString Caption(const QAction* action) {
   return text.trimmed();
 }
 
-// The mnemonic letter of "&Options", lower case; none for "Auto Play".
+// The mnemonic letter of "&Options", lower case; none for a caption without one.
 QChar Mnemonic(const QAction* action) {
   const QString text = action->text();
   const auto at = text.indexOf(QLatin1Char('&'));

@@ -26,6 +26,14 @@ inline std::string RoundBank() {
          BankRecord("Question five") + BankRecord("Question six");
 }
 
+// The reels come to rest on `stops`, as the end of a spin's schedule leaves them: the rest stops
+// and the rest frame that the window shows.
+inline void RestOn(GameState& s, const std::array<int16_t, kReelCount>& stops) {
+  s.reelStops = stops;
+  for (size_t r = 0; r < stops.size(); ++r)
+    s.reelFrames[kRestFrame][r].offset = static_cast<int16_t>(stops[r] * kStripPitch);
+}
+
 struct RoundApp {
   RoundApp() : app(AppOptions::WithFiles([](QTemporaryDir& dir) { WriteGameSet(dir, "ROUNDSE", RoundBank()); })) {
     app.window().show();
@@ -42,7 +50,7 @@ struct RoundApp {
     ASSERT_LT(third, kStopCount);
     const auto stops =
         std::array<int16_t, 3>{static_cast<int16_t>(wild), static_cast<int16_t>(wild), static_cast<int16_t>(third)};
-    app.pump.onWait = [this, stops] { app.state().reelStops = stops; };
+    app.pump.onWait = [this, stops] { RestOn(app.state(), stops); };
   }
 
   // The reels will rest where the pay line wins nothing.
@@ -53,7 +61,7 @@ struct RoundApp {
         probe.reelStops = {a, b, b};
         if (!FindPayRow(ReadPayLine(probe), probe.gameMode)) {
           const auto stops = probe.reelStops;
-          app.pump.onWait = [this, stops] { app.state().reelStops = stops; };
+          app.pump.onWait = [this, stops] { RestOn(app.state(), stops); };
           return;
         }
       }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "app/dialogs/accessible_fields.h"
 #include "app/dialogs/plain_text.h"
 #include "trivia/bank_format.h"
 
@@ -85,6 +86,8 @@ ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview
     // Every line is as high as the first: the view need not measure hundreds of thousands.
     skipped_->setUniformItemSizes(true);
     skipped_->setModel(new LinesModel(preview.skipped, skipped_));
+    skipped_->setCurrentIndex(skipped_->model()->index(0, 0));
+    TellCurrentItemOnFocus(*skipped_);
     skipped_->setMinimumSize(520, 160);
     layout->addWidget(skipped_);
   }
@@ -109,6 +112,10 @@ ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  std::vector<QWidget*> fields{title_};
+  fields.insert(fields.end(), categories_.begin(), categories_.end());
+  if (skipped_ != nullptr) fields.push_back(skipped_);
+  ChainTabOrder(fields, *buttons);
 }
 
 void ImportQuizWindow::ShowDestination() {

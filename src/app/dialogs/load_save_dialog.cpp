@@ -45,7 +45,12 @@ QString ShownName(const SlotNames& names, int slot) {
 
 }  // namespace
 
-void NameEdit::SelectName() { setSelection(0, static_cast<int>(TrimSpaces(text()).size())); }
+void NameEdit::SelectName() {
+  // Selected anew only when it is not: a selection told as new is read a second time.
+  const auto length = static_cast<int>(TrimSpaces(text()).size());
+  if (selectionStart() == 0 && selectionLength() == length) return;
+  setSelection(0, length);
+}
 
 void NameEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
@@ -123,9 +128,10 @@ void LoadSave::SlotClicked(int index) {
   okButton_->show();
   cancelButton_->setDefault(false);
   okButton_->setDefault(true);
-  nameField_->setFocus(Qt::OtherFocusReason);
-  // When the box already had the focus no focus event comes; the name is selected all the same.
+  // Selected before the box takes the keyboard, so that a screen reader reads the name once, as
+  // the box it is in, selected. When the box already had the focus no focus event comes.
   nameField_->SelectName();
+  nameField_->setFocus(Qt::OtherFocusReason);
 }
 
 void LoadSave::OkClicked() {

@@ -70,7 +70,8 @@ CatalogWindow::CatalogWindow(QWidget* parent, const GameDirectory& directory, co
     tree->setAccessibleName(QCoreApplication::translate("Catalog", "Game sets"));
     tree->setModel(model);
     tree->setUniformRowHeights(true);
-    tree->expandAll();
+    // The sets open, their categories shown; a category, which holds nothing, is not "expanded".
+    for (int row = 0; row < model->rowCount(); ++row) tree->expand(model->index(row, 0));
     // Sets read later, as the list scrolls down to them, show their categories too.
     connect(model, &QAbstractItemModel::rowsInserted, tree, [tree, model](const QModelIndex&, int first, int last) {
       for (int row = first; row <= last; ++row) tree->expand(model->index(row, 0));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialogs/accessible_fields.h"
 #include "app/dialogs/plain_text.h"
 
 namespace brainspin {
@@ -34,6 +35,7 @@ RemoveSetWindow::RemoveSetWindow(QWidget* parent, const std::vector<RemovableSet
         QCoreApplication::translate("RemoveGameSet", "%1 (%2)").arg(OutsideText(set.title), OutsideText(set.bank)));
   }
   list_->setCurrentRow(0);
+  TellCurrentItemOnFocus(*list_);
   layout->addWidget(list_);
   playerFiles_ = new QCheckBox(
       QCoreApplication::translate("RemoveGameSet", "Also remove its &saved games, banner text and statement record"));
@@ -47,6 +49,7 @@ RemoveSetWindow::RemoveSetWindow(QWidget* parent, const std::vector<RemovableSet
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  ChainTabOrder({list_, playerFiles_}, *buttons);
   list_->setFocus();
 }
 

@@ -88,6 +88,8 @@ StatementWindow::StatementWindow(QWidget* parent, const Statement& statement) : 
   table->setHorizontalHeaderLabels({QCoreApplication::translate("Statement", "This game"),
                                     QCoreApplication::translate("Statement", "All games with this set")});
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the table for Close; the arrows move within it.
+  table->setTabKeyNavigation(false);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setShowGrid(false);
   table->setWordWrap(false);
@@ -99,11 +101,20 @@ StatementWindow::StatementWindow(QWidget* parent, const Statement& statement) : 
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
   };
+  // A figure is read with its row's name ("Spins: 12"); the screen reader adds the column's
+  // heading as the keyboard moves into another column.
+  const auto figure = [&cell](const StatementLine& line, const std::string& value) {
+    QTableWidgetItem* item = cell(value, Qt::AlignRight);
+    //: A figure of Bank > Statement as a screen reader reads it: the row's name, then the figure.
+    item->setData(Qt::AccessibleTextRole, QCoreApplication::translate("StatementWindow", "%1: %2")
+                                              .arg(QString::fromStdString(line.label), QString::fromStdString(value)));
+    return item;
+  };
   for (size_t row = 0; row < lines.size(); ++row) {
     const auto r = static_cast<int>(row);
     table->setVerticalHeaderItem(r, cell(lines[row].label, Qt::AlignLeft));
-    table->setItem(r, 0, cell(lines[row].thisGame, Qt::AlignRight));
-    table->setItem(r, 1, cell(lines[row].allGames, Qt::AlignRight));
+    table->setItem(r, 0, figure(lines[row], lines[row].thisGame));
+    table->setItem(r, 1, figure(lines[row], lines[row].allGames));
   }
   table->resizeColumnsToContents();
   table->resizeRowsToContents();

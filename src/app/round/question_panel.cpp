@@ -51,10 +51,10 @@ PanelLabel* BankLabel(QWidget* parent, const char* name, Qt::Alignment align) {
   return label;
 }
 
-// The panel as assistive technology reads it: a group named by its question whose children are
-// the buttons a player can use now. The labels are not among them: each answer is its button's
-// name, the question the panel's, and an answer slot a true/false question leaves empty is not
-// there at all.
+// The panel as assistive technology reads it: a group named by its category, stake and question,
+// whose children are what a player can read and use now (ReadableParts). The labels are not among
+// them: each answer is its button's name, the question and the verdict are read where the panel
+// shows them, and an answer slot a true/false question leaves empty is not there at all.
 class PanelAccessible final : public QAccessibleWidget {
  public:
   explicit PanelAccessible(QuestionPanel* panel) : QAccessibleWidget(panel, QAccessible::Grouping) {}
@@ -72,23 +72,36 @@ class PanelAccessible final : public QAccessibleWidget {
   }
 
  private:
-  std::vector<QWidget*> Children() const {
-    const auto* panel = static_cast<const QuestionPanel*>(widget());
-    std::vector<QWidget*> shown;
-    for (int i = 0; i < kAnswerRows; ++i) {
-      if (!panel->AnswerButton(i)->isHidden()) shown.push_back(panel->AnswerButton(i));
-    }
-    if (!panel->OkButton()->isHidden()) shown.push_back(panel->OkButton());
-    return shown;
+  std::vector<QWidget*> Children() const { return static_cast<const QuestionPanel*>(widget())->ReadableParts(); }
+};
+
+// A text of the panel, read where it shows.
+class ReadoutAccessible final : public QAccessibleWidget {
+ public:
+  explicit ReadoutAccessible(PanelReadout* readout) : QAccessibleWidget(readout, QAccessible::StaticText) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<const PanelReadout*>(widget())->text();
+    return QAccessibleWidget::text(t);
   }
+  // Nothing to do but read it.
+  QStringList actionNames() const override { return {}; }
 };
 
 QAccessibleInterface* PanelAccessibleFor(const QString& /*className*/, QObject* object) {
   if (auto* panel = dynamic_cast<QuestionPanel*>(object)) return new PanelAccessible(panel);
+  if (auto* readout = dynamic_cast<PanelReadout*>(object)) return new ReadoutAccessible(readout);
   return nullptr;
 }
 
 }  // namespace
+
+PanelReadout::PanelReadout(QWidget* parent, const char* objectName, const QRect& area) : QWidget(parent) {
+  setObjectName(QString::fromLatin1(objectName));
+  setGeometry(area);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
 
 void PanelLabel::SetTextColor(QColor color) {
   if (color == color_) return;
@@ -176,6 +189,9 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
   labMessage_ = BankLabel(this, "labMessage", Qt::AlignHCenter | Qt::AlignTop);
   Lay(labMessage_, kClassicMessage, &kPanelMessageFont);
   SetTextColor(labMessage_, kMessageColor);
+  questionReadout_ = new PanelReadout(this, "questionReadout", labQuestion_->geometry());
+  verdictReadout_ = new PanelReadout(
+      this, "verdictReadout", QRect(6, 0, width() - 12, static_cast<int>(GameFontMetrics(kCaptionFont).height()) + 1));
 
   QuestionPanelView closed;
   closed.answerColor.fill(kAnswerPlain);
@@ -274,35 +290,54 @@ void QuestionPanel::ShowPanel(const QuestionPanelView& view) {
   if (view.shown && wasHidden) {
     raise();
     // A new question: the keyboard on its first answer (or on OK, should it show already).
-    const std::vector<QPushButton*> live = LiveButtons();
-    if (!live.empty()) live.front()->setFocus(Qt::OtherFocusReason);
+    if (view.okShown) {
+      okButton_->setFocus(Qt::OtherFocusReason);
+    } else if (const std::vector<QWidget*> stops = KeyboardStops(); !stops.empty()) {
+      stops.front()->setFocus(Qt::OtherFocusReason);
+    }
   }
   update();
   if (!view.shown && !wasHidden && onHidden_) onHidden_();
 }
 
 void QuestionPanel::DescribeForAssistiveTechnology() {
-  setAccessibleName(labQuestion_->text().trimmed());
-  QString description = caption_;
+  const QString question = labQuestion_->text().trimmed();
   const QString category = labMessage_->text().trimmed();
+  //: The question panel as a screen reader names it: the category, the panel's caption ("For 5
+  //: credits..." or the verdict) and the question.
+  setAccessibleName(category.isEmpty()
+                        ? QStringLiteral("%1 %2").arg(caption_, question)
+                        : QCoreApplication::translate("QuestionPanel", "%1. %2 %3").arg(category, caption_, question));
+  QString description = caption_;
   if (!category.isEmpty()) {
     description = QCoreApplication::translate("QuestionPanel", "%1 Category: %2").arg(description, category);
   }
   setAccessibleDescription(description);
+  questionReadout_->SetText(question);
+  verdictReadout_->SetText(caption_);
 }
 
 void QuestionPanel::RepaintPanelNow() { repaint(); }
 
-std::vector<QPushButton*> QuestionPanel::LiveButtons() const {
-  std::vector<QPushButton*> live;
-  if (!view_.okShown) {
-    for (size_t i = 0; i < kAnswerRows; ++i) {
-      if (view_.buttonShown[i] && view_.buttonEnabled[i]) live.push_back(answerButtons_[i]);
-    }
-  } else {
-    live.push_back(okButton_);
+std::vector<QWidget*> QuestionPanel::KeyboardStops() const {
+  std::vector<QWidget*> stops;
+  if (view_.okShown) return {questionReadout_, verdictReadout_, okButton_};
+  for (size_t i = 0; i < kAnswerRows; ++i) {
+    if (view_.buttonShown[i] && view_.buttonEnabled[i]) stops.push_back(answerButtons_[i]);
   }
-  return live;
+  return stops;
+}
+
+std::vector<QWidget*> QuestionPanel::ReadableParts() const {
+  std::vector<QWidget*> parts{questionReadout_};
+  for (size_t i = 0; i < kAnswerRows; ++i) {
+    if (!answerButtons_[i]->isHidden()) parts.push_back(answerButtons_[i]);
+  }
+  if (!okButton_->isHidden()) {
+    parts.push_back(verdictReadout_);
+    parts.push_back(okButton_);
+  }
+  return parts;
 }
 
 bool QuestionPanel::TakesKey(int key) const {
@@ -311,7 +346,7 @@ bool QuestionPanel::TakesKey(int key) const {
     const auto row = static_cast<size_t>(key - Qt::Key_1);
     return view_.buttonShown[row] && view_.buttonEnabled[row];
   }
-  if (key == Qt::Key_Up || key == Qt::Key_Down) return !LiveButtons().empty();
+  if (key == Qt::Key_Up || key == Qt::Key_Down) return !KeyboardStops().empty();
   return (key == Qt::Key_Return || key == Qt::Key_Enter) && view_.okShown;
 }
 
@@ -328,18 +363,18 @@ bool QuestionPanel::HandleKey(int key) {
 }
 
 void QuestionPanel::MoveFocus(int step) {
-  const std::vector<QPushButton*> live = LiveButtons();
-  if (live.empty()) return;
-  const auto count = static_cast<int>(live.size());
-  const auto at = std::find_if(live.begin(), live.end(), [](const QPushButton* b) { return b->hasFocus(); });
-  // From outside the panel the first step lands on the first button (or the last, going up).
-  const int from = at == live.end() ? (step > 0 ? -1 : count) : static_cast<int>(at - live.begin());
+  const std::vector<QWidget*> stops = KeyboardStops();
+  if (stops.empty()) return;
+  const auto count = static_cast<int>(stops.size());
+  const auto at = std::find_if(stops.begin(), stops.end(), [](const QWidget* w) { return w->hasFocus(); });
+  // From outside the panel the first step lands on the first stop (or the last, going up).
+  const int from = at == stops.end() ? (step > 0 ? -1 : count) : static_cast<int>(at - stops.begin());
   const int to = ((from + step) % count + count) % count;
-  live[static_cast<size_t>(to)]->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  stops[static_cast<size_t>(to)]->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 bool QuestionPanel::focusNextPrevChild(bool next) {
-  if (!view_.shown || isHidden() || LiveButtons().empty()) return QWidget::focusNextPrevChild(next);
+  if (!view_.shown || isHidden() || KeyboardStops().empty()) return QWidget::focusNextPrevChild(next);
   MoveFocus(next ? 1 : -1);
   return true;
 }

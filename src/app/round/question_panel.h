@@ -36,6 +36,22 @@ class PanelLabel final : public QLabel {
   bool wrapsAnywhere_ = false;
 };
 
+// A text of the panel as assistive technology reads it where the panel shows it (the question, the
+// verdict), a stop of the keyboard once the question is answered. It paints nothing: the panel and
+// its labels show the text.
+class PanelReadout final : public QWidget {
+ public:
+  PanelReadout(QWidget* parent, const char* objectName, const QRect& area);
+  void SetText(const QString& text) { text_ = text; }
+  const QString& text() const { return text_; }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {}
+
+ private:
+  QString text_;
+};
+
 // Frame1: the question panel laid over the lower cabinet at (32, 243), 297 x 185, hidden except
 // during a round; a question too long for it, or of more than four answers, grows it
 // (app/round/panel_layout.h). It shows what the round tells it and reports the player's clicks
@@ -79,8 +95,15 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
   const QString& caption() const { return caption_; }
   // The type of the caption at the top of the frame.
   static FontSpec CaptionFont();
-  // The panel's buttons a player can use now, top to bottom: the live answers, or OK once it shows.
-  std::vector<QPushButton*> LiveButtons() const;
+  PanelReadout* questionReadout() const { return questionReadout_; }
+  PanelReadout* verdictReadout() const { return verdictReadout_; }
+  // Where the keyboard stops in the panel now, top to bottom, in the order Tab and Down visit them:
+  // the live answers while the question is asked; once it is answered, the question, the verdict
+  // and OK, which still has the keyboard.
+  std::vector<QWidget*> KeyboardStops() const;
+  // What assistive technology finds in the panel now, in reading order: the question, the answers
+  // shown, and once it is answered the verdict and OK.
+  std::vector<QWidget*> ReadableParts() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -100,10 +123,11 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
   void LayPart(const Part& part) const;
   // Places the controls for the question shown: the classic layout, or a grown one.
   void LayOut();
-  // The keyboard to the live button `step` places down (or up) from the one that has it.
+  // The keyboard to the stop `step` places down (or up) from the one that has it.
   void MoveFocus(int step);
-  // The panel as assistive technology reads it: its question as name, stake or verdict and
-  // category as description.
+  // The panel as assistive technology reads it: named by its category, stake (or verdict) and
+  // question, which a screen reader speaks as the keyboard enters the panel, before the answer
+  // that has it.
   void DescribeForAssistiveTechnology();
 
   PanelLabel* labQuestion_ = nullptr;
@@ -111,6 +135,8 @@ class QuestionPanel final : public QWidget, public QuestionPanelPort {
   std::array<PanelLabel*, kAnswerRows> labAnswer_{};
   QPushButton* okButton_ = nullptr;
   PanelLabel* labMessage_ = nullptr;
+  PanelReadout* questionReadout_ = nullptr;
+  PanelReadout* verdictReadout_ = nullptr;
   QString caption_;
   QuestionPanelView view_;
   std::function<void(int16_t)> onAnswer_;

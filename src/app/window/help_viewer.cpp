@@ -13,6 +13,7 @@ namespace brainspin {
 
 HelpViewer::HelpViewer(std::string manualPath, MessagePort& messages)
     : manualPath_(std::move(manualPath)), messages_(messages) {
+  InstallManualAccessibility();
   qApp->installEventFilter(this);
 }
 
@@ -33,7 +34,7 @@ void HelpViewer::Open() {
     return;
   }
   if (window_ == nullptr) {
-    window_ = new QTextBrowser;
+    window_ = new ManualView;
     window_->setObjectName(QStringLiteral("helpViewer"));
     //: The manual's window. The manual is written in English only: say so ("Brainspin-Handbuch (englisch)").
     window_->setWindowTitle(QCoreApplication::translate("Help", "Brainspin Manual"));
@@ -52,6 +53,8 @@ void HelpViewer::Open() {
   window_->show();
   window_->raise();
   window_->activateWindow();
+  // The keyboard on the manual's first part, which a screen reader reads at once.
+  window_->setFocus(Qt::ActiveWindowFocusReason);
   ++opened_;
 }
 

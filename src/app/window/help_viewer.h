@@ -4,17 +4,17 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTextBrowser>
 #include <functional>
 #include <string>
 
+#include "app/window/manual_view.h"
 #include "state/model/ports.h"
 
 namespace brainspin {
 
-// The program's own help viewer: one window, made on first use and reused, showing the manual.
-// F1 pressed in any window of the program opens it (an application-wide event filter), which is
-// also how Help > Manual reaches it.
+// The program's own help viewer: one window, made on first use and reused, showing the manual
+// from its start (ManualView: read part by part, Escape closes it). F1 pressed in any window of the
+// program opens it (an application-wide event filter), which is also how Help > Manual reaches it.
 class HelpViewer final : public QObject {
  public:
   HelpViewer(std::string manualPath, MessagePort& messages);
@@ -23,7 +23,7 @@ class HelpViewer final : public QObject {
   // Shows the manual, or a message box when it is missing.
   void Open();
   // The viewer window, once it exists.
-  QTextBrowser* window() const { return window_; }
+  ManualView* window() const { return window_; }
   int timesOpened() const { return opened_; }
   void Close();
   // Whether F1 pressed in `target`'s window may open the manual now: the main window's F1 is its
@@ -36,7 +36,7 @@ class HelpViewer final : public QObject {
  private:
   std::string manualPath_;
   MessagePort& messages_;
-  QPointer<QTextBrowser> window_;
+  QPointer<ManualView> window_;
   int opened_ = 0;
   std::function<bool(const QObject*)> keyAllowed_;
 };

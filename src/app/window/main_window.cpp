@@ -15,6 +15,7 @@
 #include "app/dialogs/plain_text.h"
 #include "app/dialogs/shown_numbers.h"
 #include "app/window/machine_accessibility.h"
+#include "app/window/menu_accessibility.h"
 #include "app/window/picture_box.h"
 #include "app/window/spin_timing.h"
 #include "engine/pay_line.h"
@@ -31,6 +32,7 @@ namespace {
 
 // The right-hand Windows key's X11 key symbol (XK_Super_R); the left one is 0xffeb.
 constexpr quint32 kRightWindowsKeySym = 0xffec;
+constexpr int kStatusLineHeight = 16;
 
 }  // namespace
 
@@ -38,10 +40,11 @@ BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
     : game_(game),
       dialogs_(dialogs),
       hooks_(std::move(hooks)),
-      announcer_(game.state, [this](const QString& text) { announcementSpot_->Say(text); }) {
+      announcer_(game.state, [this](const QString& text) { statusLine_->announcements().Say(text); }) {
   setObjectName(QStringLiteral("BrainSpn"));
   // Before any widget of the machine exists, so that each gets its own accessible interface.
   InstallMachineAccessibility();
+  InstallMenuAccessibility();
   view_ = new ScreenView(this);
   view_->setObjectName(QStringLiteral("screen"));
   // On X a window of its own, so outside tools can see the client area's size. Only there: on
@@ -138,39 +141,41 @@ void BrainSpn::AddReadouts() {
     return QRect(c.x, c.y, c.positions * kDigitCellWidth, kDigitCellHeight);
   };
   const GameState& s = game_.state;
-  const auto money = [this](const char* object, const char* name, const QRect& where, const float& value) {
-    readouts_.push_back(new ReadoutSpot(
-        view_, QString::fromLatin1(object), QCoreApplication::translate("Machine", name), where,
-        [&value] { return ShownAmount(static_cast<double>(value)); }, [&value] { return static_cast<double>(value); }));
+  const auto add = [this](const char* object, const QString& name, const QRect& where, std::function<QString()> value) {
+    readouts_.push_back(new ReadoutSpot(view_, QString::fromLatin1(object), name, where,
+                                        [name, value = std::move(value)] { return ReadoutWords(name, value()); }));
   };
-  money("creditsReadout", QT_TRANSLATE_NOOP("Machine", "Credits"), counter(layout::kCreditsCounter), s.credits);
-  money("wagerReadout", QT_TRANSLATE_NOOP("Machine", "Wager"), counter(layout::kWagerCounter), s.wager);
-  money("bonusReadout", QT_TRANSLATE_NOOP("Machine", "Bonus pool"), counter(layout::kBonusCounter), s.bonusPool);
-  readouts_.push_back(new ReadoutSpot(view_, QStringLiteral("betLabelReadout"),
-                                      QCoreApplication::translate("Machine", "Bet amount"), kBetHotSpot,
-                                      [&s] { return QString::fromStdString(s.betLabel); }));
+  const auto money = [](const float& value) {
+    return [&value] { return ShownAmount(static_cast<double>(value)); };
+  };
+  const auto named = [](const char* name) { return QCoreApplication::translate("Machine", name); };
+  add("creditsReadout", named(QT_TRANSLATE_NOOP("Machine", "Credits")), counter(layout::kCreditsCounter),
+      money(s.credits));
+  add("wagerReadout", named(QT_TRANSLATE_NOOP("Machine", "Wager")), counter(layout::kWagerCounter), money(s.wager));
+  add("bonusReadout", named(QT_TRANSLATE_NOOP("Machine", "Bonus pool")), counter(layout::kBonusCounter),
+      money(s.bonusPool));
+  add("betLabelReadout", named(QT_TRANSLATE_NOOP("Machine", "Bet amount")), kBetHotSpot,
+      [&s] { return QString::fromStdString(s.betLabel); });
   //: The number of spins so far, as a screen reader names its readout.
-  readouts_.push_back(new ReadoutSpot(
-      view_, QStringLiteral("spinsReadout"), QCoreApplication::translate("Machine", "Spins"),
-      ToQRect(layout::kSpinsPatch), [&s] { return ShownCount(std::max(s.spinCount, 0)); },
-      [&s] { return std::max(s.spinCount, 0); }));
+  add("spinsReadout", named(QT_TRANSLATE_NOOP("Machine", "Spins")), ToQRect(layout::kSpinsPatch),
+      [&s] { return ShownCount(std::max(s.spinCount, 0)); });
   for (int reel = 0; reel < kReelCount; ++reel) {
-    readouts_.push_back(new ReadoutSpot(view_, QStringLiteral("reelReadout%1").arg(reel),
-                                        QCoreApplication::translate("Machine", "Reel %1").arg(reel + 1),
-                                        ToQRect(layout::ReelWindow(reel)), [this, reel] {
-                                          //: A reel's readout while the reels turn.
-                                          if (announcer_.rolling())
-                                            return QCoreApplication::translate("Machine", "turning");
-                                          return SymbolName(game_.state,
-                                                            ReadPayLine(game_.state)[static_cast<size_t>(reel)]);
-                                        }));
+    const QByteArray object = QByteArrayLiteral("reelReadout") + QByteArray::number(reel);
+    add(object.constData(), QCoreApplication::translate("Machine", "Reel %1").arg(reel + 1),
+        ToQRect(layout::ReelWindow(reel)), [this, reel] {
+          //: A reel's readout while the reels turn.
+          if (announcer_.rolling()) return QCoreApplication::translate("Machine", "turning");
+          return SymbolName(game_.state, ShownPayLine(game_.state)[static_cast<size_t>(reel)]);
+        });
   }
+  // The collection's words name what they are.
   readouts_.push_back(new ReadoutSpot(view_, QStringLiteral("collectionReadout"),
                                       QCoreApplication::translate("Machine", "Bonus collection"),
                                       ToQRect(layout::kCollectionArea), [&s] { return CollectionWords(s); }));
-  const layout::Rect reels = layout::ReelWindow(0);
-  announcementSpot_ = new AnnouncementSpot(
-      view_, QRect(reels.x, reels.y, layout::ReelWindow(kReelCount - 1).x + reels.width - reels.x, reels.height));
+  // The status line runs along the foot of the machine, as a window's status bar does.
+  statusLine_ = new StatusLine(
+      view_, QRect(0, layout::kScreenHeight - kStatusLineHeight, layout::kScreenWidth, kStatusLineHeight),
+      [&s] { return FiguresWords(s); });
 }
 
 void BrainSpn::FocusMachine() { spinSpot_->setFocus(Qt::OtherFocusReason); }
@@ -267,6 +272,12 @@ void BrainSpn::keyPressEvent(QKeyEvent* event) {
       if (!isFullScreen()) break;
       event->accept();
       ToggleFullScreen();
+      return;
+    case Qt::Key_F:
+      // The figures key: free in every state of the machine, the reels turning or a question open.
+      if (event->modifiers() != Qt::NoModifier) break;
+      event->accept();
+      announcer_.SayFigures();
       return;
     case Qt::Key_B:
     case Qt::Key_Super_R:

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QRegion>
 #include <functional>
@@ -23,7 +24,7 @@ namespace brainspin {
 class PictureBox;
 class HotSpot;
 class ReadoutSpot;
-class AnnouncementSpot;
+class StatusLine;
 
 // What the window asks of the parts of the game that own game sets, the banner, the LED digits,
 // the question panel and saved games. Every hook may be left empty.
@@ -150,7 +151,8 @@ class BrainSpn final : public QMainWindow, public MenuPort {
  private:
   void ConnectMenus();
   void SettingsChanged();
-  // The counters, the bet label, the reels and the collection, for assistive technology.
+  // The counters, the bet label, the reels and the collection, and the status line with the
+  // figures, for assistive technology.
   void AddReadouts();
   void CentreOnScreen();
   // The window of the window system that shows the screen: its own on X, the main window's else.
@@ -168,7 +170,7 @@ class BrainSpn final : public QMainWindow, public MenuPort {
   HotSpot* spinSpot_ = nullptr;
   HotSpot* betSpot_ = nullptr;
   std::vector<ReadoutSpot*> readouts_;
-  AnnouncementSpot* announcementSpot_ = nullptr;
+  StatusLine* statusLine_ = nullptr;
   ResultAnnouncer announcer_;
   PictureBox* imgSpin_ = nullptr;
   PictureBox* imgBet_ = nullptr;

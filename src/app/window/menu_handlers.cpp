@@ -15,27 +15,39 @@
 namespace brainspin {
 namespace {
 
+// Items that open a window run once the menu's call has returned (a queued connection): chosen
+// through assistive technology, the action returns at once rather than when the window closes.
+enum class Opens { Nothing, Window };
+
+Qt::ConnectionType Connection(Opens opens) {
+  return opens == Opens::Window ? Qt::QueuedConnection : Qt::AutoConnection;
+}
+
 template <size_t N, typename Handler>
-void ConnectGroup(BrainSpn& window, const std::array<QAction*, N>& group, Handler handler) {
+void ConnectGroup(BrainSpn& window, const std::array<QAction*, N>& group, Handler handler,
+                  Opens opens = Opens::Nothing) {
   for (size_t i = 0; i < N; ++i) {
     const auto index = static_cast<int16_t>(i);
-    QObject::connect(group[i], &QAction::triggered, &window, [&window, handler, index] { (window.*handler)(index); });
+    QObject::connect(
+        group[i], &QAction::triggered, &window, [&window, handler, index] { (window.*handler)(index); },
+        Connection(opens));
   }
 }
 
 template <typename Handler>
-void ConnectItem(BrainSpn& window, QAction* item, Handler handler) {
-  QObject::connect(item, &QAction::triggered, &window, [&window, handler] { (window.*handler)(); });
+void ConnectItem(BrainSpn& window, QAction* item, Handler handler, Opens opens = Opens::Nothing) {
+  QObject::connect(
+      item, &QAction::triggered, &window, [&window, handler] { (window.*handler)(); }, Connection(opens));
 }
 
 }  // namespace
 
 void BrainSpn::ConnectMenus() {
   MainMenus& m = menus_;
-  ConnectGroup(*this, m.mnuLoadSave, &BrainSpn::OpenLoadSaveDialog);
+  ConnectGroup(*this, m.mnuLoadSave, &BrainSpn::OpenLoadSaveDialog, Opens::Window);
   ConnectItem(*this, m.mnuQuit, &BrainSpn::Quit);
-  ConnectItem(*this, m.mnuImportQuiz, &BrainSpn::ImportQuiz);
-  ConnectItem(*this, m.mnuRemoveSet, &BrainSpn::RemoveGameSet);
+  ConnectItem(*this, m.mnuImportQuiz, &BrainSpn::ImportQuiz, Opens::Window);
+  ConnectItem(*this, m.mnuRemoveSet, &BrainSpn::RemoveGameSet, Opens::Window);
   QObject::connect(m.mnuGames.front(), &QAction::triggered, this, [this] { ChooseGameSet(0); });
   ConnectGroup(*this, m.mnuBet, &BrainSpn::SelectBetAmount);
   ConnectGroup(*this, m.mnuDigits, &BrainSpn::SelectDigitColor);
@@ -46,15 +58,15 @@ void BrainSpn::ConnectMenus() {
   ConnectGroup(*this, m.mnuSound, &BrainSpn::SelectSound);
   ConnectGroup(*this, m.mnuVolume, &BrainSpn::SelectVolume);
   ConnectItem(*this, m.mnuFullScreen, &BrainSpn::ToggleFullScreen);
-  ConnectItem(*this, m.mnuBannerText, &BrainSpn::EditBannerText);
+  ConnectItem(*this, m.mnuBannerText, &BrainSpn::EditBannerText, Opens::Window);
   QObject::connect(m.optionsMenu, &QMenu::aboutToShow, this, [this] { UpdateOptionsMenu(); });
   ConnectGroup(*this, m.mnuBorrow, &BrainSpn::Borrow);
   ConnectItem(*this, m.mnuAuto, &BrainSpn::ToggleAutoSpin);
-  ConnectItem(*this, m.mnuAbout, &BrainSpn::ShowAbout);
+  ConnectItem(*this, m.mnuAbout, &BrainSpn::ShowAbout, Opens::Window);
   ConnectItem(*this, m.mnuQuickHelp, &BrainSpn::ToggleQuickHelp);
   ConnectItem(*this, m.mnuHelp, &BrainSpn::OpenManual);
-  ConnectItem(*this, m.mnuCatalog, &BrainSpn::ShowCatalog);
-  ConnectItem(*this, m.mnuStatement, &BrainSpn::ShowStatement);
+  ConnectItem(*this, m.mnuCatalog, &BrainSpn::ShowCatalog, Opens::Window);
+  ConnectItem(*this, m.mnuStatement, &BrainSpn::ShowStatement, Opens::Window);
 }
 
 void BrainSpn::ChooseGameSet(int16_t index) {

@@ -129,7 +129,7 @@ void BuildBankAndHelp(QMenuBar& bar, MainMenus& m) {
   m.mnuStatement = Item(*m.bankMenu, QT_TRANSLATE_NOOP("Menus", "&Statement"), QStringLiteral("mnuStatement"));
 
   //: Auto Spin spins again and again until a spin wins.
-  m.autoPlayMenu = TopMenu(bar, QT_TRANSLATE_NOOP("Menus", "Auto Play"), "menu3");
+  m.autoPlayMenu = TopMenu(bar, QT_TRANSLATE_NOOP("Menus", "&Auto Play"), "menu3");
   m.mnuAuto = Item(*m.autoPlayMenu, QT_TRANSLATE_NOOP("Menus", "&Auto Spin"), QStringLiteral("mnuAuto"), true);
 
   m.helpMenu = TopMenu(bar, QT_TRANSLATE_NOOP("Menus", "&Help"), "menu4");

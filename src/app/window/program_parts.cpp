@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/dialogs/accessible_fields.h"
 #include "app/dialogs/statement.h"
 #include "app/window/import_quiz.h"
 #include "app/window/picture_box.h"
@@ -61,6 +62,7 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
   ports.clock = overrides.clock != nullptr ? overrides.clock : &clock;
   ports.pump = overrides.pump != nullptr ? overrides.pump : &pump;
 
+  InstallFieldAccessibility();
   AppDialogs& dialogs = overrides.dialogs != nullptr ? *overrides.dialogs : modalWindows;
   window = std::make_unique<BrainSpn>(game, dialogs, MakeHooks(overrides));
   BrainSpn* w = window.get();
@@ -96,7 +98,10 @@ ProgramParts::ProgramParts(ProgramInfo programInfo, GameDirectory gameDirectory,
 
   history = std::make_unique<SetHistory>(game, directory);
   ports.history = history.get();
-  saveHandlers = std::make_unique<WindowSaveHandlers>(*w, [this] { history->GameLoaded(); });
+  saveHandlers = std::make_unique<WindowSaveHandlers>(*w, [this] {
+    history->GameLoaded();
+    game.ports.announce->GameLoaded();
+  });
   saves = std::make_unique<SavedGames>(game.state, directory, *saveHandlers, *ports.messages);
   loadSavePrompt = std::make_unique<QtLoadSavePrompt>(w);
 

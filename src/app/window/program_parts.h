@@ -67,7 +67,10 @@ class ProgramParts {
   MessageBoxPort messageBox;
   // Where File > Remove Game Set puts a set's files.
   DesktopTrash desktopTrash;
-  SdlSoundDevice soundDevice{[this] { return game.Closing(); }};
+  // A sound played to its end waits through the event pump, which answers assistive technology
+  // meanwhile.
+  SdlSoundDevice soundDevice{[this] { return game.Closing(); },
+                             [this](uint32_t ms) { game.ports.pump->SleepUntil(game.ports.clock->NowMs() + ms); }};
   // Closes the sound output once the game has been quiet a while.
   QTimer soundQuietTimer;
   // Reads the reel stop, reel tick and lamp sounds into memory as it is made.

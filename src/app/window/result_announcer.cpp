@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 
 #include "app/dialogs/shown_numbers.h"
 #include "engine/pay_line.h"
@@ -52,6 +53,21 @@ QString CreditsWords(const GameState& state) {
       .arg(ShownAmount(static_cast<double>(state.credits)));
 }
 
+QString ReadoutWords(const QString& name, const QString& value) {
+  //: A readout of the machine for a screen reader: its name, then what it shows ("Credits: 500.00").
+  return Said(QT_TRANSLATE_NOOP("Announcements", "%1: %2")).arg(name, value);
+}
+
+QString FiguresWords(const GameState& state) {
+  const auto amount = [](float value) { return ShownAmount(static_cast<double>(value)); };
+  //: The figures key: credits, wager and bonus pool as the counters show them, the spins so far,
+  //: then the collection ("Collected: History; 5 to go").
+  return Said(QT_TRANSLATE_NOOP("Announcements", "Credits %1, wager %2, bonus pool %3, spins %4. %5"))
+      .arg(amount(state.credits), amount(state.wager), amount(state.bonusPool),
+           ShownCount(std::max(state.spinCount, 0)),
+           CollectionWords(state));
+}
+
 void ResultAnnouncer::SpinJudged(SpinVerdict verdict, double amount) {
   QString result;
   switch (verdict) {
@@ -64,7 +80,9 @@ void ResultAnnouncer::SpinJudged(SpinVerdict verdict, double amount) {
                    .arg(SpokenAmount(amount), CreditsWords(state_));
       break;
     case SpinVerdict::Question:
-      result = Said(QT_TRANSLATE_NOOP("Announcements", "a question for %1 credits")).arg(SpokenAmount(amount));
+      //: %1 is the question's category, %2 the credits it is for.
+      result = Said(QT_TRANSLATE_NOOP("Announcements", "a question on %1 for %2 credits"))
+                   .arg(SymbolName(state_, state_.winRow), SpokenAmount(amount));
       break;
   }
   //: What a spin shows and what it does: %1 the symbols on the pay line, %2 the result.
@@ -80,6 +98,17 @@ void ResultAnnouncer::AnswerJudged(bool right, double amount) {
   const QString verdict = right ? Said(QT_TRANSLATE_NOOP("Announcements", "Right. You won %1 credits. %2"))
                                 : Said(QT_TRANSLATE_NOOP("Announcements", "Wrong. You didn't win %1 credits. %2"));
   say_(verdict.arg(SpokenAmount(amount), CreditsWords(state_)));
+}
+
+void ResultAnnouncer::Borrowed(double amount) {
+  //: %1 is the amount borrowed, %2 the balance ("Credits 552.00").
+  say_(Said(QT_TRANSLATE_NOOP("Announcements", "Borrowed %1 credits. %2"))
+           .arg(SpokenAmount(amount), CreditsWords(state_)));
+}
+
+void ResultAnnouncer::GameLoaded() {
+  //: %1 is the loaded game's figures, as the figures key says them.
+  say_(Said(QT_TRANSLATE_NOOP("Announcements", "Game loaded. %1")).arg(FiguresWords(state_)));
 }
 
 }  // namespace brainspin

@@ -21,8 +21,14 @@ QString PayLineWords(const GameState& state);
 QString CollectionWords(const GameState& state);
 // The balance as the Credits readout gives it, "Credits 1,250.00".
 QString CreditsWords(const GameState& state);
+// A readout as a player reads it off the screen, its name and its value: "Credits: 500.00".
+QString ReadoutWords(const QString& name, const QString& value);
+// What the figures key says: "Credits 499.00, wager 1.00, bonus pool 100.00, spins 3. Collected:
+// History; 5 to go".
+QString FiguresWords(const GameState& state);
 
-// The words a screen reader says of each result, handed to `say` as the rules report them.
+// The words a screen reader says of each result, handed to `say` as the rules report them, and of
+// the figures when the player asks for them.
 class ResultAnnouncer final : public AnnouncePort {
  public:
   ResultAnnouncer(const GameState& state, std::function<void(const QString&)> say)
@@ -35,6 +41,9 @@ class ResultAnnouncer final : public AnnouncePort {
   void SpinJudged(SpinVerdict verdict, double amount) override;
   void BonusPaid(double amount) override;
   void AnswerJudged(bool right, double amount) override;
+  void Borrowed(double amount) override;
+  void GameLoaded() override;
+  void SayFigures() { say_(FiguresWords(state_)); }
 
  private:
   const GameState& state_;

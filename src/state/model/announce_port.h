@@ -8,9 +8,9 @@ namespace brainspin {
 enum class SpinVerdict { NoWin, Paid, Question };
 
 // Told by the rules of each result as it becomes known, so that a screen reader can say it: the
-// reels rolling and coming to rest, the verdict on a spin, a bonus pool paid and an answer
-// judged. Amounts are in credits; the balance is the state's when the call is made. Each call
-// does nothing unless a port says otherwise.
+// reels rolling and coming to rest, the verdict on a spin, a bonus pool paid, an answer judged, a
+// borrowing and a saved game loaded. Amounts are in credits; the balance is the state's when the
+// call is made. Each call does nothing unless a port says otherwise.
 class AnnouncePort {
  public:
   virtual ~AnnouncePort() = default;
@@ -22,6 +22,10 @@ class AnnouncePort {
   virtual void BonusPaid(double /*amount*/) {}
   // Told once the win is paid or forfeited.
   virtual void AnswerJudged(bool /*right*/, double /*amount*/) {}
+  // Told once the credits hold the loan.
+  virtual void Borrowed(double /*amount*/) {}
+  // Told once the saved game is in place: its balance and the rest of its figures.
+  virtual void GameLoaded() {}
 };
 
 // The announcements of a game built without a screen reader's voice: nothing is said.

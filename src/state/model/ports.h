@@ -116,10 +116,12 @@ class Clock {
 class EventPump {
  public:
   virtual ~EventPump() = default;
-  // Let pending window events run once, then wait until the clock reads deadlineMs. Returns at
-  // once when the window is closing.
+  // Let window events run until the clock reads deadlineMs (the reel loop between frames).
+  // Returns at once when the window is closing.
   virtual void RunEventsOnce(int64_t deadlineMs) = 0;
-  // Wait without handling events until the clock reads deadlineMs.
+  // Wait until the clock reads deadlineMs with the player's input held back until then, as if the
+  // thread slept (the lever pull, the lamp flash, a sound played to its end); what the window
+  // system and assistive technology ask is still answered.
   virtual void SleepUntil(int64_t deadlineMs) = 0;
   // True once the window has been closed: every wait returns at once and a running spin unwinds.
   virtual bool Closing() const = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "state/model/announce_port.h"
 #include "state/model/history_port.h"
 #include "state/rules/money.h"
 #include "state/rules/player_settings.h"
@@ -22,6 +23,7 @@ void Borrow(Game& game, int16_t index) {
   s.credits = StoreMoney(static_cast<double>(s.credits) + amount);
   game.ports.history->Borrowed(amount);
   game.ports.display->DrawCounters();
+  game.ports.announce->Borrowed(amount);
 }
 
 void ResetMoneyForNewGame(GameState& state) {

@@ -84,7 +84,10 @@ TEST(Statement, WindowShowsTheTableAndCharts) {
   EXPECT_EQ(a->tableInterface()->columnCount(), 2);
   QAccessibleInterface* staked = a->tableInterface()->cellAt(1, 1);
   ASSERT_NE(staked, nullptr);
-  EXPECT_EQ(staked->text(QAccessible::Name), QStringLiteral("1,234.50"));
+  // Orca reads a cell's name alone as the keyboard moves down a column: the row's name is in it.
+  EXPECT_EQ(staked->text(QAccessible::Name), QStringLiteral("Credits staked: 1,234.50"));
+  // Tab leaves the table for Close; the arrows move within it.
+  EXPECT_FALSE(table->tabKeyNavigation());
   const QList<QAccessibleInterface*> rowHeads = staked->tableCellInterface()->rowHeaderCells();
   const QList<QAccessibleInterface*> columnHeads = staked->tableCellInterface()->columnHeaderCells();
   ASSERT_EQ(rowHeads.size(), 1);

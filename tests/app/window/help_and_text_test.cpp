@@ -226,6 +226,8 @@ TEST(Catalog, ListsBanksAndTheirProblems) {
   EXPECT_EQ(text(rows.index(0, 0, cut)), sets[1].problem);
   EXPECT_EQ(text(rows.index(1, 0, cut), 1), "5");
   EXPECT_TRUE(tree->isExpanded(good));
+  // A category holds nothing: a screen reader must not call it expanded.
+  EXPECT_FALSE(tree->isExpanded(rows.index(1, 0, good)));
 }
 
 // A bank with a blank title is listed and named by its file name, as New Game lists and plays it,
@@ -251,7 +253,7 @@ TEST(Catalog, ShowsTheSetsNewGameOffers) {
   WriteGameSet(app.dir, "FIRSTST", BankWithCounts("First", {1, 1, 1, 1, 1, 1}));
   app.window().FillGameSetEntries(FindGameSets(app.state(), app.parts->directory));
   WriteGameSet(app.dir, "LATERST", BankWithCounts("Later", {1, 1, 1, 1, 1, 1}));
-  app.menus().mnuCatalog->trigger();
+  ChooseItem(app.menus().mnuCatalog);
   ASSERT_EQ(app.dialogs.catalogSets.size(), 1u);
   EXPECT_EQ(app.dialogs.catalogSets[0].path, app.state().gameSetList[0].path);
 }

@@ -51,7 +51,7 @@ struct ImportApp {
     app.dialogs.quizFile = path;
     app.dialogs.importAnswers = std::move(answers);
   }
-  void Import() { app.menus().mnuImportQuiz->trigger(); }
+  void Import() { ChooseItem(app.menus().mnuImportQuiz); }
   AppFixture app;
 };
 
@@ -317,7 +317,7 @@ TEST(RemoveGameSet, RemovesTheChosenSetAndNothingElse) {
     WriteGameFile(t.app.dir, QStringLiteral("IMPORTE.SAV"), "saved games");
     const std::set<std::string> before = Files(t.app.dir);
     t.app.dialogs.removal = SetRemoval{0, playerFiles};
-    t.app.menus().mnuRemoveSet->trigger();
+    ChooseItem(t.app.menus().mnuRemoveSet);
     ASSERT_EQ(t.app.dialogs.offered.size(), 1u);
     EXPECT_EQ(t.app.dialogs.offered[0].bank, "IMPORTE.QBU");
     EXPECT_EQ(t.app.dialogs.offered[0].title, "Imported Quiz");
@@ -341,7 +341,7 @@ TEST(RemoveGameSet, ThePlayedSetStaysAndCancelRemovesNothing) {
   t.Choose(Fixture("quiz.gift"), {true});
   t.Import();  // and played
   const std::set<std::string> before = Files(t.app.dir);
-  t.app.menus().mnuRemoveSet->trigger();
+  ChooseItem(t.app.menus().mnuRemoveSet);
   ASSERT_EQ(t.app.recorder.messages.size(), 1u);
   EXPECT_NE(t.app.recorder.messages[0].find("no game set of your own"), std::string::npos);
   EXPECT_EQ(Files(t.app.dir), before);
@@ -352,7 +352,7 @@ TEST(RemoveGameSet, ThePlayedSetStaysAndCancelRemovesNothing) {
   u.Import();
   const std::set<std::string> kept = Files(u.app.dir);
   u.app.dialogs.removal = std::nullopt;
-  u.app.menus().mnuRemoveSet->trigger();
+  ChooseItem(u.app.menus().mnuRemoveSet);
   EXPECT_EQ(u.app.dialogs.offered.size(), 1u);
   EXPECT_EQ(Files(u.app.dir), kept);
 }

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QActionGroup>
 #include <QMenuBar>
+#include <QTest>
 #include <algorithm>
 #include <cstring>
 
@@ -102,8 +105,8 @@ const std::vector<std::string> kTreeAtStart = {
     "&Bank>&Borrow>&$50",
     "&Bank>—",
     "&Bank>&Statement",
-    "Auto Play",
-    "Auto Play>&Auto Spin [ ]",
+    "&Auto Play",
+    "&Auto Play>&Auto Spin [ ]",
     "&Help",
     "&Help>&About",
     "&Help>—",
@@ -198,7 +201,7 @@ TEST(MenuTree, ControlArraysNameTheirItems) {
       {m.volumeMenu->menuAction(), "&Volume"},
       {m.mnuBorrowMain->menuAction(), "&Borrow"},
       {m.fileMenu->menuAction(), "&File"},
-      {m.autoPlayMenu->menuAction(), "Auto Play"},
+      {m.autoPlayMenu->menuAction(), "&Auto Play"},
       {m.helpMenu->menuAction(), "&Help"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.action->text().toStdString(), c.caption);
@@ -360,9 +363,76 @@ TEST(MenuTree, BorrowAddsCredits) {
 // Help > About and Help > Catalog open their windows.
 TEST(MenuTree, AboutAndCatalogOpenTheirWindows) {
   AppFixture app;
-  app.menus().mnuAbout->trigger();
-  app.menus().mnuCatalog->trigger();
+  ChooseItem(app.menus().mnuAbout);
+  ChooseItem(app.menus().mnuCatalog);
   EXPECT_EQ(app.dialogs.shown, (std::vector<std::string>{"about", "catalog"}));
+}
+
+// The accessible interface of `item` within `menu`, as a screen reader finds it.
+QAccessibleInterface* ItemIn(QMenu* menu, QAction* item) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(menu);
+  for (int i = 0; a != nullptr && i < a->childCount(); ++i) {
+    if (a->child(i)->object() == item) return a->child(i);
+  }
+  ADD_FAILURE() << item->text().toStdString() << " is not in its menu";
+  return nullptr;
+}
+
+// Chosen through assistive technology, every item that opens a window returns at once: the
+// window opens once the call has returned (else the screen reader waits while it is open).
+TEST(MenuTree, ItemsOpenTheirWindowsOnceTheAccessibleActionHasReturned) {
+  AppFixture app;
+  const MainMenus& m = app.menus();
+  const struct {
+    QMenu* menu;
+    QAction* item;
+    const char* window;
+  } items[] = {{m.helpMenu, m.mnuAbout, "about"},
+               {m.helpMenu, m.mnuCatalog, "catalog"},
+               {m.bankMenu, m.mnuStatement, "statement"},
+               {m.fileMenu, m.mnuImportQuiz, "choose quiz"},
+               {m.fileMenu, m.mnuRemoveSet, "message"}};
+  for (const auto& c : items) {
+    app.dialogs.shown.clear();
+    app.recorder.messages.clear();
+    QAccessibleInterface* item = ItemIn(c.menu, c.item);
+    ASSERT_NE(item, nullptr);
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(app.dialogs.shown.empty() && app.recorder.messages.empty()) << c.window;
+    QCoreApplication::sendPostedEvents();
+    // With no set of the player's own, Remove Game Set says so in a message instead.
+    const std::string opened = !app.dialogs.shown.empty()       ? app.dialogs.shown.front()
+                               : !app.recorder.messages.empty() ? "message"
+                                                                : "nothing";
+    EXPECT_EQ(opened, c.window);
+  }
+}
+
+// An item that opens a submenu reads as one that can be expanded, and is while its submenu is
+// open; its action shows the submenu. Plain items and the menu bar's own are left as they are.
+TEST(MenuTree, SubmenuItemsReadAsExpandable) {
+  AppFixture app;
+  const MainMenus& m = app.menus();
+  QAccessibleInterface* newGame = ItemIn(m.fileMenu, m.mnuNewGame->menuAction());
+  ASSERT_NE(newGame, nullptr);
+  EXPECT_EQ(newGame->role(), QAccessible::MenuItem);
+  EXPECT_EQ(newGame->text(QAccessible::Name), QStringLiteral("New Game"));
+  EXPECT_TRUE(newGame->state().expandable);
+  EXPECT_FALSE(newGame->state().expanded);
+  ASSERT_EQ(newGame->childCount(), 1);
+  EXPECT_EQ(newGame->child(0)->object(), m.mnuNewGame);
+  EXPECT_EQ(newGame->parent()->object(), m.fileMenu);
+  EXPECT_EQ(newGame->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::showMenuAction()});
+  m.fileMenu->popup(app.window().mapToGlobal(QPoint(0, 0)));
+  newGame->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m.mnuNewGame->isVisible(); }));
+  EXPECT_TRUE(newGame->state().expanded);
+  m.fileMenu->hide();
+  EXPECT_FALSE(ItemIn(m.fileMenu, m.mnuLoadSave[0])->state().expandable);
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(app.window().menuBar());
+  for (int i = 0; i < bar->childCount(); ++i) {
+    EXPECT_FALSE(bar->child(i)->state().expandable) << bar->child(i)->text(QAccessible::Name).toStdString();
+  }
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST(WiredBanner, NewTextIsStoredAndRebuilt) {
   const int oldWidth = t.app.parts->banner->pictureWidth();
   ASSERT_GT(oldWidth, 0);
 
-  t.app.menus().mnuBannerText->trigger();
+  ChooseItem(t.app.menus().mnuBannerText);
   ASSERT_EQ(dialog.shown.size(), 1u);
   const std::string stored = "Hello" + std::string(20, ' ');
   EXPECT_EQ(ReadGameFile(t.app.dir, QStringLiteral("BANNERS.BAN")), stored);
@@ -132,7 +132,7 @@ TEST(WiredBanner, NewTextIsStoredAndRebuilt) {
 
   // Closing the dialog another way changes nothing.
   dialog.answer.reset();
-  t.app.menus().mnuBannerText->trigger();
+  ChooseItem(t.app.menus().mnuBannerText);
   EXPECT_EQ(dialog.shown.back(), stored);
   EXPECT_EQ(ReadGameFile(t.app.dir, QStringLiteral("BANNERS.BAN")), stored);
 }

@@ -199,7 +199,7 @@ TEST(WiredRound, StatementMatchesTheLedger) {
   }
   t.app.menus().mnuBorrow[3]->trigger();  // $100
   ASSERT_TRUE(t.MenusOpen());
-  t.app.menus().mnuStatement->trigger();
+  ChooseItem(t.app.menus().mnuStatement);
   ASSERT_EQ(t.app.dialogs.shown, (std::vector<std::string>{"statement"}));
   const Statement& st = t.app.dialogs.statement;
   EXPECT_EQ(st.thisGame.spins, 2);

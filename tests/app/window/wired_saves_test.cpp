@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include "app/window/machine_accessibility.h"
 #include "support/app_fixture.h"
 #include "support/bank_bytes.h"
 #include "support/game_files.h"
@@ -69,7 +70,7 @@ TEST(WiredSaves, SaveThenLoadRestoresTheGame) {
   s.spinCount = 7;
   s.lastWager = 5;
   s.collected[2] = 1;
-  m.mnuLoadSave[1]->trigger();
+  ChooseItem(m.mnuLoadSave[1]);
 
   ASSERT_EQ(prompt.captions, (std::vector<std::string>{kSaveCaption}));
   const std::string file = ReadGameFile(app.dir, QStringLiteral("SAVESET.SAV"));
@@ -96,7 +97,7 @@ TEST(WiredSaves, SaveThenLoadRestoresTheGame) {
   const float creditsBeforeLoad = s.credits;
   ASSERT_EQ(creditsBeforeLoad, 9.0f);
 
-  m.mnuLoadSave[0]->trigger();
+  ChooseItem(m.mnuLoadSave[0]);
   ASSERT_EQ(prompt.captions.back(), kLoadCaption);
   EXPECT_EQ(prompt.lastNames[3], "My Game");
   EXPECT_EQ(s.credits, 1234.5f);
@@ -121,6 +122,13 @@ TEST(WiredSaves, SaveThenLoadRestoresTheGame) {
   EXPECT_EQ(s.difficulty, Difficulty::Hard);
   EXPECT_EQ(app.parts->graphics.Digits().image(), app.parts->graphics.DigitStrip(6).image());
   EXPECT_TRUE(app.recorder.messages.empty());
+  // A screen reader hears the loaded game's figures, its balance first.
+  const auto* said = w.findChild<AnnouncementSpot*>(QStringLiteral("announcements"));
+  ASSERT_NE(said, nullptr);
+  EXPECT_EQ(
+      said->Said().toStdString().rfind("Game loaded. Credits 1,234.50, wager 1.00, bonus pool 321.25, spins 7. ", 0),
+      0u)
+      << said->Said().toStdString();
 }
 
 // A loaded game starts "this game" of the statement again; "all games" keeps its spins.
@@ -136,14 +144,14 @@ TEST(WiredSaves, LoadStartsThisGameAgain) {
   MainMenus& m = app.menus();
   app.window().show();
   m.mnuMode[0]->trigger();  // Slot Only: no question follows a win
-  m.mnuLoadSave[1]->trigger();
+  ChooseItem(m.mnuLoadSave[1]);
   QTest::keyClick(&app.window().view(), Qt::Key_B);
   QTest::keyClick(&app.window().view(), Qt::Key_Return);
   ASSERT_EQ(app.state().spinCount, 1);
-  m.mnuStatement->trigger();
+  ChooseItem(m.mnuStatement);
   EXPECT_EQ(app.dialogs.statement.thisGame.spins, 1);
-  m.mnuLoadSave[0]->trigger();
-  m.mnuStatement->trigger();
+  ChooseItem(m.mnuLoadSave[0]);
+  ChooseItem(m.mnuStatement);
   EXPECT_EQ(app.dialogs.statement.thisGame, PlayFigures{});
   EXPECT_EQ(app.dialogs.statement.allGames.spins, 1);
 }
