@@ -9,6 +9,8 @@ end-to-end tests where no keyboard can be faked (Wayland). One command a call:
                                     or "Answer 2" for the question's second answer, whatever it says)
   atspi_client.py showing NAME      succeeds when such a button is showing
   atspi_client.py menu ITEM...      chooses a menu item by its path ("Options" "Sound" "Off")
+  atspi_client.py dialog TITLE NAME presses the button NAME of the program's window TITLE ("About
+                                    Brainspin" "OK"), waiting for the window
   atspi_client.py value NAME        prints the value of the readout NAME ("Credits", "Wager"), as its
                                     text gives it after the name ("Credits: 500.00")
 
@@ -30,6 +32,19 @@ def main_window():
         for child in app:
             if child is not None and child.getRole() == pyatspi.ROLE_FRAME and child.name.startswith("Brainspin: "):
                 return child
+    return None
+
+
+def top_level(title):
+    """The program's window titled `title`, waiting for it a while."""
+    end = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == APPLICATION:
+                for child in app:
+                    if child is not None and child.name == title:
+                        return child
+        time.sleep(0.05)
     return None
 
 
@@ -109,6 +124,15 @@ def run(arguments):
             return 1
         press(node)
         return 0
+    if command == "dialog" and len(rest) == 2:
+        window = top_level(rest[0])
+        if window is None:
+            return 1
+        for node in walk(window):
+            if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == rest[1]:
+                press(node)
+                return 0
+        return 1
     if command == "value" and len(rest) == 1:
         node = find(lambda n: n.name == rest[0] and n.getRole() == pyatspi.ROLE_LABEL)
         if node is None:

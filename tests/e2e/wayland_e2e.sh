@@ -85,9 +85,7 @@ same_as_drawn "after OK"
 # A menu item that opens a window returns its accessible action at once (the window opening once
 # the call has returned), not when the window closes.
 timeout 5 "$here/atspi_client.py" menu Help About || fail "Help > About did not return at once"
-about_shown() { atspi showing OK >/dev/null 2>&1; }
-wait_for 10 about_shown || fail "Help > About opened no window"
-atspi press OK || fail "cannot close About"
+atspi dialog "About Brainspin" OK || fail "Help > About opened no window that OK closes"
 
 kill -TERM "$app_pid"
 e2e_expect_exit

@@ -95,9 +95,8 @@ QAccessibleInterface* PanelAccessibleFor(const QString& /*className*/, QObject* 
 
 }  // namespace
 
-PanelReadout::PanelReadout(QWidget* parent, const char* objectName, const QRect& area) : QWidget(parent) {
+PanelReadout::PanelReadout(QWidget* parent, const char* objectName) : QWidget(parent) {
   setObjectName(QString::fromLatin1(objectName));
-  setGeometry(area);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -189,9 +188,11 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
   labMessage_ = BankLabel(this, "labMessage", Qt::AlignHCenter | Qt::AlignTop);
   Lay(labMessage_, kClassicMessage, &kPanelMessageFont);
   SetTextColor(labMessage_, kMessageColor);
-  questionReadout_ = new PanelReadout(this, "questionReadout", labQuestion_->geometry());
-  verdictReadout_ = new PanelReadout(
-      this, "verdictReadout", QRect(6, 0, width() - 12, static_cast<int>(GameFontMetrics(kCaptionFont).height()) + 1));
+  // What assistive technology reads over the question and over the caption, where the verdict is.
+  questionReadout_ = new PanelReadout(this, "questionReadout");
+  Lay(questionReadout_, {8, 24, 281, 41});
+  verdictReadout_ = new PanelReadout(this, "verdictReadout");
+  Lay(verdictReadout_, {6, 0, kArea.width() - 12, static_cast<int>(GameFontMetrics(kCaptionFont).height()) + 1});
 
   QuestionPanelView closed;
   closed.answerColor.fill(kAnswerPlain);

@@ -41,7 +41,7 @@ class PanelLabel final : public QLabel {
 // its labels show the text.
 class PanelReadout final : public QWidget {
  public:
-  PanelReadout(QWidget* parent, const char* objectName, const QRect& area);
+  PanelReadout(QWidget* parent, const char* objectName);
   void SetText(const QString& text) { text_ = text; }
   const QString& text() const { return text_; }
 

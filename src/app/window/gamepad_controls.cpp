@@ -114,8 +114,8 @@ void GamepadControls::OnQuestion(QuestionPanel& panel, PadButton button) {
     // The answer (or OK) that has the keyboard, which the panel gives its first answer as it opens;
     // with the keyboard elsewhere, OK once it shows, or else the first answer takes the keyboard.
     QWidget* focus = QApplication::focusWidget();
-    const std::vector<QPushButton*> live = panel.LiveButtons();
-    if (std::find(live.begin(), live.end(), focus) != live.end()) {
+    const std::vector<QWidget*> stops = panel.KeyboardStops();
+    if (qobject_cast<QPushButton*>(focus) != nullptr && std::find(stops.begin(), stops.end(), focus) != stops.end()) {
       Key(focus, Qt::Key_Space);
     } else if (!panel.HandleKey(Qt::Key_Return)) {
       panel.HandleKey(Qt::Key_Down);

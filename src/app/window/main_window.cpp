@@ -73,7 +73,7 @@ BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
   view_->LayOver(spinSpot_);
   view_->LayOver(betSpot_);
   for (ReadoutSpot* readout : readouts_) view_->LayOver(readout);
-  view_->LayOver(announcementSpot_);
+  view_->LayOver(statusLine_);
 
   // The keys of the machine go to the Spin and Bet buttons over the screen, which Tab moves
   // between and whose keys the window handles; after a menu command the keyboard comes back to

@@ -64,8 +64,7 @@ QString FiguresWords(const GameState& state) {
   //: then the collection ("Collected: History; 5 to go").
   return Said(QT_TRANSLATE_NOOP("Announcements", "Credits %1, wager %2, bonus pool %3, spins %4. %5"))
       .arg(amount(state.credits), amount(state.wager), amount(state.bonusPool),
-           ShownCount(std::max(state.spinCount, 0)),
-           CollectionWords(state));
+           ShownCount(std::max(state.spinCount, 0)), CollectionWords(state));
 }
 
 void ResultAnnouncer::SpinJudged(SpinVerdict verdict, double amount) {

@@ -297,7 +297,8 @@ TEST(Accessibility, FiguresKeySaysTheFiguresInEveryState) {
   t.Press(static_cast<Qt::Key>(Qt::Key_1 + t.RowOf("Mars")));
   events.Next();
   t.Press(Qt::Key_F);
-  EXPECT_EQ(events.Next(), std::vector<std::string>{figures(ShownAmount(static_cast<double>(s.credits)).toStdString(), "0.00", 1)});
+  EXPECT_EQ(events.Next(),
+            std::vector<std::string>{figures(ShownAmount(static_cast<double>(s.credits)).toStdString(), "0.00", 1)});
 }
 
 // The question is heard whole as the keyboard enters the panel: the panel is named by its
