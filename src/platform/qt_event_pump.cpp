@@ -49,8 +49,9 @@ class QtEventPump::Alarm {
     if (fd_ < 0) return;
     notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
+      // Read only to be told again; how many times it expired does not matter.
       uint64_t expiries = 0;
-      static_cast<void>(read(fd_, &expiries, sizeof expiries));
+      if (read(fd_, &expiries, sizeof expiries) < 0) expiries = 0;
     });
   }
   ~Alarm() {

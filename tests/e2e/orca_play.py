@@ -8,7 +8,8 @@ BRAINSPIN_TEST_SEED=13, whose first spin wins a question.
 The scenario: the figures key, a bet, a spin that wins a question, the question heard whole and
 answered right, its question, verdict and OK reached by Tab, further spins until one wins nothing
 and a question is answered wrong, Tab pressed while the reels turn, a borrowing, the figures key
-again, and the manual read from its first heading and closed with Escape.
+again, and the manual read from its first heading and closed with Escape; on the way nothing Orca
+reads is dead.
 
   ORCA_LOG=... GAME_LOG=... GAME_PID=... SETS=... BRAINSPIN_MENU_KEYS=... orca_play.py
 
@@ -355,5 +356,17 @@ def play():
     check(back is not None, f"Escape closes the manual, back on the machine: {orca.since(at)}")
 
 
+def nothing_dead():
+    """Nothing Orca asked of the game was dead by the time it asked: what a game that answers late
+    leaves in Orca's log."""
+    markers = ("[DEAD]", "Event is from potentially-defunct source", "Event is from defunct source")
+    with open(os.environ["ORCA_LOG"], encoding="utf-8", errors="replace") as log:
+        lines = log.readlines()
+    dead = [i for i, line in enumerate(lines) if any(marker in line for marker in markers)]
+    context = "".join(lines[max(dead[0] - 12, 0):dead[0] + 2]) if dead else ""
+    check(not dead, f"nothing Orca read was dead ({len(dead)} lines of its log say so):\n{context}")
+
+
 play()
+nothing_dead()
 sys.exit(len(failures))

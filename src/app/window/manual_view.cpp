@@ -200,15 +200,29 @@ int ManualView::PartAt(int position) const {
 void ManualView::MoveTo(int index) {
   if (parts_.empty()) return;
   current_ = std::clamp(index, 0, static_cast<int>(parts_.size()) - 1);
-  const Part& part = parts_[static_cast<size_t>(current_)];
-  // Selected from its end back to its start, so that the start is what is scrolled into sight.
-  QTextCursor selection(document());
-  selection.setPosition(part.end);
-  selection.setPosition(part.start, QTextCursor::KeepAnchor);
-  setTextCursor(selection);
-  ensureCursorVisible();
-  if (current_ == 0) verticalScrollBar()->setValue(0);
+  Mark();
+  // Its start in sight, the whole part when it fits.
+  const QRect shown = PartRect(current_).translated(-viewport()->mapToGlobal(QPoint(0, 0)));
+  QScrollBar& scroll = *verticalScrollBar();
+  if (current_ == 0 || shown.top() < 0 || shown.height() > viewport()->height()) {
+    scroll.setValue(current_ == 0 ? 0 : scroll.value() + shown.top());
+  } else if (shown.bottom() > viewport()->height()) {
+    scroll.setValue(scroll.value() + shown.bottom() - viewport()->height() + 1);
+  }
   TellFocus();
+}
+
+void ManualView::Mark() {
+  const Part& part = parts_[static_cast<size_t>(current_)];
+  // Marked as selected, the text cursor left where it is: a moved cursor would tell assistive
+  // technology of a caret in a document that has none.
+  QTextEdit::ExtraSelection mark;
+  mark.cursor = QTextCursor(document());
+  mark.cursor.setPosition(part.start);
+  mark.cursor.setPosition(part.end, QTextCursor::KeepAnchor);
+  mark.format.setBackground(palette().brush(QPalette::Highlight));
+  mark.format.setForeground(palette().brush(QPalette::HighlightedText));
+  setExtraSelections({mark});
 }
 
 int ManualView::NextHeading(int step) const {
@@ -277,6 +291,7 @@ bool ManualView::focusNextPrevChild(bool next) {
   if (moved && hasFocus()) {
     if (const int part = PartAt(textCursor().selectionStart()); part >= 0 && part != current_) {
       current_ = part;
+      Mark();
       TellFocus();
     }
   }

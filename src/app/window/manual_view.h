@@ -12,7 +12,7 @@ namespace brainspin {
 // The manual as the help window shows it, read part by part: a heading, a paragraph, an item of a
 // list, a row of a table. Down and Up move to the next and the previous part, Home and End to the
 // first and the last, H and Shift+H to the next and the previous heading; the part the keyboard is
-// on is selected on the screen, and assistive technology is told that it has the focus, so that a
+// on is marked on the screen, and assistive technology is told that it has the focus, so that a
 // screen reader reads the manual part by part from its first heading. A link followed (Tab, then
 // Return) moves the keyboard to the part it leads to. Escape closes the window.
 class ManualView final : public QTextBrowser {
@@ -48,6 +48,8 @@ class ManualView final : public QTextBrowser {
   // The next heading from the current part in direction `step` (+1 or -1); -1 when there is none.
   int NextHeading(int step) const;
   int PartAt(int position) const;
+  // The current part marked on the screen.
+  void Mark();
   void TellFocus() const;
 
   std::vector<Part> parts_;

@@ -66,7 +66,7 @@ TEST(ManualView, ReadsThePartsInOrder) {
 }
 
 // Down and Up move by one part, Home and End to the ends, H and Shift+H between headings; the
-// part the keyboard is on is the one selected on the screen.
+// part the keyboard is on is the one marked on the screen.
 TEST(ManualView, KeysMoveThroughTheParts) {
   SmallManual m;
   const struct {
@@ -89,8 +89,10 @@ TEST(ManualView, KeysMoveThroughTheParts) {
     m.Press(step.key, step.modifiers);
     EXPECT_EQ(m.Current().toStdString(), step.part) << step.key;
     const ManualView::Part& part = m.view.parts().at(static_cast<size_t>(m.view.current()));
-    EXPECT_EQ(m.view.textCursor().selectionStart(), part.start) << step.key;
-    EXPECT_EQ(m.view.textCursor().selectionEnd(), part.end) << step.key;
+    ASSERT_EQ(m.view.extraSelections().size(), 1) << step.key;
+    const QTextCursor& marked = m.view.extraSelections().front().cursor;
+    EXPECT_EQ(marked.selectionStart(), part.start) << step.key;
+    EXPECT_EQ(marked.selectionEnd(), part.end) << step.key;
   }
 }
 
