@@ -145,9 +145,7 @@ void BrainSpn::AddReadouts() {
     readouts_.push_back(new ReadoutSpot(view_, QString::fromLatin1(object), name, where,
                                         [name, value = std::move(value)] { return ReadoutWords(name, value()); }));
   };
-  const auto money = [](const float& value) {
-    return [&value] { return ShownAmount(static_cast<double>(value)); };
-  };
+  const auto money = [](const float& value) { return [&value] { return ShownAmount(static_cast<double>(value)); }; };
   const auto named = [](const char* name) { return QCoreApplication::translate("Machine", name); };
   add("creditsReadout", named(QT_TRANSLATE_NOOP("Machine", "Credits")), counter(layout::kCreditsCounter),
       money(s.credits));

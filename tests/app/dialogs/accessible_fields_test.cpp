@@ -66,7 +66,8 @@ std::vector<std::string> TabRound(int steps) {
 // it was, not selected, so that it is not read a second time as a new selection.
 TEST(AccessibleFields, ALineEditReadsItsWholeTextOnce) {
   InstallFieldAccessibility();
-  ImportQuizWindow window(nullptr, Preview());
+  const ImportPreview preview = Preview();  // the window reads it while it is open
+  ImportQuizWindow window(nullptr, preview);
   Show(window);
   auto* title = window.findChild<QLineEdit*>(QStringLiteral("importTitle"));
   ASSERT_NE(title, nullptr);
@@ -101,7 +102,8 @@ TEST(AccessibleFields, ALineEditReadsItsWholeTextOnce) {
 // Tab goes through every field and both buttons of Import Quiz and Remove Game Set, Cancel
 // included; each list reads its current item.
 TEST(AccessibleFields, TabReachesEveryButtonAndListsHaveACurrentItem) {
-  ImportQuizWindow import(nullptr, Preview());
+  const ImportPreview preview = Preview();  // the window reads it while it is open
+  ImportQuizWindow import(nullptr, preview);
   Show(import);
   import.findChild<QLineEdit*>(QStringLiteral("importTitle"))->setFocus();
   std::vector<std::string> round{"importCategory1", "importCategory2", "importCategory3", "importCategory4",
@@ -111,7 +113,9 @@ TEST(AccessibleFields, TabReachesEveryButtonAndListsHaveACurrentItem) {
   round.insert(round.end(), importButtons.begin(), importButtons.end());
   round.emplace_back("importTitle");
   EXPECT_EQ(TabRound(10), round);
-  EXPECT_EQ(import.findChild<QListWidget*>(QStringLiteral("importSkipped"))->currentRow(), 0);
+  const auto* skipped = import.findChild<QAbstractItemView*>(QStringLiteral("importSkipped"));
+  ASSERT_NE(skipped, nullptr);
+  EXPECT_EQ(skipped->currentIndex().row(), 0);
   import.close();
 
   RemoveSetWindow remove(nullptr, {{"Mine", "MINE.QBK"}, {"Yours", "YOURS.QBK"}});

@@ -269,7 +269,7 @@ TEST(ImportQuiz, WhatAKilledImportLeftIsClearedOrUsedAgain) {
   app.dialogs.quizFile = Fixture("moodle_export.gift");
   app.dialogs.importAnswers = {true};
   app.dialogs.play = false;
-  app.menus().mnuImportQuiz->trigger();
+  ChooseItem(app.menus().mnuImportQuiz);
   ASSERT_EQ(app.dialogs.previews.size(), 1u);
   EXPECT_EQ(app.dialogs.previews[0].clash, "");
   EXPECT_TRUE(QFile::exists(app.dir.filePath(QStringLiteral("IMPORTE.QBK"))));
@@ -277,7 +277,7 @@ TEST(ImportQuiz, WhatAKilledImportLeftIsClearedOrUsedAgain) {
   WriteGameFile(app.dir, QStringLiteral("QUIZTWO.BMP"), "a picture of the player's");
   app.dialogs.importAnswers = {true};
   app.dialogs.editImport = [](ImportPreview& p) { p.title = "Quiz Two"; };
-  app.menus().mnuImportQuiz->trigger();
+  ChooseItem(app.menus().mnuImportQuiz);
   EXPECT_TRUE(QFile::exists(app.dir.filePath(QStringLiteral("QUIZTW1.QBK"))));
   EXPECT_EQ(ReadGameFile(app.dir, QStringLiteral("QUIZTWO.BMP")), "a picture of the player's");
 }

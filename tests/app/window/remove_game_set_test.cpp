@@ -93,9 +93,9 @@ TEST(RemoveGameSet, OnlyTheSetsOwnFilesGoToTheTrash) {
     const auto before = Snapshot(app.dir.path());
     app.dialogs.removalQuestions.clear();
     app.dialogs.removal = std::nullopt;
-    app.menus().mnuRemoveSet->trigger();  // once to see what is offered, cancelled
+    ChooseItem(app.menus().mnuRemoveSet);  // once to see what is offered, cancelled
     app.dialogs.removal = SetRemoval{Offered(app.dialogs.offered, c.bank), true};
-    app.menus().mnuRemoveSet->trigger();
+    ChooseItem(app.menus().mnuRemoveSet);
     ASSERT_EQ(app.dialogs.removalQuestions.size(), 1u) << c.bank;
     const RemovalQuestion& q = app.dialogs.removalQuestions[0];
     EXPECT_TRUE(q.toTrash);
@@ -124,16 +124,16 @@ TEST(RemoveGameSet, WithoutATrashTheQuestionSaysSoFirst) {
   AppFixture app(AppOptions::WithFiles(PlayersFolder));
   app.trash.has = false;
   app.dialogs.removal = std::nullopt;
-  app.menus().mnuRemoveSet->trigger();
+  ChooseItem(app.menus().mnuRemoveSet);
   app.dialogs.removal = SetRemoval{Offered(app.dialogs.offered, "MYGENERAL.QBK"), false};
   app.dialogs.confirmRemoval = false;
   const auto before = Snapshot(app.dir.path());
-  app.menus().mnuRemoveSet->trigger();
+  ChooseItem(app.menus().mnuRemoveSet);
   ASSERT_EQ(app.dialogs.removalQuestions.size(), 1u);
   EXPECT_FALSE(app.dialogs.removalQuestions[0].toTrash);
   EXPECT_TRUE(Gone(before, Snapshot(app.dir.path())).empty());
   app.dialogs.confirmRemoval = true;
-  app.menus().mnuRemoveSet->trigger();
+  ChooseItem(app.menus().mnuRemoveSet);
   EXPECT_EQ(Gone(before, Snapshot(app.dir.path())), std::vector<std::string>{"MYGENERAL.QBK"});
   EXPECT_TRUE(app.trash.trashed.empty());
 }
