@@ -42,7 +42,9 @@ bool IsKey(const QEvent& event) { return event.type() == QEvent::KeyPress || eve
 }  // namespace
 
 // Wakes the waiting thread at a deadline without a timer event (timers wait during a hold): a
-// timer file whose expiry the event loop sees as a socket that can be read.
+// timer file whose expiry the event loop sees as a socket that can be read. It is set only while
+// the game waits, so the end-to-end tests tell a wait (blocked in poll like the idle event loop)
+// from idleness by it.
 class QtEventPump::Alarm {
  public:
   Alarm() : fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {
@@ -67,11 +69,20 @@ class QtEventPump::Alarm {
     itimerspec when{};
     when.it_value.tv_sec = static_cast<time_t>(afterNs / kNsPerSecond);
     when.it_value.tv_nsec = static_cast<long>(afterNs % kNsPerSecond);
-    return timerfd_settime(fd_, 0, &when, nullptr) == 0;
+    armed_ = timerfd_settime(fd_, 0, &when, nullptr) == 0;
+    return armed_;
+  }
+  // The timer is set only while a wait lasts (what an outside observer can tell a wait by).
+  void Clear() {
+    if (!armed_) return;
+    const itimerspec off{};
+    timerfd_settime(fd_, 0, &off, nullptr);
+    armed_ = false;
   }
 
  private:
   int fd_;
+  bool armed_ = false;
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 
@@ -129,13 +140,14 @@ void QtEventPump::ServeUntil(int64_t deadlineMs, QEventLoop::ProcessEventsFlags 
   QCoreApplication::processEvents(flags);
   while (!closing_) {
     const int64_t remaining = deadlineMs * kNsPerMs - clock_.NowNs();
-    if (remaining <= 0) return;
+    if (remaining <= 0) break;
     if (!alarm_->Set(remaining)) {
       std::this_thread::sleep_for(std::chrono::nanoseconds(remaining));
       return;
     }
     QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
   }
+  alarm_->Clear();
 }
 
 }  // namespace brainspin

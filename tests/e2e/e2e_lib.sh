@@ -112,12 +112,23 @@ holds_for() {
 }
 
 # The game's main thread is waiting in its event loop (blocked in poll), rather than drawing,
-# playing a sound to its end or sleeping out a step of a spin. Seen after it was busy with
-# something, that something is done.
+# playing a sound to its end or waiting out a step of a spin. Seen after it was busy with
+# something, that something is done. The game's own waits block in poll too, answering the window
+# system and assistive technology as they come; they are told by the timer file the game's event
+# pump sets for the wait's deadline, and clears as the wait ends.
 game_idle() {
   local call
   read -r call _ 2>/dev/null <"/proc/$app_pid/syscall" || return 1
-  [[ $call == 7 || $call == 271 ]]  # poll, ppoll
+  [[ $call == 7 || $call == 271 ]] || return 1  # poll, ppoll
+  ! game_waiting
+}
+game_waiting() {
+  local fd
+  for fd in "/proc/$app_pid/fd/"*; do
+    [[ $(readlink "$fd" 2>/dev/null) == "anon_inode:[timerfd]" ]] || continue
+    grep -q '^it_value: (0, 0)' "/proc/$app_pid/fdinfo/${fd##*/}" 2>/dev/null || return 0
+  done
+  return 1
 }
 game_busy() { kill -0 "$app_pid" 2>/dev/null && ! game_idle; }
 # in_fsync PID: the process is in an fsync (held there when strace delays it).
