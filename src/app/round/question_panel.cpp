@@ -93,6 +93,11 @@ QAccessibleInterface* PanelAccessibleFor(const QString& /*className*/, QObject* 
   return nullptr;
 }
 
+// Where the caption runs along the top of a frame `width` wide, in the frame's pixels.
+QRect CaptionArea(int width) {
+  return {6, 0, width - 12, static_cast<int>(GameFontMetrics(kPanelCaptionFont).height()) + 1};
+}
+
 }  // namespace
 
 PanelReadout::PanelReadout(QWidget* parent, const char* objectName) : QWidget(parent) {
@@ -190,9 +195,9 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
   SetTextColor(labMessage_, kMessageColor);
   // What assistive technology reads over the question and over the caption, where the verdict is.
   questionReadout_ = new PanelReadout(this, "questionReadout");
-  Lay(questionReadout_, {8, 24, 281, 41});
+  Lay(questionReadout_, kClassicQuestion);
   verdictReadout_ = new PanelReadout(this, "verdictReadout");
-  Lay(verdictReadout_, {6, 0, kArea.width() - 12, static_cast<int>(GameFontMetrics(kCaptionFont).height()) + 1});
+  Lay(verdictReadout_, CaptionArea(layout_.frame.width()));
 
   QuestionPanelView closed;
   closed.answerColor.fill(kAnswerPlain);
@@ -243,6 +248,8 @@ void QuestionPanel::LayOut() {
   }
   area(okButton_) = layout_.ok;
   area(labMessage_) = layout_.message;
+  area(questionReadout_) = layout_.question;
+  area(verdictReadout_) = CaptionArea(layout_.frame.width());
   for (PanelLabel* label : {labQuestion_, labMessage_}) label->SetWrapsAnywhere(!layout_.classic);
   labMessage_->setWordWrap(!layout_.classic);
   for (const Part& part : parts_) LayPart(part);

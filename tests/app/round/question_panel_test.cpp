@@ -264,9 +264,11 @@ TEST(QuestionPanel, SixRowsByKeysAndNames) {
   p.ShowPanel(Long(40, 6, 8));
   w.Press(Qt::Key_6);
   EXPECT_EQ(w.answers, (std::vector<int16_t>{4, 5}));
+  // In reading order: the question, then all six answers.
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&p);
-  ASSERT_EQ(a->childCount(), 6);
-  EXPECT_EQ(a->child(5)->text(QAccessible::Name), QStringLiteral("6wwwwwww"));
+  ASSERT_EQ(a->childCount(), 1 + 6);
+  EXPECT_EQ(a->child(0)->role(), QAccessible::StaticText);
+  EXPECT_EQ(a->child(6)->text(QAccessible::Name), QStringLiteral("6wwwwwww"));
 }
 
 // Greek, Cyrillic and Hebrew show in the game's own face; a script it lacks (Georgian, Armenian)
