@@ -8,7 +8,8 @@ and checks it against the question in the bank:
   panel_read.py --verdict     prints the verdict of the answered question ("You won 5 credits!")
   panel_read.py --closed      waits until no question is open
 
-The panel must be named by the whole QUESTION and offer one button for each answer, named by it,
+The panel must be named by its category, stake and the whole QUESTION (in that order, as a screen
+reader speaks it), hold the QUESTION as its first part and offer one button for each answer, named by it,
 and the panel and every button must lie inside the game's window on the screen. Prints the row
 (from 1, top to bottom) of the RIGHT answer, the key that chooses it. Waits a while for the panel
 to open. Exit status 0 when everything holds; 1 otherwise, each fault printed."""
@@ -76,8 +77,11 @@ def main(arguments):
         print("FAIL: no question panel opened", file=sys.stderr)
         return 1
     faults = []
-    if panel.name != question:
-        faults.append("the panel reads %r, not the question %r" % (panel.name, question))
+    if not panel.name.endswith(" " + question) or not panel.name.startswith(panel.description.split(" Category: ")[-1]):
+        faults.append("the panel reads %r, not its category, its stake and the question %r" % (panel.name, question))
+    first = panel[0] if panel.childCount > 0 else None
+    if first is None or first.getRole() != pyatspi.ROLE_LABEL or first.name != question:
+        faults.append("the panel's first part is not the question %r" % question)
     shown = [child for child in panel if child is not None and child.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     names = [button.name for button in shown]
     if sorted(names) != sorted(answers):
