@@ -26,7 +26,8 @@ fuzz_one() {
 jobs=${FUZZ_JOBS:-$(nproc)}
 targets=()
 declare -A pid_of
-for target in bank unicode_bank saved_game wav sheet banner set_record import set_source; do
+for target in bank unicode_bank saved_game wav sheet banner set_record import quiz_moodle quiz_aiken quiz_sheet \
+  set_source; do
   while [[ $(jobs -rp | wc -l) -ge $jobs ]]; do wait -n || true; done
   fuzz_one "$target" &
   pid_of[$target]=$!

@@ -12,9 +12,10 @@ namespace {
 // Reads a text a record at a time, keeping the line it is on; the first fault stops it.
 class CsvReader {
  public:
-  explicit CsvReader(std::string_view text) : text_(text) {}
+  CsvReader(std::string_view text, char delimiter) : text_(text), delimiter_(delimiter) {}
 
   bool AtEnd() const { return i_ >= text_.size(); }
+  size_t Read() const { return i_; }
   // Passes a blank line (LF or CR LF alone); false when the next line is not blank.
   bool SkipBlankLine();
   // The record that starts here, up to and with its line end; none after a fault.
@@ -23,10 +24,10 @@ class CsvReader {
 
  private:
   bool At(char c) const { return i_ < text_.size() && text_[i_] == c; }
-  bool AtFieldEnd() const { return AtEnd() || At(',') || At('\n') || At('\r'); }
+  bool AtFieldEnd() const { return AtEnd() || At(delimiter_) || At('\n') || At('\r'); }
   bool ReadQuotedField(std::string& field);
   bool ReadPlainField(std::string& field);
-  // After a field: true when another field of the record follows (a comma was passed), false at
+  // After a field: true when another field of the record follows (a delimiter was passed), false at
   // the record's end (its line end passed). A CR must be followed by LF.
   bool NextField(bool& more);
   bool Fail(int line, std::string message) {
@@ -36,6 +37,7 @@ class CsvReader {
   }
 
   std::string_view text_;
+  char delimiter_;
   size_t i_ = 0;
   int line_ = 1;
   int errorLine_ = 0;
@@ -97,7 +99,7 @@ bool CsvReader::ReadPlainField(std::string& field) {
 }
 
 bool CsvReader::NextField(bool& more) {
-  more = At(',');
+  more = At(delimiter_);
   if (more) {
     ++i_;
     return true;
@@ -123,14 +125,18 @@ CsvResult CsvReader::Failure() const {
 
 }  // namespace
 
-CsvResult ParseCsv(std::string_view text) {
-  CsvReader reader(text);
+CsvResult ParseCsv(std::string_view text, char delimiter, const CsvEach& each) {
+  CsvReader reader(text, delimiter);
   CsvResult result;
   while (!reader.AtEnd()) {
     if (reader.SkipBlankLine()) continue;
     std::optional<CsvRecord> record = reader.ReadRecord();
     if (!record) return reader.Failure();
-    result.records.push_back(std::move(*record));
+    if (each) {
+      each(std::move(*record), reader.Read());
+    } else {
+      result.records.push_back(std::move(*record));
+    }
   }
   return result;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,11 @@ struct CsvResult {
   std::string error;
 };
 
-// Blank lines between records are skipped.
-CsvResult ParseCsv(std::string_view text);
+// Blank lines between records are skipped. `delimiter` parts the fields: the comma, or the
+// semicolon or tab a spreadsheet in another locale writes. With `each`, every record is handed to
+// it as soon as it is read, with how many bytes of the text are read, and is not kept in the result.
+using CsvEach = std::function<void(CsvRecord&& record, size_t read)>;
+CsvResult ParseCsv(std::string_view text, char delimiter = ',', const CsvEach& each = {});
 
 // One field as it must be written: quoted when it holds a comma, a quote, a line break, or spaces
 // at either end.

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "quiz/opentdb_reader.h"
+#include "quiz/quiz_text.h"
 #include "state/files/ascii.h"
 #include "state/files/classic_number.h"
 #include "state/files/game_directory.h"
@@ -52,21 +52,6 @@ std::string Unescape(std::string_view s) {
   return out;
 }
 
-// Runs of blanks as one space, none at either end.
-std::string Squeezed(const std::string& s) {
-  std::string out;
-  for (const char c : s) {
-    const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
-    if (blank) {
-      if (!out.empty() && out.back() != ' ') out += ' ';
-    } else {
-      out += c;
-    }
-  }
-  if (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
-
 // One question's text, from its first line `line`; `at` counts the questions before it.
 struct Block {
   size_t at = 0;
@@ -76,93 +61,6 @@ struct Block {
 
 // The text formats Moodle writes before a question's text.
 enum class Format { Moodle, Plain, Markdown, Html };
-
-bool StartsWithNoCase(std::string_view text, std::string_view word) {
-  if (text.size() < word.size()) return false;
-  for (size_t i = 0; i < word.size(); ++i) {
-    if (AsciiLower(text[i]) != word[i]) return false;
-  }
-  return true;
-}
-
-// Tags whose end is a break in the text a reader sees.
-bool BreaksText(std::string_view name) {
-  for (const char* tag : {"br", "p", "div", "li", "ul", "ol", "tr", "td", "th", "table", "blockquote", "hr", "h1", "h2",
-                          "h3", "h4", "h5", "h6", "pre"}) {
-    if (name == tag) return true;
-  }
-  return false;
-}
-
-// Tags that show something other than text.
-bool IsMedia(std::string_view name) {
-  for (const char* tag : {"img", "video", "audio", "object", "embed", "iframe", "svg", "canvas", "picture", "math"}) {
-    if (name == tag) return true;
-  }
-  return false;
-}
-
-// An HTML text as it reads: tags gone (a line break or the end of a block is a space), entities
-// decoded, script and style left out. False when it shows a picture or other media.
-bool HtmlToText(const std::string& html, std::string& text) {
-  std::string out;
-  for (size_t i = 0; i < html.size();) {
-    const bool tagStart = html[i] == '<' && i + 1 < html.size() &&
-                          (IsAsciiAlpha(html[i + 1]) || html[i + 1] == '/' || html[i + 1] == '!');
-    if (!tagStart) {
-      out += html[i++];
-      continue;
-    }
-    const size_t close = html.find('>', i);
-    if (close == std::string::npos) {
-      out += html.substr(i);
-      break;
-    }
-    const bool closing = html[i + 1] == '/';
-    size_t n = i + 1 + (closing ? 1 : 0);
-    std::string name;
-    while (n < close && IsAsciiAlnum(html[n])) name += AsciiLower(html[n++]);
-    if (IsMedia(name)) return false;
-    i = close + 1;
-    if ((name == "script" || name == "style") && !closing) {
-      // Everything up to the end tag (in any case, as the start tag) is no part of the text.
-      size_t end = html.find("</", i);
-      while (end != std::string::npos && !StartsWithNoCase(std::string_view(html).substr(end + 2), name)) {
-        end = html.find("</", end + 2);
-      }
-      const size_t endClose = end == std::string::npos ? end : html.find('>', end);
-      i = endClose == std::string::npos ? html.size() : endClose + 1;
-      continue;
-    }
-    if (BreaksText(name)) out += ' ';
-  }
-  text = DecodeHtmlEntities(out);
-  return true;
-}
-
-bool IsWordEdge(const std::string& s, size_t i) { return i >= s.size() || !IsAsciiAlnum(s[i]); }
-
-// Markdown's emphasis marks (*, **, _, __, and ***) taken out where they open or close a word;
-// inside a word ("snake_case", "2*3") and in runs of four or more (a blank "____") they stay.
-std::string WithoutEmphasis(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size();) {
-    const char c = s[i];
-    if (c != '*' && c != '_') {
-      out += s[i++];
-      continue;
-    }
-    size_t end = i;
-    while (end < s.size() && s[end] == c) ++end;
-    const bool before = i == 0 || IsWordEdge(s, i - 1);
-    const bool after = IsWordEdge(s, end);
-    const bool opens = before && !after;
-    const bool closes = !before && after;
-    if (end - i > 3 || !(opens || closes)) out.append(s, i, end - i);
-    i = end;
-  }
-  return out;
-}
 
 // A text of the question (or an answer) as a player reads it. False when it cannot be shown.
 bool AsText(const std::string& gift, Format format, std::string& text) {
@@ -187,8 +85,6 @@ std::optional<double> Weight(const std::string& answer, std::string& rest) {
   rest = Squeezed(answer.substr(close + 1));
   return weight;
 }
-
-// A reason for a question of a kind the game has no way to ask.
 
 // Takes a "::title::" off the front of a question; false when it is not closed.
 bool TakeTitle(std::string_view& rest) {

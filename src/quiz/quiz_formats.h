@@ -41,13 +41,24 @@ struct QuizFormat {
   std::string_view skips;                    // what it leaves out (listed with the reason at each import), likewise
   QuizReader read = nullptr;
   CategoryOrder order = CategoryOrder::AsMet;
+  // For a format that shares an extension with another row: whether a file's text is of this
+  // format. Of the rows of one extension, all but one have it; that one takes the files the
+  // others do not recognise.
+  bool (*recognises)(std::string_view text) = nullptr;
 };
 
 // Every format the game imports, in the order it offers them.
 std::span<const QuizFormat> QuizFormats();
 
-// The format `fileName`'s extension names (compared with ASCII case rules), or null.
+// The format `fileName`'s extension names (compared with ASCII case rules), or null; of the rows
+// that share the extension, the one that takes any file of it.
 const QuizFormat* FormatOfFile(std::string_view fileName, std::span<const QuizFormat> formats = QuizFormats());
+
+// The format of a file of that name holding `text`: of the rows its extension names, the first
+// that recognises the text, else the one that takes any file of it; null for an extension no row
+// names.
+const QuizFormat* FormatOfText(std::string_view fileName, std::string_view text,
+                               std::span<const QuizFormat> formats = QuizFormats());
 
 // The format brainspin-qbk import --from `toolName` reads, or null.
 const QuizFormat* FormatForTool(std::string_view toolName, std::span<const QuizFormat> formats = QuizFormats());

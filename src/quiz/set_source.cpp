@@ -428,4 +428,36 @@ QuizReading ReadSetQuestions(std::string_view text, const std::string& fileName,
   return reading;
 }
 
+bool LooksLikeSetQuestions(std::string_view text) {
+  text = WithoutByteOrderMark(text);
+  // A source's header has no quotes, so its first line is its first row.
+  const auto nextLine = [&text]() {
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+  };
+  const std::string_view first = nextLine();
+  std::vector<std::string> header;
+  for (size_t start = 0; start <= first.size();) {
+    const size_t comma = std::min(first.find(',', start), first.size());
+    header.emplace_back(first.substr(start, comma - start));
+    start = comma + 1;
+  }
+  bool known = false;
+  for (size_t wrong = 1; wrong <= bank::kMostWrongAnswers; ++wrong) {
+    known = known || header == HeaderColumns(wrong, false) || header == HeaderColumns(wrong, true);
+  }
+  if (!known) return false;
+  while (!text.empty()) {
+    const std::string_view line = nextLine();
+    if (line.empty()) continue;
+    // A number, though it be no category of a set's (the import then says so).
+    const size_t digits = line.find_first_not_of("0123456789");
+    return digits != 0 && digits != std::string_view::npos && line[digits] == ',';
+  }
+  return true;
+}
+
 }  // namespace brainspin::quiz

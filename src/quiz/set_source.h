@@ -53,4 +53,9 @@ std::string FormatDiagnostic(const Diagnostic& d);
 // (It reads the set whole, and hands nothing to a sink.)
 QuizReading ReadSetQuestions(std::string_view text, const std::string& fileName, QuizSink* sink = nullptr);
 
+// Whether a CSV file is a set's questions.csv rather than a spreadsheet's questions, which share
+// the extension: its first row is a source's own header (category,question,answer,wrong1 ...) and
+// its first question, if any, is of a category numbered, not named.
+bool LooksLikeSetQuestions(std::string_view text);
+
 }  // namespace brainspin::quiz

@@ -5,7 +5,8 @@
 reader reads it, for the end-to-end tests that check the words of a question:
 
   dialog_text.py TITLE     the texts of the showing window titled TITLE, one a line, in the order
-                           of the window's tree (its labels and any other text it holds)
+                           of the window's tree (its labels, the items of its lists and any
+                           other text it holds)
 
 Exit status 0 when the window was there (waiting for it a while), 1 when it was not."""
 import sys
@@ -39,6 +40,9 @@ def window(title):
 
 def texts(node):
     for n in walk(node):
+        if n.getRole() == pyatspi.ROLE_LIST_ITEM:
+            yield n.name
+            continue
         if n.getRole() not in (pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT, pyatspi.ROLE_STATIC):
             continue
         try:

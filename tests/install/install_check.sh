@@ -82,6 +82,9 @@ appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$app_id.metain
 grep -E '^(E|W|I|P):' "$work/appstream.log" && fail "appstreamcli validate found the above"
 dpkg-deb -f "$packages"/brainspin_*.deb Depends | grep -qw fonts-liberation2 || fail "the game does not depend on fonts-liberation2"
 dpkg-deb -f "$packages"/brainspin_*.deb Recommends | grep -qw qt6-wayland || fail "the game does not recommend qt6-wayland"
+# The face letters outside Latin, Greek and Cyrillic fall back to (Liberation Sans has none).
+dpkg-deb -f "$packages"/brainspin_*.deb Recommends | grep -qw fonts-dejavu-core ||
+  fail "the game does not recommend fonts-dejavu-core"
 
 # The prefix as the package manager leaves it: read-only, and fingerprinted to see that it stays so
 # (root is not stopped by file modes).

@@ -92,5 +92,28 @@ TEST(Csv, FieldsWrittenReadBack) {
   EXPECT_EQ(back.records[0].fields, fields);
 }
 
+// A spreadsheet of another locale parts its fields by semicolons or tabs, and a comma is then
+// text; with a taker each record goes to it as it is read, and none is kept.
+TEST(Csv, OtherDelimitersAndRecordsHandedOver) {
+  const CsvResult semicolons = ParseCsv("a;\"b;c\";2,5\n", ';');
+  ASSERT_EQ(semicolons.records.size(), 1u);
+  EXPECT_EQ(semicolons.records[0].fields, (std::vector<std::string>{"a", "b;c", "2,5"}));
+  const CsvResult tabs = ParseCsv("a\tb, c\n", '\t');
+  ASSERT_EQ(tabs.records.size(), 1u);
+  EXPECT_EQ(tabs.records[0].fields, (std::vector<std::string>{"a", "b, c"}));
+
+  const std::string text = "a,b\n\n\"c\nd\",e\n";
+  std::vector<int> lines;
+  std::vector<size_t> read;
+  const CsvResult handed = ParseCsv(text, ',', [&](CsvRecord&& record, size_t at) {
+    lines.push_back(record.line);
+    read.push_back(at);
+  });
+  EXPECT_EQ(handed.error, "");
+  EXPECT_TRUE(handed.records.empty());
+  EXPECT_EQ(lines, (std::vector<int>{1, 3}));
+  EXPECT_EQ(read, (std::vector<size_t>{4, text.size()}));
+}
+
 }  // namespace
 }  // namespace brainspin::quiz

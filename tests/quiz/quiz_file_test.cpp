@@ -9,19 +9,19 @@
 #include <set>
 
 #include "trivia/bank_check.h"
+#include "trivia/bank_content.h"
 #include "trivia/bank_format.h"
 #include "trivia/unicode_bank.h"
 
 namespace brainspin::quiz {
 namespace {
 
-const QuizFormat& Format(const char* fileName) { return *FormatOfFile(fileName); }
-
+// As the game takes a file: in the format its name and text are of.
 QuizFileImport Import(const std::string& bytes, const char* fileName, TextEncoding encoding = TextEncoding::Utf8,
                       const ImportChoices& choices = {}) {
-  return ImportQuizFile(bytes, fileName, Format(fileName), encoding, choices, [](size_t set, size_t sets) {
-    return "set" + std::to_string(set + 1) + "of" + std::to_string(sets);
-  });
+  return ImportQuizFile(
+      bytes, fileName, *FormatOfText(fileName, bytes), encoding, choices,
+      [](size_t set, size_t sets) { return "set" + std::to_string(set + 1) + "of" + std::to_string(sets); });
 }
 
 constexpr const char* kGift =
@@ -75,6 +75,27 @@ TEST(ImportQuizFile, Outcomes) {
   const QuizFileImport latin = Import("Caf\xE9? {T}\n", "latin.gift", TextEncoding::Latin1);
   ASSERT_EQ(latin.banks.size(), 1u) << latin.error;
   EXPECT_EQ(latin.result.sets[0].questions[0][0].question, "Caf\u00E9?");
+}
+
+// A quiz in three alphabets keeps every question, in one Unicode bank: none is refused for a
+// letter the classic bank's code page lacks.
+TEST(ImportQuizFile, EveryAlphabetIsKept) {
+  const QuizFileImport out = Import(
+      "$CATEGORY: Miasta\n\nStolica Polski to? {=Warszawa ~Kraków ~Łódź ~Gdańsk}\n\n"
+      "Η πρωτεύουσα της Ελλάδας; {=Αθήνα ~Σπάρτη ~Πάτρα}\n\n"
+      "La capitale de la France ? {=Paris ~Lyon ~Nice ~Lille}\n",
+      "miasta.gift");
+  ASSERT_EQ(out.error, "");
+  EXPECT_TRUE(out.result.skipped.empty());
+  ASSERT_EQ(out.result.Kept(), 3u);
+  EXPECT_EQ(out.kinds, std::vector<BankKind>{BankKind::Unicode});
+  EXPECT_EQ(out.result.unicodeBecause[0].rfind("miasta.gift:3: wrong answer 2 holds the character '\u0141'", 0), 0u)
+      << out.result.unicodeBecause[0];
+  const bank::HeaderCheck check = bank::CheckUnicodeBank(out.banks[0]);
+  ASSERT_TRUE(check.layout.has_value()) << check.problem;
+  const bank::BankContent back = bank::DecodeBankAs(out.banks[0], *check.layout);
+  EXPECT_EQ(back.questions[0][1].answers[0], "Αθήνα");
+  EXPECT_EQ(back.questions[0][0].answers[2], "Łódź");
 }
 
 // A set's questions.csv alone is one set as it stands, its categories numbered and named

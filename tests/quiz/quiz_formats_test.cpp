@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "fuzz/quiz_reader_check.h"
@@ -15,10 +16,12 @@
 namespace brainspin::testing {
 namespace {
 
-// Every row can be told apart and read: a name, a reader, extensions in lower case that no other
-// row claims, and a --from name no other row has.
+// Every row can be told apart and read: a name, a reader, extensions in lower case, and a --from
+// name no other row has. Of the rows that share an extension, one takes any file of it and each
+// other tells its own by what the file holds.
 TEST(QuizFormats, RowsAreCompleteAndDistinct) {
-  std::set<std::string_view> names, extensions, toolNames;
+  std::set<std::string_view> names, toolNames;
+  std::map<std::string_view, int> takingAny, recognising;
   for (const quiz::QuizFormat& format : quiz::QuizFormats()) {
     SCOPED_TRACE(std::string(format.name));
     EXPECT_TRUE(names.insert(format.name).second);
@@ -28,13 +31,18 @@ TEST(QuizFormats, RowsAreCompleteAndDistinct) {
     EXPECT_FALSE(format.skips.empty());
     ASSERT_FALSE(format.extensions.empty());
     for (const std::string_view extension : format.extensions) {
-      EXPECT_TRUE(extensions.insert(extension).second) << extension << " is claimed twice";
+      ++(format.recognises == nullptr ? takingAny : recognising)[extension];
       EXPECT_EQ(extension.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ."), std::string_view::npos) << extension;
     }
     if (!format.toolName.empty()) {
       EXPECT_TRUE(toolNames.insert(format.toolName).second) << format.toolName;
     }
   }
+  for (const auto& [extension, rows] : takingAny) EXPECT_EQ(rows, 1) << extension << " is taken by several rows";
+  for (const auto& [extension, rows] : recognising) {
+    EXPECT_EQ(takingAny.count(extension), 1u) << extension << " has no row that takes any file of it";
+  }
+  EXPECT_GE(toolNames.size(), 5u) << "opentdb, gift, moodle, aiken and sheet";
 }
 
 // A file's format is its extension's, in any case, and the last dot counts; a name of no known
@@ -49,7 +57,8 @@ TEST(QuizFormats, FormatOfAFileName) {
       {"QUIZ.JSON", "Open Trivia Database"},
       {"a.b.gift", "Moodle GIFT"},
       {"export.TXT", "Moodle GIFT"},
-      {"questions.csv", "A set's questions"},
+      {"questions.xml", "Moodle XML"},
+      {"questions.csv", "Spreadsheet CSV"},
       {"pub.triv", "Trivial Lines"},
       {"pub.TL", "Trivial Lines"},
       {"notes.pdf", ""},
@@ -65,7 +74,44 @@ TEST(QuizFormats, FormatOfAFileName) {
   EXPECT_EQ(quiz::FormatForTool("trivial", formats)->name, "Trivial Lines");
   EXPECT_EQ(quiz::FormatForTool("", formats), nullptr) << "a format the tool does not import has no name to give";
   EXPECT_EQ(quiz::FormatForTool("csv", formats), nullptr);
+  EXPECT_EQ(quiz::FormatForTool("moodle", formats)->name, "Moodle XML");
   EXPECT_EQ(quiz::ExtensionList(kTrivialFormat), "(.triv or .tl)");
+}
+
+// Formats that share an extension are told apart by the file's text: a .txt file is Aiken when an
+// ANSWER line follows its options before any brace, a .csv file a set's questions when it starts
+// with a source's header and a numbered category; otherwise the extension's own format reads it.
+TEST(QuizFormats, FormatOfAFilesText) {
+  const struct {
+    const char* file;
+    std::string text;
+    const char* format;
+  } cases[] = {
+      {"q.txt", "Capital of France?\nA. Lyon\nB. Paris\nANSWER: B\n", "Aiken"},
+      {"q.TXT",
+       "\xEF\xBB\xBF"
+       "Capital?\r\nA) Lyon\r\nB) Paris\r\nAnswer: b\r\n",
+       "Aiken"},
+      {"q.txt", "Capital of France? {=Paris ~Lyon}\n", "Moodle GIFT"},
+      // A GIFT question whose text happens to end in an Aiken-like line is still GIFT: its brace comes first.
+      {"q.txt", "::t:: Pick one {\n=A. yes\n~B. no\n}\nANSWER: A\n", "Moodle GIFT"},
+      {"q.txt", "Capital?\nANSWER: B\n", "Moodle GIFT"},
+      {"q.txt", "", "Moodle GIFT"},
+      {"mine.csv", "category,question,answer,wrong1,wrong2,wrong3\n3,Q?,a,b,c,d\n", "A set's questions"},
+      {"mine.csv", "category,question,answer,wrong1,wrong2,wrong3,wrong4,wrong5,flag\r\n\r\n6,Q?,a,b,c,d,e,f,\r\n",
+       "A set's questions"},
+      {"mine.csv", "category,question,answer,wrong1\n", "A set's questions"},
+      {"sheet.csv", "category,question,answer,wrong1,wrong2,wrong3\nRivers,Q?,a,b,c,d\n", "Spreadsheet CSV"},
+      {"sheet.csv", "Category,Question,Answer,Wrong1\n1,Q?,a,b\n", "Spreadsheet CSV"},
+      {"sheet.csv", "category;question;answer;wrong1\n1;Q?;a;b\n", "Spreadsheet CSV"},
+      {"quiz.xml", "<quiz/>", "Moodle XML"},
+  };
+  for (const auto& c : cases) {
+    const quiz::QuizFormat* format = quiz::FormatOfText(c.file, c.text);
+    ASSERT_NE(format, nullptr) << c.file;
+    EXPECT_EQ(format->name, c.format) << c.text;
+  }
+  EXPECT_EQ(quiz::FormatOfText("notes.pdf", "ANSWER: A"), nullptr);
 }
 
 // A format that is only a row and its reader imports as the game's own do: its reader's questions

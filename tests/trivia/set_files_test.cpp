@@ -70,6 +70,32 @@ TEST_F(SetFilesTest, AStemOfTwoBanksKeepsItsFiles) {
   EXPECT_EQ(BanksSharingStem(dir, bank), std::vector<std::string>{root_ + "/game/GENERAL.QBK"});
 }
 
+// A Unicode bank is a set's bank as a classic one is: its files are found by its stem, and a
+// classic bank of the same name beside it keeps what they share, the record (named by the bank's
+// name without its extension) too.
+TEST_F(SetFilesTest, AUnicodeBankBesideAClassicOne) {
+  const std::string unicode = Make("game/SPORTSN.QBU");
+  const std::string classic = Make("game/SPORTSN.QBK");
+  for (const char* f : {"SPORTSN.BMP", "SPORTSN.SAV", "SPORTSN.record"}) {
+    Make(std::string("game/") + f);
+  }
+  const GameDirectory dir(root_ + "/game");
+  EXPECT_EQ(Outcome(FilesOfSet(dir, unicode, true)), (std::map<std::string, std::string>{
+                                                         {"SPORTSN.QBU", ""},
+                                                         {"SPORTSN.BMP", "SPORTSN.QBK"},
+                                                         {"SPORTSN.SAV", "SPORTSN.QBK"},
+                                                         {"SPORTSN.record", "SPORTSN.QBK"},
+                                                     }));
+  EXPECT_EQ(BanksSharingStem(dir, unicode), std::vector<std::string>{classic});
+  fs::remove(classic);
+  EXPECT_EQ(Outcome(FilesOfSet(dir, unicode, true)), (std::map<std::string, std::string>{
+                                                         {"SPORTSN.QBU", ""},
+                                                         {"SPORTSN.BMP", ""},
+                                                         {"SPORTSN.SAV", ""},
+                                                         {"SPORTSN.record", ""},
+                                                     }));
+}
+
 // Two banks whose stems differ only in case: where a file is there in both spellings, each bank
 // has its own; a file in one spelling alone is found by both (names match in any case) and stays.
 TEST_F(SetFilesTest, StemsThatDifferInCaseKeepEachOthersFiles) {

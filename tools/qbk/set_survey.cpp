@@ -8,6 +8,7 @@
 
 #include "quiz/csv.h"
 #include "quiz/set_source.h"
+#include "quiz/source_text.h"
 #include "state/files/ascii.h"
 #include "state/files/classic_number.h"
 #include "state/files/cp1252.h"
@@ -83,7 +84,9 @@ bool StatesTheSame(const std::vector<SurveyQuestion>& all, const std::vector<std
   for (const std::string& w : words[mc]) covered += std::binary_search(words[tf].begin(), words[tf].end(), w) ? 1U : 0U;
   if (static_cast<double>(covered) < 0.6 * static_cast<double>(words[mc].size())) return false;
   const SurveyQuestion& q = all[mc];
-  for (const std::string* option : {&q.answer, &q.wrong[0], &q.wrong[1], &q.wrong[2]}) {
+  std::vector<const std::string*> options = {&q.answer};
+  for (const std::string& w : q.wrong) options.push_back(&w);
+  for (const std::string* option : options) {
     const std::string folded = Folded(*option);
     if (folded.size() >= 3 && texts[tf].find(folded) != std::string::npos) return true;
   }
@@ -115,10 +118,18 @@ std::vector<std::string> ContentWords(const std::string& text) {
 
 std::vector<SurveyQuestion> SurveyRows(const std::string& set, const std::string& csvText) {
   std::vector<SurveyQuestion> rows;
-  const CsvResult csv = ParseCsv(csvText);
+  const CsvResult csv = ParseCsv(WithoutByteOrderMark(csvText));
+  if (csv.records.empty()) return rows;
+  // The wrong answers' columns follow the answer: wrong1, wrong2 ... as many as the header has.
+  const std::vector<std::string>& header = csv.records.front().fields;
+  size_t wrongColumns = 0;
+  while (3 + wrongColumns < header.size() && header[3 + wrongColumns] == "wrong" + std::to_string(wrongColumns + 1)) {
+    ++wrongColumns;
+  }
   for (size_t r = 1; r < csv.records.size(); ++r) {
     const CsvRecord& rec = csv.records[r];
-    if (rec.fields.size() < 6 || rec.fields[0].size() != 1 || rec.fields[0][0] < '1' || rec.fields[0][0] > '6') {
+    if (wrongColumns == 0 || rec.fields.size() < 3 + wrongColumns || rec.fields[0].size() != 1 ||
+        rec.fields[0][0] < '1' || rec.fields[0][0] > '6') {
       continue;
     }
     SurveyQuestion q;
@@ -127,8 +138,11 @@ std::vector<SurveyQuestion> SurveyRows(const std::string& set, const std::string
     q.category = rec.fields[0][0] - '1';
     q.question = rec.fields[1];
     q.answer = brainspin::Trim(rec.fields[2]);
-    for (size_t k = 0; k < 3; ++k) q.wrong[k] = brainspin::Trim(rec.fields[3 + k]);
-    q.trueFalse = q.wrong[0].empty() && q.wrong[1].empty() && q.wrong[2].empty();
+    for (size_t k = 0; k < wrongColumns; ++k) {
+      std::string wrong = brainspin::Trim(rec.fields[3 + k]);
+      if (!wrong.empty()) q.wrong.push_back(std::move(wrong));
+    }
+    q.trueFalse = q.wrong.empty();
     rows.push_back(std::move(q));
   }
   return rows;
@@ -153,10 +167,11 @@ SetSurvey Summarise(const std::string& name, const std::string& setText, const s
       (q.answer == "True" ? s.trueAnswers : s.falseAnswers)++;
       continue;
     }
+    // Where the right value stands is told among four options, as the classic bank has them.
     NumericOption right;
     std::array<NumericOption, 3> wrong{};
-    if (!Number(q.answer, right) || !Number(q.wrong[0], wrong[0]) || !Number(q.wrong[1], wrong[1]) ||
-        !Number(q.wrong[2], wrong[2])) {
+    if (q.wrong.size() != wrong.size() || !Number(q.answer, right) || !Number(q.wrong[0], wrong[0]) ||
+        !Number(q.wrong[1], wrong[1]) || !Number(q.wrong[2], wrong[2])) {
       continue;
     }
     const bool alike = std::all_of(wrong.begin(), wrong.end(), [&right](const NumericOption& w) {

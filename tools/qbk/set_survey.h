@@ -18,7 +18,7 @@ struct SurveyQuestion {
   int category = 0;   // 0 to 5
   std::string question;
   std::string answer;
-  std::array<std::string, 3> wrong;
+  std::vector<std::string> wrong;  // one to five, or none for a true/false question
   bool trueFalse = false;
 };
 
@@ -30,6 +30,7 @@ struct SetSurvey {
   std::array<int, 6> trueFalse{};
   int trueAnswers = 0;
   int falseAnswers = 0;
+  // Questions of four numeric options (three wrong), and where their right value stands.
   int numeric = 0;
   std::array<int, 4> numericPosition{};  // the right value lowest, second, third, highest
 };
@@ -40,8 +41,8 @@ struct Duplicate {
   bool exact;
 };
 
-// Rows of one set's questions.csv (the header skipped); rows the CSV or the columns cannot give
-// are left to `brainspin-qbk build` to report.
+// Rows of one set's questions.csv (the header skipped, its wrong1 to wrong5 columns counted); rows
+// the CSV or the columns cannot give are left to `brainspin-qbk build` to report.
 std::vector<SurveyQuestion> SurveyRows(const std::string& set, const std::string& csvText);
 
 SetSurvey Summarise(const std::string& name, const std::string& setText, const std::vector<SurveyQuestion>& rows);

@@ -84,14 +84,18 @@ struct QuizRead {
 };
 
 // Reads and imports the quiz at `path` (a file that is not UTF-8 read as Windows-1252, the other
-// encoding quizzes come in), telling `report` how far it is. Runs on a thread of its own.
-QuizRead ReadQuiz(const std::string& path, const quiz::QuizFormat& format, const quiz::ImportChoices& choices,
-                  const ReportProgress& report) {
+// encoding quizzes come in) in the format of `formats` its name and text are of, telling `report`
+// how far it is. Runs on a thread of its own.
+QuizRead ReadQuiz(const std::string& path, std::span<const quiz::QuizFormat> formats,
+                  const quiz::ImportChoices& choices, const ReportProgress& report) {
   QuizRead read;
   std::string bytes = quiz::ReadQuizText(path, read.error);
   if (!read.error.empty()) return read;
   read.utf8 = quiz::FirstNonUtf8(bytes) == std::string::npos;
   const std::string name = std::filesystem::path(path).filename().string();
+  // Formats that share an extension (GIFT and Aiken, a spreadsheet and a set's questions) are told
+  // apart by what the file holds; the words that tell them are ASCII in either encoding.
+  const quiz::QuizFormat& format = *quiz::FormatOfText(name, bytes, formats);
   read.imported = quiz::ImportQuizFile(
       std::move(bytes), name, format, read.utf8 ? quiz::TextEncoding::Utf8 : quiz::TextEncoding::Windows1252, choices,
       [](size_t, size_t) { return std::string(); }, report);
@@ -105,8 +109,7 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
   const std::optional<std::string> path = dialogs.ChooseQuizFile(QuizFileFilters(formats).toStdString());
   if (!path) return {};
   const std::string name = std::filesystem::path(*path).filename().string();
-  const quiz::QuizFormat* format = quiz::FormatOfFile(name, formats);
-  if (format == nullptr) {
+  if (quiz::FormatOfFile(name, formats) == nullptr) {
     messages.ShowMessage(Tr("ImportQuiz", kTitle), NoKnownFormat(name, formats));
     return {};
   }
@@ -126,7 +129,7 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
   QuizRead read;
   if (!dialogs.RunWithProgress(
           Tr("ImportQuiz", kTitle), Fill(Tr("ImportQuiz", "Reading %1…"), {name}),
-          [&](const ReportProgress& report) { read = ReadQuiz(*path, *format, choices, report); })) {
+          [&](const ReportProgress& report) { read = ReadQuiz(*path, formats, choices, report); })) {
     return {};
   }
   if (!read.error.empty()) {

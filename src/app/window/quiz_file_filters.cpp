@@ -15,7 +15,10 @@ QString QuizFileFilters(std::span<const quiz::QuizFormat> formats) {
     for (const std::string_view extension : format.extensions) {
       patterns << QStringLiteral("*.") + QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
     }
-    all << patterns;
+    for (const QString& pattern : patterns) {
+      // An extension two formats share is offered once among all quizzes.
+      if (!all.contains(pattern)) all << pattern;
+    }
     const std::string name(format.name);
     each << QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("QuizFormat", name.c_str()),
                                           patterns.join(QLatin1Char(' ')));

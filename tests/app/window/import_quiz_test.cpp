@@ -125,6 +125,63 @@ TEST(ImportQuiz, TheGameMakesTheLibrarysBank) {
   EXPECT_NE(t.app.window().windowTitle(), QStringLiteral("Brainspin: Imported Quiz"));
 }
 
+// Each format the game reads, told by the file's name and what it holds (an Aiken .txt is no
+// GIFT, a spreadsheet .csv no set's questions): the window shows what is kept and each question
+// skipped with its place and reason, and the set is written as the bank it needs.
+TEST(ImportQuiz, EachFormatByItsFile) {
+  QTemporaryDir work;
+  WriteGameFile(work, QStringLiteral("mine.csv"),
+                "category,question,answer,wrong1,wrong2,wrong3\n2,Which is red?,Mars,Venus,Jupiter,Saturn\n");
+  const struct {
+    std::string file;
+    size_t kept;
+    const char* firstCategory;  // the category of the first place
+    std::vector<std::string> skipped;
+    const char* bank;
+  } cases[] = {
+      {Fixture("moodle.xml"),
+       5,
+       "Mechanics",
+       {"moodle.xml:84: a multiple-answer question (more than one right answer), which the game cannot ask",
+        "moodle.xml:104: a short-answer question, which the game cannot ask",
+        "moodle.xml:150: its text shows a picture or other media, which the game cannot ask",
+        "moodle.xml:191: an essay question, which the game cannot ask",
+        "moodle.xml:201: a description, not a question, which the game cannot ask",
+        "moodle.xml:211: a matching question, which the game cannot ask",
+        "moodle.xml:221: a numeric question, which the game cannot ask",
+        "moodle.xml:231: an embedded-answers (Cloze) question, which the game cannot ask"},
+       "IMPORTE.QBU"},
+      {Fixture("aiken.txt"),
+       5,
+       "Questions",
+       {"aiken.txt:28: its ANSWER line names no option of the question",
+        "aiken.txt:33: the question has no options before its ANSWER line",
+        "aiken.txt:36: its option C comes where B belongs"},
+       "IMPORTE.QBU"},
+      {Fixture("spreadsheet.csv"),
+       6,
+       "Geography",
+       {"spreadsheet.csv:7: the question is blank", "spreadsheet.csv:8: the row has 8 fields; the first row names 7"},
+       "IMPORTE.QBU"},
+      {Fixture("semicolons.csv"), 4, "Mathematik", {}, "IMPORTE.QBU"},
+      {work.filePath(QStringLiteral("mine.csv")).toStdString(), 1, "Category 1", {}, "IMPORTE.QBK"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    ImportApp t;
+    t.Choose(c.file, {true});
+    t.app.dialogs.play = false;
+    t.Import();
+    ASSERT_EQ(t.app.dialogs.previews.size(), 1u);
+    const ImportPreview& shown = t.app.dialogs.previews[0];
+    EXPECT_TRUE(t.app.recorder.messages.empty()) << t.app.recorder.messages.front();
+    EXPECT_EQ(shown.kept, c.kept);
+    EXPECT_EQ(shown.categories[0], c.firstCategory);
+    EXPECT_EQ(shown.skipped, c.skipped);
+    EXPECT_EQ(ReadBank(t.app.dir, c.bank).title, "Imported Quiz");
+  }
+}
+
 // A stem another set's files hold gives way to a numbered one, and the window says so.
 TEST(ImportQuiz, AClashOfNamesPicksAnother) {
   ImportApp t;
@@ -195,15 +252,18 @@ TEST(ImportQuiz, EveryFormatIsOfferedAndRead) {
     const char* message;
   } cases[] = {
       {quiz::QuizFormats(),
-       "All quizzes (*.json *.gift *.txt *.csv);;Open Trivia Database (*.json);;Moodle GIFT (*.gift *.txt);;A set's "
-       "questions (*.csv)",
+       "All quizzes (*.json *.gift *.txt *.xml *.csv);;Open Trivia Database (*.json);;Moodle GIFT (*.gift *.txt);;"
+       "Moodle XML (*.xml);;Aiken (*.txt);;Spreadsheet CSV (*.csv);;A set's questions (*.csv)",
        "notes.pdf is not a quiz the game can read. Choose an Open Trivia Database file (.json), a Moodle GIFT export "
-       "(.gift or .txt) or the questions of a set's source (.csv)."},
+       "(.gift or .txt), a Moodle XML export (.xml), an Aiken file (.txt), a spreadsheet saved as CSV (.csv) or the "
+       "questions of a set's source (.csv)."},
       {withTrivial,
-       "All quizzes (*.json *.gift *.txt *.csv *.triv *.tl);;Open Trivia Database (*.json);;Moodle GIFT (*.gift "
-       "*.txt);;A set's questions (*.csv);;Trivial Lines (*.triv *.tl)",
+       "All quizzes (*.json *.gift *.txt *.xml *.csv *.triv *.tl);;Open Trivia Database (*.json);;Moodle GIFT "
+       "(*.gift *.txt);;Moodle XML (*.xml);;Aiken (*.txt);;Spreadsheet CSV (*.csv);;A set's questions (*.csv);;"
+       "Trivial Lines (*.triv *.tl)",
        "notes.pdf is not a quiz the game can read. Choose an Open Trivia Database file (.json), a Moodle GIFT export "
-       "(.gift or .txt), the questions of a set's source (.csv) or a file of trivial lines (.triv or .tl)."},
+       "(.gift or .txt), a Moodle XML export (.xml), an Aiken file (.txt), a spreadsheet saved as CSV (.csv), the "
+       "questions of a set's source (.csv) or a file of trivial lines (.triv or .tl)."},
   };
   for (const auto& c : cases) {
     ImportApp t;

@@ -39,12 +39,16 @@ TEST(QbkFormats, ImportTakesARowOfTheTable) {
 TEST(QbkFormats, HelpAndListsNameEveryRow) {
   const std::vector<quiz::QuizFormat> formats = FormatsWithTrivial();
   const std::string help = Qbk({"import", "--help"}, formats).out;
-  EXPECT_EQ(help.rfind("Usage: brainspin-qbk import --from opentdb|gift|trivial FILE -o SETDIR", 0), 0u) << help;
+  EXPECT_EQ(help.rfind("Usage: brainspin-qbk import --from opentdb|gift|moodle|aiken|sheet|trivial FILE -o SETDIR", 0),
+            0u)
+      << help;
   EXPECT_NE(help.find("\n  trivial  One question a line, its fields parted by bars."), std::string::npos) << help;
   // The categories' order, whatever the line breaks.
   std::string flowing = help;
   std::replace(flowing.begin(), flowing.end(), '\n', ' ');
-  EXPECT_NE(flowing.find("kept (opentdb) or in the order met (gift, trivial); a set"), std::string::npos) << help;
+  EXPECT_NE(flowing.find("kept (opentdb) or in the order met (gift, moodle, aiken, sheet, trivial); a set"),
+            std::string::npos)
+      << help;
 
   const QbkRun list = Qbk({"formats"}, formats);
   EXPECT_EQ(list.status, 0);

@@ -11,6 +11,7 @@
 #include "qbk_fixture.h"
 #include "quiz/quiz_file.h"
 #include "state/files/bank_files.h"
+#include "support/opentdb_download.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_content.h"
 
@@ -347,6 +348,142 @@ TEST_F(ImportTest, OpenTdbCategoriesAsTheyCome) {
   }
 }
 
+// Moodle's XML export: its categories by the last part of their paths, texts in its formats, a
+// question of two wrong answers and one of four kept (so in a Unicode bank), and every kind it has
+// that the game cannot ask skipped under its own name, at its line.
+TEST_F(ImportTest, MoodleXmlAsMoodleExportsIt) {
+  QbkRun run;
+  const bank::BankContent c = ImportAndBuild({"--from", "moodle", Fixture("moodle.xml")}, run);
+  EXPECT_EQ(BuiltKind(), BankKind::Unicode);
+  EXPECT_NE(run.out.find("the classic bank cannot hold it (moodle.xml:" +
+                         std::to_string(LineOf("moodle.xml",
+                                               "<question type=\"multichoice\">\n    <name>\n      "
+                                               "<text>Momentum")) +
+                         ": the classic bank takes three wrong answers a question; this one has 2)"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(c.categoryNames[0], "Mechanics");
+  EXPECT_EQ(c.categoryNames[1], "Optics/Light");
+  ASSERT_EQ(c.questions[0].size(), 3u) << run.out;
+  EXPECT_EQ(c.questions[0][0].question, "In which unit is force measured?");
+  EXPECT_EQ(c.questions[0][0].answers, (std::vector<std::string>{"Newton", "Joule", "Watt", "Pascal"}));
+  EXPECT_EQ(c.questions[0][1].answers, std::vector<std::string>{"True"});
+  EXPECT_EQ(c.questions[0][2].question, "Momentum is mass times <which> quantity?");
+  ASSERT_EQ(c.questions[1].size(), 2u) << run.out;
+  EXPECT_EQ(c.questions[1][0].question, "Which colour of light has the longest wavelength?");
+  EXPECT_EQ(c.questions[1][0].answers.size(), 5u);
+  EXPECT_EQ(c.questions[1][1].answers[0], "Oko\u0142o 300 000 km/s");
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"<text>Vectors", "a multiple-answer question"},
+      {"<text>Gravity", "a short-answer question"},
+      {"<text>Lenses", "its text shows a picture"},
+      {"<text>Rainbows", "an essay question"},
+      {"<text>Reading", "a description, not a question"},
+      {"<text>Mirrors", "a matching question"},
+      {"<text>Angle", "a numeric question"},
+      {"<text>Cloze", "an embedded-answers (Cloze) question"},
+  };
+  const std::vector<std::string> skips = Skips(run.out);
+  ASSERT_EQ(skips.size(), expected.size()) << run.out;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    // The place is the line of the <question>, two lines above its name's text.
+    const std::string place = "moodle.xml:" + std::to_string(LineOf("moodle.xml", expected[i].first) - 2);
+    EXPECT_EQ(skips[i].rfind(place + ": skipped: ", 0), 0u) << skips[i] << " is not at " << place;
+    EXPECT_NE(skips[i].find(expected[i].second), std::string::npos) << skips[i];
+  }
+  EXPECT_NE(run.out.find("kept 5 of 13 questions"), std::string::npos) << run.out;
+}
+
+// Aiken: one category, options of either mark, a true/false pair, six options; a question whose
+// key names no option, that has no options or whose options are out of order is skipped.
+TEST_F(ImportTest, AikenQuestionsAndSkips) {
+  QbkRun run;
+  const bank::BankContent c = ImportAndBuild({"--from", "aiken", Fixture("aiken.txt"), "--title", "Aiken"}, run);
+  EXPECT_EQ(c.categoryNames[0], "Questions");
+  const auto& q = c.questions[0];
+  ASSERT_EQ(q.size(), 5u) << run.out;
+  EXPECT_EQ(q[0].answers, (std::vector<std::string>{"Warsaw", "Krak\u00F3w", "Gda\u0144sk", "Pozna\u0144"}));
+  EXPECT_EQ(q[1].answers, (std::vector<std::string>{"Mercury", "Venus", "Earth"}));
+  EXPECT_EQ(q[2].answers, std::vector<std::string>{"True"});
+  EXPECT_EQ(q[3].answers, (std::vector<std::string>{"7", "4", "6", "8", "9", "10"}));
+  EXPECT_EQ(q[4].question, "Which city hosted the 1952 Summer Olympics?");
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"How many legs", "its ANSWER line names no option of the question"},
+      {"A question that offers nothing", "the question has no options before its ANSWER line"},
+      {"Which river flows through Prague", "its option C comes where B belongs"},
+  };
+  const std::vector<std::string> skips = Skips(run.out);
+  ASSERT_EQ(skips.size(), expected.size()) << run.out;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(skips[i], "aiken.txt:" + std::to_string(LineOf("aiken.txt", expected[i].first)) +
+                            ": skipped: " + expected[i].second);
+  }
+  EXPECT_NE(run.out.find("kept 5 of 8 questions"), std::string::npos) << run.out;
+}
+
+// A spreadsheet's CSV: columns by their names in English or German, commas or semicolons, TRUE
+// and WAHR for true/false, a blank wrong answer dropped; a row without its question or with more
+// fields than the first row names is skipped.
+TEST_F(ImportTest, SpreadsheetsOfTwoLocales) {
+  QbkRun run;
+  const bank::BankContent c = ImportAndBuild({"--from", "sheet", Fixture("spreadsheet.csv")}, run);
+  EXPECT_EQ(c.categoryNames[0], "Geography");
+  EXPECT_EQ(c.categoryNames[3], "Music");
+  ASSERT_EQ(c.questions[0].size(), 2u) << run.out;
+  EXPECT_EQ(c.questions[0][1].question, "Which river flows through Vienna, Bratislava and Budapest?");
+  EXPECT_EQ(c.questions[1][0].question, "Water boils at 100 \u00B0C at sea level.");
+  EXPECT_EQ(c.questions[1][0].answers, std::vector<std::string>{"True"});
+  EXPECT_EQ(c.questions[2][0].answers, (std::vector<std::string>{"1989", "1987", "1991"}));
+  EXPECT_EQ(Skips(run.out),
+            (std::vector<std::string>{"spreadsheet.csv:7: skipped: the question is blank",
+                                      "spreadsheet.csv:8: skipped: the row has 8 fields; the first row names 7"}));
+  EXPECT_NE(run.out.find("kept 6 of 8 questions"), std::string::npos) << run.out;
+
+  QbkRun german;
+  const bank::BankContent d =
+      ImportAndBuild({"--from", "sheet", Fixture("semicolons.csv"), "--title", "Quiz", "--force"}, german);
+  EXPECT_EQ(d.categoryNames[0], "Mathematik");
+  EXPECT_EQ(d.categoryNames[1], "Geografie");
+  EXPECT_EQ(d.questions[0][0].question, "Wie viel ist 2,5 + 2,5?");
+  EXPECT_EQ(d.questions[0][0].answers, (std::vector<std::string>{"5", "4,5", "5,5", "6"}));
+  EXPECT_EQ(d.questions[1][1].answers, std::vector<std::string>{"True"});
+  EXPECT_EQ(d.questions[2][0].question, "Welches Wort bedeutet \"Haus\" auf Polnisch?");
+  EXPECT_TRUE(Skips(german.out).empty()) << german.out;
+  EXPECT_NE(german.out.find("kept 4 of 4 questions"), std::string::npos) << german.out;
+}
+
+// A download of 700 questions in 14 categories, as the Open Trivia Database gives one: with
+// --split, every question is kept but the few that came twice, in three sets, and only those are
+// listed as skipped.
+TEST_F(ImportTest, AWholeOpenTdbDownloadIsKept) {
+  const OpenTdbDownload download = MakeOpenTdbDownload();
+  const fs::path file = dir_ / "download.json";
+  fs::create_directories(dir_);
+  std::ofstream(file, std::ios::binary) << download.json;
+  const QbkRun run = Qbk({"import", "--from", "opentdb", file.string(), "--split", "-o", (dir_ / "night").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const size_t kept = download.questions - download.duplicates;
+  EXPECT_GE(kept * 100, download.questions * 95);
+  EXPECT_NE(run.out.find("kept " + std::to_string(kept) + " of 700 questions in 3 sets\n"), std::string::npos)
+      << run.out;
+  const std::vector<std::string> skips = Skips(run.out);
+  EXPECT_EQ(skips.size(), download.duplicates) << run.out;
+  for (const std::string& skip : skips)
+    EXPECT_NE(skip.find("an exact duplicate of the question at"), std::string::npos) << skip;
+  size_t built = 0;
+  for (const char* set : {"night-1", "night-2", "night-3"}) {
+    const QbkRun build = Qbk({"build", (dir_ / set).string(), "-o", (dir_ / (std::string(set) + ".QBK")).string()});
+    EXPECT_EQ(build.status, 0) << build.err;
+    const fs::path bank = dir_ / (std::string(set) + ".QBU");
+    ASSERT_TRUE(fs::exists(bank)) << build.out;
+    const std::string bytes = Bytes(bank.string());
+    const bank::HeaderCheck check = bank::CheckBankBytes(bytes, BankKind::Unicode);
+    ASSERT_TRUE(check.layout.has_value()) << check.problem;
+    built += static_cast<size_t>(check.layout->totalQuestions);
+  }
+  EXPECT_EQ(built, kept);
+}
+
 // The game and the tool take a quiz the one way: the bank brainspin-qbk import and build make of a
 // file is byte for byte the bank the game's import makes of it, for both formats and with options.
 TEST_F(ImportTest, ToolAndLibraryMakeTheSameBank) {
@@ -357,6 +494,10 @@ TEST_F(ImportTest, ToolAndLibraryMakeTheSameBank) {
   } cases[] = {
       {"opentdb_categories.json", "opentdb", ""},
       {"moodle_export.gift", "gift", "Moodle Bank"},
+      {"moodle.xml", "moodle", ""},
+      {"aiken.txt", "aiken", "Aiken"},
+      {"spreadsheet.csv", "sheet", ""},
+      {"semicolons.csv", "sheet", ""},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"--from", c.from, Fixture(c.fixture)};
@@ -366,11 +507,13 @@ TEST_F(ImportTest, ToolAndLibraryMakeTheSameBank) {
     const std::string toolBank = Bytes(bankPath_);
     quiz::ImportChoices choices;
     if (*c.title != '\0') choices.title = c.title;
-    const quiz::QuizFormat* format = quiz::FormatOfFile(c.fixture);
+    // The game tells the format by the file's name and text, as the tool is told it by --from.
+    const std::string bytes = Bytes(Fixture(c.fixture));
+    const quiz::QuizFormat* format = quiz::FormatOfText(c.fixture, bytes);
     ASSERT_NE(format, nullptr) << c.fixture;
-    const quiz::QuizFileImport game =
-        quiz::ImportQuizFile(Bytes(Fixture(c.fixture)), c.fixture, *format, quiz::TextEncoding::Utf8, choices,
-                             [](size_t, size_t) { return std::string("set"); });
+    EXPECT_EQ(format->toolName, c.from);
+    const quiz::QuizFileImport game = quiz::ImportQuizFile(bytes, c.fixture, *format, quiz::TextEncoding::Utf8, choices,
+                                                           [](size_t, size_t) { return std::string("set"); });
     ASSERT_TRUE(game.error.empty()) << game.error;
     ASSERT_EQ(game.banks.size(), 1u) << c.fixture;
     EXPECT_EQ(game.banks[0], toolBank) << c.fixture;

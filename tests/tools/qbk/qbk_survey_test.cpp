@@ -39,6 +39,34 @@ TEST(Survey, CountsTrueFalseAndNumericPositions) {
   EXPECT_EQ(s.numericPosition, (std::array<int, 4>{1, 0, 1, 1}));
 }
 
+// A Unicode bank's source: wrong1 to wrong5, rows of two to six options and true/false, texts in
+// other alphabets. Each row counts; a numeric question's place among its options is told only
+// among four; a true/false statement naming a fifth option is found stating its question's fact.
+TEST(Survey, AUnicodeBanksSource) {
+  const auto rows = qbk::SurveyRows("POLSKIE",
+                                    "category,question,answer,wrong1,wrong2,wrong3,wrong4,wrong5\n"
+                                    "1,Ile nóg ma pająk?,8,6,,,,\n"
+                                    "1,Która rzeka płynie przez Kraków?,Wisła,Odra,Warta,Bug,Narew,San\n"
+                                    "1,Ile to 2 + 2?,4,3,5,6,,\n"
+                                    "2,\"San to rzeka, która płynie przez Kraków.\",False,,,,,\n"
+                                    "2,Πόσα πόδια έχει μια αράχνη;,Οκτώ,Έξι,Δέκα,Τέσσερα,,\n");
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[0].wrong, std::vector<std::string>{"6"});
+  EXPECT_EQ(rows[1].wrong.size(), 5u);
+  EXPECT_TRUE(rows[3].trueFalse);
+  const qbk::SetSurvey s =
+      qbk::Summarise("POLSKIE", "title: Po polsku\nbank: unicode\ncategory 1: Przyroda\ncategory 2: Różne\n", rows);
+  EXPECT_EQ(s.title, "Po polsku");
+  EXPECT_EQ(s.categories[1], "Różne");
+  EXPECT_EQ(s.counts, (std::array<int, 6>{3, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(s.numeric, 1) << "only 2 + 2 has four options";
+  EXPECT_EQ(s.numericPosition, (std::array<int, 4>{0, 1, 0, 0}));
+  const auto found = qbk::FindDuplicates(rows);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].first->place, "POLSKIE/questions.csv:3");
+  EXPECT_EQ(found[0].second->place, "POLSKIE/questions.csv:5");
+}
+
 // The same text in other case and punctuation; much the same words with the same answer across
 // sets; a true/false statement that names an option of a question on its fact. Questions that
 // merely share a topic are left alone.
