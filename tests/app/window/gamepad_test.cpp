@@ -54,20 +54,38 @@ class VirtualPad {
     joystick_ = nullptr;
     SDL_JoystickDetachVirtual(index_);
   }
-  // Held down long enough for the game to read it, then let go.
+  // Held down until the game has read it, then let go until it has read that too. The game reads
+  // the controller on a timer of its own, which a busy machine may run late: a press let go of
+  // before the game looked would never have happened for it.
   void Tap(SDL_GameControllerButton button) {
-    SDL_JoystickSetVirtualButton(joystick_, button, 1);
-    QTest::qWait(3 * Gamepads::kPollMs);
-    SDL_JoystickSetVirtualButton(joystick_, button, 0);
-    QTest::qWait(3 * Gamepads::kPollMs);
+    SetButton(button, 1);
+    SetButton(button, 0);
   }
   void Stick(int16_t x, int16_t y) {
     SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, x);
     SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, y);
-    QTest::qWait(3 * Gamepads::kPollMs);
+    // SDL updates what an opened joystick reports only when the game reads its events.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this, x, y] {
+          return SDL_JoystickGetAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX) == x &&
+                 SDL_JoystickGetAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY) == y;
+        },
+        kReadMs))
+        << "the game never read the stick";
+    QTest::qWait(2 * Gamepads::kPollMs);
   }
 
  private:
+  static constexpr int kReadMs = 10000;
+  void SetButton(SDL_GameControllerButton button, Uint8 state) {
+    SDL_JoystickSetVirtualButton(joystick_, button, state);
+    EXPECT_TRUE(
+        QTest::qWaitFor([this, button, state] { return SDL_JoystickGetButton(joystick_, button) == state; }, kReadMs))
+        << "the game never read button " << button;
+    // What the press does may be a posted event of the game's.
+    QTest::qWait(2 * Gamepads::kPollMs);
+  }
+
   bool up_ = false;
   int index_ = -1;
   SDL_Joystick* joystick_ = nullptr;
@@ -82,7 +100,7 @@ struct PadApp : RoundApp {
   }
   Gamepads& pads() { return *app.parts->gamepads; }
   bool Connected() {
-    return QTest::qWaitFor([this] { return pads().Connected() == 1; }, 2000);
+    return QTest::qWaitFor([this] { return pads().Connected() == 1; }, 10000);
   }
   QTemporaryDir nodes;
   VirtualPad pad;
@@ -202,8 +220,8 @@ TEST(Gamepad, PlugsInAndOut) {
   ASSERT_TRUE(t.Connected());
   t.pad.Unplug();
   QFile::remove(t.nodes.filePath(QStringLiteral("js0")));
-  EXPECT_TRUE(QTest::qWaitFor([&t] { return t.pads().Connected() == 0; }, 2000));
-  EXPECT_TRUE(QTest::qWaitFor([&t] { return !t.pads().Polling(); }, Gamepads::kSettleMs + 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&t] { return t.pads().Connected() == 0; }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&t] { return !t.pads().Polling(); }, Gamepads::kSettleMs + 10000));
 
   t.pad.Plug();
   QFile(t.nodes.filePath(QStringLiteral("js0"))).open(QIODevice::WriteOnly);
