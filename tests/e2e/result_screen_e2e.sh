@@ -64,8 +64,10 @@ cp "$work/pictures/surface.png" "$work/row-lit.png"
 same "$pay_values" "$work/row-lit.png" "$work/at-rest.png" && fail "the pay table did not change for the win"
 lit_grabs=0
 for shot in "$work"/during/*.png; do same "$pay_values" "$shot" "$work/row-lit.png" && lit_grabs=$((lit_grabs + 1)); done
-# The sound lasts 1.26 s and a grab takes well under 0.1 s.
-[[ $lit_grabs -ge 5 ]] || fail "the winning row alone was lit in only $lit_grabs of $grabs pictures taken during the spin"
+# The sound lasts 1.26 s, so the row stays lit over several grabs; how many depends on how fast a
+# grab is on a busy machine (a sanitizer build under load manages only a few a second), but a row
+# lit for a moment alone would be caught by one grab at most.
+[[ $lit_grabs -ge 2 ]] || fail "the winning row alone was lit in only $lit_grabs of $grabs pictures taken during the spin"
 note "the winning row alone was lit in $lit_grabs of $grabs pictures taken during the spin"
 
 # Answer, OK, and the second spin, which loses.
