@@ -44,6 +44,8 @@ Options ParseOptions(const std::vector<std::string>& args, std::span<const QuizF
     } else if (drawing && a == "--symbols") {
       // The pictures that follow, up to the next option.
       while (i + 1 < args.size() && (args[i + 1].empty() || args[i + 1][0] != '-')) o.symbols.push_back(args[++i]);
+    } else if (command == "survey" && a == "--allow" && valueFollows) {
+      o.allow = args[++i];
     } else if (a == "--floor" && valueFollows) {
       o.floors.emplace_back(o.positional.size(), std::atoi(args[++i].c_str()));
     } else if (!a.empty() && a[0] == '-') {

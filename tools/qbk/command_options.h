@@ -30,6 +30,7 @@ struct Options {
   std::vector<std::string> symbols;
   // Each --floor N with the number of set folders named before it.
   std::vector<std::pair<size_t, int>> floors;
+  std::string allow;  // survey: the file of give-aways judged fair
   std::string error;
   // The quiz formats import and formats know.
   std::span<const brainspin::quiz::QuizFormat> formats;

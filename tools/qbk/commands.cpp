@@ -20,6 +20,7 @@
 #include "state/files/cp1252.h"
 #include "state/files/game_directory.h"
 #include "state/files/set_file_names.h"
+#include "survey_report.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_content.h"
 #include "trivia/bank_format.h"
@@ -45,8 +46,8 @@ constexpr const char* kUsage =
     "  brainspin-qbk build SETDIR -o STEM.QBK   compile a set's source folder into a bank\n"
     "  brainspin-qbk dump STEM.QBK -o SETDIR    write a bank back out as source\n"
     "  brainspin-qbk check STEM.QBK             tell whether a bank is sound, and what it holds\n"
-    "  brainspin-qbk survey [--floor N] SETDIR... [--floor N SETDIR...]...\n"
-    "                                           counts, true/false balance, numeric answers, duplicates\n"
+    "  brainspin-qbk survey [--allow FILE] [--floor N] SETDIR... [--floor N SETDIR...]...\n"
+    "                                           counts, forms, numeric answers, duplicates, give-aways\n"
     "  brainspin-qbk import --from FORMAT FILE -o SETDIR\n"
     "                                           make a set's source from a quiz of another program\n"
     "  brainspin-qbk formats                    list the quiz formats import reads\n"
@@ -101,15 +102,22 @@ constexpr const char* kSheetHelp =
     "the bank. --force replaces sheets already in SETDIR.\n";
 
 constexpr const char* kSurveyHelp =
-    "Usage: brainspin-qbk survey [--floor N] SETDIR... [--floor N SETDIR...]...\n"
+    "Usage: brainspin-qbk survey [--allow FILE] [--floor N] SETDIR... [--floor N SETDIR...]...\n"
     "\n"
     "Surveys the sources of one or more sets for their reader: the questions of each category and\n"
-    "how many are true/false, the share of true/false questions and how often True is the answer,\n"
-    "where the right value of each numeric question stands among its options sorted (lowest,\n"
-    "second, third, highest), and every pair of questions, within a set or across the sets given,\n"
-    "that asks the same thing: the same text, or much the same words with the same answer. Exit\n"
-    "status 1 when there is such a pair, or a category has fewer questions than its set's floor: a\n"
-    "--floor N holds for the sets named after it, and for any named before the first --floor.\n";
+    "how many are true/false, the words the questions of each category most often open with, the\n"
+    "share of true/false questions and how often True is the answer, and where the right value of\n"
+    "each numeric question stands among its options sorted (lowest, second, third, highest). Then,\n"
+    "within a set or across the sets given, every pair of questions that asks the same thing (the\n"
+    "same text, or much the same words with the same answer), and every give-away: a question whose\n"
+    "text holds a word of its own right answer, or whose text or option names the right answer of\n"
+    "another question on the same subject. --allow FILE lists the give-aways judged fair, each with\n"
+    "its reason (an entry that matches none is a fault). Exit status 1 on a fault: such a pair, a\n"
+    "give-away not allowed, a category with fewer questions than its set's floor, a form that opens\n"
+    "more than a quarter of a category of 20 or more, or, in a set of 10 or more numeric questions,\n"
+    "right values in the middle two places for less than 40 % or more than 60 % of them, or at\n"
+    "either end for less than 15 %. A --floor N holds for the sets named after it, and for any\n"
+    "named before the first --floor.\n";
 
 // Whether the build of `bankPath` from the source folder `dir` may go on: a sheet it would write is
 // another bank's too when that bank, beside it, has the same stem (in any case), and is replaced
@@ -370,8 +378,9 @@ int Survey(const Options& o, std::ostream& out, std::ostream& err) {
     }
   }
   std::vector<SurveyQuestion> all;
-  std::vector<std::pair<std::string, std::string>> sets;  // name, set.txt
-  for (const std::string& dir : o.positional) {
+  std::vector<SurveyedSet> sets;
+  for (size_t index = 0; index < o.positional.size(); ++index) {
+    const std::string& dir = o.positional[index];
     std::string error;
     const std::string setText = ReadQuizText(brainspin::JoinPath(dir, kSetFile), error);
     const std::string csv = error.empty() ? ReadQuizText(brainspin::JoinPath(dir, kQuestionsFile), error) : "";
@@ -382,42 +391,19 @@ int Survey(const Options& o, std::ostream& out, std::ostream& err) {
     const std::string name = fs::path(dir).lexically_normal().filename().string();
     const auto rows = SurveyRows(name, csv);
     all.insert(all.end(), rows.begin(), rows.end());
-    sets.emplace_back(name, setText);
+    sets.push_back({name, setText, FloorFor(o, index)});
   }
-  bool fault = false;
-  const auto percent = [](int part, int whole) { return whole == 0 ? 0 : (100 * part + whole / 2) / whole; };
-  for (size_t index = 0; index < sets.size(); ++index) {
-    const auto& [name, setText] = sets[index];
-    const SetSurvey s = Summarise(name, setText, all);
-    const int floor = FloorFor(o, index);
-    int total = 0;
-    int trueFalse = 0;
-    for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
-      total += s.counts[c];
-      trueFalse += s.trueFalse[c];
+  AllowanceFile allowances;
+  if (!o.allow.empty()) {
+    std::string error;
+    const std::string text = ReadQuizText(o.allow, error);
+    if (!error.empty()) {
+      err << "brainspin-qbk: " << error << "\n";
+      return 1;
     }
-    out << name << " \"" << s.title << "\": " << Counted(static_cast<size_t>(total), "question") << "\n";
-    for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
-      const bool low = s.counts[c] < floor;
-      fault = fault || low;
-      out << "  category " << c + 1 << " " << s.categories[c] << ": " << s.counts[c] << " (" << s.trueFalse[c]
-          << " true/false)" << (low ? "  BELOW THE FLOOR OF " + std::to_string(floor) : "") << "\n";
-    }
-    out << "  true/false: " << trueFalse << " of " << total << " (" << percent(trueFalse, total) << " %), True right "
-        << s.trueAnswers << ", False right " << s.falseAnswers << "\n";
-    out << "  numeric answers: " << s.numeric << "; the right value among the sorted options: lowest "
-        << s.numericPosition[0] << ", second " << s.numericPosition[1] << ", third " << s.numericPosition[2]
-        << ", highest " << s.numericPosition[3] << " ("
-        << percent(s.numericPosition[1] + s.numericPosition[2], s.numeric) << " % in the middle)\n";
+    allowances = ParseAllowances(text, o.allow);
   }
-  const auto duplicates = FindDuplicates(all);
-  for (const Duplicate& d : duplicates) {
-    out << (d.exact ? "same question: " : "same fact: ") << d.first->place << " \"" << d.first->question << "\" ("
-        << d.first->answer << ") and " << d.second->place << " \"" << d.second->question << "\" (" << d.second->answer
-        << ")\n";
-  }
-  out << duplicates.size() << (duplicates.size() == 1 ? " pair asks" : " pairs ask") << " the same thing\n";
-  return fault || !duplicates.empty() ? 1 : 0;
+  return ReportSurvey(sets, all, allowances, out) == 0 ? 0 : 1;
 }
 
 int Sheet(const Options& o, std::ostream& out, std::ostream& err) {

@@ -3,30 +3,30 @@
 #include "set_survey.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <set>
+#include <map>
+#include <optional>
 
 #include "quiz/csv.h"
 #include "quiz/set_source.h"
 #include "quiz/source_text.h"
 #include "state/files/ascii.h"
-#include "state/files/classic_number.h"
 #include "state/files/cp1252.h"
 #include "state/files/game_directory.h"
+#include "survey_numbers.h"
+#include "survey_words.h"
 
 namespace qbk {
 
 using namespace brainspin::quiz;
 namespace {
 
-// Words too common to tell two questions apart.
-const std::set<std::string>& CommonWords() {
-  static const std::set<std::string> words = {
-      "a",    "an",  "and", "are",  "as", "at",  "by",    "called", "did",   "do",   "does",  "for",  "from", "has",
-      "have", "how", "in",  "is",   "it", "its", "known", "many",   "most",  "much", "name",  "of",   "on",   "one",
-      "or",   "s",   "the", "this", "to", "was", "what",  "where",  "which", "who",  "whose", "with", "were"};
-  return words;
-}
+// Rules a reader applies to a set (SetFaults).
+constexpr int kFormShareCategory = 20;  // the fewest questions a category needs for form shares to tell
+constexpr int kFormShareMostPercent = 25;
+constexpr int kNumericFewest = 10;  // the fewest numeric questions whose positions tell anything
+constexpr int kMiddleLeastPercent = 40;
+constexpr int kMiddleMostPercent = 60;
+constexpr int kEndLeastPercent = 15;
 
 std::string Folded(const std::string& text) {
   std::string out;
@@ -42,33 +42,6 @@ double Jaccard(const std::vector<std::string>& a, const std::vector<std::string>
   size_t common = 0;
   for (const std::string& w : a) common += std::binary_search(b.begin(), b.end(), w) ? 1U : 0U;
   return static_cast<double>(common) / static_cast<double>(a.size() + b.size() - common);
-}
-
-// A numeric option: "206", "1,989", "About 3.5%", "42.195 km". Its prefix ("About ") and its unit
-// (the text after the number) must be those of the other options for the question to count.
-struct NumericOption {
-  std::string prefix;
-  double value = 0;
-  std::string unit;
-};
-
-bool Number(const std::string& text, NumericOption& option) {
-  std::string t = brainspin::Trim(text);
-  for (const char* prefix : {"About ", "~"}) {
-    if (t.rfind(prefix, 0) == 0) {
-      option.prefix = prefix;
-      t.erase(0, std::char_traits<char>::length(prefix));
-    }
-  }
-  size_t i = 0;
-  std::string digits;
-  while (i < t.size() && (brainspin::IsAsciiDigit(t[i]) || t[i] == ',' || t[i] == '.')) {
-    if (t[i] != ',') digits += t[i];
-    ++i;
-  }
-  if (digits.empty() || !brainspin::IsAsciiDigit(digits[0])) return false;
-  option.unit = t.substr(i);
-  return brainspin::ReadDecimal(digits, option.value) == brainspin::DecimalRead::Ok;
 }
 
 // A true/false statement that speaks of a multiple-choice question's fact: it has most of the
@@ -94,27 +67,6 @@ bool StatesTheSame(const std::vector<SurveyQuestion>& all, const std::vector<std
 }
 
 }  // namespace
-
-std::vector<std::string> ContentWords(const std::string& text) {
-  std::vector<std::string> words;
-  std::string word;
-  const auto flush = [&] {
-    if (!word.empty() && CommonWords().count(word) == 0) words.push_back(word);
-    word.clear();
-  };
-  for (const char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b >= 0x80 || brainspin::IsAsciiAlnum(c)) {
-      word += brainspin::AsciiLower(c);
-    } else {
-      flush();
-    }
-  }
-  flush();
-  std::sort(words.begin(), words.end());
-  words.erase(std::unique(words.begin(), words.end()), words.end());
-  return words;
-}
 
 std::vector<SurveyQuestion> SurveyRows(const std::string& set, const std::string& csvText) {
   std::vector<SurveyQuestion> rows;
@@ -167,23 +119,55 @@ SetSurvey Summarise(const std::string& name, const std::string& setText, const s
       (q.answer == "True" ? s.trueAnswers : s.falseAnswers)++;
       continue;
     }
-    // Where the right value stands is told among four options, as the classic bank has them.
-    NumericOption right;
-    std::array<NumericOption, 3> wrong{};
-    if (q.wrong.size() != wrong.size() || !Number(q.answer, right) || !Number(q.wrong[0], wrong[0]) ||
-        !Number(q.wrong[1], wrong[1]) || !Number(q.wrong[2], wrong[2])) {
-      continue;
+    if (const std::optional<int> place = NumericPlace(q)) {
+      ++s.numeric;
+      ++s.numericPosition[static_cast<size_t>(*place)];
     }
-    const bool alike = std::all_of(wrong.begin(), wrong.end(), [&right](const NumericOption& w) {
-      return w.prefix == right.prefix && w.unit == right.unit;
-    });
-    if (!alike) continue;
-    ++s.numeric;
-    const auto below =
-        std::count_if(wrong.begin(), wrong.end(), [&right](const NumericOption& w) { return w.value < right.value; });
-    ++s.numericPosition[static_cast<size_t>(below)];
+  }
+  for (size_t c = 0; c < s.forms.size(); ++c) {
+    std::map<std::string, int> counted;
+    for (const SurveyQuestion& q : rows) {
+      if (q.set == name && q.category == static_cast<int>(c)) ++counted[QuestionForm(q.question)];
+    }
+    s.forms[c].assign(counted.begin(), counted.end());
+    std::stable_sort(s.forms[c].begin(), s.forms[c].end(),
+                     [](const FormCount& a, const FormCount& b) { return a.second > b.second; });
   }
   return s;
+}
+
+std::vector<std::string> SetFaults(const SetSurvey& s, int floor) {
+  std::vector<std::string> faults;
+  const auto percent = [](int part, int whole) { return 100.0 * part / whole; };
+  for (size_t c = 0; c < s.counts.size(); ++c) {
+    const std::string category = "category " + std::to_string(c + 1) + " " + s.categories[c];
+    if (s.counts[c] < floor) {
+      faults.push_back(category + ": " + std::to_string(s.counts[c]) + (s.counts[c] == 1 ? " question" : " questions") +
+                       ", below the floor of " + std::to_string(floor));
+    }
+    if (s.counts[c] < kFormShareCategory) continue;
+    for (const auto& [form, count] : s.forms[c]) {
+      if (percent(count, s.counts[c]) > kFormShareMostPercent) {
+        faults.push_back(category + ": " + std::to_string(count) + " of its " + std::to_string(s.counts[c]) +
+                         " questions open with \"" + form + "\", more than a quarter");
+      }
+    }
+  }
+  if (s.numeric >= kNumericFewest) {
+    const double middle = percent(s.numericPosition[1] + s.numericPosition[2], s.numeric);
+    if (middle < kMiddleLeastPercent || middle > kMiddleMostPercent) {
+      faults.push_back("the right value of " + std::to_string(s.numericPosition[1] + s.numericPosition[2]) + " of " +
+                       std::to_string(s.numeric) +
+                       " numeric questions is in the middle of its options, not 40 to 60 %");
+    }
+    for (const auto& [end, name] : {std::pair{size_t{0}, "lowest"}, std::pair{size_t{3}, "highest"}}) {
+      if (percent(s.numericPosition[end], s.numeric) < kEndLeastPercent) {
+        faults.push_back("the right value of only " + std::to_string(s.numericPosition[end]) + " of " +
+                         std::to_string(s.numeric) + " numeric questions is the " + name + " option, under 15 %");
+      }
+    }
+  }
+  return faults;
 }
 
 std::vector<Duplicate> FindDuplicates(const std::vector<SurveyQuestion>& all) {

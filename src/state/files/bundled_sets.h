@@ -27,6 +27,10 @@ inline constexpr std::array<BundledSet, 3> kBundledSets{{
     {SymbolSet::Wonders, "WONDERS", 'D', 60},
 }};
 
+// The give-aways of the bundled sets' questions that a reader has judged fair, with the reasons, in
+// data/ beside the sets (brainspin-qbk survey --allow).
+inline constexpr const char* kBundledSurveyAllowances = "survey-allowances.txt";
+
 // The stem the default symbols' sheets are written under by the art generator.
 inline constexpr const char* kDefaultSymbolsStem = "DEFAULT";
 

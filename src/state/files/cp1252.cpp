@@ -145,6 +145,8 @@ std::string SortKey(std::string_view text, int strength) {
 
 }  // namespace
 
+std::string BaseLetterText(std::string_view text) { return SortKey(text, 0); }
+
 bool ReadingOrderLess(std::string_view a, std::string_view b) {
   for (int strength = 0; strength <= 2; ++strength) {
     const std::string keyA = SortKey(a, strength);

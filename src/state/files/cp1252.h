@@ -36,4 +36,8 @@ bool ReadingOrderLess(std::string_view a, std::string_view b);
 // letter without accents, then by accent, then by case.
 bool ReadingOrderLessUtf8(std::string_view a, std::string_view b);
 
+// Windows-1252 text with every letter small and unaccented, as ReadingOrderLess compares it first
+// ("\xC9mile" "emile", "\xC6on" "aeon", "Stra\xDFe" "strasse"); other bytes are kept.
+std::string BaseLetterText(std::string_view text);
+
 }  // namespace brainspin
