@@ -89,12 +89,24 @@ make_set() {
 make_set SMALLER 1
 make_set GREATER 2
 make_set LARGEST 2
-run 1 "category 1 SMALLER1: 1 (1 true/false)  BELOW THE FLOOR OF 2" \
+run 1 "FAULT: category 1 SMALLER1: 1 question, below the floor of 2" \
   "$game/brainspin-qbk" survey --floor 2 "$sets/SMALLER" --floor 1 "$sets/GREATER"
 run 0 "0 pairs ask the same thing" "$game/brainspin-qbk" survey "$sets/SMALLER" --floor 1 "$sets/GREATER"
-run 1 "category 6 LARGEST6: 2 (2 true/false)  BELOW THE FLOOR OF 3" \
+run 1 "FAULT: category 6 LARGEST6: 2 questions, below the floor of 3" \
   "$game/brainspin-qbk" survey "$sets/SMALLER" --floor 1 "$sets/GREATER" --floor 3 "$sets/LARGEST"
 run 2 "--floor 3 is followed by no set" "$game/brainspin-qbk" survey "$sets/SMALLER" --floor 1 "$sets/GREATER" --floor 3
+# A give-away fails the survey until the file that --allow names judges it fair; that file must be
+# readable, and each of its entries must still match.
+printf '%s\n' "6,\"In which city is the Louvre?\",Paris,Rome,Madrid,Vienna" \
+  "6,The Mona Lisa hangs in the Louvre in Paris.,True,,," >>"$sets/GREATER/questions.csv"
+run 1 "gives away: GREATER/questions.csv:15 \"The Mona Lisa hangs in the Louvre in Paris.\"" \
+  "$game/brainspin-qbk" survey "$sets/GREATER"
+printf '%s\n' "answered: GREATER In which city is the Louvre?" "by: GREATER The Mona Lisa hangs in the Louvre in Paris." \
+  "because: judged fair" >"$sets/allowed.txt"
+run 0 "0 give-aways (1 more allowed)" "$game/brainspin-qbk" survey --allow "$sets/allowed.txt" "$sets/GREATER"
+run 1 "allowed.txt:1: this allowance matches no give-away" \
+  "$game/brainspin-qbk" survey --allow "$sets/allowed.txt" "$sets/SMALLER"
+run 1 "missing.txt" "$game/brainspin-qbk" survey --allow "$sets/missing.txt" "$sets/SMALLER"
 run 0 "Saved games (STEM.SAV), banner texts (STEM.BAN), the records of all games (BANK.record" "$game/brainspin" --where
 
 if [[ $failures -gt 0 ]]; then

@@ -20,8 +20,7 @@ using WordList = std::vector<std::string>;
 constexpr int kTopicMost = 8;
 
 bool AnyKin(const std::string& word, const WordList& words, bool compounds = false) {
-  return std::any_of(words.begin(), words.end(),
-                     [&](const std::string& w) { return Kin(word, w, compounds); });
+  return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return Kin(word, w, compounds); });
 }
 
 // A multiple-choice question's words as the search needs them.
@@ -79,7 +78,8 @@ std::string NamingWord(const Answered& a, const WordList& text, bool own, const 
 std::string SharedTopic(const Answered& a, const WordList& text, const std::string& naming, const Spread& spread) {
   std::string topic;
   for (const std::string& t : a.question) {
-    if (t.size() < 3 || AnyKin(t, a.right) || (!topic.empty() && SpreadOf(spread, t) >= SpreadOf(spread, topic))) continue;
+    if (t.size() < 3 || AnyKin(t, a.right) || (!topic.empty() && SpreadOf(spread, t) >= SpreadOf(spread, topic)))
+      continue;
     for (const std::string& w : text) {
       if (w != naming && Kin(t, w)) {
         topic = t;
@@ -115,7 +115,8 @@ std::vector<GiveAway> FindGiveAways(const std::vector<SurveyQuestion>& all) {
     if (all[i].trueFalse) continue;
     const Answered a = ReadAnswered(all[i]);
     if (a.right.empty()) continue;
-    if (const std::string w = NamingWord(a, a.question, true, spread); !w.empty()) found.push_back({&all[i], &all[i], w, {}});
+    if (const std::string w = NamingWord(a, a.question, true, spread); !w.empty())
+      found.push_back({&all[i], &all[i], w, {}});
     // A number names no subject ("four" is in many questions).
     if (NumericPlace(all[i])) continue;
     for (size_t j = 0; j < all.size(); ++j) {

@@ -17,13 +17,13 @@ namespace {
 // Number words as options write them, small ("Twenty-four" is read as "twenty" and "four").
 const std::map<std::string, double>& NumberWords() {
   static const std::map<std::string, double> words = {
-      {"zero", 0},     {"one", 1},       {"two", 2},        {"three", 3},      {"four", 4},       {"five", 5},
-      {"six", 6},      {"seven", 7},     {"eight", 8},      {"nine", 9},       {"ten", 10},       {"eleven", 11},
-      {"twelve", 12},  {"thirteen", 13}, {"fourteen", 14},  {"fifteen", 15},   {"sixteen", 16},   {"seventeen", 17},
-      {"eighteen", 18}, {"nineteen", 19}, {"twenty", 20},   {"thirty", 30},    {"forty", 40},     {"fifty", 50},
-      {"sixty", 60},   {"seventy", 70},  {"eighty", 80},    {"ninety", 90},    {"hundred", 100},  {"first", 1},
-      {"second", 2},   {"third", 3},     {"fourth", 4},     {"fifth", 5},      {"sixth", 6},      {"seventh", 7},
-      {"eighth", 8},   {"ninth", 9},     {"tenth", 10},     {"eleventh", 11},  {"twelfth", 12},   {"twentieth", 20}};
+      {"zero", 0},      {"one", 1},       {"two", 2},       {"three", 3},     {"four", 4},      {"five", 5},
+      {"six", 6},       {"seven", 7},     {"eight", 8},     {"nine", 9},      {"ten", 10},      {"eleven", 11},
+      {"twelve", 12},   {"thirteen", 13}, {"fourteen", 14}, {"fifteen", 15},  {"sixteen", 16},  {"seventeen", 17},
+      {"eighteen", 18}, {"nineteen", 19}, {"twenty", 20},   {"thirty", 30},   {"forty", 40},    {"fifty", 50},
+      {"sixty", 60},    {"seventy", 70},  {"eighty", 80},   {"ninety", 90},   {"hundred", 100}, {"first", 1},
+      {"second", 2},    {"third", 3},     {"fourth", 4},    {"fifth", 5},     {"sixth", 6},     {"seventh", 7},
+      {"eighth", 8},    {"ninth", 9},     {"tenth", 10},    {"eleventh", 11}, {"twelfth", 12},  {"twentieth", 20}};
   return words;
 }
 
@@ -40,12 +40,12 @@ struct Unit {
 
 const std::map<std::string, Unit>& Units() {
   static const std::map<std::string, Unit> units = {
-      {"second", {"second", 1}},  {"seconds", {"second", 1}}, {"minute", {"second", 60}},
-      {"minutes", {"second", 60}}, {"hour", {"second", 3600}}, {"hours", {"second", 3600}},
-      {"day", {"second", 86400}}, {"days", {"second", 86400}}, {"week", {"second", 604800}},
-      {"weeks", {"second", 604800}}, {"year", {"year", 1}},    {"years", {"year", 1}},
-      {"mm", {"m", 0.001}},       {"cm", {"m", 0.01}},        {"m", {"m", 1}},
-      {"metre", {"m", 1}},        {"metres", {"m", 1}},       {"km", {"m", 1000}}};
+      {"second", {"second", 1}},     {"seconds", {"second", 1}},  {"minute", {"second", 60}},
+      {"minutes", {"second", 60}},   {"hour", {"second", 3600}},  {"hours", {"second", 3600}},
+      {"day", {"second", 86400}},    {"days", {"second", 86400}}, {"week", {"second", 604800}},
+      {"weeks", {"second", 604800}}, {"year", {"year", 1}},       {"years", {"year", 1}},
+      {"mm", {"m", 0.001}},          {"cm", {"m", 0.01}},         {"m", {"m", 1}},
+      {"metre", {"m", 1}},           {"metres", {"m", 1}},        {"km", {"m", 1000}}};
   return units;
 }
 

@@ -41,8 +41,8 @@ int ReportSet(const SetSurvey& s, int floor, std::ostream& out) {
       << s.trueAnswers << ", False right " << s.falseAnswers << "\n";
   out << "  numeric answers: " << s.numeric << "; the right value among the sorted options: lowest "
       << s.numericPosition[0] << ", second " << s.numericPosition[1] << ", third " << s.numericPosition[2]
-      << ", highest " << s.numericPosition[3] << " ("
-      << Percent(s.numericPosition[1] + s.numericPosition[2], s.numeric) << " % in the middle)\n";
+      << ", highest " << s.numericPosition[3] << " (" << Percent(s.numericPosition[1] + s.numericPosition[2], s.numeric)
+      << " % in the middle)\n";
   const std::vector<std::string> faults = SetFaults(s, floor);
   for (const std::string& fault : faults) out << "  FAULT: " << fault << "\n";
   return static_cast<int>(faults.size());
@@ -75,7 +75,8 @@ int ReportGiveAways(const std::vector<SurveyQuestion>& all, const AllowanceFile&
   }
   for (size_t k = 0; k < used.size(); ++k) {
     if (used[k]) continue;
-    out << allowances.fileName << ":" << allowances.entries[k].line << ": this allowance matches no give-away the survey finds\n";
+    out << allowances.fileName << ":" << allowances.entries[k].line
+        << ": this allowance matches no give-away the survey finds\n";
     ++faults;
   }
   out << Plural(static_cast<int>(found.size()) - allowed, "give-away", "give-aways") << " (" << allowed

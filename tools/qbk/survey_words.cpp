@@ -54,14 +54,14 @@ std::vector<std::string> Words(const std::string& utf8) {
 
 bool IsCommonWord(const std::string& word) {
   static const std::set<std::string> words = {
-      "a",     "about", "after", "all",  "also",  "an",   "and",   "any",  "are",  "as",    "at",   "be",    "been",
-      "before", "being", "both", "but",  "by",    "called", "can",  "could", "did",  "do",    "does", "each",  "for",
-      "from",  "had",   "has",   "have", "he",    "her",  "his",   "how",  "if",   "in",    "into", "is",    "it",
-      "its",   "known", "many",  "more", "most",  "much", "name",  "named", "no",  "not",   "of",   "on",    "one",
-      "only",  "or",    "our",   "out",  "over",  "s",    "same",  "she",  "so",   "some",  "such", "than",  "that",
-      "the",   "their", "them",  "then", "there", "these", "they", "this", "those", "to",   "up",   "usually", "very",
-      "was",   "way",   "we",    "well", "were",  "what", "when",  "where", "which", "while", "who", "whose", "why",
-      "will",  "with",  "would", "you",  "your"};
+      "a",    "about",  "after", "all",   "also",    "an",    "and",    "any",  "are",   "as",    "at",    "be",
+      "been", "before", "being", "both",  "but",     "by",    "called", "can",  "could", "did",   "do",    "does",
+      "each", "for",    "from",  "had",   "has",     "have",  "he",     "her",  "his",   "how",   "if",    "in",
+      "into", "is",     "it",    "its",   "known",   "many",  "more",   "most", "much",  "name",  "named", "no",
+      "not",  "of",     "on",    "one",   "only",    "or",    "our",    "out",  "over",  "s",     "same",  "she",
+      "so",   "some",   "such",  "than",  "that",    "the",   "their",  "them", "then",  "there", "these", "they",
+      "this", "those",  "to",    "up",    "usually", "very",  "was",    "way",  "we",    "well",  "were",  "what",
+      "when", "where",  "which", "while", "who",     "whose", "why",    "will", "with",  "would", "you",   "your"};
   return words.count(word) != 0;
 }
 

@@ -24,8 +24,8 @@ std::string Stem(const std::string& word);
 
 // Whether two words are forms of one, so that one names the other: the same word less a plural or
 // verb ending ("freezes" "freezing"), or most of the longer word's letters the same from the
-// start, five at least ("conquered" "conqueror", "voltaic" "volta"); with `compounds`, also a compound that starts or ends with the other ("hammerhead"
-// "head", "hailstones" "hail").
+// start, five at least ("conquered" "conqueror", "voltaic" "volta"); with `compounds`, also a compound that starts or
+// ends with the other ("hammerhead" "head", "hailstones" "hail").
 bool Kin(const std::string& a, const std::string& b, bool compounds = false);
 
 // The words a question opens with, up to and with its first word that is not a common one: its
