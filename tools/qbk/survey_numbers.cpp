@@ -50,8 +50,7 @@ const std::map<std::string, Unit>& Units() {
 }
 
 std::string Small(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](char c) { return brainspin::AsciiLower(c); });
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) { return brainspin::AsciiLower(c); });
   return text;
 }
 
