@@ -110,7 +110,7 @@ constexpr const char* kSurveyHelp =
     "each numeric question stands among its options sorted (lowest, second, third, highest). Then,\n"
     "within a set or across the sets given, every pair of questions that asks the same thing (the\n"
     "same text, or much the same words with the same answer), and every give-away: a question whose\n"
-    "text holds a word of its own right answer, or whose text or option names the right answer of\n"
+    "text holds a word of its own right answer, or whose text or options name the right answer of\n"
     "another question on the same subject. --allow FILE lists the give-aways judged fair, each with\n"
     "its reason (an entry that matches none is a fault). Exit status 1 on a fault: such a pair, a\n"
     "give-away not allowed, a category with fewer questions than its set's floor, a form that opens\n"

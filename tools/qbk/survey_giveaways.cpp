@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "survey_numbers.h"
@@ -91,6 +92,33 @@ std::string SharedTopic(const Answered& a, const WordList& text, const std::stri
   return topic;
 }
 
+// Where the question `by` gives away the answer of `answered` (read as `a`), if it does: its text,
+// or one of its options on its own (an option names a fact only when it holds both the answer and
+// the subject), or its text naming the answer with the subject in one of its options. The options
+// are all of the kind the text asks for, so "Which rice dish comes from Valencia?" offering
+// "Risotto" says that risotto is made of rice. The other way round they are only lures of one
+// kind: "Which spirit is the base of a mojito?" offering "Gin" says nothing of juniper.
+std::optional<GiveAway> NamedBy(const Answered& a, const SurveyQuestion& answered, const SurveyQuestion& by,
+                                const WordList& text, const std::vector<WordList>& options, const Spread& spread) {
+  std::vector<const WordList*> places{&text};
+  if (!by.trueFalse) {
+    for (const WordList& option : options) places.push_back(&option);
+  }
+  for (const WordList* place : places) {
+    const std::string w = NamingWord(a, *place, false, spread);
+    const std::string topic = w.empty() ? std::string() : SharedTopic(a, *place, w, spread);
+    if (!topic.empty()) return GiveAway{&answered, &by, w, topic};
+  }
+  const std::string w = by.trueFalse ? std::string() : NamingWord(a, text, false, spread);
+  if (w.empty()) return std::nullopt;
+  for (const WordList& option : options) {
+    if (const std::string topic = SharedTopic(a, option, w, spread); !topic.empty()) {
+      return GiveAway{&answered, &by, w, topic};
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<GiveAway> FindGiveAways(const std::vector<SurveyQuestion>& all) {
@@ -121,19 +149,8 @@ std::vector<GiveAway> FindGiveAways(const std::vector<SurveyQuestion>& all) {
     if (NumericPlace(all[i])) continue;
     for (size_t j = 0; j < all.size(); ++j) {
       if (j == i) continue;
-      // Another question's text, then each of its options on its own (an option names a fact
-      // only when it holds both the answer and the subject).
-      std::vector<const WordList*> places{&texts[j]};
-      if (!all[j].trueFalse) {
-        for (const WordList& option : options[j]) places.push_back(&option);
-      }
-      for (const WordList* place : places) {
-        const std::string w = NamingWord(a, *place, false, spread);
-        const std::string topic = w.empty() ? std::string() : SharedTopic(a, *place, w, spread);
-        if (!topic.empty()) {
-          found.push_back({&all[i], &all[j], w, topic});
-          break;
-        }
+      if (const std::optional<GiveAway> g = NamedBy(a, all[i], all[j], texts[j], options[j], spread)) {
+        found.push_back(*g);
       }
     }
   }

@@ -10,7 +10,9 @@
 // Questions that give away an answer: one whose own text holds a word of its right answer
 // ("Which Norman duke conquered England?" for William the Conqueror), and one whose text or
 // option names the right answer of another question on the same subject ("The Mona Lisa hangs in
-// the Louvre in Paris." beside "In which city is the Louvre?").
+// the Louvre in Paris." beside "In which city is the Louvre?"), or whose text names it while an
+// option holds the subject ("Which rice dish comes from Valencia?" offering Risotto beside "Risotto
+// is made from which grain?").
 namespace qbk {
 
 struct GiveAway {

@@ -205,9 +205,12 @@ TEST(Survey, FindsQuestionsThatNameTheirOwnAnswer) {
 }
 
 // Another question gives an answer away when its text, or one of its options, names the answer
-// with a word of the question's own subject: a surname names a person, a first name does not; a
-// subject word many questions have ("wrote") ties none of them together, nor does a compound
-// ("pineapple" beside the apple of a tarte Tatin), nor a city named without the subject.
+// with a word of the question's own subject, or when its text names the answer and an option the
+// subject (the rice dishes beside risotto's grain): a surname names a person, a first name does
+// not; a subject word many questions have ("wrote") ties none of them together, nor does a
+// compound ("pineapple" beside the apple of a tarte Tatin), nor a city named without the subject,
+// nor an option naming the answer of a question its text shares a subject with (the spirits of a
+// mojito and of gin are lures of one kind).
 TEST(Survey, FindsQuestionsThatNameAnotherOnesAnswer) {
   std::string rows =
       "4,\"Who wrote \"\"Frankenstein\"\"?\",Mary Shelley,Bram Stoker,Percy Shelley,Lord Byron\n"
@@ -226,9 +229,15 @@ TEST(Survey, FindsQuestionsThatNameAnotherOnesAnswer) {
   // "wrote" in nine more questions marks no subject.
   for (int k = 0; k < 9; ++k) rows += "4,Who wrote book " + std::to_string(k) + "?,Author,Other,Another,Someone\n";
   rows += "4,Mary Shelley wrote the novel.,True,,,\n";
+  rows +=
+      "5,Risotto is made from which grain?,Rice,Wheat,Barley,Oats\n"
+      "5,Which rice dish comes from Valencia?,Paella,Risotto,Biryani,Pilaf\n"
+      "5,Which spirit is the base of a mojito?,Rum,Gin,Vodka,Tequila\n"
+      "5,Which spirit gets its flavour from juniper?,Gin,Rum,Vodka,Brandy\n";
   const std::vector<std::string> found = GiveAways(rows);
-  EXPECT_EQ(found, (std::vector<std::string>{"2 3 mary", "4 5 paris", "7 9 vinci", "8 5 louvre", "9 5 lisa",
-                                             "10 11 gutenberg"}));
+  // The gallery of the Mona Lisa and "Which of these is in the Louvre?" offering it answer each other.
+  EXPECT_EQ(found, (std::vector<std::string>{"2 3 mary", "4 5 paris", "7 9 vinci", "8 5 louvre", "8 9 louvre",
+                                             "9 5 lisa", "9 8 lisa", "10 11 gutenberg", "25 26 rice"}));
 }
 
 // The rules a set is held to: its floor, no form in more than a quarter of a category of twenty or
