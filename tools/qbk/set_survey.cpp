@@ -119,7 +119,9 @@ SetSurvey Summarise(const std::string& name, const std::string& setText, const s
       (q.answer == "True" ? s.trueAnswers : s.falseAnswers)++;
       continue;
     }
-    if (const std::optional<int> place = NumericPlace(q)) {
+    // Where the right value stands is told among four options, as the classic bank has them.
+    const std::optional<int> place = q.wrong.size() == 3 ? NumericPlace(q) : std::nullopt;
+    if (place) {
       ++s.numeric;
       ++s.numericPosition[static_cast<size_t>(*place)];
     }

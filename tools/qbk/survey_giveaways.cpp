@@ -126,10 +126,8 @@ std::vector<GiveAway> FindGiveAways(const std::vector<SurveyQuestion>& all) {
   std::vector<std::vector<WordList>> options;
   for (const SurveyQuestion& q : all) {
     texts.push_back(ContentWords(q.question));
-    std::vector<WordList> own;
-    for (const std::string* option : {&q.answer, &q.wrong[0], &q.wrong[1], &q.wrong[2]}) {
-      own.push_back(ContentWords(*option));
-    }
+    std::vector<WordList> own{ContentWords(q.answer)};
+    for (const std::string& option : q.wrong) own.push_back(ContentWords(option));
     options.push_back(std::move(own));
   }
   Spread spread;

@@ -124,8 +124,7 @@ std::optional<NumericOption> ReadNumericOption(const std::string& text) {
 }
 
 std::optional<int> NumericPlace(const SurveyQuestion& q) {
-  // Where the right value stands is told among four options, as the classic bank has them.
-  if (q.trueFalse || q.wrong.size() != 3) return std::nullopt;
+  if (q.trueFalse) return std::nullopt;
   const std::optional<NumericOption> right = ReadNumericOption(q.answer);
   if (!right) return std::nullopt;
   int below = 0;
