@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The standard keys, pressed on a real keyboard (XTEST) in an X server with a window manager:
 #   shortcuts_e2e.sh BRAINSPIN SEND_CLOSE GAME_DIR
-# At rest Ctrl+S opens Save, Ctrl+O Load, F1 the manual, F11 full screen, and a menu's mnemonic
+# At rest Ctrl+S opens Save, Ctrl+O Load, F1 the manual (Escape closes it), F11 full screen, and a menu's mnemonic
 # letter chooses its item (Alt+F, S is Save); while the reels turn none of them does anything, nor
 # Ctrl+Q and Ctrl+W, which at rest end the game.
 set -uo pipefail
@@ -19,13 +19,21 @@ cp "$game_source/BRAINSPN.html" "$work/game/" || fail "no manual in $game_source
 e2e_start_game
 full_screen() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
 
-# opens KEYS TITLE: the keys open the window titled TITLE, which is then closed again.
+# opens KEYS TITLE [CLOSE_KEY]: the keys open the window titled TITLE, which is then closed again,
+# by CLOSE_KEY where one is given, else as its title bar's close button would.
 opens() {
-  local keys=$1 title=$2
+  local keys=$1 title=$2 close_key=${3:-}
   # shellcheck disable=SC2086  # the keys are words
   xdotool key $keys
   wait_for 5 dialog_shown "$title" || fail "$keys did not open $title"
-  "$send_close" "$(xdotool search --onlyvisible --name "^$title\$" | head -n1)" || fail "cannot close $title"
+  if [[ -n $close_key ]]; then
+    local shown
+    shown=$(xdotool search --onlyvisible --name "^$title\$" | head -n1)
+    wait_for 5 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$shown" ]]' || fail "$title did not take the keyboard"
+    xdotool key "$close_key"
+  else
+    "$send_close" "$(xdotool search --onlyvisible --name "^$title\$" | head -n1)" || fail "cannot close $title"
+  fi
   wait_for 5 dialog_gone "$title" || fail "$title did not close"
   xdotool windowactivate --sync "$window" >/dev/null 2>&1
   wait_for 5 window_has_focus || fail "the window did not get the focus back after $title"
@@ -33,7 +41,7 @@ opens() {
 
 opens ctrl+s "Save a Game"
 opens ctrl+o "Load a Game"
-opens F1 "Brainspin Manual"
+opens F1 "Brainspin Manual" Escape
 opens "alt+f s" "Save a Game"
 opens "alt+f l" "Load a Game"
 xdotool key F11
