@@ -11,6 +11,8 @@
 # Goals: mapped after at most 1.4 times the bare window's time, <= 40 MiB resident, <= 6 MiB
 # private, no threads the game does not need.
 #   bench/startup.sh [BUILD_DIR] [RUNS] [PLATFORMS]   (default build/release, 11 runs, "xcb wayland")
+# Both programs start in the caller's locale: LANG=de_DE.UTF-8 bench/startup.sh measures the game
+# with its German translations and Qt's loaded.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build/release}
@@ -24,6 +26,8 @@ bare=$build/bin/bare_window
 source "$root/scripts/x_session.sh"
 source "$root/scripts/wayland_session.sh"
 export SDL_AUDIODRIVER=dummy
+# The figures are read and printed with a decimal point whatever the language.
+export LC_NUMERIC=C
 
 # One start: "MAPPED_MS CPU_MS RSS_KB ANON_KB THREADS".
 probe_run() {

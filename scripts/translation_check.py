@@ -4,11 +4,14 @@
 """Fails on a translation of the game that is not finished: a message left unfinished, one the
 sources no longer have (obsolete or vanished), an empty plural form or none that says the count,
 or a translation whose placeholders (%1 ... %9) or keyboard accelerator ("&" before a letter) do
-not answer its English text's.
+not answer its English text's; and a language whose words are missing from the desktop entry or
+the metainfo (data/desktop: the generic name, comment and keywords; the summary and every
+paragraph of the description).
 
   scripts/translation_check.py [TS...]     the committed translations (translations/*.ts)
   scripts/translation_check.py --lupdate   the same after lupdate has brought in every message the
                                            sources have now (on copies; the tree is left as it is)
+  --desktop DIR                            the desktop entry and metainfo of DIR, not data/desktop
 
 Prints each fault with its file, context and English text; exit status 1 when there is one."""
 import pathlib
@@ -74,6 +77,40 @@ def faults_of(ts):
     return found
 
 
+DESKTOP_KEYS = ("GenericName", "Comment", "Keywords")
+
+
+def desktop_faults(directory, languages):
+    """What the desktop entry and the metainfo lack for each language."""
+    found = []
+    entry = directory / "brainspin.desktop.in"
+    values = {}
+    for line in entry.read_text(encoding="utf-8").splitlines():
+        key, equals, value = line.partition("=")
+        if equals and not line.startswith("#"):
+            values[key.strip()] = value
+    metainfo = directory / "brainspin.metainfo.xml.in"
+    component = ElementTree.parse(metainfo).getroot()
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    description = list(component.find("description"))
+    english_paragraphs = [p for p in description if p.tag == "p" and p.get(lang) is None]
+    for language in languages:
+        for key in DESKTOP_KEYS:
+            value = values.get(f"{key}[{language}]", "").strip()
+            if not value:
+                found.append(f"{entry.name}: no {key}[{language}]")
+            elif key == "Keywords" and not value.endswith(";"):
+                found.append(f"{entry.name}: Keywords[{language}] does not end with \";\"")
+        summaries = [s for s in component.findall("summary") if s.get(lang) == language]
+        if not summaries or not (summaries[0].text or "").strip():
+            found.append(f"{metainfo.name}: no summary in {language}")
+        paragraphs = [p for p in description if p.tag == "p" and p.get(lang) == language]
+        if len(paragraphs) != len(english_paragraphs):
+            found.append(f"{metainfo.name}: the description in {language} has {len(paragraphs)} of the "
+                         f"{len(english_paragraphs)} paragraphs")
+    return found
+
+
 def lupdated_copies(files, work):
     copies = []
     for ts in files:
@@ -86,16 +123,25 @@ def lupdated_copies(files, work):
 
 
 def main(arguments):
+    arguments = list(arguments)
     lupdate = "--lupdate" in arguments
-    named = [pathlib.Path(a) for a in arguments if a != "--lupdate"]
-    files = named or sorted((ROOT / "translations").glob("*.ts"))
+    if lupdate:
+        arguments.remove("--lupdate")
+    desktop = ROOT / "data" / "desktop"
+    if "--desktop" in arguments:
+        at = arguments.index("--desktop")
+        desktop = pathlib.Path(arguments[at + 1])
+        del arguments[at:at + 2]
+    files = [pathlib.Path(a) for a in arguments] or sorted((ROOT / "translations").glob("*.ts"))
     if not files:
         print("no translations yet")
         return 0
+    languages = [ElementTree.parse(ts).getroot().get("language") for ts in files]
     with tempfile.TemporaryDirectory() as work:
         if lupdate:
             files = lupdated_copies(files, work)
         faults = [fault for ts in files for fault in faults_of(ts)]
+    faults += desktop_faults(desktop, [language for language in languages if language])
     for fault in faults:
         print(fault)
     return 1 if faults else 0

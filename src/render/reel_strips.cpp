@@ -81,9 +81,10 @@ void ReelLoader::LoadSheets() {
 void ReelLoader::Report(const std::string& path, const std::string& problem, const std::string& consequence) {
   // Once per file: switching modes reloads the sheets, and the player needs telling only once.
   if (messages_ == nullptr || !reported_.insert(path).second) return;
-  //: The message about a set's symbol picture: %1 what is wrong with it, %2 what the game does instead.
-  messages_->ShowMessage(Tr("SymbolPicture", "Symbol Picture"),
-                         Fill(Tr("SymbolPicture", "%1 %2"), {problem, consequence}));
+  //: The title of the message about a set's picture of its symbols.
+  const std::string title = Tr("SymbolPicture", "Symbol Picture");
+  //: %1 what is wrong with the symbol picture, %2 what the game does instead.
+  messages_->ShowMessage(title, Fill(Tr("SymbolPicture", "%1 %2"), {problem, consequence}));
 }
 
 }  // namespace brainspin
