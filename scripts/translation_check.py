@@ -117,7 +117,7 @@ def lupdated_copies(files, work):
         copy = pathlib.Path(work) / ts.name
         shutil.copy(ts, copy)
         copies.append(copy)
-    subprocess.run([str(ROOT / "scripts" / "translations.sh"), "update", *map(str, copies)], check=True,
+    subprocess.run([str(ROOT / "scripts" / "translations.sh"), "update", "--keep-gone", *map(str, copies)], check=True,
                    stdout=subprocess.DEVNULL)
     return copies
 
