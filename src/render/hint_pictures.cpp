@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <cstdint>
 
 #include "platform/game_font.h"
 #include "platform/palette.h"
@@ -32,7 +33,14 @@ constexpr const char* kBetHintText = QT_TRANSLATE_NOOP("Machine", "Click Here to
 
 QStringList Lines(const char* text) { return QCoreApplication::translate("Machine", text).split(QLatin1Char('\n')); }
 
-bool Translated(const char* text) { return QCoreApplication::translate("Machine", text) != QLatin1String(text); }
+// 0 for the English words; else their FNV-1a hash, never 0.
+int WordsKey(const char* text) {
+  const QString words = QCoreApplication::translate("Machine", text);
+  if (words == QLatin1String(text)) return 0;
+  uint32_t hash = 2166136261u;
+  for (const char byte : words.toUtf8()) hash = (hash ^ static_cast<uint8_t>(byte)) * 16777619u;
+  return static_cast<int>(hash == 0 ? 1 : hash);
+}
 
 // One caption line with a dark edge to its lower right, like the machine's own captions, so the
 // colour stands out against the grey.
@@ -64,8 +72,10 @@ void Arrow(Surface& surface, const QPolygonF& outline) {
 HintWords SpinHintWords() { return {Lines(kSpinHintText), 3, kSpinHintWidth - 1, kHintFont}; }
 HintWords BetHintWords() { return {Lines(kBetHintText), 2, 2 * (kBetArrowLeft - kBetCentre) - 1, kHintFont}; }
 
-QImage SpinHint() { return Translated(kSpinHintText) ? DrawSpinHint() : StockPicture({Stock::SpinHint}); }
-QImage BetHint() { return Translated(kBetHintText) ? DrawBetHint() : StockPicture({Stock::BetHint}); }
+StockKey SpinHintKey() { return {Stock::SpinHint, WordsKey(kSpinHintText)}; }
+StockKey BetHintKey() { return {Stock::BetHint, WordsKey(kBetHintText)}; }
+QImage SpinHint() { return StockPicture(SpinHintKey()); }
+QImage BetHint() { return StockPicture(BetHintKey()); }
 
 QImage DrawSpinHint() {
   Surface hint(kSpinHintWidth, 102, kGrey);

@@ -18,8 +18,8 @@ enum class Stock : uint32_t {
   Lamp,        // DrawLamp(index)
   DigitStrip,  // the LED strip of Digit Colors choice `index`
   DigitDash,   // its minus/overflow cell
-  SpinHint,    // DrawSpinHint
-  BetHint,     // DrawBetHint
+  SpinHint,    // DrawSpinHint, index the key of its words (SpinHintKey: 0 in English)
+  BetHint,     // DrawBetHint, the same (BetHintKey)
   Icon,        // DrawProgramIcon(index), index the size in pixels
 };
 
@@ -29,7 +29,8 @@ struct StockKey {
   friend bool operator==(const StockKey&, const StockKey&) = default;
 };
 
-// Every stock picture there is, in the order the build writes them.
+// Every stock picture there is in English, in the order the build writes them (the build adds
+// each language's hints after them).
 std::vector<StockKey> AllStockPictures();
 
 // The sizes of the icon the window carries.

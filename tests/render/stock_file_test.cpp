@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QTranslator>
+
+#include "render/hint_pictures.h"
 
 namespace brainspin {
 namespace {
@@ -81,17 +86,29 @@ TEST(StockFile, DamagedFilesGiveNothing) {
 }
 
 // The file this build wrote for the program holds every stock picture, each exactly as the code
-// draws it now.
+// draws it now, and the hints of each language the build compiled, found by their words.
 TEST(StockFile, TheBuildsFileHoldsEveryPictureAsDrawn) {
   QFile built(QStringLiteral(BRAINSPIN_TEST_STOCK_FILE));
   ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << BRAINSPIN_TEST_STOCK_FILE;
   const QByteArray file = built.readAll();
   const auto* bytes = reinterpret_cast<const unsigned char*>(file.constData());
-  for (const StockKey& key : AllStockPictures()) {
+  const auto holds = [&](StockKey key, const QImage& drawn) {
     SCOPED_TRACE(::testing::Message() << "kind " << static_cast<int>(key.kind) << ", index " << key.index);
     const auto stored = FindInStockFile(bytes, static_cast<size_t>(file.size()), key);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(*stored, DrawStockPicture(key));
+    EXPECT_EQ(*stored, drawn);
+  };
+  for (const StockKey& key : AllStockPictures()) holds(key, DrawStockPicture(key));
+  const QStringList languages = QDir(QStringLiteral(BRAINSPIN_TEST_QM_DIR)).entryList({QStringLiteral("*.qm")});
+  for (const QString& qm : languages) {
+    SCOPED_TRACE(qm.toStdString());
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(BRAINSPIN_TEST_QM_DIR "/") + qm));
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_NE(SpinHintKey().index, 0);
+    holds(SpinHintKey(), DrawSpinHint());
+    holds(BetHintKey(), DrawBetHint());
+    QCoreApplication::removeTranslator(&translator);
   }
 }
 

@@ -5,17 +5,21 @@
 //                                      renders the machine at rest, as the window shows it
 // brainspin-artgen pictures OUTDIR     writes every built-in picture as PNG, for a close look
 // brainspin-artgen icons OUTDIR        writes the program's icon as OUTDIR/NxN.png for the desktop
-// brainspin-artgen stock OUT           writes the stock pictures into one file for the program
+// brainspin-artgen stock OUT [QM...]   writes the stock pictures into one file for the program, with
+//                                      the hints in the language of each translation QM as well
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "machine_preview.h"
 #include "render/graphics.h"
+#include "render/hint_pictures.h"
 #include "render/machine_art.h"
 #include "render/stock_file.h"
 #include "render/stock_pictures.h"
@@ -31,7 +35,7 @@ int Usage() {
                "       brainspin-artgen machine OUT.png [--slot-only] [--set default|GENERAL|EXPLORE|WONDERS]\n"
                "       brainspin-artgen pictures OUTDIR\n"
                "       brainspin-artgen icons OUTDIR\n"
-               "       brainspin-artgen stock OUT\n");
+               "       brainspin-artgen stock OUT [QM...]\n");
   return 2;
 }
 
@@ -107,10 +111,26 @@ int WriteIcons(const QString& outDir) {
   return ok ? 0 : 1;
 }
 
-int WriteStock(const QString& out) {
+int WriteStock(const QString& out, const std::vector<std::string>& translations) {
   std::vector<std::pair<brainspin::StockKey, QImage>> pictures;
   for (const brainspin::StockKey& key : brainspin::AllStockPictures()) {
     pictures.emplace_back(key, brainspin::DrawStockPicture(key));
+  }
+  // Each language's hints, under the keys their words give; a language that keeps a hint's English
+  // words (or shares another's) has it already.
+  for (const std::string& qm : translations) {
+    QTranslator translator;
+    if (!translator.load(QString::fromStdString(qm))) {
+      std::fprintf(stderr, "brainspin-artgen: cannot read the translation %s\n", qm.c_str());
+      return 1;
+    }
+    QCoreApplication::installTranslator(&translator);
+    for (const auto& [key, draw] : {std::pair{brainspin::SpinHintKey(), &brainspin::DrawSpinHint},
+                                    std::pair{brainspin::BetHintKey(), &brainspin::DrawBetHint}}) {
+      const bool held = std::any_of(pictures.begin(), pictures.end(), [&](const auto& p) { return p.first == key; });
+      if (!held) pictures.emplace_back(key, draw());
+    }
+    QCoreApplication::removeTranslator(&translator);
   }
   const std::string bytes = brainspin::WriteStockFile(pictures);
   QFile file(out);
@@ -135,6 +155,8 @@ int main(int argc, char** argv) {
   }
   if (args.size() == 2 && args[0] == "pictures") return WritePictures(QString::fromStdString(args[1]));
   if (args.size() == 2 && args[0] == "icons") return WriteIcons(QString::fromStdString(args[1]));
-  if (args.size() == 2 && args[0] == "stock") return WriteStock(QString::fromStdString(args[1]));
+  if (args.size() >= 2 && args[0] == "stock") {
+    return WriteStock(QString::fromStdString(args[1]), std::vector<std::string>(args.begin() + 2, args.end()));
+  }
   return Usage();
 }
