@@ -651,6 +651,10 @@ Das Handbuch, BRAINSPN.html, gehört zum Spiel: Kopieren Sie es in den Spielordn
         <source>The set could not be saved: %1.</source>
         <translation>Der Spielsatz konnte nicht gespeichert werden: %1.</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen …</translation>
+    </message>
 </context>
 <context>
     <name>Json</name>

@@ -651,6 +651,10 @@ El manual, BRAINSPN.html, viene con el juego: cópielo en la carpeta del juego, 
         <source>The set could not be saved: %1.</source>
         <translation>No se ha podido guardar el juego de preguntas: %1.</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
 </context>
 <context>
     <name>Json</name>

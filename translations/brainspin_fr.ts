@@ -651,6 +651,10 @@ Le manuel, BRAINSPN.html, est fourni avec le jeu&#xa0;: copiez-le dans le dossie
         <source>The set could not be saved: %1.</source>
         <translation>Le jeu de questions n’a pas pu être enregistré&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
 </context>
 <context>
     <name>Json</name>

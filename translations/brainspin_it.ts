@@ -651,6 +651,10 @@ Il manuale, BRAINSPN.html, è fornito con il gioco: copialo nella cartella del g
         <source>The set could not be saved: %1.</source>
         <translation>Non è stato possibile salvare il set: %1.</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lettura di %1…</translation>
+    </message>
 </context>
 <context>
     <name>Json</name>

@@ -655,6 +655,10 @@ Podręcznik, BRAINSPN.html, jest dołączony do gry: skopiuj go do katalogu gry 
         <source>The set could not be saved: %1.</source>
         <translation>Nie udało się zapisać zestawu: %1.</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Wczytywanie %1…</translation>
+    </message>
 </context>
 <context>
     <name>Json</name>

@@ -651,6 +651,10 @@ O manual, BRAINSPN.html, vem com o jogo: copie-o para a pasta do jogo, ou compil
         <source>The set could not be saved: %1.</source>
         <translation>Não foi possível salvar o conjunto: %1.</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lendo %1…</translation>
+    </message>
 </context>
 <context>
     <name>Json</name>
