@@ -177,7 +177,7 @@ Der Text der Laufschrift wurde nicht geändert.</translation>
     </message>
     <message>
         <source>Welcome to %1!</source>
-        <extracomment>The banner&apos;s text until the player writes one; %1 is the set&apos;s title. The banner shows only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
+        <extracomment>The banner&apos;s text until the player writes one; %1 is the set&apos;s title. A classic set&apos;s banner shows only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
         <translation>Willkommen bei %1!</translation>
     </message>
     <message>
@@ -624,7 +624,7 @@ Das Handbuch, BRAINSPN.html, gehört zum Spiel: Kopieren Sie es in den Spielordn
     </message>
     <message>
         <source>Imported Quiz</source>
-        <extracomment>The title an imported quiz gets until the player names it; a set&apos;s title holds only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
+        <extracomment>The title an imported quiz gets until the player names it. A title with letters outside Windows-1252 (Western European: no ł, ą, ę, Greek or Cyrillic) makes every set imported a Unicode bank, which only this game reads; keep to those letters where the language allows.</extracomment>
         <translation>Importiertes Quiz</translation>
     </message>
     <message>
@@ -654,6 +654,11 @@ Das Handbuch, BRAINSPN.html, gehört zum Spiel: Kopieren Sie es in den Spielordn
     <message>
         <source>Reading %1…</source>
         <translation>%1 wird gelesen …</translation>
+    </message>
+    <message>
+        <source>The classic question bank cannot hold this set (%1), so it is saved as a Unicode bank, which holds long texts, every alphabet and two to six answers a question.</source>
+        <extracomment>%1 is what of the set the classic bank cannot hold, with its place in the file: &quot;quiz.json: results[3]: the question is 96 characters long; at most 72 fit&quot;.</extracomment>
+        <translation>Die klassische Fragenbank kann diesen Spielsatz nicht aufnehmen (%1), daher wird er als Unicode-Bank gespeichert, die lange Texte, jedes Alphabet und zwei bis sechs Antworten je Frage aufnimmt.</translation>
     </message>
 </context>
 <context>
@@ -1185,20 +1190,8 @@ zum Setzen</translation>
         <translation>eine Wahr-oder-falsch-Frage braucht die Antwort True oder False</translation>
     </message>
     <message>
-        <source>more wrong answers than fit (%1; a question takes three)</source>
-        <translation>mehr falsche Antworten, als Platz haben (%1; eine Frage nimmt drei)</translation>
-    </message>
-    <message>
-        <source>too few wrong answers (%1; a question takes three)</source>
-        <translation>zu wenige falsche Antworten (%1; eine Frage nimmt drei)</translation>
-    </message>
-    <message>
         <source>an answer is blank</source>
         <translation>eine Antwort ist leer</translation>
-    </message>
-    <message>
-        <source>a wrong answer reads T/F, the game&apos;s true/false marker</source>
-        <translation>eine falsche Antwort lautet T/F, die Marke des Spiels für Wahr-oder-falsch-Fragen</translation>
     </message>
     <message>
         <source>an exact duplicate of the question at %1</source>
@@ -1215,6 +1208,34 @@ zum Setzen</translation>
     <message>
         <source>its category already has 999 questions, the most a bank holds</source>
         <translation>ihre Kategorie hat schon 999 Fragen, so viele, wie eine Fragenbank höchstens fasst</translation>
+    </message>
+    <message>
+        <source>no wrong answers (%1; a question takes one to five)</source>
+        <translation>keine falschen Antworten (%1; eine Frage hat eine bis fünf)</translation>
+    </message>
+    <message>
+        <source>more wrong answers than a question takes (%1; a question takes one to five)</source>
+        <translation>mehr falsche Antworten, als eine Frage hat (%1; eine Frage hat eine bis fünf)</translation>
+    </message>
+    <message>
+        <source>a wrong answer reads the same as the right one</source>
+        <translation>eine falsche Antwort lautet wie die richtige</translation>
+    </message>
+    <message>
+        <source>the title &quot;%1&quot;</source>
+        <translation>der Titel „%1“</translation>
+    </message>
+    <message>
+        <source>%1 (choose another with --title)</source>
+        <translation>%1 (einen anderen mit --title wählen)</translation>
+    </message>
+    <message>
+        <source>the category name &quot;%1&quot;</source>
+        <translation>der Kategoriename „%1“</translation>
+    </message>
+    <message>
+        <source>%1 (name it with --category &quot;%2=Shorter Name&quot;)</source>
+        <translation>%1 (mit --category &quot;%2=Kürzerer Name&quot; benennen)</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1296,15 @@ zum Setzen</translation>
     <message>
         <source>%1 is %2 characters long; at most %3 fit</source>
         <translation>%1 ist %2 Zeichen lang; höchstens %3 passen</translation>
+    </message>
+    <message>
+        <source>a wrong answer reads T/F, which the classic bank takes for its true/false marker</source>
+        <translation>eine falsche Antwort lautet T/F, was die klassische Fragenbank für ihre Marke einer Wahr-oder-falsch-Frage hält</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8</source>
+        <extracomment>%1 names a text (&quot;the title&quot;, &quot;the question&quot;).</extracomment>
+        <translation>%1 ist nicht in UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1515,10 +1545,6 @@ zum Setzen</translation>
         <translation>die Datei ist leer; ihre erste Zeile muss category,question,answer,wrong1,wrong2,wrong3 sein</translation>
     </message>
     <message>
-        <source>the first row must be exactly category,question,answer,wrong1,wrong2,wrong3</source>
-        <translation>die erste Zeile muss genau category,question,answer,wrong1,wrong2,wrong3 sein</translation>
-    </message>
-    <message>
         <source>the row has %1 fields; the header has %2</source>
         <translation>die Zeile hat %1 Felder; die Kopfzeile hat %2</translation>
     </message>
@@ -1543,20 +1569,20 @@ zum Setzen</translation>
         <translation>eine Wahr-oder-falsch-Frage (ohne falsche Antworten) braucht die Antwort True oder False, nicht „%1“</translation>
     </message>
     <message>
-        <source>a question needs three wrong answers, or none for a true/false question</source>
-        <translation>eine Frage braucht drei falsche Antworten, oder keine für eine Wahr-oder-falsch-Frage</translation>
-    </message>
-    <message>
-        <source>a wrong answer cannot read T/F: the game takes it for the true/false marker</source>
-        <translation>eine falsche Antwort kann nicht T/F lauten: Das Spiel hält das für die Marke einer Wahr-oder-falsch-Frage</translation>
-    </message>
-    <message>
         <source>the same question as on line %1</source>
         <translation>dieselbe Frage wie in Zeile %1</translation>
     </message>
     <message>
         <source>category %1 has more than 999 questions, the most a bank holds</source>
         <translation>Kategorie %1 hat mehr als 999 Fragen, so viele, wie eine Fragenbank höchstens fasst</translation>
+    </message>
+    <message>
+        <source>the first row must be exactly category,question,answer,wrong1,wrong2,wrong3 (or wrong1 to wrong5, and a last column flag)</source>
+        <translation>die erste Zeile muss genau category,question,answer,wrong1,wrong2,wrong3 sein (oder wrong1 bis wrong5 und als letzte Spalte flag)</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is blank but wrong answer %2 is not; the wrong answers fill the first columns</source>
+        <translation>die falsche Antwort %1 ist leer, die falsche Antwort %2 aber nicht; die falschen Antworten füllen die ersten Spalten</translation>
     </message>
 </context>
 <context>

@@ -177,7 +177,7 @@ El texto del rótulo no se ha cambiado.</translation>
     </message>
     <message>
         <source>Welcome to %1!</source>
-        <extracomment>The banner&apos;s text until the player writes one; %1 is the set&apos;s title. The banner shows only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
+        <extracomment>The banner&apos;s text until the player writes one; %1 is the set&apos;s title. A classic set&apos;s banner shows only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
         <translation>¡Bienvenido a %1!</translation>
     </message>
     <message>
@@ -624,7 +624,7 @@ El manual, BRAINSPN.html, viene con el juego: cópielo en la carpeta del juego, 
     </message>
     <message>
         <source>Imported Quiz</source>
-        <extracomment>The title an imported quiz gets until the player names it; a set&apos;s title holds only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
+        <extracomment>The title an imported quiz gets until the player names it. A title with letters outside Windows-1252 (Western European: no ł, ą, ę, Greek or Cyrillic) makes every set imported a Unicode bank, which only this game reads; keep to those letters where the language allows.</extracomment>
         <translation>Cuestionario importado</translation>
     </message>
     <message>
@@ -654,6 +654,11 @@ El manual, BRAINSPN.html, viene con el juego: cópielo en la carpeta del juego, 
     <message>
         <source>Reading %1…</source>
         <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <source>The classic question bank cannot hold this set (%1), so it is saved as a Unicode bank, which holds long texts, every alphabet and two to six answers a question.</source>
+        <extracomment>%1 is what of the set the classic bank cannot hold, with its place in the file: &quot;quiz.json: results[3]: the question is 96 characters long; at most 72 fit&quot;.</extracomment>
+        <translation>El banco de preguntas clásico no puede contener este juego (%1), así que se guarda como banco Unicode, que admite textos largos, cualquier alfabeto y de dos a seis respuestas por pregunta.</translation>
     </message>
 </context>
 <context>
@@ -1185,20 +1190,8 @@ para apostar</translation>
         <translation>una pregunta de verdadero o falso necesita la respuesta True o False</translation>
     </message>
     <message>
-        <source>more wrong answers than fit (%1; a question takes three)</source>
-        <translation>más respuestas incorrectas de las que caben (%1; una pregunta lleva tres)</translation>
-    </message>
-    <message>
-        <source>too few wrong answers (%1; a question takes three)</source>
-        <translation>muy pocas respuestas incorrectas (%1; una pregunta lleva tres)</translation>
-    </message>
-    <message>
         <source>an answer is blank</source>
         <translation>una respuesta está en blanco</translation>
-    </message>
-    <message>
-        <source>a wrong answer reads T/F, the game&apos;s true/false marker</source>
-        <translation>una respuesta incorrecta es T/F, la marca del juego para las preguntas de verdadero o falso</translation>
     </message>
     <message>
         <source>an exact duplicate of the question at %1</source>
@@ -1215,6 +1208,34 @@ para apostar</translation>
     <message>
         <source>its category already has 999 questions, the most a bank holds</source>
         <translation>su categoría ya tiene 999 preguntas, lo máximo que cabe en un banco</translation>
+    </message>
+    <message>
+        <source>no wrong answers (%1; a question takes one to five)</source>
+        <translation>ninguna respuesta incorrecta (%1; una pregunta lleva de una a cinco)</translation>
+    </message>
+    <message>
+        <source>more wrong answers than a question takes (%1; a question takes one to five)</source>
+        <translation>más respuestas incorrectas de las que lleva una pregunta (%1; una pregunta lleva de una a cinco)</translation>
+    </message>
+    <message>
+        <source>a wrong answer reads the same as the right one</source>
+        <translation>una respuesta incorrecta dice lo mismo que la correcta</translation>
+    </message>
+    <message>
+        <source>the title &quot;%1&quot;</source>
+        <translation>el título «%1»</translation>
+    </message>
+    <message>
+        <source>%1 (choose another with --title)</source>
+        <translation>%1 (elija otro con --title)</translation>
+    </message>
+    <message>
+        <source>the category name &quot;%1&quot;</source>
+        <translation>el nombre de categoría «%1»</translation>
+    </message>
+    <message>
+        <source>%1 (name it with --category &quot;%2=Shorter Name&quot;)</source>
+        <translation>%1 (póngale otro nombre con --category &quot;%2=Nombre más corto&quot;)</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1296,15 @@ para apostar</translation>
     <message>
         <source>%1 is %2 characters long; at most %3 fit</source>
         <translation>%1 tiene %2 caracteres; caben %3 como máximo</translation>
+    </message>
+    <message>
+        <source>a wrong answer reads T/F, which the classic bank takes for its true/false marker</source>
+        <translation>una respuesta incorrecta es T/F, que el banco clásico toma por su marca de verdadero o falso</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8</source>
+        <extracomment>%1 names a text (&quot;the title&quot;, &quot;the question&quot;).</extracomment>
+        <translation>%1 no está en UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1515,10 +1545,6 @@ para apostar</translation>
         <translation>el archivo está vacío; su primera fila debe ser category,question,answer,wrong1,wrong2,wrong3</translation>
     </message>
     <message>
-        <source>the first row must be exactly category,question,answer,wrong1,wrong2,wrong3</source>
-        <translation>la primera fila debe ser exactamente category,question,answer,wrong1,wrong2,wrong3</translation>
-    </message>
-    <message>
         <source>the row has %1 fields; the header has %2</source>
         <translation>la fila tiene %1 campos; la cabecera tiene %2</translation>
     </message>
@@ -1543,20 +1569,20 @@ para apostar</translation>
         <translation>una pregunta de verdadero o falso (sin respuestas incorrectas) necesita la respuesta True o False, no «%1»</translation>
     </message>
     <message>
-        <source>a question needs three wrong answers, or none for a true/false question</source>
-        <translation>una pregunta necesita tres respuestas incorrectas, o ninguna si es de verdadero o falso</translation>
-    </message>
-    <message>
-        <source>a wrong answer cannot read T/F: the game takes it for the true/false marker</source>
-        <translation>una respuesta incorrecta no puede ser T/F: el juego la toma por la marca de verdadero o falso</translation>
-    </message>
-    <message>
         <source>the same question as on line %1</source>
         <translation>la misma pregunta que en la línea %1</translation>
     </message>
     <message>
         <source>category %1 has more than 999 questions, the most a bank holds</source>
         <translation>la categoría %1 tiene más de 999 preguntas, lo máximo que cabe en un banco</translation>
+    </message>
+    <message>
+        <source>the first row must be exactly category,question,answer,wrong1,wrong2,wrong3 (or wrong1 to wrong5, and a last column flag)</source>
+        <translation>la primera fila debe ser exactamente category,question,answer,wrong1,wrong2,wrong3 (o de wrong1 a wrong5, y una última columna flag)</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is blank but wrong answer %2 is not; the wrong answers fill the first columns</source>
+        <translation>la respuesta incorrecta %1 está en blanco pero la %2 no; las respuestas incorrectas ocupan las primeras columnas</translation>
     </message>
 </context>
 <context>

@@ -177,7 +177,7 @@ Le texte du bandeau n’a pas été modifié.</translation>
     </message>
     <message>
         <source>Welcome to %1!</source>
-        <extracomment>The banner&apos;s text until the player writes one; %1 is the set&apos;s title. The banner shows only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
+        <extracomment>The banner&apos;s text until the player writes one; %1 is the set&apos;s title. A classic set&apos;s banner shows only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
         <translation>Bienvenue dans %1&#xa0;!</translation>
     </message>
     <message>
@@ -624,7 +624,7 @@ Le manuel, BRAINSPN.html, est fourni avec le jeu&#xa0;: copiez-le dans le dossie
     </message>
     <message>
         <source>Imported Quiz</source>
-        <extracomment>The title an imported quiz gets until the player names it; a set&apos;s title holds only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
+        <extracomment>The title an imported quiz gets until the player names it. A title with letters outside Windows-1252 (Western European: no ł, ą, ę, Greek or Cyrillic) makes every set imported a Unicode bank, which only this game reads; keep to those letters where the language allows.</extracomment>
         <translation>Quiz importé</translation>
     </message>
     <message>
@@ -654,6 +654,11 @@ Le manuel, BRAINSPN.html, est fourni avec le jeu&#xa0;: copiez-le dans le dossie
     <message>
         <source>Reading %1…</source>
         <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>The classic question bank cannot hold this set (%1), so it is saved as a Unicode bank, which holds long texts, every alphabet and two to six answers a question.</source>
+        <extracomment>%1 is what of the set the classic bank cannot hold, with its place in the file: &quot;quiz.json: results[3]: the question is 96 characters long; at most 72 fit&quot;.</extracomment>
+        <translation>La banque de questions classique ne peut pas contenir ce jeu (%1)&#xa0;; il est donc enregistré comme banque Unicode, qui accepte les textes longs, tous les alphabets et de deux à six réponses par question.</translation>
     </message>
 </context>
 <context>
@@ -1185,20 +1190,8 @@ pour miser</translation>
         <translation>une question vrai ou faux demande la réponse True ou False</translation>
     </message>
     <message>
-        <source>more wrong answers than fit (%1; a question takes three)</source>
-        <translation>plus de mauvaises réponses qu’il n’en tient (%1&#xa0;; une question en prend trois)</translation>
-    </message>
-    <message>
-        <source>too few wrong answers (%1; a question takes three)</source>
-        <translation>trop peu de mauvaises réponses (%1&#xa0;; une question en prend trois)</translation>
-    </message>
-    <message>
         <source>an answer is blank</source>
         <translation>une réponse est vide</translation>
-    </message>
-    <message>
-        <source>a wrong answer reads T/F, the game&apos;s true/false marker</source>
-        <translation>une mauvaise réponse vaut T/F, la marque du jeu pour les questions vrai ou faux</translation>
     </message>
     <message>
         <source>an exact duplicate of the question at %1</source>
@@ -1215,6 +1208,34 @@ pour miser</translation>
     <message>
         <source>its category already has 999 questions, the most a bank holds</source>
         <translation>sa catégorie a déjà 999 questions, le maximum d’une banque</translation>
+    </message>
+    <message>
+        <source>no wrong answers (%1; a question takes one to five)</source>
+        <translation>aucune mauvaise réponse (%1&#xa0;; une question en prend une à cinq)</translation>
+    </message>
+    <message>
+        <source>more wrong answers than a question takes (%1; a question takes one to five)</source>
+        <translation>plus de mauvaises réponses qu’une question n’en prend (%1&#xa0;; une question en prend une à cinq)</translation>
+    </message>
+    <message>
+        <source>a wrong answer reads the same as the right one</source>
+        <translation>une mauvaise réponse est identique à la bonne</translation>
+    </message>
+    <message>
+        <source>the title &quot;%1&quot;</source>
+        <translation>le titre «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 (choose another with --title)</source>
+        <translation>%1 (choisissez-en un autre avec --title)</translation>
+    </message>
+    <message>
+        <source>the category name &quot;%1&quot;</source>
+        <translation>le nom de catégorie «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 (name it with --category &quot;%2=Shorter Name&quot;)</source>
+        <translation>%1 (renommez-la avec --category &quot;%2=Nom plus court&quot;)</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1296,15 @@ pour miser</translation>
     <message>
         <source>%1 is %2 characters long; at most %3 fit</source>
         <translation>%1 fait %2 caractères&#xa0;; %3 au plus y tiennent</translation>
+    </message>
+    <message>
+        <source>a wrong answer reads T/F, which the classic bank takes for its true/false marker</source>
+        <translation>une mauvaise réponse vaut T/F, que la banque classique prend pour sa marque des questions vrai ou faux</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8</source>
+        <extracomment>%1 names a text (&quot;the title&quot;, &quot;the question&quot;).</extracomment>
+        <translation>%1 n’est pas en UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1515,10 +1545,6 @@ pour miser</translation>
         <translation>le fichier est vide&#xa0;; sa première ligne doit être category,question,answer,wrong1,wrong2,wrong3</translation>
     </message>
     <message>
-        <source>the first row must be exactly category,question,answer,wrong1,wrong2,wrong3</source>
-        <translation>la première ligne doit être exactement category,question,answer,wrong1,wrong2,wrong3</translation>
-    </message>
-    <message>
         <source>the row has %1 fields; the header has %2</source>
         <translation>la ligne a %1 champs&#xa0;; l’en-tête en a %2</translation>
     </message>
@@ -1543,20 +1569,20 @@ pour miser</translation>
         <translation>une question vrai ou faux (sans mauvaises réponses) demande la réponse True ou False, non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>a question needs three wrong answers, or none for a true/false question</source>
-        <translation>une question demande trois mauvaises réponses, ou aucune pour une question vrai ou faux</translation>
-    </message>
-    <message>
-        <source>a wrong answer cannot read T/F: the game takes it for the true/false marker</source>
-        <translation>une mauvaise réponse ne peut pas valoir T/F&#xa0;: le jeu la prend pour la marque des questions vrai ou faux</translation>
-    </message>
-    <message>
         <source>the same question as on line %1</source>
         <translation>la même question qu’à la ligne %1</translation>
     </message>
     <message>
         <source>category %1 has more than 999 questions, the most a bank holds</source>
         <translation>la catégorie %1 a plus de 999 questions, le maximum d’une banque</translation>
+    </message>
+    <message>
+        <source>the first row must be exactly category,question,answer,wrong1,wrong2,wrong3 (or wrong1 to wrong5, and a last column flag)</source>
+        <translation>la première ligne doit être exactement category,question,answer,wrong1,wrong2,wrong3 (ou wrong1 à wrong5, et une dernière colonne flag)</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is blank but wrong answer %2 is not; the wrong answers fill the first columns</source>
+        <translation>la mauvaise réponse %1 est vide mais pas la mauvaise réponse %2&#xa0;; les mauvaises réponses remplissent les premières colonnes</translation>
     </message>
 </context>
 <context>

@@ -177,7 +177,7 @@ Il testo della scritta non è stato cambiato.</translation>
     </message>
     <message>
         <source>Welcome to %1!</source>
-        <extracomment>The banner&apos;s text until the player writes one; %1 is the set&apos;s title. The banner shows only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
+        <extracomment>The banner&apos;s text until the player writes one; %1 is the set&apos;s title. A classic set&apos;s banner shows only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
         <translation>Benvenuti a %1!</translation>
     </message>
     <message>
@@ -624,7 +624,7 @@ Il manuale, BRAINSPN.html, è fornito con il gioco: copialo nella cartella del g
     </message>
     <message>
         <source>Imported Quiz</source>
-        <extracomment>The title an imported quiz gets until the player names it; a set&apos;s title holds only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
+        <extracomment>The title an imported quiz gets until the player names it. A title with letters outside Windows-1252 (Western European: no ł, ą, ę, Greek or Cyrillic) makes every set imported a Unicode bank, which only this game reads; keep to those letters where the language allows.</extracomment>
         <translation>Quiz importato</translation>
     </message>
     <message>
@@ -654,6 +654,11 @@ Il manuale, BRAINSPN.html, è fornito con il gioco: copialo nella cartella del g
     <message>
         <source>Reading %1…</source>
         <translation>Lettura di %1…</translation>
+    </message>
+    <message>
+        <source>The classic question bank cannot hold this set (%1), so it is saved as a Unicode bank, which holds long texts, every alphabet and two to six answers a question.</source>
+        <extracomment>%1 is what of the set the classic bank cannot hold, with its place in the file: &quot;quiz.json: results[3]: the question is 96 characters long; at most 72 fit&quot;.</extracomment>
+        <translation>La banca di domande classica non può contenere questo set (%1), quindi viene salvato come banca Unicode, che accetta testi lunghi, ogni alfabeto e da due a sei risposte per domanda.</translation>
     </message>
 </context>
 <context>
@@ -1185,20 +1190,8 @@ puntare</translation>
         <translation>una domanda vero o falso richiede la risposta True o False</translation>
     </message>
     <message>
-        <source>more wrong answers than fit (%1; a question takes three)</source>
-        <translation>più risposte sbagliate di quante ne entrino (%1; una domanda ne prende tre)</translation>
-    </message>
-    <message>
-        <source>too few wrong answers (%1; a question takes three)</source>
-        <translation>troppo poche risposte sbagliate (%1; una domanda ne prende tre)</translation>
-    </message>
-    <message>
         <source>an answer is blank</source>
         <translation>una risposta è vuota</translation>
-    </message>
-    <message>
-        <source>a wrong answer reads T/F, the game&apos;s true/false marker</source>
-        <translation>una risposta sbagliata è T/F, il segno del gioco per le domande vero o falso</translation>
     </message>
     <message>
         <source>an exact duplicate of the question at %1</source>
@@ -1215,6 +1208,34 @@ puntare</translation>
     <message>
         <source>its category already has 999 questions, the most a bank holds</source>
         <translation>la sua categoria ha già 999 domande, il massimo di una banca</translation>
+    </message>
+    <message>
+        <source>no wrong answers (%1; a question takes one to five)</source>
+        <translation>nessuna risposta sbagliata (%1; una domanda ne ha da una a cinque)</translation>
+    </message>
+    <message>
+        <source>more wrong answers than a question takes (%1; a question takes one to five)</source>
+        <translation>più risposte sbagliate di quante ne abbia una domanda (%1; una domanda ne ha da una a cinque)</translation>
+    </message>
+    <message>
+        <source>a wrong answer reads the same as the right one</source>
+        <translation>una risposta sbagliata è uguale a quella giusta</translation>
+    </message>
+    <message>
+        <source>the title &quot;%1&quot;</source>
+        <translation>il titolo «%1»</translation>
+    </message>
+    <message>
+        <source>%1 (choose another with --title)</source>
+        <translation>%1 (scegline un altro con --title)</translation>
+    </message>
+    <message>
+        <source>the category name &quot;%1&quot;</source>
+        <translation>il nome di categoria «%1»</translation>
+    </message>
+    <message>
+        <source>%1 (name it with --category &quot;%2=Shorter Name&quot;)</source>
+        <translation>%1 (rinominala con --category &quot;%2=Nome più corto&quot;)</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1296,15 @@ puntare</translation>
     <message>
         <source>%1 is %2 characters long; at most %3 fit</source>
         <translation>%1 è lungo %2 caratteri; ne entrano al massimo %3</translation>
+    </message>
+    <message>
+        <source>a wrong answer reads T/F, which the classic bank takes for its true/false marker</source>
+        <translation>una risposta sbagliata è T/F, che la banca classica prende per il suo segno del vero o falso</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8</source>
+        <extracomment>%1 names a text (&quot;the title&quot;, &quot;the question&quot;).</extracomment>
+        <translation>%1 non è in UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1515,10 +1545,6 @@ puntare</translation>
         <translation>il file è vuoto; la sua prima riga deve essere category,question,answer,wrong1,wrong2,wrong3</translation>
     </message>
     <message>
-        <source>the first row must be exactly category,question,answer,wrong1,wrong2,wrong3</source>
-        <translation>la prima riga deve essere esattamente category,question,answer,wrong1,wrong2,wrong3</translation>
-    </message>
-    <message>
         <source>the row has %1 fields; the header has %2</source>
         <translation>la riga ha %1 campi; l&apos;intestazione ne ha %2</translation>
     </message>
@@ -1543,20 +1569,20 @@ puntare</translation>
         <translation>una domanda vero o falso (senza risposte sbagliate) richiede la risposta True o False, non «%1»</translation>
     </message>
     <message>
-        <source>a question needs three wrong answers, or none for a true/false question</source>
-        <translation>una domanda richiede tre risposte sbagliate, o nessuna se è vero o falso</translation>
-    </message>
-    <message>
-        <source>a wrong answer cannot read T/F: the game takes it for the true/false marker</source>
-        <translation>una risposta sbagliata non può essere T/F: il gioco la prende per il segno del vero o falso</translation>
-    </message>
-    <message>
         <source>the same question as on line %1</source>
         <translation>la stessa domanda della riga %1</translation>
     </message>
     <message>
         <source>category %1 has more than 999 questions, the most a bank holds</source>
         <translation>la categoria %1 ha più di 999 domande, il massimo di una banca</translation>
+    </message>
+    <message>
+        <source>the first row must be exactly category,question,answer,wrong1,wrong2,wrong3 (or wrong1 to wrong5, and a last column flag)</source>
+        <translation>la prima riga deve essere esattamente category,question,answer,wrong1,wrong2,wrong3 (o da wrong1 a wrong5, e un&apos;ultima colonna flag)</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is blank but wrong answer %2 is not; the wrong answers fill the first columns</source>
+        <translation>la risposta sbagliata %1 è vuota ma la %2 no; le risposte sbagliate occupano le prime colonne</translation>
     </message>
 </context>
 <context>

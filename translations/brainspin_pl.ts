@@ -179,7 +179,7 @@ Tekst napisu nie został zmieniony.</translation>
     </message>
     <message>
         <source>Welcome to %1!</source>
-        <extracomment>The banner&apos;s text until the player writes one; %1 is the set&apos;s title. The banner shows only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
+        <extracomment>The banner&apos;s text until the player writes one; %1 is the set&apos;s title. A classic set&apos;s banner shows only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
         <translation>Witamy w grze %1!</translation>
     </message>
     <message>
@@ -628,7 +628,7 @@ Podręcznik, BRAINSPN.html, jest dołączony do gry: skopiuj go do katalogu gry 
     </message>
     <message>
         <source>Imported Quiz</source>
-        <extracomment>The title an imported quiz gets until the player names it; a set&apos;s title holds only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
+        <extracomment>The title an imported quiz gets until the player names it. A title with letters outside Windows-1252 (Western European: no ł, ą, ę, Greek or Cyrillic) makes every set imported a Unicode bank, which only this game reads; keep to those letters where the language allows.</extracomment>
         <translation>Zaimportowany quiz</translation>
     </message>
     <message>
@@ -658,6 +658,11 @@ Podręcznik, BRAINSPN.html, jest dołączony do gry: skopiuj go do katalogu gry 
     <message>
         <source>Reading %1…</source>
         <translation>Wczytywanie %1…</translation>
+    </message>
+    <message>
+        <source>The classic question bank cannot hold this set (%1), so it is saved as a Unicode bank, which holds long texts, every alphabet and two to six answers a question.</source>
+        <extracomment>%1 is what of the set the classic bank cannot hold, with its place in the file: &quot;quiz.json: results[3]: the question is 96 characters long; at most 72 fit&quot;.</extracomment>
+        <translation>Klasyczny bank pytań nie pomieści tego zestawu (%1), więc zostanie zapisany jako bank Unicode, który mieści długie teksty, każdy alfabet i od dwóch do sześciu odpowiedzi na pytanie.</translation>
     </message>
 </context>
 <context>
@@ -1189,20 +1194,8 @@ aby postawić</translation>
         <translation>pytanie prawda/fałsz wymaga odpowiedzi True lub False</translation>
     </message>
     <message>
-        <source>more wrong answers than fit (%1; a question takes three)</source>
-        <translation>więcej błędnych odpowiedzi, niż się mieści (%1; pytanie ma trzy)</translation>
-    </message>
-    <message>
-        <source>too few wrong answers (%1; a question takes three)</source>
-        <translation>za mało błędnych odpowiedzi (%1; pytanie ma trzy)</translation>
-    </message>
-    <message>
         <source>an answer is blank</source>
         <translation>odpowiedź jest pusta</translation>
-    </message>
-    <message>
-        <source>a wrong answer reads T/F, the game&apos;s true/false marker</source>
-        <translation>błędna odpowiedź to T/F, znacznik gry dla pytań prawda/fałsz</translation>
     </message>
     <message>
         <source>an exact duplicate of the question at %1</source>
@@ -1219,6 +1212,34 @@ aby postawić</translation>
     <message>
         <source>its category already has 999 questions, the most a bank holds</source>
         <translation>jego kategoria ma już 999 pytań, najwięcej, ile mieści bank</translation>
+    </message>
+    <message>
+        <source>no wrong answers (%1; a question takes one to five)</source>
+        <translation>brak błędnych odpowiedzi (%1; pytanie ma od jednej do pięciu)</translation>
+    </message>
+    <message>
+        <source>more wrong answers than a question takes (%1; a question takes one to five)</source>
+        <translation>więcej błędnych odpowiedzi, niż mieści pytanie (%1; pytanie ma od jednej do pięciu)</translation>
+    </message>
+    <message>
+        <source>a wrong answer reads the same as the right one</source>
+        <translation>błędna odpowiedź brzmi tak samo jak poprawna</translation>
+    </message>
+    <message>
+        <source>the title &quot;%1&quot;</source>
+        <translation>tytuł „%1”</translation>
+    </message>
+    <message>
+        <source>%1 (choose another with --title)</source>
+        <translation>%1 (wybierz inny za pomocą --title)</translation>
+    </message>
+    <message>
+        <source>the category name &quot;%1&quot;</source>
+        <translation>nazwa kategorii „%1”</translation>
+    </message>
+    <message>
+        <source>%1 (name it with --category &quot;%2=Shorter Name&quot;)</source>
+        <translation>%1 (nadaj nazwę za pomocą --category &quot;%2=Krótsza nazwa&quot;)</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1300,15 @@ aby postawić</translation>
     <message>
         <source>%1 is %2 characters long; at most %3 fit</source>
         <translation>%1: za dużo znaków (%2, a mieści się najwyżej %3)</translation>
+    </message>
+    <message>
+        <source>a wrong answer reads T/F, which the classic bank takes for its true/false marker</source>
+        <translation>błędna odpowiedź brzmi T/F, co klasyczny bank bierze za swój znacznik pytania prawda/fałsz</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8</source>
+        <extracomment>%1 names a text (&quot;the title&quot;, &quot;the question&quot;).</extracomment>
+        <translation>%1 nie jest w UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1519,10 +1549,6 @@ aby postawić</translation>
         <translation>plik jest pusty; jego pierwszy wiersz musi brzmieć category,question,answer,wrong1,wrong2,wrong3</translation>
     </message>
     <message>
-        <source>the first row must be exactly category,question,answer,wrong1,wrong2,wrong3</source>
-        <translation>pierwszy wiersz musi brzmieć dokładnie category,question,answer,wrong1,wrong2,wrong3</translation>
-    </message>
-    <message>
         <source>the row has %1 fields; the header has %2</source>
         <translation>wiersz ma pól: %1; nagłówek ma: %2</translation>
     </message>
@@ -1547,20 +1573,20 @@ aby postawić</translation>
         <translation>pytanie prawda/fałsz (bez błędnych odpowiedzi) wymaga odpowiedzi True lub False, a nie „%1”</translation>
     </message>
     <message>
-        <source>a question needs three wrong answers, or none for a true/false question</source>
-        <translation>pytanie wymaga trzech błędnych odpowiedzi albo żadnej, jeśli jest typu prawda/fałsz</translation>
-    </message>
-    <message>
-        <source>a wrong answer cannot read T/F: the game takes it for the true/false marker</source>
-        <translation>błędna odpowiedź nie może brzmieć T/F: gra bierze to za znacznik pytania prawda/fałsz</translation>
-    </message>
-    <message>
         <source>the same question as on line %1</source>
         <translation>to samo pytanie co w wierszu %1</translation>
     </message>
     <message>
         <source>category %1 has more than 999 questions, the most a bank holds</source>
         <translation>kategoria %1 ma więcej niż 999 pytań, najwięcej, ile mieści bank</translation>
+    </message>
+    <message>
+        <source>the first row must be exactly category,question,answer,wrong1,wrong2,wrong3 (or wrong1 to wrong5, and a last column flag)</source>
+        <translation>pierwszy wiersz musi brzmieć dokładnie category,question,answer,wrong1,wrong2,wrong3 (lub od wrong1 do wrong5, z ostatnią kolumną flag)</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is blank but wrong answer %2 is not; the wrong answers fill the first columns</source>
+        <translation>błędna odpowiedź %1 jest pusta, a błędna odpowiedź %2 nie; błędne odpowiedzi wypełniają pierwsze kolumny</translation>
     </message>
 </context>
 <context>

@@ -177,7 +177,7 @@ O texto do letreiro não foi alterado.</translation>
     </message>
     <message>
         <source>Welcome to %1!</source>
-        <extracomment>The banner&apos;s text until the player writes one; %1 is the set&apos;s title. The banner shows only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
+        <extracomment>The banner&apos;s text until the player writes one; %1 is the set&apos;s title. A classic set&apos;s banner shows only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
         <translation>Bem-vindo ao %1!</translation>
     </message>
     <message>
@@ -624,7 +624,7 @@ O manual, BRAINSPN.html, vem com o jogo: copie-o para a pasta do jogo, ou compil
     </message>
     <message>
         <source>Imported Quiz</source>
-        <extracomment>The title an imported quiz gets until the player names it; a set&apos;s title holds only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
+        <extracomment>The title an imported quiz gets until the player names it. A title with letters outside Windows-1252 (Western European: no ł, ą, ę, Greek or Cyrillic) makes every set imported a Unicode bank, which only this game reads; keep to those letters where the language allows.</extracomment>
         <translation>Quiz importado</translation>
     </message>
     <message>
@@ -654,6 +654,11 @@ O manual, BRAINSPN.html, vem com o jogo: copie-o para a pasta do jogo, ou compil
     <message>
         <source>Reading %1…</source>
         <translation>Lendo %1…</translation>
+    </message>
+    <message>
+        <source>The classic question bank cannot hold this set (%1), so it is saved as a Unicode bank, which holds long texts, every alphabet and two to six answers a question.</source>
+        <extracomment>%1 is what of the set the classic bank cannot hold, with its place in the file: &quot;quiz.json: results[3]: the question is 96 characters long; at most 72 fit&quot;.</extracomment>
+        <translation>O banco de perguntas clássico não comporta este conjunto (%1), então ele é salvo como banco Unicode, que aceita textos longos, qualquer alfabeto e de duas a seis respostas por pergunta.</translation>
     </message>
 </context>
 <context>
@@ -1185,20 +1190,8 @@ para apostar</translation>
         <translation>uma pergunta de verdadeiro ou falso precisa da resposta True ou False</translation>
     </message>
     <message>
-        <source>more wrong answers than fit (%1; a question takes three)</source>
-        <translation>mais respostas erradas do que cabem (%1; uma pergunta leva três)</translation>
-    </message>
-    <message>
-        <source>too few wrong answers (%1; a question takes three)</source>
-        <translation>respostas erradas de menos (%1; uma pergunta leva três)</translation>
-    </message>
-    <message>
         <source>an answer is blank</source>
         <translation>uma resposta está em branco</translation>
-    </message>
-    <message>
-        <source>a wrong answer reads T/F, the game&apos;s true/false marker</source>
-        <translation>uma resposta errada é T/F, a marca do jogo para perguntas de verdadeiro ou falso</translation>
     </message>
     <message>
         <source>an exact duplicate of the question at %1</source>
@@ -1215,6 +1208,34 @@ para apostar</translation>
     <message>
         <source>its category already has 999 questions, the most a bank holds</source>
         <translation>a categoria dela já tem 999 perguntas, o máximo que cabe num banco</translation>
+    </message>
+    <message>
+        <source>no wrong answers (%1; a question takes one to five)</source>
+        <translation>nenhuma resposta errada (%1; uma pergunta leva de uma a cinco)</translation>
+    </message>
+    <message>
+        <source>more wrong answers than a question takes (%1; a question takes one to five)</source>
+        <translation>mais respostas erradas do que uma pergunta leva (%1; uma pergunta leva de uma a cinco)</translation>
+    </message>
+    <message>
+        <source>a wrong answer reads the same as the right one</source>
+        <translation>uma resposta errada é igual à certa</translation>
+    </message>
+    <message>
+        <source>the title &quot;%1&quot;</source>
+        <translation>o título “%1”</translation>
+    </message>
+    <message>
+        <source>%1 (choose another with --title)</source>
+        <translation>%1 (escolha outro com --title)</translation>
+    </message>
+    <message>
+        <source>the category name &quot;%1&quot;</source>
+        <translation>o nome de categoria “%1”</translation>
+    </message>
+    <message>
+        <source>%1 (name it with --category &quot;%2=Shorter Name&quot;)</source>
+        <translation>%1 (dê outro nome com --category &quot;%2=Nome mais curto&quot;)</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1296,15 @@ para apostar</translation>
     <message>
         <source>%1 is %2 characters long; at most %3 fit</source>
         <translation>%1 tem %2 caracteres; cabem no máximo %3</translation>
+    </message>
+    <message>
+        <source>a wrong answer reads T/F, which the classic bank takes for its true/false marker</source>
+        <translation>uma resposta errada é T/F, que o banco clássico toma por sua marca de verdadeiro ou falso</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8</source>
+        <extracomment>%1 names a text (&quot;the title&quot;, &quot;the question&quot;).</extracomment>
+        <translation>%1 não está em UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1515,10 +1545,6 @@ para apostar</translation>
         <translation>o arquivo está vazio; a primeira linha dele deve ser category,question,answer,wrong1,wrong2,wrong3</translation>
     </message>
     <message>
-        <source>the first row must be exactly category,question,answer,wrong1,wrong2,wrong3</source>
-        <translation>a primeira linha deve ser exatamente category,question,answer,wrong1,wrong2,wrong3</translation>
-    </message>
-    <message>
         <source>the row has %1 fields; the header has %2</source>
         <translation>a linha tem %1 campos; o cabeçalho tem %2</translation>
     </message>
@@ -1543,20 +1569,20 @@ para apostar</translation>
         <translation>uma pergunta de verdadeiro ou falso (sem respostas erradas) precisa da resposta True ou False, não “%1”</translation>
     </message>
     <message>
-        <source>a question needs three wrong answers, or none for a true/false question</source>
-        <translation>uma pergunta precisa de três respostas erradas, ou nenhuma se for de verdadeiro ou falso</translation>
-    </message>
-    <message>
-        <source>a wrong answer cannot read T/F: the game takes it for the true/false marker</source>
-        <translation>uma resposta errada não pode ser T/F: o jogo a toma pela marca de verdadeiro ou falso</translation>
-    </message>
-    <message>
         <source>the same question as on line %1</source>
         <translation>a mesma pergunta da linha %1</translation>
     </message>
     <message>
         <source>category %1 has more than 999 questions, the most a bank holds</source>
         <translation>a categoria %1 tem mais de 999 perguntas, o máximo que cabe num banco</translation>
+    </message>
+    <message>
+        <source>the first row must be exactly category,question,answer,wrong1,wrong2,wrong3 (or wrong1 to wrong5, and a last column flag)</source>
+        <translation>a primeira linha deve ser exatamente category,question,answer,wrong1,wrong2,wrong3 (ou de wrong1 a wrong5, e uma última coluna flag)</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 is blank but wrong answer %2 is not; the wrong answers fill the first columns</source>
+        <translation>a resposta errada %1 está em branco, mas a %2 não; as respostas erradas ocupam as primeiras colunas</translation>
     </message>
 </context>
 <context>
