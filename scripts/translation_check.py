@@ -24,8 +24,9 @@ import xml.etree.ElementTree as ElementTree
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PLACEHOLDER = re.compile(r"%L?(?:[1-9]|n)")
-# An "&" that marks the next character as the accelerator; "&&" is an ampersand.
-ACCELERATOR = re.compile(r"(?<!&)&(?!&)(?=\S)")
+# An "&" that marks the next letter or digit (or the placeholder that gives it) as the accelerator;
+# "&&" is an ampersand, and so is an "&" before a space or a quotation mark.
+ACCELERATOR = re.compile(r"(?<!&)&(?!&)(?=[^\W_]|%)")
 
 
 def placeholders(text):
@@ -67,7 +68,9 @@ def faults_of(ts):
                 given = [p for p in placeholders(form) if not (numerus and p == "%n")]
                 if given != wanted:
                     found.append(f"{where}: {form!r} has {given}, the English {wanted}")
-                if accelerators(form) != min(accelerators(source), 1):
+                # A caption marks one key; a message that writes "&" itself ("&amp;") marks as many
+                # as its English does.
+                if accelerators(form) != accelerators(source):
                     found.append(f"{where}: {form!r} marks {accelerators(form)} accelerators, the English "
                                  f"{accelerators(source)}")
             if numerus and not any("%n" in form or "%Ln" in form for form in forms):

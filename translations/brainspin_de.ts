@@ -39,6 +39,33 @@
     </message>
 </context>
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>the question has no ANSWER line</source>
+        <translation>die Frage hat keine ANSWER-Zeile</translation>
+    </message>
+    <message>
+        <source>its option %1 comes where %2 belongs</source>
+        <translation>ihre Option %1 steht an der Stelle von %2</translation>
+    </message>
+    <message>
+        <source>line %1 is neither an option (&quot;A. ...&quot;) nor the ANSWER line</source>
+        <translation>Zeile %1 ist weder eine Option („A. ...“) noch die ANSWER-Zeile</translation>
+    </message>
+    <message>
+        <source>the question has no options before its ANSWER line</source>
+        <translation>die Frage hat vor ihrer ANSWER-Zeile keine Optionen</translation>
+    </message>
+    <message>
+        <source>its ANSWER line names no option of the question</source>
+        <translation>ihre ANSWER-Zeile nennt keine Option der Frage</translation>
+    </message>
+    <message>
+        <source>%1: no question in it</source>
+        <translation>%1: enthält keine Frage</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message>
         <source>Wild</source>
@@ -80,12 +107,10 @@
         <translation>%1 Credits gewonnen. %2</translation>
     </message>
     <message>
-        <source>a question for %1 credits</source>
-        <translation>eine Frage um %1 Credits</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
-        <extracomment>What a spin shows and what it does: %1 the symbols on the pay line, %2 the result.</extracomment>
+        <extracomment>A readout of the machine for a screen reader: its name, then what it shows (&quot;Credits: 500.00&quot;).
+----------
+What a spin shows and what it does: %1 the symbols on the pay line, %2 the result.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -99,6 +124,26 @@
     <message>
         <source>Wrong. You didn&apos;t win %1 credits. %2</source>
         <translation>Falsch. Die %1 Credits sind verloren. %2</translation>
+    </message>
+    <message>
+        <source>Credits %1, wager %2, bonus pool %3, spins %4. %5</source>
+        <extracomment>The figures key: credits, wager and bonus pool as the counters show them, the spins so far, then the collection (&quot;Collected: History; 5 to go&quot;).</extracomment>
+        <translation>Guthaben %1, Einsatz %2, Bonustopf %3, Spins %4. %5</translation>
+    </message>
+    <message>
+        <source>a question on %1 for %2 credits</source>
+        <extracomment>%1 is the question&apos;s category, %2 the credits it is for.</extracomment>
+        <translation>eine Frage zu %1 um %2 Credits</translation>
+    </message>
+    <message>
+        <source>Borrowed %1 credits. %2</source>
+        <extracomment>%1 is the amount borrowed, %2 the balance (&quot;Credits 552.00&quot;).</extracomment>
+        <translation>%1 Credits geliehen. %2</translation>
+    </message>
+    <message>
+        <source>Game loaded. %1</source>
+        <extracomment>%1 is the loaded game&apos;s figures, as the figures key says them.</extracomment>
+        <translation>Spiel geladen. %1</translation>
     </message>
 </context>
 <context>
@@ -751,10 +796,6 @@ Das Handbuch, BRAINSPN.html, gehört zum Spiel: Kopieren Sie es in den Spielordn
 <context>
     <name>Machine</name>
     <message>
-        <source>The last result</source>
-        <translation>Das letzte Ergebnis</translation>
-    </message>
-    <message>
         <source>Spin</source>
         <extracomment>The lever&apos;s button as a screen reader names it: the verb.</extracomment>
         <translation>Drehen</translation>
@@ -951,12 +992,8 @@ zum Setzen</translation>
         <translation>&amp;Kontoauszug</translation>
     </message>
     <message>
-        <source>Auto Play</source>
-        <extracomment>Auto Spin spins again and again until a spin wins.</extracomment>
-        <translation>Automatik</translation>
-    </message>
-    <message>
         <source>&amp;Auto Spin</source>
+        <extracomment>Auto Spin spins again and again until a spin wins.</extracomment>
         <translation>&amp;Automatisch drehen</translation>
     </message>
     <message>
@@ -1066,6 +1103,62 @@ zum Setzen</translation>
         <source>&amp;Quiet</source>
         <translation>L&amp;eise</translation>
     </message>
+    <message>
+        <source>&amp;Auto Play</source>
+        <extracomment>The menu of playing without a hand on the lever; its one item is Auto Spin.</extracomment>
+        <translation>&amp;Automatik</translation>
+    </message>
+</context>
+<context>
+    <name>MoodleXml</name>
+    <message>
+        <source>an embedded-answers (Cloze) question, which the game cannot ask</source>
+        <translation>eine Lückentextfrage mit eingebetteten Antworten (Cloze), die das Spiel nicht stellen kann</translation>
+    </message>
+    <message>
+        <source>a calculated question, which the game cannot ask</source>
+        <translation>eine berechnete Frage, die das Spiel nicht stellen kann</translation>
+    </message>
+    <message>
+        <source>a drag-and-drop question, which the game cannot ask</source>
+        <translation>eine Drag-and-Drop-Frage, die das Spiel nicht stellen kann</translation>
+    </message>
+    <message>
+        <source>a select-missing-words question, which the game cannot ask</source>
+        <translation>eine Frage zur Auswahl fehlender Wörter, die das Spiel nicht stellen kann</translation>
+    </message>
+    <message>
+        <source>a random short-answer matching question, which the game cannot ask</source>
+        <translation>eine zufällige Zuordnungsfrage mit Kurzantworten, die das Spiel nicht stellen kann</translation>
+    </message>
+    <message>
+        <source>an ordering question, which the game cannot ask</source>
+        <translation>eine Anordnungsfrage, die das Spiel nicht stellen kann</translation>
+    </message>
+    <message>
+        <source>a true/false question needs its answer true or false worth 100 %</source>
+        <translation>eine Wahr-oder-falsch-Frage braucht als Antwort true oder false mit 100 %</translation>
+    </message>
+    <message>
+        <source>an answer&apos;s fraction is not a number</source>
+        <translation>der Anteil (fraction) einer Antwort ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>no answer is right (none is worth 100 %)</source>
+        <translation>keine Antwort ist richtig (keine zählt 100 %)</translation>
+    </message>
+    <message>
+        <source>a question of the type &quot;%1&quot;, which the game cannot ask</source>
+        <translation>eine Frage vom Typ „%1“, die das Spiel nicht stellen kann</translation>
+    </message>
+    <message>
+        <source>%1:%2: not XML: %3</source>
+        <translation>%1:%2: kein XML: %3</translation>
+    </message>
+    <message>
+        <source>%1: not a Moodle XML export: its outermost element is &lt;%2&gt;, not &lt;quiz&gt;</source>
+        <translation>%1: kein Moodle-XML-Export: sein äußerstes Element ist &lt;%2&gt;, nicht &lt;quiz&gt;</translation>
+    </message>
 </context>
 <context>
     <name>OpenTdb</name>
@@ -1134,6 +1227,11 @@ zum Setzen</translation>
         <source>You didn&apos;t win %1 credits!</source>
         <translation>Die %1 Credits sind verloren!</translation>
     </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>The question panel as a screen reader names it: the category, the panel&apos;s caption (&quot;For 5 credits...&quot; or the verdict) and the question.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>QuizFileFilters</name>
@@ -1177,6 +1275,30 @@ zum Setzen</translation>
         <source>%1, %2</source>
         <extracomment>The choices before the last two of a list, &quot;a, b or c&quot;.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Moodle XML</source>
+        <translation>Moodle XML</translation>
+    </message>
+    <message>
+        <source>a Moodle XML export</source>
+        <translation>einen XML-Export aus Moodle</translation>
+    </message>
+    <message>
+        <source>Aiken</source>
+        <translation>Aiken</translation>
+    </message>
+    <message>
+        <source>an Aiken file</source>
+        <translation>eine Aiken-Datei</translation>
+    </message>
+    <message>
+        <source>Spreadsheet CSV</source>
+        <translation>CSV-Tabelle</translation>
+    </message>
+    <message>
+        <source>a spreadsheet saved as CSV</source>
+        <translation>eine als CSV gespeicherte Tabelle</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1742,29 @@ zum Setzen</translation>
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>%1:%2: the first row names no question column (Question)</source>
+        <translation>%1:%2: die erste Zeile nennt keine Spalte für die Frage (Frage)</translation>
+    </message>
+    <message>
+        <source>%1:%2: the first row names no column of right answers (Answer, Correct answer)</source>
+        <translation>%1:%2: die erste Zeile nennt keine Spalte für die richtige Antwort (Antwort, Richtige Antwort)</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the first row names %2</source>
+        <translation>die Zeile hat %1 Felder, die erste Zeile benennt nur %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty; its first row names its columns (Question, Answer, ...)</source>
+        <translation>%1: die Datei ist leer; in ihre erste Zeile gehören die Namen der Spalten (Frage, Antwort, …)</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>the file cannot be read</source>
@@ -1797,6 +1942,14 @@ zum Setzen</translation>
     </message>
 </context>
 <context>
+    <name>StatementWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure of Bank &gt; Statement as a screen reader reads it: the row&apos;s name, then the figure.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SymbolPicture</name>
     <message>
         <source>it is not a usable Windows bitmap: %1</source>
@@ -1922,6 +2075,89 @@ zum Setzen</translation>
     <message>
         <source>Your last wager is more than your available credits!  You need to borrow more credits or place a new wager.</source>
         <translation>Ihr letzter Einsatz ist höher als Ihr Guthaben! Sie müssen Credits leihen oder neu setzen.</translation>
+    </message>
+</context>
+<context>
+    <name>Xml</name>
+    <message>
+        <source>the document has no element</source>
+        <translation>das Dokument hat kein Element</translation>
+    </message>
+    <message>
+        <source>there is more after the document&apos;s last element</source>
+        <translation>nach dem letzten Element des Dokuments folgt noch etwas</translation>
+    </message>
+    <message>
+        <source>a processing instruction is not closed</source>
+        <translation>eine Verarbeitungsanweisung wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>ein Kommentar wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the document type is not closed</source>
+        <translation>die Dokumenttypdeklaration wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>expected the name of an element or attribute</source>
+        <translation>erwartet wurde der Name eines Elements oder Attributs</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not closed by &quot;&gt;&quot;</source>
+        <translation>&lt;%1&gt; wird nicht mit „&gt;“ geschlossen</translation>
+    </message>
+    <message>
+        <source>an attribute has no &quot;=&quot; and value</source>
+        <translation>ein Attribut hat kein „=“ und keinen Wert</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value is not quoted</source>
+        <translation>der Wert eines Attributs steht nicht in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value is not closed</source>
+        <translation>der Wert eines Attributs wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>an end tag is not closed by &quot;&gt;&quot;</source>
+        <translation>ein End-Tag wird nicht mit „&gt;“ geschlossen</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt;</source>
+        <translation>&lt;/%1&gt; schließt &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt;</source>
+        <translation>die Datei endet innerhalb von &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>a CDATA section is not closed</source>
+        <translation>ein CDATA-Abschnitt wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;&lt;!&quot; inside &lt;%1&gt;</source>
+        <translation>unerwartetes „&lt;!“ innerhalb von &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>elements are nested deeper than any quiz&apos;s</source>
+        <translation>die Elemente sind tiefer verschachtelt als in jedem Quiz</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value holds &quot;&lt;&quot;</source>
+        <translation>der Wert eines Attributs enthält „&lt;“</translation>
+    </message>
+    <message>
+        <source>a &quot;&amp;&quot; that starts no entity (write it &amp;amp;)</source>
+        <translation>ein „&amp;“, mit dem keine Entität beginnt (schreiben Sie es als &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is no character</source>
+        <translation>&amp;%1; ist kein Zeichen</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is an entity the document would declare itself, which is not read</source>
+        <translation>&amp;%1; ist eine Entität, die das Dokument selbst deklarieren müsste; solche Deklarationen liest das Spiel nicht</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,33 @@
     </message>
 </context>
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>the question has no ANSWER line</source>
+        <translation>la pregunta no tiene línea ANSWER</translation>
+    </message>
+    <message>
+        <source>its option %1 comes where %2 belongs</source>
+        <translation>su opción %1 está donde corresponde la %2</translation>
+    </message>
+    <message>
+        <source>line %1 is neither an option (&quot;A. ...&quot;) nor the ANSWER line</source>
+        <translation>la línea %1 no es una opción («A. ...») ni la línea ANSWER</translation>
+    </message>
+    <message>
+        <source>the question has no options before its ANSWER line</source>
+        <translation>la pregunta no tiene opciones antes de su línea ANSWER</translation>
+    </message>
+    <message>
+        <source>its ANSWER line names no option of the question</source>
+        <translation>su línea ANSWER no indica ninguna opción de la pregunta</translation>
+    </message>
+    <message>
+        <source>%1: no question in it</source>
+        <translation>%1: no contiene ninguna pregunta</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message>
         <source>Wild</source>
@@ -80,12 +107,10 @@
         <translation>%1 créditos ganados. %2</translation>
     </message>
     <message>
-        <source>a question for %1 credits</source>
-        <translation>una pregunta por %1 créditos</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
-        <extracomment>What a spin shows and what it does: %1 the symbols on the pay line, %2 the result.</extracomment>
+        <extracomment>A readout of the machine for a screen reader: its name, then what it shows (&quot;Credits: 500.00&quot;).
+----------
+What a spin shows and what it does: %1 the symbols on the pay line, %2 the result.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -99,6 +124,26 @@
     <message>
         <source>Wrong. You didn&apos;t win %1 credits. %2</source>
         <translation>Incorrecto. No ha ganado los %1 créditos. %2</translation>
+    </message>
+    <message>
+        <source>Credits %1, wager %2, bonus pool %3, spins %4. %5</source>
+        <extracomment>The figures key: credits, wager and bonus pool as the counters show them, the spins so far, then the collection (&quot;Collected: History; 5 to go&quot;).</extracomment>
+        <translation>Saldo %1, apuesta %2, bote %3, tiradas %4. %5</translation>
+    </message>
+    <message>
+        <source>a question on %1 for %2 credits</source>
+        <extracomment>%1 is the question&apos;s category, %2 the credits it is for.</extracomment>
+        <translation>una pregunta de %1 por %2 créditos</translation>
+    </message>
+    <message>
+        <source>Borrowed %1 credits. %2</source>
+        <extracomment>%1 is the amount borrowed, %2 the balance (&quot;Credits 552.00&quot;).</extracomment>
+        <translation>Préstamo de %1 créditos. %2</translation>
+    </message>
+    <message>
+        <source>Game loaded. %1</source>
+        <extracomment>%1 is the loaded game&apos;s figures, as the figures key says them.</extracomment>
+        <translation>Partida cargada. %1</translation>
     </message>
 </context>
 <context>
@@ -751,10 +796,6 @@ El manual, BRAINSPN.html, viene con el juego: cópielo en la carpeta del juego, 
 <context>
     <name>Machine</name>
     <message>
-        <source>The last result</source>
-        <translation>El último resultado</translation>
-    </message>
-    <message>
         <source>Spin</source>
         <extracomment>The lever&apos;s button as a screen reader names it: the verb.</extracomment>
         <translation>Girar</translation>
@@ -951,12 +992,8 @@ para apostar</translation>
         <translation>&amp;Extracto</translation>
     </message>
     <message>
-        <source>Auto Play</source>
-        <extracomment>Auto Spin spins again and again until a spin wins.</extracomment>
-        <translation>Juego automático</translation>
-    </message>
-    <message>
         <source>&amp;Auto Spin</source>
+        <extracomment>Auto Spin spins again and again until a spin wins.</extracomment>
         <translation>&amp;Giro automático</translation>
     </message>
     <message>
@@ -1066,6 +1103,62 @@ para apostar</translation>
         <source>&amp;Quiet</source>
         <translation>Mu&amp;y bajo</translation>
     </message>
+    <message>
+        <source>&amp;Auto Play</source>
+        <extracomment>The menu of playing without a hand on the lever; its one item is Auto Spin.</extracomment>
+        <translation>&amp;Juego automático</translation>
+    </message>
+</context>
+<context>
+    <name>MoodleXml</name>
+    <message>
+        <source>an embedded-answers (Cloze) question, which the game cannot ask</source>
+        <translation>una pregunta de respuestas incrustadas (Cloze), que el juego no puede hacer</translation>
+    </message>
+    <message>
+        <source>a calculated question, which the game cannot ask</source>
+        <translation>una pregunta calculada, que el juego no puede hacer</translation>
+    </message>
+    <message>
+        <source>a drag-and-drop question, which the game cannot ask</source>
+        <translation>una pregunta de arrastrar y soltar, que el juego no puede hacer</translation>
+    </message>
+    <message>
+        <source>a select-missing-words question, which the game cannot ask</source>
+        <translation>una pregunta de selección de palabras que faltan, que el juego no puede hacer</translation>
+    </message>
+    <message>
+        <source>a random short-answer matching question, which the game cannot ask</source>
+        <translation>una pregunta de emparejamiento aleatorio de respuestas cortas, que el juego no puede hacer</translation>
+    </message>
+    <message>
+        <source>an ordering question, which the game cannot ask</source>
+        <translation>una pregunta de ordenación, que el juego no puede hacer</translation>
+    </message>
+    <message>
+        <source>a true/false question needs its answer true or false worth 100 %</source>
+        <translation>una pregunta de verdadero o falso necesita como respuesta true o false con un valor del 100 %</translation>
+    </message>
+    <message>
+        <source>an answer&apos;s fraction is not a number</source>
+        <translation>la fracción de una respuesta no es un número</translation>
+    </message>
+    <message>
+        <source>no answer is right (none is worth 100 %)</source>
+        <translation>ninguna respuesta es correcta (ninguna vale el 100 %)</translation>
+    </message>
+    <message>
+        <source>a question of the type &quot;%1&quot;, which the game cannot ask</source>
+        <translation>una pregunta del tipo «%1», que el juego no puede hacer</translation>
+    </message>
+    <message>
+        <source>%1:%2: not XML: %3</source>
+        <translation>%1:%2: no es XML: %3</translation>
+    </message>
+    <message>
+        <source>%1: not a Moodle XML export: its outermost element is &lt;%2&gt;, not &lt;quiz&gt;</source>
+        <translation>%1: no es una exportación XML de Moodle: su elemento más externo es &lt;%2&gt;, no &lt;quiz&gt;</translation>
+    </message>
 </context>
 <context>
     <name>OpenTdb</name>
@@ -1134,6 +1227,11 @@ para apostar</translation>
         <source>You didn&apos;t win %1 credits!</source>
         <translation>¡No ha ganado los %1 créditos!</translation>
     </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>The question panel as a screen reader names it: the category, the panel&apos;s caption (&quot;For 5 credits...&quot; or the verdict) and the question.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>QuizFileFilters</name>
@@ -1177,6 +1275,30 @@ para apostar</translation>
         <source>%1, %2</source>
         <extracomment>The choices before the last two of a list, &quot;a, b or c&quot;.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Moodle XML</source>
+        <translation>XML de Moodle</translation>
+    </message>
+    <message>
+        <source>a Moodle XML export</source>
+        <translation>una exportación XML de Moodle</translation>
+    </message>
+    <message>
+        <source>Aiken</source>
+        <translation>Aiken</translation>
+    </message>
+    <message>
+        <source>an Aiken file</source>
+        <translation>un archivo Aiken</translation>
+    </message>
+    <message>
+        <source>Spreadsheet CSV</source>
+        <translation>Hoja de cálculo CSV</translation>
+    </message>
+    <message>
+        <source>a spreadsheet saved as CSV</source>
+        <translation>una hoja de cálculo guardada como CSV</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1742,29 @@ para apostar</translation>
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>%1:%2: the first row names no question column (Question)</source>
+        <translation>%1:%2: la primera fila no nombra ninguna columna de pregunta (Pregunta)</translation>
+    </message>
+    <message>
+        <source>%1:%2: the first row names no column of right answers (Answer, Correct answer)</source>
+        <translation>%1:%2: la primera fila no nombra ninguna columna de respuestas correctas (Respuesta, Respuesta correcta)</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the first row names %2</source>
+        <translation>la fila tiene %1 campos; la primera fila solo nombra %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty; its first row names its columns (Question, Answer, ...)</source>
+        <translation>%1: el archivo está vacío; su primera fila debe nombrar las columnas (Pregunta, Respuesta…)</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>the file cannot be read</source>
@@ -1797,6 +1942,14 @@ para apostar</translation>
     </message>
 </context>
 <context>
+    <name>StatementWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure of Bank &gt; Statement as a screen reader reads it: the row&apos;s name, then the figure.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SymbolPicture</name>
     <message>
         <source>it is not a usable Windows bitmap: %1</source>
@@ -1922,6 +2075,89 @@ para apostar</translation>
     <message>
         <source>Your last wager is more than your available credits!  You need to borrow more credits or place a new wager.</source>
         <translation>¡Su última apuesta supera los créditos de que dispone! Pida créditos prestados o haga una apuesta nueva.</translation>
+    </message>
+</context>
+<context>
+    <name>Xml</name>
+    <message>
+        <source>the document has no element</source>
+        <translation>el documento no tiene ningún elemento</translation>
+    </message>
+    <message>
+        <source>there is more after the document&apos;s last element</source>
+        <translation>hay más contenido después del último elemento del documento</translation>
+    </message>
+    <message>
+        <source>a processing instruction is not closed</source>
+        <translation>una instrucción de procesamiento no está cerrada</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>un comentario no está cerrado</translation>
+    </message>
+    <message>
+        <source>the document type is not closed</source>
+        <translation>la declaración del tipo de documento no está cerrada</translation>
+    </message>
+    <message>
+        <source>expected the name of an element or attribute</source>
+        <translation>se esperaba el nombre de un elemento o de un atributo</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not closed by &quot;&gt;&quot;</source>
+        <translation>&lt;%1&gt; no está cerrado con «&gt;»</translation>
+    </message>
+    <message>
+        <source>an attribute has no &quot;=&quot; and value</source>
+        <translation>un atributo no tiene «=» ni valor</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value is not quoted</source>
+        <translation>el valor de un atributo no está entre comillas</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value is not closed</source>
+        <translation>el valor de un atributo no está cerrado</translation>
+    </message>
+    <message>
+        <source>an end tag is not closed by &quot;&gt;&quot;</source>
+        <translation>una etiqueta de cierre no está cerrada con «&gt;»</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt;</source>
+        <translation>&lt;/%1&gt; cierra &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt;</source>
+        <translation>el archivo termina dentro de &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>a CDATA section is not closed</source>
+        <translation>una sección CDATA no está cerrada</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;&lt;!&quot; inside &lt;%1&gt;</source>
+        <translation>«&lt;!» inesperado dentro de &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>elements are nested deeper than any quiz&apos;s</source>
+        <translation>los elementos están anidados a más profundidad que en cualquier cuestionario</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value holds &quot;&lt;&quot;</source>
+        <translation>el valor de un atributo contiene «&lt;»</translation>
+    </message>
+    <message>
+        <source>a &quot;&amp;&quot; that starts no entity (write it &amp;amp;)</source>
+        <translation>un «&amp;» que no inicia ninguna entidad (escríbalo como &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is no character</source>
+        <translation>&amp;%1; no es ningún carácter</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is an entity the document would declare itself, which is not read</source>
+        <translation>&amp;%1; es una entidad que el propio documento tendría que declarar, y el juego no lee esas declaraciones</translation>
     </message>
 </context>
 </TS>

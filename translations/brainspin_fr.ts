@@ -39,6 +39,33 @@
     </message>
 </context>
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>the question has no ANSWER line</source>
+        <translation>la question n’a pas de ligne ANSWER</translation>
+    </message>
+    <message>
+        <source>its option %1 comes where %2 belongs</source>
+        <translation>son option %1 se trouve à la place de %2</translation>
+    </message>
+    <message>
+        <source>line %1 is neither an option (&quot;A. ...&quot;) nor the ANSWER line</source>
+        <translation>la ligne %1 n’est ni une option («&#xa0;A. ...&#xa0;») ni la ligne ANSWER</translation>
+    </message>
+    <message>
+        <source>the question has no options before its ANSWER line</source>
+        <translation>la question n’a pas d’options avant sa ligne ANSWER</translation>
+    </message>
+    <message>
+        <source>its ANSWER line names no option of the question</source>
+        <translation>sa ligne ANSWER ne désigne aucune option de la question</translation>
+    </message>
+    <message>
+        <source>%1: no question in it</source>
+        <translation>%1&#xa0;: ne contient aucune question</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message>
         <source>Wild</source>
@@ -80,12 +107,10 @@
         <translation>%1 crédits gagnés. %2</translation>
     </message>
     <message>
-        <source>a question for %1 credits</source>
-        <translation>une question pour %1 crédits</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
-        <extracomment>What a spin shows and what it does: %1 the symbols on the pay line, %2 the result.</extracomment>
+        <extracomment>A readout of the machine for a screen reader: its name, then what it shows (&quot;Credits: 500.00&quot;).
+----------
+What a spin shows and what it does: %1 the symbols on the pay line, %2 the result.</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
@@ -99,6 +124,26 @@
     <message>
         <source>Wrong. You didn&apos;t win %1 credits. %2</source>
         <translation>Faux. Vous ne gagnez pas les %1 crédits. %2</translation>
+    </message>
+    <message>
+        <source>Credits %1, wager %2, bonus pool %3, spins %4. %5</source>
+        <extracomment>The figures key: credits, wager and bonus pool as the counters show them, the spins so far, then the collection (&quot;Collected: History; 5 to go&quot;).</extracomment>
+        <translation>Crédits %1, mise %2, pot bonus %3, tours %4. %5</translation>
+    </message>
+    <message>
+        <source>a question on %1 for %2 credits</source>
+        <extracomment>%1 is the question&apos;s category, %2 the credits it is for.</extracomment>
+        <translation>une question sur %1 pour %2 crédits</translation>
+    </message>
+    <message>
+        <source>Borrowed %1 credits. %2</source>
+        <extracomment>%1 is the amount borrowed, %2 the balance (&quot;Credits 552.00&quot;).</extracomment>
+        <translation>%1 crédits empruntés. %2</translation>
+    </message>
+    <message>
+        <source>Game loaded. %1</source>
+        <extracomment>%1 is the loaded game&apos;s figures, as the figures key says them.</extracomment>
+        <translation>Partie chargée. %1</translation>
     </message>
 </context>
 <context>
@@ -751,10 +796,6 @@ Le manuel, BRAINSPN.html, est fourni avec le jeu&#xa0;: copiez-le dans le dossie
 <context>
     <name>Machine</name>
     <message>
-        <source>The last result</source>
-        <translation>Le dernier résultat</translation>
-    </message>
-    <message>
         <source>Spin</source>
         <extracomment>The lever&apos;s button as a screen reader names it: the verb.</extracomment>
         <translation>Tourner</translation>
@@ -951,12 +992,8 @@ pour miser</translation>
         <translation>&amp;Relevé</translation>
     </message>
     <message>
-        <source>Auto Play</source>
-        <extracomment>Auto Spin spins again and again until a spin wins.</extracomment>
-        <translation>Jeu automatique</translation>
-    </message>
-    <message>
         <source>&amp;Auto Spin</source>
+        <extracomment>Auto Spin spins again and again until a spin wins.</extracomment>
         <translation>&amp;Rotation automatique</translation>
     </message>
     <message>
@@ -1066,6 +1103,62 @@ pour miser</translation>
         <source>&amp;Quiet</source>
         <translation>Très b&amp;as</translation>
     </message>
+    <message>
+        <source>&amp;Auto Play</source>
+        <extracomment>The menu of playing without a hand on the lever; its one item is Auto Spin.</extracomment>
+        <translation>&amp;Jeu automatique</translation>
+    </message>
+</context>
+<context>
+    <name>MoodleXml</name>
+    <message>
+        <source>an embedded-answers (Cloze) question, which the game cannot ask</source>
+        <translation>une question à réponses intégrées (Cloze), que le jeu ne peut pas poser</translation>
+    </message>
+    <message>
+        <source>a calculated question, which the game cannot ask</source>
+        <translation>une question calculée, que le jeu ne peut pas poser</translation>
+    </message>
+    <message>
+        <source>a drag-and-drop question, which the game cannot ask</source>
+        <translation>une question de glisser-déposer, que le jeu ne peut pas poser</translation>
+    </message>
+    <message>
+        <source>a select-missing-words question, which the game cannot ask</source>
+        <translation>une question de sélection de mots manquants, que le jeu ne peut pas poser</translation>
+    </message>
+    <message>
+        <source>a random short-answer matching question, which the game cannot ask</source>
+        <translation>une question d’appariement aléatoire à réponse courte, que le jeu ne peut pas poser</translation>
+    </message>
+    <message>
+        <source>an ordering question, which the game cannot ask</source>
+        <translation>une question de mise en ordre, que le jeu ne peut pas poser</translation>
+    </message>
+    <message>
+        <source>a true/false question needs its answer true or false worth 100 %</source>
+        <translation>une question vrai ou faux demande la réponse true ou false à 100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>an answer&apos;s fraction is not a number</source>
+        <translation>la fraction d’une réponse n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>no answer is right (none is worth 100 %)</source>
+        <translation>aucune réponse n’est juste (aucune ne vaut 100&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>a question of the type &quot;%1&quot;, which the game cannot ask</source>
+        <translation>une question de type «&#xa0;%1&#xa0;», que le jeu ne peut pas poser</translation>
+    </message>
+    <message>
+        <source>%1:%2: not XML: %3</source>
+        <translation>%1:%2&#xa0;: pas du XML&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1: not a Moodle XML export: its outermost element is &lt;%2&gt;, not &lt;quiz&gt;</source>
+        <translation>%1&#xa0;: pas un export Moodle XML&#xa0;: son élément le plus extérieur est &lt;%2&gt;, et non &lt;quiz&gt;</translation>
+    </message>
 </context>
 <context>
     <name>OpenTdb</name>
@@ -1134,6 +1227,11 @@ pour miser</translation>
         <source>You didn&apos;t win %1 credits!</source>
         <translation>Vous ne gagnez pas %1 crédits&#xa0;!</translation>
     </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>The question panel as a screen reader names it: the category, the panel&apos;s caption (&quot;For 5 credits...&quot; or the verdict) and the question.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>QuizFileFilters</name>
@@ -1177,6 +1275,30 @@ pour miser</translation>
         <source>%1, %2</source>
         <extracomment>The choices before the last two of a list, &quot;a, b or c&quot;.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Moodle XML</source>
+        <translation>Moodle XML</translation>
+    </message>
+    <message>
+        <source>a Moodle XML export</source>
+        <translation>un export Moodle XML</translation>
+    </message>
+    <message>
+        <source>Aiken</source>
+        <translation>Aiken</translation>
+    </message>
+    <message>
+        <source>an Aiken file</source>
+        <translation>un fichier Aiken</translation>
+    </message>
+    <message>
+        <source>Spreadsheet CSV</source>
+        <translation>Feuille de calcul CSV</translation>
+    </message>
+    <message>
+        <source>a spreadsheet saved as CSV</source>
+        <translation>une feuille de calcul enregistrée en CSV</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1742,29 @@ pour miser</translation>
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>%1:%2: the first row names no question column (Question)</source>
+        <translation>%1:%2&#xa0;: la première ligne ne nomme aucune colonne de question (Question)</translation>
+    </message>
+    <message>
+        <source>%1:%2: the first row names no column of right answers (Answer, Correct answer)</source>
+        <translation>%1:%2&#xa0;: la première ligne ne nomme aucune colonne de bonnes réponses (Réponse, Bonne réponse)</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the first row names %2</source>
+        <translation>la ligne a %1 champs&#xa0;; la première ligne n’en nomme que %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty; its first row names its columns (Question, Answer, ...)</source>
+        <translation>%1&#xa0;: le fichier est vide&#xa0;; sa première ligne doit nommer les colonnes (Question, Réponse…)</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>the file cannot be read</source>
@@ -1797,6 +1942,14 @@ pour miser</translation>
     </message>
 </context>
 <context>
+    <name>StatementWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure of Bank &gt; Statement as a screen reader reads it: the row&apos;s name, then the figure.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>SymbolPicture</name>
     <message>
         <source>it is not a usable Windows bitmap: %1</source>
@@ -1922,6 +2075,89 @@ pour miser</translation>
     <message>
         <source>Your last wager is more than your available credits!  You need to borrow more credits or place a new wager.</source>
         <translation>Votre dernière mise dépasse vos crédits disponibles&#xa0;! Empruntez des crédits ou placez une nouvelle mise.</translation>
+    </message>
+</context>
+<context>
+    <name>Xml</name>
+    <message>
+        <source>the document has no element</source>
+        <translation>le document n’a aucun élément</translation>
+    </message>
+    <message>
+        <source>there is more after the document&apos;s last element</source>
+        <translation>il reste du contenu après le dernier élément du document</translation>
+    </message>
+    <message>
+        <source>a processing instruction is not closed</source>
+        <translation>une instruction de traitement n’est pas fermée</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>un commentaire n’est pas fermé</translation>
+    </message>
+    <message>
+        <source>the document type is not closed</source>
+        <translation>la déclaration de type de document n’est pas fermée</translation>
+    </message>
+    <message>
+        <source>expected the name of an element or attribute</source>
+        <translation>nom d’élément ou d’attribut attendu</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not closed by &quot;&gt;&quot;</source>
+        <translation>&lt;%1&gt; n’est pas fermé par «&#xa0;&gt;&#xa0;»</translation>
+    </message>
+    <message>
+        <source>an attribute has no &quot;=&quot; and value</source>
+        <translation>un attribut n’a ni «&#xa0;=&#xa0;» ni valeur</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value is not quoted</source>
+        <translation>la valeur d’un attribut n’est pas entre guillemets</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value is not closed</source>
+        <translation>la valeur d’un attribut n’est pas fermée</translation>
+    </message>
+    <message>
+        <source>an end tag is not closed by &quot;&gt;&quot;</source>
+        <translation>une balise de fin n’est pas fermée par «&#xa0;&gt;&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt;</source>
+        <translation>&lt;/%1&gt; ferme &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt;</source>
+        <translation>le fichier se termine à l’intérieur de &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>a CDATA section is not closed</source>
+        <translation>une section CDATA n’est pas fermée</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;&lt;!&quot; inside &lt;%1&gt;</source>
+        <translation>«&#xa0;&lt;!&#xa0;» inattendu dans &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>elements are nested deeper than any quiz&apos;s</source>
+        <translation>des éléments sont imbriqués plus profondément que dans n’importe quel quiz</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value holds &quot;&lt;&quot;</source>
+        <translation>la valeur d’un attribut contient «&#xa0;&lt;&#xa0;»</translation>
+    </message>
+    <message>
+        <source>a &quot;&amp;&quot; that starts no entity (write it &amp;amp;)</source>
+        <translation>un «&#xa0;&amp;&#xa0;» qui ne commence aucune entité (écrivez-le &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is no character</source>
+        <translation>&amp;%1; n’est pas un caractère</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is an entity the document would declare itself, which is not read</source>
+        <translation>&amp;%1; est une entité que le document devrait déclarer lui-même&#xa0;; le jeu ne lit pas ces déclarations</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,33 @@
     </message>
 </context>
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>the question has no ANSWER line</source>
+        <translation>la domanda non ha la riga ANSWER</translation>
+    </message>
+    <message>
+        <source>its option %1 comes where %2 belongs</source>
+        <translation>la sua opzione %1 si trova al posto della %2</translation>
+    </message>
+    <message>
+        <source>line %1 is neither an option (&quot;A. ...&quot;) nor the ANSWER line</source>
+        <translation>la riga %1 non è né un&apos;opzione («A. ...») né la riga ANSWER</translation>
+    </message>
+    <message>
+        <source>the question has no options before its ANSWER line</source>
+        <translation>la domanda non ha opzioni prima della riga ANSWER</translation>
+    </message>
+    <message>
+        <source>its ANSWER line names no option of the question</source>
+        <translation>la sua riga ANSWER non indica nessuna opzione della domanda</translation>
+    </message>
+    <message>
+        <source>%1: no question in it</source>
+        <translation>%1: non contiene nessuna domanda</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message>
         <source>Wild</source>
@@ -80,12 +107,10 @@
         <translation>%1 crediti vinti. %2</translation>
     </message>
     <message>
-        <source>a question for %1 credits</source>
-        <translation>una domanda da %1 crediti</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
-        <extracomment>What a spin shows and what it does: %1 the symbols on the pay line, %2 the result.</extracomment>
+        <extracomment>A readout of the machine for a screen reader: its name, then what it shows (&quot;Credits: 500.00&quot;).
+----------
+What a spin shows and what it does: %1 the symbols on the pay line, %2 the result.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -99,6 +124,26 @@
     <message>
         <source>Wrong. You didn&apos;t win %1 credits. %2</source>
         <translation>Sbagliato. Non hai vinto %1 crediti. %2</translation>
+    </message>
+    <message>
+        <source>Credits %1, wager %2, bonus pool %3, spins %4. %5</source>
+        <extracomment>The figures key: credits, wager and bonus pool as the counters show them, the spins so far, then the collection (&quot;Collected: History; 5 to go&quot;).</extracomment>
+        <translation>Crediti %1, puntata %2, premio bonus %3, giri %4. %5</translation>
+    </message>
+    <message>
+        <source>a question on %1 for %2 credits</source>
+        <extracomment>%1 is the question&apos;s category, %2 the credits it is for.</extracomment>
+        <translation>una domanda su %1 da %2 crediti</translation>
+    </message>
+    <message>
+        <source>Borrowed %1 credits. %2</source>
+        <extracomment>%1 is the amount borrowed, %2 the balance (&quot;Credits 552.00&quot;).</extracomment>
+        <translation>%1 crediti presi in prestito. %2</translation>
+    </message>
+    <message>
+        <source>Game loaded. %1</source>
+        <extracomment>%1 is the loaded game&apos;s figures, as the figures key says them.</extracomment>
+        <translation>Partita caricata. %1</translation>
     </message>
 </context>
 <context>
@@ -751,10 +796,6 @@ Il manuale, BRAINSPN.html, è fornito con il gioco: copialo nella cartella del g
 <context>
     <name>Machine</name>
     <message>
-        <source>The last result</source>
-        <translation>L&apos;ultimo risultato</translation>
-    </message>
-    <message>
         <source>Spin</source>
         <extracomment>The lever&apos;s button as a screen reader names it: the verb.</extracomment>
         <translation>Gira</translation>
@@ -951,12 +992,8 @@ puntare</translation>
         <translation>&amp;Estratto conto</translation>
     </message>
     <message>
-        <source>Auto Play</source>
-        <extracomment>Auto Spin spins again and again until a spin wins.</extracomment>
-        <translation>Gioco automatico</translation>
-    </message>
-    <message>
         <source>&amp;Auto Spin</source>
+        <extracomment>Auto Spin spins again and again until a spin wins.</extracomment>
         <translation>&amp;Giro automatico</translation>
     </message>
     <message>
@@ -1066,6 +1103,62 @@ puntare</translation>
         <source>&amp;Quiet</source>
         <translation>&amp;Silenzioso</translation>
     </message>
+    <message>
+        <source>&amp;Auto Play</source>
+        <extracomment>The menu of playing without a hand on the lever; its one item is Auto Spin.</extracomment>
+        <translation>&amp;Gioco automatico</translation>
+    </message>
+</context>
+<context>
+    <name>MoodleXml</name>
+    <message>
+        <source>an embedded-answers (Cloze) question, which the game cannot ask</source>
+        <translation>una domanda a risposte incorporate (Cloze), che il gioco non può porre</translation>
+    </message>
+    <message>
+        <source>a calculated question, which the game cannot ask</source>
+        <translation>una domanda calcolata, che il gioco non può porre</translation>
+    </message>
+    <message>
+        <source>a drag-and-drop question, which the game cannot ask</source>
+        <translation>una domanda di trascinamento, che il gioco non può porre</translation>
+    </message>
+    <message>
+        <source>a select-missing-words question, which the game cannot ask</source>
+        <translation>una domanda a selezione di parole mancanti, che il gioco non può porre</translation>
+    </message>
+    <message>
+        <source>a random short-answer matching question, which the game cannot ask</source>
+        <translation>una domanda ad abbinamento casuale a risposta breve, che il gioco non può porre</translation>
+    </message>
+    <message>
+        <source>an ordering question, which the game cannot ask</source>
+        <translation>una domanda di ordinamento, che il gioco non può porre</translation>
+    </message>
+    <message>
+        <source>a true/false question needs its answer true or false worth 100 %</source>
+        <translation>una domanda vero o falso richiede la risposta true o false con valore 100%</translation>
+    </message>
+    <message>
+        <source>an answer&apos;s fraction is not a number</source>
+        <translation>la frazione di una risposta non è un numero</translation>
+    </message>
+    <message>
+        <source>no answer is right (none is worth 100 %)</source>
+        <translation>nessuna risposta è giusta (nessuna vale 100%)</translation>
+    </message>
+    <message>
+        <source>a question of the type &quot;%1&quot;, which the game cannot ask</source>
+        <translation>una domanda di tipo «%1», che il gioco non può porre</translation>
+    </message>
+    <message>
+        <source>%1:%2: not XML: %3</source>
+        <translation>%1:%2: non è XML: %3</translation>
+    </message>
+    <message>
+        <source>%1: not a Moodle XML export: its outermost element is &lt;%2&gt;, not &lt;quiz&gt;</source>
+        <translation>%1: non è un&apos;esportazione XML di Moodle: il suo elemento più esterno è &lt;%2&gt;, non &lt;quiz&gt;</translation>
+    </message>
 </context>
 <context>
     <name>OpenTdb</name>
@@ -1134,6 +1227,11 @@ puntare</translation>
         <source>You didn&apos;t win %1 credits!</source>
         <translation>Non hai vinto %1 crediti!</translation>
     </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>The question panel as a screen reader names it: the category, the panel&apos;s caption (&quot;For 5 credits...&quot; or the verdict) and the question.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>QuizFileFilters</name>
@@ -1177,6 +1275,30 @@ puntare</translation>
         <source>%1, %2</source>
         <extracomment>The choices before the last two of a list, &quot;a, b or c&quot;.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Moodle XML</source>
+        <translation>XML di Moodle</translation>
+    </message>
+    <message>
+        <source>a Moodle XML export</source>
+        <translation>un&apos;esportazione XML di Moodle</translation>
+    </message>
+    <message>
+        <source>Aiken</source>
+        <translation>Aiken</translation>
+    </message>
+    <message>
+        <source>an Aiken file</source>
+        <translation>un file Aiken</translation>
+    </message>
+    <message>
+        <source>Spreadsheet CSV</source>
+        <translation>Foglio di calcolo CSV</translation>
+    </message>
+    <message>
+        <source>a spreadsheet saved as CSV</source>
+        <translation>un foglio di calcolo salvato come CSV</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1742,29 @@ puntare</translation>
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>%1:%2: the first row names no question column (Question)</source>
+        <translation>%1:%2: la prima riga non indica nessuna colonna della domanda (Domanda)</translation>
+    </message>
+    <message>
+        <source>%1:%2: the first row names no column of right answers (Answer, Correct answer)</source>
+        <translation>%1:%2: la prima riga non indica nessuna colonna delle risposte giuste (Risposta, Risposta corretta)</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the first row names %2</source>
+        <translation>la riga ha %1 campi; la prima riga ne indica solo %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty; its first row names its columns (Question, Answer, ...)</source>
+        <translation>%1: il file è vuoto; la sua prima riga deve indicare le colonne (Domanda, Risposta…)</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>the file cannot be read</source>
@@ -1797,6 +1942,14 @@ puntare</translation>
     </message>
 </context>
 <context>
+    <name>StatementWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure of Bank &gt; Statement as a screen reader reads it: the row&apos;s name, then the figure.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SymbolPicture</name>
     <message>
         <source>it is not a usable Windows bitmap: %1</source>
@@ -1922,6 +2075,89 @@ puntare</translation>
     <message>
         <source>Your last wager is more than your available credits!  You need to borrow more credits or place a new wager.</source>
         <translation>La tua ultima puntata supera i crediti disponibili! Devi prendere crediti in prestito o fare una nuova puntata.</translation>
+    </message>
+</context>
+<context>
+    <name>Xml</name>
+    <message>
+        <source>the document has no element</source>
+        <translation>il documento non ha nessun elemento</translation>
+    </message>
+    <message>
+        <source>there is more after the document&apos;s last element</source>
+        <translation>c&apos;è altro dopo l&apos;ultimo elemento del documento</translation>
+    </message>
+    <message>
+        <source>a processing instruction is not closed</source>
+        <translation>un&apos;istruzione di elaborazione non è chiusa</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>un commento non è chiuso</translation>
+    </message>
+    <message>
+        <source>the document type is not closed</source>
+        <translation>la dichiarazione del tipo di documento non è chiusa</translation>
+    </message>
+    <message>
+        <source>expected the name of an element or attribute</source>
+        <translation>era atteso il nome di un elemento o di un attributo</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not closed by &quot;&gt;&quot;</source>
+        <translation>&lt;%1&gt; non è chiuso da «&gt;»</translation>
+    </message>
+    <message>
+        <source>an attribute has no &quot;=&quot; and value</source>
+        <translation>un attributo è privo di «=» e del valore</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value is not quoted</source>
+        <translation>il valore di un attributo non è tra virgolette</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value is not closed</source>
+        <translation>il valore di un attributo non è chiuso</translation>
+    </message>
+    <message>
+        <source>an end tag is not closed by &quot;&gt;&quot;</source>
+        <translation>un tag di chiusura non è chiuso da «&gt;»</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt;</source>
+        <translation>&lt;/%1&gt; chiude &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt;</source>
+        <translation>il file finisce dentro &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>a CDATA section is not closed</source>
+        <translation>una sezione CDATA non è chiusa</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;&lt;!&quot; inside &lt;%1&gt;</source>
+        <translation>«&lt;!» inatteso dentro &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>elements are nested deeper than any quiz&apos;s</source>
+        <translation>gli elementi sono annidati più a fondo che in qualsiasi quiz</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value holds &quot;&lt;&quot;</source>
+        <translation>il valore di un attributo contiene «&lt;»</translation>
+    </message>
+    <message>
+        <source>a &quot;&amp;&quot; that starts no entity (write it &amp;amp;)</source>
+        <translation>una «&amp;» che non inizia nessuna entità (scrivila come &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is no character</source>
+        <translation>&amp;%1; non è un carattere</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is an entity the document would declare itself, which is not read</source>
+        <translation>&amp;%1; è un&apos;entità che il documento dovrebbe dichiarare da sé, e il gioco non legge queste dichiarazioni</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,33 @@
     </message>
 </context>
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>the question has no ANSWER line</source>
+        <translation>pytanie nie ma wiersza ANSWER</translation>
+    </message>
+    <message>
+        <source>its option %1 comes where %2 belongs</source>
+        <translation>jego opcja %1 stoi w miejscu opcji %2</translation>
+    </message>
+    <message>
+        <source>line %1 is neither an option (&quot;A. ...&quot;) nor the ANSWER line</source>
+        <translation>wiersz %1 nie jest ani opcją („A. ...”), ani wierszem ANSWER</translation>
+    </message>
+    <message>
+        <source>the question has no options before its ANSWER line</source>
+        <translation>pytanie nie ma opcji przed wierszem ANSWER</translation>
+    </message>
+    <message>
+        <source>its ANSWER line names no option of the question</source>
+        <translation>jego wiersz ANSWER nie wskazuje żadnej opcji pytania</translation>
+    </message>
+    <message>
+        <source>%1: no question in it</source>
+        <translation>%1: nie ma w nim żadnego pytania</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message>
         <source>Wild</source>
@@ -81,12 +108,10 @@
         <translation>Wygrane kredyty: %1. %2</translation>
     </message>
     <message>
-        <source>a question for %1 credits</source>
-        <translation>pytanie, do wygrania: %1</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
-        <extracomment>What a spin shows and what it does: %1 the symbols on the pay line, %2 the result.</extracomment>
+        <extracomment>A readout of the machine for a screen reader: its name, then what it shows (&quot;Credits: 500.00&quot;).
+----------
+What a spin shows and what it does: %1 the symbols on the pay line, %2 the result.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -100,6 +125,26 @@
     <message>
         <source>Wrong. You didn&apos;t win %1 credits. %2</source>
         <translation>Źle. Przepadła wygrana: %1. %2</translation>
+    </message>
+    <message>
+        <source>Credits %1, wager %2, bonus pool %3, spins %4. %5</source>
+        <extracomment>The figures key: credits, wager and bonus pool as the counters show them, the spins so far, then the collection (&quot;Collected: History; 5 to go&quot;).</extracomment>
+        <translation>Kredyty %1, stawka %2, pula bonusowa %3, obroty %4. %5</translation>
+    </message>
+    <message>
+        <source>a question on %1 for %2 credits</source>
+        <extracomment>%1 is the question&apos;s category, %2 the credits it is for.</extracomment>
+        <translation>pytanie z kategorii %1, do wygrania: %2</translation>
+    </message>
+    <message>
+        <source>Borrowed %1 credits. %2</source>
+        <extracomment>%1 is the amount borrowed, %2 the balance (&quot;Credits 552.00&quot;).</extracomment>
+        <translation>Pożyczone kredyty: %1. %2</translation>
+    </message>
+    <message>
+        <source>Game loaded. %1</source>
+        <extracomment>%1 is the loaded game&apos;s figures, as the figures key says them.</extracomment>
+        <translation>Wczytano grę. %1</translation>
     </message>
 </context>
 <context>
@@ -755,10 +800,6 @@ Podręcznik, BRAINSPN.html, jest dołączony do gry: skopiuj go do katalogu gry 
 <context>
     <name>Machine</name>
     <message>
-        <source>The last result</source>
-        <translation>Ostatni wynik</translation>
-    </message>
-    <message>
         <source>Spin</source>
         <extracomment>The lever&apos;s button as a screen reader names it: the verb.</extracomment>
         <translation>Zakręć</translation>
@@ -955,12 +996,8 @@ aby postawić</translation>
         <translation>&amp;Wyciąg</translation>
     </message>
     <message>
-        <source>Auto Play</source>
-        <extracomment>Auto Spin spins again and again until a spin wins.</extracomment>
-        <translation>Gra automatyczna</translation>
-    </message>
-    <message>
         <source>&amp;Auto Spin</source>
+        <extracomment>Auto Spin spins again and again until a spin wins.</extracomment>
         <translation>&amp;Automatyczne obroty</translation>
     </message>
     <message>
@@ -1070,6 +1107,62 @@ aby postawić</translation>
         <source>&amp;Quiet</source>
         <translation>&amp;Bardzo cicho</translation>
     </message>
+    <message>
+        <source>&amp;Auto Play</source>
+        <extracomment>The menu of playing without a hand on the lever; its one item is Auto Spin.</extracomment>
+        <translation>&amp;Gra automatyczna</translation>
+    </message>
+</context>
+<context>
+    <name>MoodleXml</name>
+    <message>
+        <source>an embedded-answers (Cloze) question, which the game cannot ask</source>
+        <translation>pytanie z osadzonymi odpowiedziami (Cloze), którego gra nie może zadać</translation>
+    </message>
+    <message>
+        <source>a calculated question, which the game cannot ask</source>
+        <translation>pytanie obliczeniowe, którego gra nie może zadać</translation>
+    </message>
+    <message>
+        <source>a drag-and-drop question, which the game cannot ask</source>
+        <translation>pytanie typu „przeciągnij i upuść”, którego gra nie może zadać</translation>
+    </message>
+    <message>
+        <source>a select-missing-words question, which the game cannot ask</source>
+        <translation>pytanie z wyborem brakujących słów, którego gra nie może zadać</translation>
+    </message>
+    <message>
+        <source>a random short-answer matching question, which the game cannot ask</source>
+        <translation>losowe pytanie na dopasowanie z krótkimi odpowiedziami, którego gra nie może zadać</translation>
+    </message>
+    <message>
+        <source>an ordering question, which the game cannot ask</source>
+        <translation>pytanie na uporządkowanie, którego gra nie może zadać</translation>
+    </message>
+    <message>
+        <source>a true/false question needs its answer true or false worth 100 %</source>
+        <translation>pytanie prawda/fałsz wymaga odpowiedzi true albo false wartej 100%</translation>
+    </message>
+    <message>
+        <source>an answer&apos;s fraction is not a number</source>
+        <translation>ułamek (fraction) odpowiedzi nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>no answer is right (none is worth 100 %)</source>
+        <translation>żadna odpowiedź nie jest dobra (żadna nie jest warta 100%)</translation>
+    </message>
+    <message>
+        <source>a question of the type &quot;%1&quot;, which the game cannot ask</source>
+        <translation>pytanie typu „%1”, którego gra nie może zadać</translation>
+    </message>
+    <message>
+        <source>%1:%2: not XML: %3</source>
+        <translation>%1:%2: to nie XML: %3</translation>
+    </message>
+    <message>
+        <source>%1: not a Moodle XML export: its outermost element is &lt;%2&gt;, not &lt;quiz&gt;</source>
+        <translation>%1: to nie eksport Moodle XML: jego najbardziej zewnętrzny element to &lt;%2&gt;, a nie &lt;quiz&gt;</translation>
+    </message>
 </context>
 <context>
     <name>OpenTdb</name>
@@ -1138,6 +1231,11 @@ aby postawić</translation>
         <source>You didn&apos;t win %1 credits!</source>
         <translation>Przepadła wygrana: %1!</translation>
     </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>The question panel as a screen reader names it: the category, the panel&apos;s caption (&quot;For 5 credits...&quot; or the verdict) and the question.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>QuizFileFilters</name>
@@ -1181,6 +1279,30 @@ aby postawić</translation>
         <source>%1, %2</source>
         <extracomment>The choices before the last two of a list, &quot;a, b or c&quot;.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Moodle XML</source>
+        <translation>Moodle XML</translation>
+    </message>
+    <message>
+        <source>a Moodle XML export</source>
+        <translation>eksport XML z Moodle</translation>
+    </message>
+    <message>
+        <source>Aiken</source>
+        <translation>Aiken</translation>
+    </message>
+    <message>
+        <source>an Aiken file</source>
+        <translation>plik Aiken</translation>
+    </message>
+    <message>
+        <source>Spreadsheet CSV</source>
+        <translation>Arkusz kalkulacyjny CSV</translation>
+    </message>
+    <message>
+        <source>a spreadsheet saved as CSV</source>
+        <translation>arkusz kalkulacyjny zapisany jako CSV</translation>
     </message>
 </context>
 <context>
@@ -1624,6 +1746,29 @@ aby postawić</translation>
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>%1:%2: the first row names no question column (Question)</source>
+        <translation>%1:%2: pierwszy wiersz nie nazywa kolumny pytania (Pytanie)</translation>
+    </message>
+    <message>
+        <source>%1:%2: the first row names no column of right answers (Answer, Correct answer)</source>
+        <translation>%1:%2: pierwszy wiersz nie nazywa kolumny dobrych odpowiedzi (Odpowiedź, Poprawna odpowiedź)</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the first row names %2</source>
+        <translation>wiersz ma więcej pól (%1), niż nazywa pierwszy wiersz (%2)</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty; its first row names its columns (Question, Answer, ...)</source>
+        <translation>%1: plik jest pusty; jego pierwszy wiersz powinien nazywać kolumny (Pytanie, Odpowiedź…)</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>the file cannot be read</source>
@@ -1801,6 +1946,14 @@ aby postawić</translation>
     </message>
 </context>
 <context>
+    <name>StatementWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure of Bank &gt; Statement as a screen reader reads it: the row&apos;s name, then the figure.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SymbolPicture</name>
     <message>
         <source>it is not a usable Windows bitmap: %1</source>
@@ -1926,6 +2079,89 @@ aby postawić</translation>
     <message>
         <source>Your last wager is more than your available credits!  You need to borrow more credits or place a new wager.</source>
         <translation>Twoja ostatnia stawka przekracza dostępne kredyty! Musisz pożyczyć kredyty albo postawić nową stawkę.</translation>
+    </message>
+</context>
+<context>
+    <name>Xml</name>
+    <message>
+        <source>the document has no element</source>
+        <translation>dokument nie ma żadnego elementu</translation>
+    </message>
+    <message>
+        <source>there is more after the document&apos;s last element</source>
+        <translation>po ostatnim elemencie dokumentu jest coś jeszcze</translation>
+    </message>
+    <message>
+        <source>a processing instruction is not closed</source>
+        <translation>instrukcja przetwarzania nie jest zamknięta</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>komentarz nie jest zamknięty</translation>
+    </message>
+    <message>
+        <source>the document type is not closed</source>
+        <translation>deklaracja typu dokumentu nie jest zamknięta</translation>
+    </message>
+    <message>
+        <source>expected the name of an element or attribute</source>
+        <translation>oczekiwano nazwy elementu lub atrybutu</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not closed by &quot;&gt;&quot;</source>
+        <translation>&lt;%1&gt; nie jest zamknięty znakiem „&gt;”</translation>
+    </message>
+    <message>
+        <source>an attribute has no &quot;=&quot; and value</source>
+        <translation>atrybut nie ma „=” ani wartości</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value is not quoted</source>
+        <translation>wartość atrybutu nie jest ujęta w cudzysłów</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value is not closed</source>
+        <translation>wartość atrybutu nie jest zamknięta</translation>
+    </message>
+    <message>
+        <source>an end tag is not closed by &quot;&gt;&quot;</source>
+        <translation>znacznik zamykający nie jest zamknięty znakiem „&gt;”</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt;</source>
+        <translation>&lt;/%1&gt; zamyka &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt;</source>
+        <translation>plik kończy się wewnątrz &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>a CDATA section is not closed</source>
+        <translation>sekcja CDATA nie jest zamknięta</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;&lt;!&quot; inside &lt;%1&gt;</source>
+        <translation>nieoczekiwane „&lt;!” wewnątrz &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>elements are nested deeper than any quiz&apos;s</source>
+        <translation>elementy są zagnieżdżone głębiej niż w jakimkolwiek quizie</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value holds &quot;&lt;&quot;</source>
+        <translation>wartość atrybutu zawiera „&lt;”</translation>
+    </message>
+    <message>
+        <source>a &quot;&amp;&quot; that starts no entity (write it &amp;amp;)</source>
+        <translation>„&amp;”, od którego nie zaczyna się żadna encja (zapisz je jako &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is no character</source>
+        <translation>&amp;%1; nie jest żadnym znakiem</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is an entity the document would declare itself, which is not read</source>
+        <translation>&amp;%1; to encja, którą dokument musiałby sam zadeklarować, a gra takich deklaracji nie czyta</translation>
     </message>
 </context>
 </TS>

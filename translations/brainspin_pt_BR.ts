@@ -39,6 +39,33 @@
     </message>
 </context>
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>the question has no ANSWER line</source>
+        <translation>a pergunta não tem linha ANSWER</translation>
+    </message>
+    <message>
+        <source>its option %1 comes where %2 belongs</source>
+        <translation>a opção %1 dela está onde deveria estar a %2</translation>
+    </message>
+    <message>
+        <source>line %1 is neither an option (&quot;A. ...&quot;) nor the ANSWER line</source>
+        <translation>a linha %1 não é uma opção (“A. ...”) nem a linha ANSWER</translation>
+    </message>
+    <message>
+        <source>the question has no options before its ANSWER line</source>
+        <translation>a pergunta não tem opções antes da linha ANSWER</translation>
+    </message>
+    <message>
+        <source>its ANSWER line names no option of the question</source>
+        <translation>a linha ANSWER dela não indica nenhuma opção da pergunta</translation>
+    </message>
+    <message>
+        <source>%1: no question in it</source>
+        <translation>%1: não contém nenhuma pergunta</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message>
         <source>Wild</source>
@@ -80,12 +107,10 @@
         <translation>%1 créditos ganhos. %2</translation>
     </message>
     <message>
-        <source>a question for %1 credits</source>
-        <translation>uma pergunta valendo %1 créditos</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
-        <extracomment>What a spin shows and what it does: %1 the symbols on the pay line, %2 the result.</extracomment>
+        <extracomment>A readout of the machine for a screen reader: its name, then what it shows (&quot;Credits: 500.00&quot;).
+----------
+What a spin shows and what it does: %1 the symbols on the pay line, %2 the result.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -99,6 +124,26 @@
     <message>
         <source>Wrong. You didn&apos;t win %1 credits. %2</source>
         <translation>Errado. Você não ganhou os %1 créditos. %2</translation>
+    </message>
+    <message>
+        <source>Credits %1, wager %2, bonus pool %3, spins %4. %5</source>
+        <extracomment>The figures key: credits, wager and bonus pool as the counters show them, the spins so far, then the collection (&quot;Collected: History; 5 to go&quot;).</extracomment>
+        <translation>Saldo %1, aposta %2, prêmio bônus %3, rodadas %4. %5</translation>
+    </message>
+    <message>
+        <source>a question on %1 for %2 credits</source>
+        <extracomment>%1 is the question&apos;s category, %2 the credits it is for.</extracomment>
+        <translation>uma pergunta de %1 valendo %2 créditos</translation>
+    </message>
+    <message>
+        <source>Borrowed %1 credits. %2</source>
+        <extracomment>%1 is the amount borrowed, %2 the balance (&quot;Credits 552.00&quot;).</extracomment>
+        <translation>Empréstimo de %1 créditos. %2</translation>
+    </message>
+    <message>
+        <source>Game loaded. %1</source>
+        <extracomment>%1 is the loaded game&apos;s figures, as the figures key says them.</extracomment>
+        <translation>Jogo carregado. %1</translation>
     </message>
 </context>
 <context>
@@ -751,10 +796,6 @@ O manual, BRAINSPN.html, vem com o jogo: copie-o para a pasta do jogo, ou compil
 <context>
     <name>Machine</name>
     <message>
-        <source>The last result</source>
-        <translation>O último resultado</translation>
-    </message>
-    <message>
         <source>Spin</source>
         <extracomment>The lever&apos;s button as a screen reader names it: the verb.</extracomment>
         <translation>Girar</translation>
@@ -951,12 +992,8 @@ para apostar</translation>
         <translation>&amp;Extrato</translation>
     </message>
     <message>
-        <source>Auto Play</source>
-        <extracomment>Auto Spin spins again and again until a spin wins.</extracomment>
-        <translation>Jogo automático</translation>
-    </message>
-    <message>
         <source>&amp;Auto Spin</source>
+        <extracomment>Auto Spin spins again and again until a spin wins.</extracomment>
         <translation>&amp;Giro automático</translation>
     </message>
     <message>
@@ -1066,6 +1103,62 @@ para apostar</translation>
         <source>&amp;Quiet</source>
         <translation>Mu&amp;ito baixo</translation>
     </message>
+    <message>
+        <source>&amp;Auto Play</source>
+        <extracomment>The menu of playing without a hand on the lever; its one item is Auto Spin.</extracomment>
+        <translation>Jogo a&amp;utomático</translation>
+    </message>
+</context>
+<context>
+    <name>MoodleXml</name>
+    <message>
+        <source>an embedded-answers (Cloze) question, which the game cannot ask</source>
+        <translation>uma pergunta de respostas incorporadas (Cloze), que o jogo não pode fazer</translation>
+    </message>
+    <message>
+        <source>a calculated question, which the game cannot ask</source>
+        <translation>uma pergunta calculada, que o jogo não pode fazer</translation>
+    </message>
+    <message>
+        <source>a drag-and-drop question, which the game cannot ask</source>
+        <translation>uma pergunta de arrastar e soltar, que o jogo não pode fazer</translation>
+    </message>
+    <message>
+        <source>a select-missing-words question, which the game cannot ask</source>
+        <translation>uma pergunta de seleção de palavras faltantes, que o jogo não pode fazer</translation>
+    </message>
+    <message>
+        <source>a random short-answer matching question, which the game cannot ask</source>
+        <translation>uma pergunta de associação aleatória de respostas curtas, que o jogo não pode fazer</translation>
+    </message>
+    <message>
+        <source>an ordering question, which the game cannot ask</source>
+        <translation>uma pergunta de ordenação, que o jogo não pode fazer</translation>
+    </message>
+    <message>
+        <source>a true/false question needs its answer true or false worth 100 %</source>
+        <translation>uma pergunta de verdadeiro ou falso precisa da resposta true ou false valendo 100%</translation>
+    </message>
+    <message>
+        <source>an answer&apos;s fraction is not a number</source>
+        <translation>a fração de uma resposta não é um número</translation>
+    </message>
+    <message>
+        <source>no answer is right (none is worth 100 %)</source>
+        <translation>nenhuma resposta é certa (nenhuma vale 100%)</translation>
+    </message>
+    <message>
+        <source>a question of the type &quot;%1&quot;, which the game cannot ask</source>
+        <translation>uma pergunta do tipo “%1”, que o jogo não pode fazer</translation>
+    </message>
+    <message>
+        <source>%1:%2: not XML: %3</source>
+        <translation>%1:%2: não é XML: %3</translation>
+    </message>
+    <message>
+        <source>%1: not a Moodle XML export: its outermost element is &lt;%2&gt;, not &lt;quiz&gt;</source>
+        <translation>%1: não é uma exportação XML do Moodle: o elemento mais externo é &lt;%2&gt;, não &lt;quiz&gt;</translation>
+    </message>
 </context>
 <context>
     <name>OpenTdb</name>
@@ -1134,6 +1227,11 @@ para apostar</translation>
         <source>You didn&apos;t win %1 credits!</source>
         <translation>Você não ganhou os %1 créditos!</translation>
     </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>The question panel as a screen reader names it: the category, the panel&apos;s caption (&quot;For 5 credits...&quot; or the verdict) and the question.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>QuizFileFilters</name>
@@ -1177,6 +1275,30 @@ para apostar</translation>
         <source>%1, %2</source>
         <extracomment>The choices before the last two of a list, &quot;a, b or c&quot;.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Moodle XML</source>
+        <translation>XML do Moodle</translation>
+    </message>
+    <message>
+        <source>a Moodle XML export</source>
+        <translation>uma exportação XML do Moodle</translation>
+    </message>
+    <message>
+        <source>Aiken</source>
+        <translation>Aiken</translation>
+    </message>
+    <message>
+        <source>an Aiken file</source>
+        <translation>um arquivo Aiken</translation>
+    </message>
+    <message>
+        <source>Spreadsheet CSV</source>
+        <translation>Planilha CSV</translation>
+    </message>
+    <message>
+        <source>a spreadsheet saved as CSV</source>
+        <translation>uma planilha salva como CSV</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1742,29 @@ para apostar</translation>
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>%1:%2: the first row names no question column (Question)</source>
+        <translation>%1:%2: a primeira linha não nomeia nenhuma coluna de pergunta (Question)</translation>
+    </message>
+    <message>
+        <source>%1:%2: the first row names no column of right answers (Answer, Correct answer)</source>
+        <translation>%1:%2: a primeira linha não nomeia nenhuma coluna de respostas certas (Answer, Correct answer)</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields; the first row names %2</source>
+        <translation>a linha tem %1 campos; a primeira linha só nomeia %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty; its first row names its columns (Question, Answer, ...)</source>
+        <translation>%1: o arquivo está vazio; a primeira linha deve nomear as colunas (Question, Answer…)</translation>
+    </message>
+</context>
+<context>
     <name>Sound</name>
     <message>
         <source>the file cannot be read</source>
@@ -1797,6 +1942,14 @@ para apostar</translation>
     </message>
 </context>
 <context>
+    <name>StatementWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure of Bank &gt; Statement as a screen reader reads it: the row&apos;s name, then the figure.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SymbolPicture</name>
     <message>
         <source>it is not a usable Windows bitmap: %1</source>
@@ -1922,6 +2075,89 @@ para apostar</translation>
     <message>
         <source>Your last wager is more than your available credits!  You need to borrow more credits or place a new wager.</source>
         <translation>Sua última aposta é maior que seus créditos disponíveis! Você precisa pedir créditos emprestados ou fazer uma nova aposta.</translation>
+    </message>
+</context>
+<context>
+    <name>Xml</name>
+    <message>
+        <source>the document has no element</source>
+        <translation>o documento não tem nenhum elemento</translation>
+    </message>
+    <message>
+        <source>there is more after the document&apos;s last element</source>
+        <translation>há mais conteúdo depois do último elemento do documento</translation>
+    </message>
+    <message>
+        <source>a processing instruction is not closed</source>
+        <translation>uma instrução de processamento não foi fechada</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>um comentário não foi fechado</translation>
+    </message>
+    <message>
+        <source>the document type is not closed</source>
+        <translation>a declaração do tipo de documento não foi fechada</translation>
+    </message>
+    <message>
+        <source>expected the name of an element or attribute</source>
+        <translation>era esperado o nome de um elemento ou atributo</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is not closed by &quot;&gt;&quot;</source>
+        <translation>&lt;%1&gt; não foi fechado com “&gt;”</translation>
+    </message>
+    <message>
+        <source>an attribute has no &quot;=&quot; and value</source>
+        <translation>um atributo não tem “=” nem valor</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value is not quoted</source>
+        <translation>o valor de um atributo não está entre aspas</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value is not closed</source>
+        <translation>o valor de um atributo não foi fechado</translation>
+    </message>
+    <message>
+        <source>an end tag is not closed by &quot;&gt;&quot;</source>
+        <translation>uma tag de fechamento não foi fechada com “&gt;”</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes &lt;%2&gt;</source>
+        <translation>&lt;/%1&gt; fecha &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>the file ends inside &lt;%1&gt;</source>
+        <translation>o arquivo termina dentro de &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>a CDATA section is not closed</source>
+        <translation>uma seção CDATA não foi fechada</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;&lt;!&quot; inside &lt;%1&gt;</source>
+        <translation>“&lt;!” inesperado dentro de &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>elements are nested deeper than any quiz&apos;s</source>
+        <translation>os elementos estão aninhados mais fundo do que em qualquer quiz</translation>
+    </message>
+    <message>
+        <source>an attribute&apos;s value holds &quot;&lt;&quot;</source>
+        <translation>o valor de um atributo contém “&lt;”</translation>
+    </message>
+    <message>
+        <source>a &quot;&amp;&quot; that starts no entity (write it &amp;amp;)</source>
+        <translation>um “&amp;” que não inicia nenhuma entidade (escreva-o como &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is no character</source>
+        <translation>&amp;%1; não é um caractere</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is an entity the document would declare itself, which is not read</source>
+        <translation>&amp;%1; é uma entidade que o próprio documento teria de declarar, e o jogo não lê essas declarações</translation>
     </message>
 </context>
 </TS>

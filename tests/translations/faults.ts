@@ -42,6 +42,17 @@ scripts/translation_check.py.
     </message>
 </context>
 <context>
+    <name>Xml</name>
+    <message>
+        <source>a &quot;&amp;&quot; that starts no entity (write it &amp;amp;)</source>
+        <translation>ein „&amp;“, mit dem keine Entität beginnt (schreiben Sie es als &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>&amp;%1; is no character, &quot;&amp;&quot; is written &amp;amp;</source>
+        <translation>&amp;%1; ist kein Zeichen, „&amp;“ wird geschrieben</translation>
+    </message>
+</context>
+<context>
     <name>ImportQuiz</name>
     <message numerus="yes">
         <source>(and %Ln more)</source>

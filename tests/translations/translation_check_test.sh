@@ -14,6 +14,7 @@ expected=(
   "faults.ts: Menus: 'Quit': not translated"
   "faults.ts: Menus: '&Options': 'Einstellungen' marks 0 accelerators, the English 1"
   "faults.ts: Menus: 'Old Item': no longer in the sources (vanished)"
+  "faults.ts: Xml: '&%1; is no character, \"&\" is written &amp;': '&%1; ist kein Zeichen, „&“ wird geschrieben' marks 1 accelerators, the English 2"
   "faults.ts: Files: 'Cannot replace %1: %2': '%1 kann nicht ersetzt werden' has ['%1'], the English ['%1', '%2']"
   "faults.ts: ImportQuiz: '%1: %Ln questions': 'eine Frage' has [], the English ['%1']"
   "faults.ts: ImportQuiz: '%1: %Ln questions': an empty translation"

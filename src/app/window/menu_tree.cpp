@@ -128,8 +128,9 @@ void BuildBankAndHelp(QMenuBar& bar, MainMenus& m) {
   //: The statement of the player's account: stakes, wins, questions.
   m.mnuStatement = Item(*m.bankMenu, QT_TRANSLATE_NOOP("Menus", "&Statement"), QStringLiteral("mnuStatement"));
 
-  //: Auto Spin spins again and again until a spin wins.
+  //: The menu of playing without a hand on the lever; its one item is Auto Spin.
   m.autoPlayMenu = TopMenu(bar, QT_TRANSLATE_NOOP("Menus", "&Auto Play"), "menu3");
+  //: Auto Spin spins again and again until a spin wins.
   m.mnuAuto = Item(*m.autoPlayMenu, QT_TRANSLATE_NOOP("Menus", "&Auto Spin"), QStringLiteral("mnuAuto"), true);
 
   m.helpMenu = TopMenu(bar, QT_TRANSLATE_NOOP("Menus", "&Help"), "menu4");
