@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>Brainspin is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later): you may share it and change it under the licence&apos;s terms. It comes with no warranty. The licence&apos;s whole text:</source>
-        <translation>Brainspin è software libero rilasciato con la GNU General Public License, versione 3 o successiva (GPL-3.0-or-later): puoi condividerlo e modificarlo secondo i termini della licenza. Viene fornito senza alcuna garanzia. Il testo completo della licenza:</translation>
+        <translation>Brainspin è software libero distribuito con licenza GNU General Public License, versione 3 o successiva (GPL-3.0-or-later): puoi condividerlo e modificarlo secondo i termini della licenza. Viene fornito senza alcuna garanzia. Il testo completo della licenza:</translation>
     </message>
     <message>
         <source>GNU General Public License, version 3</source>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Brainspin is a three-reel slot machine with a quiz inside. Stake your credits, pull the lever and line up the symbols; in Slot and Trivia mode every symbol is a question category, and a win is only paid when you answer its question. Collect all six symbols to take the bonus pool, which grows with every coin you stake.</source>
-        <translation>Brainspin è una slot machine a tre rulli con un quiz dentro. Punta i tuoi crediti, tira la leva e allinea i simboli; nella modalità «Slot e quiz» ogni simbolo è una categoria di domande, e una vincita viene pagata solo se rispondi bene alla sua domanda. Raccogli tutti e sei i simboli per aggiudicarti il premio bonus, che cresce con ogni moneta puntata.</translation>
+        <translation>Brainspin è una slot machine a tre rulli con un quiz al suo interno. Punta i tuoi crediti, tira la leva e allinea i simboli; nella modalità «Slot e quiz» ogni simbolo è una categoria di domande, e una vincita viene pagata solo se rispondi correttamente alla sua domanda. Raccogli tutti e sei i simboli per aggiudicarti il premio bonus, che cresce a ogni moneta puntata.</translation>
     </message>
 </context>
 <context>
@@ -154,11 +154,11 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>the count of category %1 reads &quot;%2&quot;, a negative number</source>
-        <translation>il numero della categoria %1 è «%2», un numero negativo</translation>
+        <translation>il numero di domande della categoria %1 è «%2», un valore negativo</translation>
     </message>
     <message>
         <source>the header counts %1 questions but the file holds only %2 complete question records</source>
-        <translation>l&apos;intestazione conta %1 domande, ma il file ne contiene solo %2 complete</translation>
+        <translation>l&apos;intestazione indica %1 domande, ma il file ne contiene solo %2 complete</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
@@ -218,7 +218,7 @@ Il testo della scritta non è stato cambiato.</translation>
     </message>
     <message>
         <source>Banner Text</source>
-        <translation>Scritta scorrevole</translation>
+        <translation>Testo della scritta</translation>
     </message>
     <message>
         <source>Welcome to %1!</source>
@@ -409,11 +409,11 @@ vengono scritti in:
     </message>
     <message>
         <source>a quote inside an unquoted field (quote the field and double the quote)</source>
-        <translation>delle virgolette in un campo senza virgolette (metti il campo tra virgolette e raddoppia le virgolette)</translation>
+        <translation>delle virgolette in un campo senza virgolette (racchiudi il campo tra virgolette e raddoppia quelle interne)</translation>
     </message>
     <message>
         <source>a carriage return without a line feed</source>
-        <translation>un ritorno a capo senza avanzamento di riga</translation>
+        <translation>un ritorno carrello senza avanzamento di riga</translation>
     </message>
 </context>
 <context>
@@ -503,7 +503,7 @@ La partita in corso continua.</translation>
 The game opens on the next set that can be loaded, if any.</source>
         <translation>Il set di domande «%1» non può essere caricato: %2.
 
-Il gioco si apre sul set seguente che si può caricare, se c&apos;è.</translation>
+Il gioco si apre con il set successivo che si può caricare, se esiste.</translation>
     </message>
     <message>
         <source>These sounds of the game set cannot be played:
@@ -536,7 +536,7 @@ Al loro posto suonano quelli del gioco.</translation>
     </message>
     <message>
         <source>its text shows a picture or other media, which the game cannot ask</source>
-        <translation>il suo testo mostra un&apos;immagine o altri contenuti multimediali, che il gioco non può mostrare</translation>
+        <translation>il suo testo contiene un&apos;immagine o altri contenuti multimediali, che il gioco non può mostrare</translation>
     </message>
     <message>
         <source>an essay question, which the game cannot ask</source>
@@ -548,11 +548,11 @@ Al loro posto suonano quelli del gioco.</translation>
     </message>
     <message>
         <source>a question with weighted answers (partial credit), which the game cannot ask</source>
-        <translation>una domanda con risposte pesate (punteggio parziale), che il gioco non può porre</translation>
+        <translation>una domanda con risposte ponderate (punteggio parziale), che il gioco non può porre</translation>
     </message>
     <message>
         <source>an answer shows a picture or other media, which the game cannot ask</source>
-        <translation>una risposta mostra un&apos;immagine o altri contenuti multimediali, che il gioco non può mostrare</translation>
+        <translation>una risposta contiene un&apos;immagine o altri contenuti multimediali, che il gioco non può mostrare</translation>
     </message>
     <message>
         <source>a short-answer question, which the game cannot ask</source>
@@ -581,7 +581,7 @@ Al loro posto suonano quelli del gioco.</translation>
         <source>The manual could not be opened: %1 is missing.
 
 The manual, BRAINSPN.html, comes with the game: copy it into the game directory, or build or install the game again to get it back.</source>
-        <translation>Non è stato possibile aprire il manuale: %1 manca.
+        <translation>Non è stato possibile aprire il manuale: manca %1.
 
 Il manuale, BRAINSPN.html, è fornito con il gioco: copialo nella cartella del gioco, oppure compila o installa di nuovo il gioco per riaverlo.</translation>
     </message>
@@ -601,8 +601,8 @@ Il manuale, BRAINSPN.html, è fornito con il gioco: copialo nella cartella del g
         <source>%2: %L1 of %Ln questions can be played.</source>
         <extracomment>%2 is the quiz file&apos;s name; %Ln the number of its questions, %L1 how many of them the game can ask.</extracomment>
         <translation>
-            <numerusform>%2: domande giocabili: %L1 su %Ln.</numerusform>
-            <numerusform>%2: domande giocabili: %L1 su %Ln.</numerusform>
+            <numerusform>Domande giocabili in %2: %L1 su %Ln.</numerusform>
+            <numerusform>Domande giocabili in %2: %L1 su %Ln.</numerusform>
         </translation>
     </message>
     <message>
@@ -635,7 +635,7 @@ Il manuale, BRAINSPN.html, è fornito con il gioco: copialo nella cartella del g
     </message>
     <message>
         <source>&quot;%1&quot; is imported. Start a new game with it now?</source>
-        <translation>«%1» è stato importato. Iniziare subito una nuova partita?</translation>
+        <translation>«%1» è stato importato. Iniziare subito una nuova partita con questo set?</translation>
     </message>
     <message>
         <source>None of the questions of %1 can be played, so nothing was imported.</source>
@@ -703,7 +703,7 @@ Il manuale, BRAINSPN.html, è fornito con il gioco: copialo nella cartella del g
     <message>
         <source>The classic question bank cannot hold this set (%1), so it is saved as a Unicode bank, which holds long texts, every alphabet and two to six answers a question.</source>
         <extracomment>%1 is what of the set the classic bank cannot hold, with its place in the file: &quot;quiz.json: results[3]: the question is 96 characters long; at most 72 fit&quot;.</extracomment>
-        <translation>La banca di domande classica non può contenere questo set (%1), quindi viene salvato come banca Unicode, che accetta testi lunghi, ogni alfabeto e da due a sei risposte per domanda.</translation>
+        <translation>La banca di domande classica non può contenere questo set (%1), quindi viene salvato come banca Unicode, che accetta testi lunghi, qualsiasi alfabeto e da due a sei risposte per domanda.</translation>
     </message>
 </context>
 <context>
@@ -802,7 +802,7 @@ Il manuale, BRAINSPN.html, è fornito con il gioco: copialo nella cartella del g
     </message>
     <message>
         <source>Pulls the lever; the Return key does the same</source>
-        <translation>Tira la leva; il tasto Invio fa lo stesso</translation>
+        <translation>Tira la leva; si può usare anche il tasto Invio</translation>
     </message>
     <message>
         <source>Bet</source>
@@ -811,7 +811,7 @@ Il manuale, BRAINSPN.html, è fornito con il gioco: copialo nella cartella del g
     </message>
     <message>
         <source>Stakes the bet amount; the B key does the same</source>
-        <translation>Punta l&apos;importo della puntata; il tasto B fa lo stesso</translation>
+        <translation>Punta l&apos;importo della puntata; si può usare anche il tasto B</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -1065,11 +1065,11 @@ puntare</translation>
     </message>
     <message>
         <source>O&amp;n</source>
-        <translation>&amp;Attivato</translation>
+        <translation>&amp;Sì</translation>
     </message>
     <message>
         <source>O&amp;ff</source>
-        <translation>&amp;Disattivato</translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Slot &amp;Only</source>
@@ -1101,7 +1101,7 @@ puntare</translation>
     </message>
     <message>
         <source>&amp;Quiet</source>
-        <translation>&amp;Silenzioso</translation>
+        <translation>M&amp;inimo</translation>
     </message>
     <message>
         <source>&amp;Auto Play</source>
@@ -1195,7 +1195,7 @@ puntare</translation>
     </message>
     <message>
         <source>Answer %1; the key %1 chooses it</source>
-        <translation>Risposta %1; il tasto %1 la sceglie</translation>
+        <translation>Risposta %1; si sceglie con il tasto %1</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1208,7 +1208,7 @@ puntare</translation>
     </message>
     <message>
         <source>Closes the question; the Return key does the same</source>
-        <translation>Chiude la domanda; il tasto Invio fa lo stesso</translation>
+        <translation>Chiude la domanda; si può usare anche il tasto Invio</translation>
     </message>
     <message>
         <source>%1 Category: %2</source>
@@ -1217,7 +1217,7 @@ puntare</translation>
     <message>
         <source>For %1 credits...</source>
         <extracomment>The question panel&apos;s caption while the question waits; %1 is the win it holds, &quot;1,250&quot;.</extracomment>
-        <translation>Per %1 crediti...</translation>
+        <translation>In palio %1 crediti…</translation>
     </message>
     <message>
         <source>You won %1 credits!</source>
@@ -1264,7 +1264,7 @@ puntare</translation>
     </message>
     <message>
         <source>the questions of a set&apos;s source</source>
-        <translation>le domande del sorgente di un set</translation>
+        <translation>le domande del file sorgente di un set</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -1321,11 +1321,11 @@ puntare</translation>
     </message>
     <message>
         <source>the category &quot;%1&quot; is named &quot;%2&quot; to fit %3 characters</source>
-        <translation>la categoria «%1» si chiama «%2» per stare in %3 caratteri</translation>
+        <translation>la categoria «%1» viene abbreviata in «%2» per stare in %3 caratteri</translation>
     </message>
     <message>
         <source>its category &quot;%1&quot; would be a seventh (--split keeps every category)</source>
-        <translation>la sua categoria «%1» sarebbe una settima (--split mantiene tutte le categorie)</translation>
+        <translation>la sua categoria «%1» sarebbe la settima (--split mantiene tutte le categorie)</translation>
     </message>
     <message>
         <source>its category already has 999 questions, the most a bank holds</source>
@@ -1337,7 +1337,7 @@ puntare</translation>
     </message>
     <message>
         <source>more wrong answers than a question takes (%1; a question takes one to five)</source>
-        <translation>più risposte sbagliate di quante ne abbia una domanda (%1; una domanda ne ha da una a cinque)</translation>
+        <translation>più risposte sbagliate di quante ne siano ammesse (%1; una domanda ne ha da una a cinque)</translation>
     </message>
     <message>
         <source>a wrong answer reads the same as the right one</source>
@@ -1368,7 +1368,7 @@ puntare</translation>
     </message>
     <message>
         <source>%1: larger than 64 MiB, more than any quiz or set source</source>
-        <translation>%1: più grande di 64 MiB, più di qualsiasi quiz o sorgente di un set</translation>
+        <translation>%1: più grande di 64 MiB, più di qualsiasi quiz o file sorgente di un set</translation>
     </message>
     <message>
         <source>the title</source>
@@ -1376,7 +1376,7 @@ puntare</translation>
     </message>
     <message>
         <source>no question could be kept</source>
-        <translation>nessuna domanda è stata tenuta</translation>
+        <translation>non è stato possibile tenere nessuna domanda</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1409,7 +1409,7 @@ puntare</translation>
     <message>
         <source>%1 holds %2, which Windows-1252 cannot hold</source>
         <extracomment>%1 names a text (&quot;the title&quot;, &quot;the question&quot;), %2 a character (&quot;the character &apos;ł&apos; (U+0142)&quot;).</extracomment>
-        <translation>%1 contiene %2, che Windows-1252 non può contenere</translation>
+        <translation>%1 contiene %2, che Windows-1252 non può rappresentare</translation>
     </message>
     <message>
         <source>%1 holds a control character (a line break or a tab); the game shows one line</source>
@@ -1417,11 +1417,11 @@ puntare</translation>
     </message>
     <message>
         <source>%1 is %2 characters long; at most %3 fit</source>
-        <translation>%1 è lungo %2 caratteri; ne entrano al massimo %3</translation>
+        <translation>%1 ha %2 caratteri; ne entrano al massimo %3</translation>
     </message>
     <message>
         <source>a wrong answer reads T/F, which the classic bank takes for its true/false marker</source>
-        <translation>una risposta sbagliata è T/F, che la banca classica prende per il suo segno del vero o falso</translation>
+        <translation>una risposta sbagliata è T/F, che nella banca classica contrassegna le domande vero o falso</translation>
     </message>
     <message>
         <source>%1 is not UTF-8</source>
@@ -1433,15 +1433,15 @@ puntare</translation>
     <name>Record</name>
     <message>
         <source>&quot;%1&quot; needs one whole number</source>
-        <translation>«%1» richiede un numero intero</translation>
+        <translation>«%1» richiede un solo numero intero</translation>
     </message>
     <message>
         <source>&quot;%1&quot; needs one amount</source>
-        <translation>«%1» richiede un importo</translation>
+        <translation>«%1» richiede un solo importo</translation>
     </message>
     <message>
         <source>a category line reads &quot;category C asked N right M&quot;, M at most N</source>
-        <translation>una riga di categoria si scrive «category C asked N right M», con M al massimo N</translation>
+        <translation>una riga di categoria si scrive «category C asked N right M», con M non superiore a N</translation>
     </message>
     <message>
         <source>an order line reads &quot;order C FINGERPRINT COUNT Q...&quot;</source>
@@ -1521,7 +1521,7 @@ puntare</translation>
     </message>
     <message>
         <source>The record of all games with this set (%1) is damaged: %2. It starts afresh; the old file is kept as %3.</source>
-        <translation>Il registro di tutte le partite con questo set (%1) è danneggiato: %2. Ricomincia da capo; il vecchio file viene conservato come %3.</translation>
+        <translation>Il registro di tutte le partite con questo set (%1) è danneggiato: %2. Il registro riparte da zero; il vecchio file viene conservato come %3.</translation>
     </message>
     <message>
         <source>The record of all games with this set (%1) is damaged: %2. It could not be moved aside (%3), so it is left as it is and this game is not recorded in it.</source>
@@ -1586,11 +1586,11 @@ puntare</translation>
     </message>
     <message>
         <source>There is no game set of your own to remove, other than the one being played. Sets you import are kept in your data folder.</source>
-        <translation>Non c&apos;è nessun set di domande tuo da rimuovere, oltre a quello in gioco. I set che importi vengono conservati nella tua cartella dei dati.</translation>
+        <translation>Non hai set di domande tuoi da rimuovere, a parte quello in gioco. I set che importi vengono conservati nella tua cartella dei dati.</translation>
     </message>
     <message>
         <source>There is no game set of your own to remove, other than the one being played. Sets you import are kept in %1.</source>
-        <translation>Non c&apos;è nessun set di domande tuo da rimuovere, oltre a quello in gioco. I set che importi vengono conservati in %1.</translation>
+        <translation>Non hai set di domande tuoi da rimuovere, a parte quello in gioco. I set che importi vengono conservati in %1.</translation>
     </message>
     <message>
         <source>The game set could not be removed:%1</source>
@@ -1625,7 +1625,7 @@ puntare</translation>
     </message>
     <message>
         <source>Game Slot #%1</source>
-        <translation>Slot n. %1</translation>
+        <translation>Salvataggio n. %1</translation>
     </message>
     <message>
         <source>Saved Games</source>
@@ -1657,7 +1657,7 @@ puntare</translation>
     </message>
     <message>
         <source>The saved-game file %1 is longer than a saved-game file (%2 bytes), so games cannot be saved or loaded. Move it away to start a new one.</source>
-        <translation>Il file delle partite salvate %1 è più lungo di un file di partite salvate (%2 byte), quindi le partite non possono essere salvate né caricate. Spostalo altrove per iniziarne uno nuovo.</translation>
+        <translation>Il file delle partite salvate %1 è più lungo di quanto possa essere un file di partite salvate (%2 byte), quindi le partite non possono essere salvate né caricate. Spostalo altrove per iniziarne uno nuovo.</translation>
     </message>
 </context>
 <context>
@@ -1704,7 +1704,7 @@ puntare</translation>
     </message>
     <message>
         <source>wrong answer %1 is blank but wrong answer %2 is not; the wrong answers fill the first columns</source>
-        <translation>la risposta sbagliata %1 è vuota ma la %2 no; le risposte sbagliate occupano le prime colonne</translation>
+        <translation>la risposta sbagliata %1 è vuota ma la %2 no; le risposte sbagliate vanno nelle prime colonne</translation>
     </message>
 </context>
 <context>
@@ -1716,7 +1716,7 @@ puntare</translation>
     </message>
     <message>
         <source>%1: the window&apos;s size is not two whole numbers; the window opens at its own size</source>
-        <translation>%1: la dimensione della finestra non è di due numeri interi; la finestra si apre con la sua dimensione</translation>
+        <translation>%1: la dimensione della finestra non è formata da due numeri interi; la finestra si apre con la dimensione predefinita</translation>
     </message>
     <message>
         <source>%1 cannot be deleted (%2); the game starts with its settings as they are</source>
@@ -1776,7 +1776,7 @@ puntare</translation>
     </message>
     <message>
         <source>not PCM (format tag %1)</source>
-        <translation>non è PCM (etichetta di formato %1)</translation>
+        <translation>non è PCM (codice di formato %1)</translation>
     </message>
     <message>
         <source>%1-bit floating-point samples</source>
@@ -1788,7 +1788,7 @@ puntare</translation>
     </message>
     <message>
         <source>a sample rate of %1 Hz, outside 8000 to 192000 Hz</source>
-        <translation>una frequenza di campionamento di %1 Hz, fuori da 8000-192000 Hz</translation>
+        <translation>una frequenza di campionamento di %1 Hz, fuori dall&apos;intervallo 8000-192000 Hz</translation>
     </message>
     <message>
         <source>a block size that does not fit the format</source>
@@ -1796,7 +1796,7 @@ puntare</translation>
     </message>
     <message>
         <source>a byte rate that does not fit the format</source>
-        <translation>una velocità in byte che non corrisponde al formato</translation>
+        <translation>una velocità in byte al secondo che non corrisponde al formato</translation>
     </message>
     <message>
         <source>no data</source>
@@ -1804,15 +1804,15 @@ puntare</translation>
     </message>
     <message>
         <source>not a RIFF WAVE image</source>
-        <translation>non è un&apos;immagine RIFF WAVE</translation>
+        <translation>non è un file RIFF WAVE</translation>
     </message>
     <message>
         <source>a RIFF length that does not match the image</source>
-        <translation>una lunghezza RIFF che non corrisponde all&apos;immagine</translation>
+        <translation>una lunghezza RIFF che non corrisponde al file</translation>
     </message>
     <message>
         <source>a &apos;%1&apos; chunk longer than the image</source>
-        <translation>un blocco «%1» più lungo dell&apos;immagine</translation>
+        <translation>un blocco «%1» più lungo del file</translation>
     </message>
     <message>
         <source>two format chunks</source>
@@ -1860,11 +1860,11 @@ puntare</translation>
     </message>
     <message>
         <source>Machine&apos;s return, Slot Only</source>
-        <translation>Ritorno della macchina, solo slot</translation>
+        <translation>Restituzione della macchina, Solo slot</translation>
     </message>
     <message>
         <source>Machine&apos;s return, Slot and Trivia, every answer right</source>
-        <translation>Ritorno della macchina, slot e quiz, tutte le risposte giuste</translation>
+        <translation>Restituzione della macchina, Slot e quiz, con tutte le risposte giuste</translation>
     </message>
     <message>
         <source>Spins</source>
@@ -1888,7 +1888,7 @@ puntare</translation>
     </message>
     <message>
         <source>Return so far, bonus pools aside</source>
-        <translation>Ritorno finora, premi bonus esclusi</translation>
+        <translation>Restituzione finora, premi bonus esclusi</translation>
     </message>
     <message>
         <source>Largest win</source>
@@ -1922,7 +1922,7 @@ puntare</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation>Cifre</translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>This game</source>
@@ -2074,7 +2074,7 @@ puntare</translation>
     </message>
     <message>
         <source>Your last wager is more than your available credits!  You need to borrow more credits or place a new wager.</source>
-        <translation>La tua ultima puntata supera i crediti disponibili! Devi prendere crediti in prestito o fare una nuova puntata.</translation>
+        <translation>La tua ultima puntata supera i crediti disponibili! Devi prendere in prestito altri crediti o fare una nuova puntata.</translation>
     </message>
 </context>
 <context>
