@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Brainspin is a three-reel slot machine with a quiz inside. Stake your credits, pull the lever and line up the symbols; in Slot and Trivia mode every symbol is a question category, and a win is only paid when you answer its question. Collect all six symbols to take the bonus pool, which grows with every coin you stake.</source>
-        <translation>Brainspin es una máquina tragaperras de tres rodillos con un concurso de preguntas dentro. Apueste sus créditos, tire de la palanca y alinee los símbolos; en el modo «Máquina y preguntas» cada símbolo es una categoría de preguntas, y un premio solo se paga cuando acierta su pregunta. Reúna los seis símbolos para llevarse el bote, que crece con cada moneda que apuesta.</translation>
+        <translation>Brainspin es una máquina tragaperras de tres rodillos que esconde un concurso de preguntas. Apueste sus créditos, tire de la palanca y alinee los símbolos; en el modo «Máquina y preguntas» cada símbolo es una categoría de preguntas, y un premio solo se paga si acierta la pregunta correspondiente. Reúna los seis símbolos para llevarse el bote, que crece con cada moneda que apuesta.</translation>
     </message>
 </context>
 <context>
@@ -239,7 +239,7 @@ El texto del rótulo no se ha cambiado.</translation>
     </message>
     <message>
         <source>Game set and categories</source>
-        <translation>Juego de preguntas y categorías</translation>
+        <translation>Colección y categorías</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -251,15 +251,15 @@ El texto del rótulo no se ha cambiado.</translation>
     </message>
     <message>
         <source>Game sets in:</source>
-        <translation>Juegos de preguntas en:</translation>
+        <translation>Colecciones en:</translation>
     </message>
     <message>
         <source>No game sets found.</source>
-        <translation>No se ha encontrado ningún juego de preguntas.</translation>
+        <translation>No se ha encontrado ninguna colección de preguntas.</translation>
     </message>
     <message>
         <source>Game sets</source>
-        <translation>Juegos de preguntas</translation>
+        <translation>Colecciones de preguntas</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@ El texto del rótulo no se ha cambiado.</translation>
     </message>
     <message>
         <source>Play with the game sets of directory &lt;path&gt; instead of the program&apos;s own directory.</source>
-        <translation>Jugar con los juegos de preguntas de la carpeta &lt;ruta&gt; en vez de la del programa.</translation>
+        <translation>Jugar con las colecciones de preguntas de la carpeta &lt;ruta&gt; en vez de la del programa.</translation>
     </message>
     <message>
         <source>path</source>
@@ -287,7 +287,7 @@ El texto del rótulo no se ha cambiado.</translation>
     </message>
     <message>
         <source>Show the directories the game reads its game sets from and writes its saved games to, then quit.</source>
-        <translation>Mostrar las carpetas de las que el juego lee sus juegos de preguntas y en las que escribe sus partidas guardadas, y salir.</translation>
+        <translation>Mostrar las carpetas de las que el juego lee las colecciones de preguntas y en las que escribe las partidas guardadas, y salir.</translation>
     </message>
     <message>
         <source>Start with the default settings, forgetting the options chosen and where the window was (saved games keep theirs).</source>
@@ -310,8 +310,8 @@ then the system&apos;s ($XDG_DATA_DIRS/brainspin). --where shows which.
 </source>
         <translation>
 Sin --dir, el juego usa su propia carpeta cuando esta contiene un banco de preguntas
-(*.QBK); si no, las carpetas de datos instaladas: la suya
-($XDG_DATA_HOME/brainspin, donde también escribe sus partidas guardadas y textos de rótulo)
+(*.QBK); si no, las carpetas de datos instaladas: primero la personal
+($XDG_DATA_HOME/brainspin, donde también escribe las partidas guardadas y los textos de rótulo)
 y después la del sistema ($XDG_DATA_DIRS/brainspin). --where muestra cuáles.
 </translation>
     </message>
@@ -376,7 +376,7 @@ Pruebe --help.
     <message>
         <source>Game sets, sounds and the manual are read from, in this order:
 </source>
-        <translation>Los juegos de preguntas, los sonidos y el manual se leen, por este orden, de:
+        <translation>Las colecciones de preguntas, los sonidos y el manual se leen, por este orden, de:
 </translation>
     </message>
     <message>
@@ -391,7 +391,7 @@ damaged one moved aside as BANK.record.damaged) and imported sets are written to
   %1
 </source>
         <translation>Las partidas guardadas (STEM.SAV), los textos de rótulo (STEM.BAN), los registros de todas las
-partidas (BANK.record; uno dañado se aparta como BANK.record.damaged) y los juegos importados
+partidas (BANK.record; uno dañado se aparta como BANK.record.damaged) y las colecciones importadas
 se escriben en:
   %1
 </translation>
@@ -420,7 +420,7 @@ se escriben en:
     <name>Files</name>
     <message>
         <source>it could not be moved to the trash</source>
-        <translation>no se ha podido llevar a la papelera</translation>
+        <translation>no se ha podido mover a la papelera</translation>
     </message>
     <message>
         <source>There is no directory to save in: the home directory is not known (HOME is not set). Start the game with --dir to play from a directory of your own.</source>
@@ -436,7 +436,7 @@ se escriben en:
     </message>
     <message>
         <source>the names %1 to %1-99 are all taken</source>
-        <translation>los nombres %1 a %1-99 están todos ocupados</translation>
+        <translation>todos los nombres, de %1 a %1-99, están ocupados</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -484,7 +484,7 @@ se escriben en:
     </message>
     <message>
         <source>The game set&apos;s bank %1 is no longer there (it was removed, perhaps by another copy of the game)</source>
-        <translation>El banco de preguntas %1 del juego ya no está (se ha quitado, quizá desde otra copia del juego)</translation>
+        <translation>El banco %1 de la colección ya no está (se ha eliminado, quizá desde otra copia del juego)</translation>
     </message>
 </context>
 <context>
@@ -493,7 +493,7 @@ se escriben en:
         <source>The game set &quot;%1&quot; cannot be loaded: %2.
 
 The current game goes on.</source>
-        <translation>No se puede cargar el juego de preguntas «%1»: %2.
+        <translation>No se puede cargar la colección «%1»: %2.
 
 La partida en curso continúa.</translation>
     </message>
@@ -501,23 +501,23 @@ La partida en curso continúa.</translation>
         <source>The game set &quot;%1&quot; cannot be loaded: %2.
 
 The game opens on the next set that can be loaded, if any.</source>
-        <translation>No se puede cargar el juego de preguntas «%1»: %2.
+        <translation>No se puede cargar la colección «%1»: %2.
 
-El juego se abre con el siguiente juego de preguntas que se pueda cargar, si lo hay.</translation>
+El juego se abre con la siguiente colección que se pueda cargar, si la hay.</translation>
     </message>
     <message>
         <source>These sounds of the game set cannot be played:
 %1
 
 The game&apos;s own sounds play instead.</source>
-        <translation>No se pueden reproducir estos sonidos del juego de preguntas:
+        <translation>No se pueden reproducir estos sonidos de la colección:
 %1
 
 En su lugar suenan los sonidos propios del juego.</translation>
     </message>
     <message>
         <source>Game Set Not Loaded</source>
-        <translation>Juego de preguntas no cargado</translation>
+        <translation>Colección no cargada</translation>
     </message>
     <message>
         <source>Sound Not Usable</source>
@@ -528,7 +528,7 @@ En su lugar suenan los sonidos propios del juego.</translation>
     <name>Gift</name>
     <message>
         <source>a description, not a question, which the game cannot ask</source>
-        <translation>una descripción, no una pregunta, que el juego no puede hacer</translation>
+        <translation>una descripción, no una pregunta: el juego no puede hacerla</translation>
     </message>
     <message>
         <source>the answers&apos; brace is not closed</source>
@@ -536,7 +536,7 @@ En su lugar suenan los sonidos propios del juego.</translation>
     </message>
     <message>
         <source>its text shows a picture or other media, which the game cannot ask</source>
-        <translation>su texto muestra una imagen u otro contenido multimedia, que el juego no puede mostrar</translation>
+        <translation>su texto incluye una imagen u otro contenido multimedia, que el juego no puede mostrar</translation>
     </message>
     <message>
         <source>an essay question, which the game cannot ask</source>
@@ -552,7 +552,7 @@ En su lugar suenan los sonidos propios del juego.</translation>
     </message>
     <message>
         <source>an answer shows a picture or other media, which the game cannot ask</source>
-        <translation>una respuesta muestra una imagen u otro contenido multimedia, que el juego no puede mostrar</translation>
+        <translation>una respuesta incluye una imagen u otro contenido multimedia, que el juego no puede mostrar</translation>
     </message>
     <message>
         <source>a short-answer question, which the game cannot ask</source>
@@ -583,7 +583,7 @@ En su lugar suenan los sonidos propios del juego.</translation>
 The manual, BRAINSPN.html, comes with the game: copy it into the game directory, or build or install the game again to get it back.</source>
         <translation>No se ha podido abrir el manual: falta %1.
 
-El manual, BRAINSPN.html, viene con el juego: cópielo en la carpeta del juego, o vuelva a compilar o instalar el juego para recuperarlo.</translation>
+El manual, BRAINSPN.html, viene con el juego: cópielo en la carpeta del juego o vuelva a compilar o instalar el juego para recuperarlo.</translation>
     </message>
     <message>
         <source>Brainspin Manual</source>
@@ -595,14 +595,14 @@ El manual, BRAINSPN.html, viene con el juego: cópielo en la carpeta del juego, 
     <name>ImportQuiz</name>
     <message>
         <source>Import Quiz: %1</source>
-        <translation>Importar un cuestionario: %1</translation>
+        <translation>Importar cuestionario: %1</translation>
     </message>
     <message numerus="yes">
         <source>%2: %L1 of %Ln questions can be played.</source>
         <extracomment>%2 is the quiz file&apos;s name; %Ln the number of its questions, %L1 how many of them the game can ask.</extracomment>
         <translation>
-            <numerusform>%2: preguntas jugables: %L1 de %Ln.</numerusform>
-            <numerusform>%2: preguntas jugables: %L1 de %Ln.</numerusform>
+            <numerusform>Preguntas jugables de %2: %L1 de %Ln.</numerusform>
+            <numerusform>Preguntas jugables de %2: %L1 de %Ln.</numerusform>
         </translation>
     </message>
     <message>
@@ -631,11 +631,11 @@ El manual, BRAINSPN.html, viene con el juego: cópielo en la carpeta del juego, 
     </message>
     <message>
         <source>Import Quiz</source>
-        <translation>Importar un cuestionario</translation>
+        <translation>Importar cuestionario</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is imported. Start a new game with it now?</source>
-        <translation>«%1» se ha importado. ¿Empezar ahora una partida nueva con él?</translation>
+        <translation>«%1» se ha importado. ¿Empezar ahora una partida nueva con ella?</translation>
     </message>
     <message>
         <source>None of the questions of %1 can be played, so nothing was imported.</source>
@@ -661,7 +661,7 @@ El manual, BRAINSPN.html, viene con el juego: cópielo en la carpeta del juego, 
     </message>
     <message>
         <source>The game has no folder of its own to write in (no home directory), so it cannot keep an imported set.</source>
-        <translation>El juego no tiene una carpeta propia donde escribir (no hay carpeta personal), así que no puede conservar un juego importado.</translation>
+        <translation>El juego no tiene una carpeta propia donde escribir (no hay carpeta personal), así que no puede conservar una colección importada.</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -682,19 +682,19 @@ El manual, BRAINSPN.html, viene con el juego: cópielo en la carpeta del juego, 
     </message>
     <message>
         <source>%1 is taken by the files of another set, so this one is %2.</source>
-        <translation>%1 está ocupado por los archivos de otro juego de preguntas, así que este se llama %2.</translation>
+        <translation>El nombre %1 ya lo usan los archivos de otra colección, así que esta se llama %2.</translation>
     </message>
     <message>
         <source>The set is saved as %1 in %2.</source>
-        <translation>El juego de preguntas se guarda como %1 en %2.</translation>
+        <translation>La colección se guarda como %1 en %2.</translation>
     </message>
     <message>
         <source>The set cannot be saved with these names: %1.</source>
-        <translation>El juego de preguntas no se puede guardar con estos nombres: %1.</translation>
+        <translation>La colección no se puede guardar con estos nombres: %1.</translation>
     </message>
     <message>
         <source>The set could not be saved: %1.</source>
-        <translation>No se ha podido guardar el juego de preguntas: %1.</translation>
+        <translation>No se ha podido guardar la colección: %1.</translation>
     </message>
     <message>
         <source>Reading %1…</source>
@@ -703,7 +703,7 @@ El manual, BRAINSPN.html, viene con el juego: cópielo en la carpeta del juego, 
     <message>
         <source>The classic question bank cannot hold this set (%1), so it is saved as a Unicode bank, which holds long texts, every alphabet and two to six answers a question.</source>
         <extracomment>%1 is what of the set the classic bank cannot hold, with its place in the file: &quot;quiz.json: results[3]: the question is 96 characters long; at most 72 fit&quot;.</extracomment>
-        <translation>El banco de preguntas clásico no puede contener este juego (%1), así que se guarda como banco Unicode, que admite textos largos, cualquier alfabeto y de dos a seis respuestas por pregunta.</translation>
+        <translation>El banco de preguntas clásico no puede contener esta colección (%1), así que se guarda como banco Unicode, que admite textos largos, cualquier alfabeto y de dos a seis respuestas por pregunta.</translation>
     </message>
 </context>
 <context>
@@ -811,7 +811,7 @@ El manual, BRAINSPN.html, viene con el juego: cópielo en la carpeta del juego, 
     </message>
     <message>
         <source>Stakes the bet amount; the B key does the same</source>
-        <translation>Apuesta el importe de la apuesta; la tecla B hace lo mismo</translation>
+        <translation>Apuesta una moneda del valor elegido; la tecla B hace lo mismo</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -827,7 +827,7 @@ El manual, BRAINSPN.html, viene con el juego: cópielo en la carpeta del juego, 
     </message>
     <message>
         <source>Bet amount</source>
-        <translation>Importe de la apuesta</translation>
+        <translation>Valor de la moneda</translation>
     </message>
     <message>
         <source>Spins</source>
@@ -845,7 +845,7 @@ El manual, BRAINSPN.html, viene con el juego: cópielo en la carpeta del juego, 
     </message>
     <message>
         <source>Bonus collection</source>
-        <translation>Colección para el bote</translation>
+        <translation>Símbolos para el bote</translation>
     </message>
     <message>
         <source>Click Here
@@ -881,12 +881,12 @@ para apostar</translation>
     <message>
         <source>Bonus</source>
         <extracomment>The first of two words drawn large above the bonus pool&apos;s counter (&quot;Bonus Pool&quot;).</extracomment>
-        <translation>Bote</translation>
+        <translation>Gran</translation>
     </message>
     <message>
         <source>Pool</source>
         <extracomment>The second of two words drawn large above the bonus pool&apos;s counter (&quot;Bonus Pool&quot;).</extracomment>
-        <translation>extra</translation>
+        <translation>bote</translation>
     </message>
     <message>
         <source>Spins: %1</source>
@@ -919,11 +919,11 @@ para apostar</translation>
     </message>
     <message>
         <source>&amp;Import Quiz…</source>
-        <translation>&amp;Importar un cuestionario…</translation>
+        <translation>&amp;Importar cuestionario…</translation>
     </message>
     <message>
         <source>&amp;Remove Game Set…</source>
-        <translation>&amp;Quitar un juego de preguntas…</translation>
+        <translation>&amp;Quitar colección…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -936,7 +936,7 @@ para apostar</translation>
     </message>
     <message>
         <source>&amp;Bet Amount</source>
-        <translation>&amp;Importe de la apuesta</translation>
+        <translation>V&amp;alor de la moneda</translation>
     </message>
     <message>
         <source>&amp;Digit Colors</source>
@@ -994,7 +994,7 @@ para apostar</translation>
     <message>
         <source>&amp;Auto Spin</source>
         <extracomment>Auto Spin spins again and again until a spin wins.</extracomment>
-        <translation>&amp;Giro automático</translation>
+        <translation>&amp;Tiradas automáticas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1195,7 +1195,7 @@ para apostar</translation>
     </message>
     <message>
         <source>Answer %1; the key %1 chooses it</source>
-        <translation>Respuesta %1; la tecla %1 la elige</translation>
+        <translation>Respuesta %1; se elige con la tecla %1</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1260,11 +1260,11 @@ para apostar</translation>
     </message>
     <message>
         <source>A set&apos;s questions</source>
-        <translation>Las preguntas de un juego de preguntas</translation>
+        <translation>Preguntas de una colección</translation>
     </message>
     <message>
         <source>the questions of a set&apos;s source</source>
-        <translation>las preguntas de la fuente de un juego de preguntas</translation>
+        <translation>las preguntas del archivo fuente de una colección</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -1321,11 +1321,11 @@ para apostar</translation>
     </message>
     <message>
         <source>the category &quot;%1&quot; is named &quot;%2&quot; to fit %3 characters</source>
-        <translation>la categoría «%1» se llama «%2» para caber en %3 caracteres</translation>
+        <translation>la categoría «%1» pasa a llamarse «%2» para caber en %3 caracteres</translation>
     </message>
     <message>
         <source>its category &quot;%1&quot; would be a seventh (--split keeps every category)</source>
-        <translation>su categoría «%1» sería una séptima (--split conserva todas las categorías)</translation>
+        <translation>su categoría «%1» sería la séptima (--split conserva todas las categorías)</translation>
     </message>
     <message>
         <source>its category already has 999 questions, the most a bank holds</source>
@@ -1368,7 +1368,7 @@ para apostar</translation>
     </message>
     <message>
         <source>%1: larger than 64 MiB, more than any quiz or set source</source>
-        <translation>%1: mayor de 64 MiB, más que cualquier cuestionario o fuente de un juego de preguntas</translation>
+        <translation>%1: mayor de 64 MiB, más que cualquier cuestionario o archivo fuente de una colección</translation>
     </message>
     <message>
         <source>the title</source>
@@ -1441,7 +1441,7 @@ para apostar</translation>
     </message>
     <message>
         <source>a category line reads &quot;category C asked N right M&quot;, M at most N</source>
-        <translation>una línea de categoría se escribe «category C asked N right M», con M como máximo N</translation>
+        <translation>una línea de categoría se escribe «category C asked N right M», con M menor o igual que N</translation>
     </message>
     <message>
         <source>an order line reads &quot;order C FINGERPRINT COUNT Q...&quot;</source>
@@ -1449,7 +1449,7 @@ para apostar</translation>
     </message>
     <message>
         <source>the fingerprint is not 16 hex digits</source>
-        <translation>la huella no son 16 cifras hexadecimales</translation>
+        <translation>la huella no tiene 16 cifras hexadecimales</translation>
     </message>
     <message>
         <source>a question&apos;s place lies outside its category</source>
@@ -1469,7 +1469,7 @@ para apostar</translation>
     </message>
     <message>
         <source>not a Brainspin set record</source>
-        <translation>no es un registro de un juego de preguntas de Brainspin</translation>
+        <translation>no es un registro de una colección de Brainspin</translation>
     </message>
     <message>
         <source>text follows the check line</source>
@@ -1485,7 +1485,7 @@ para apostar</translation>
     </message>
     <message>
         <source>the check figure does not match the figures: the file was cut short or edited</source>
-        <translation>la suma de control no coincide con los datos: el archivo se ha recortado o editado</translation>
+        <translation>la suma de control no coincide con los datos: el archivo se ha truncado o modificado</translation>
     </message>
     <message>
         <source>a line holds a control character</source>
@@ -1501,7 +1501,7 @@ para apostar</translation>
     </message>
     <message>
         <source>the file ends before its check line: it was cut short</source>
-        <translation>el archivo acaba antes de su línea de control: se ha recortado</translation>
+        <translation>el archivo acaba antes de su línea de control: se ha truncado</translation>
     </message>
     <message>
         <source>Record of All Games</source>
@@ -1513,38 +1513,38 @@ para apostar</translation>
     </message>
     <message>
         <source>it is larger than any record of a set can be</source>
-        <translation>es mayor de lo que puede ser el registro de un juego de preguntas</translation>
+        <translation>es mayor de lo que puede ser el registro de una colección</translation>
     </message>
     <message>
         <source>The record of all games with this set (%1) was written by a later version of Brainspin, which this one cannot read. It is left as it is, and this game is not recorded in it.</source>
-        <translation>El registro de todas las partidas con este juego de preguntas (%1) lo escribió una versión más reciente de Brainspin, que esta no sabe leer. Se deja como está y esta partida no se registra en él.</translation>
+        <translation>El registro de todas las partidas con esta colección (%1) lo escribió una versión más reciente de Brainspin, que esta no sabe leer. Se deja como está y esta partida no se registra en él.</translation>
     </message>
     <message>
         <source>The record of all games with this set (%1) is damaged: %2. It starts afresh; the old file is kept as %3.</source>
-        <translation>El registro de todas las partidas con este juego de preguntas (%1) está dañado: %2. Empieza de nuevo; el archivo antiguo se conserva como %3.</translation>
+        <translation>El registro de todas las partidas con esta colección (%1) está dañado: %2. Se empieza uno nuevo; el archivo antiguo se conserva como %3.</translation>
     </message>
     <message>
         <source>The record of all games with this set (%1) is damaged: %2. It could not be moved aside (%3), so it is left as it is and this game is not recorded in it.</source>
-        <translation>El registro de todas las partidas con este juego de preguntas (%1) está dañado: %2. No se ha podido apartar (%3), así que se deja como está y esta partida no se registra en él.</translation>
+        <translation>El registro de todas las partidas con esta colección (%1) está dañado: %2. No se ha podido apartar (%3), así que se deja como está y esta partida no se registra en él.</translation>
     </message>
     <message>
         <source>The record of all games with this set cannot be written: %1. The game goes on, and tries again as it plays.</source>
-        <translation>No se puede escribir el registro de todas las partidas con este juego de preguntas: %1. El juego continúa y lo vuelve a intentar mientras se juega.</translation>
+        <translation>No se puede escribir el registro de todas las partidas con esta colección: %1. El juego continúa y lo vuelve a intentar mientras se juega.</translation>
     </message>
 </context>
 <context>
     <name>RemoveGameSet</name>
     <message>
         <source>Remove Game Set</source>
-        <translation>Quitar un juego de preguntas</translation>
+        <translation>Quitar colección</translation>
     </message>
     <message>
         <source>Your own game sets (the bundled sets stay):</source>
-        <translation>Sus propios juegos de preguntas (los que vienen con el juego se quedan):</translation>
+        <translation>Sus propias colecciones (las que vienen con el juego se quedan):</translation>
     </message>
     <message>
         <source>Your own game sets</source>
-        <translation>Sus propios juegos de preguntas</translation>
+        <translation>Sus propias colecciones</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -1573,7 +1573,7 @@ para apostar</translation>
     </message>
     <message>
         <source>These stay, since another game set uses them too:</source>
-        <translation>Estos se quedan, porque otro juego de preguntas también los usa:</translation>
+        <translation>Estos se quedan, porque otra colección también los usa:</translation>
     </message>
     <message>
         <source>%1 (used by %2)</source>
@@ -1582,19 +1582,19 @@ para apostar</translation>
     </message>
     <message>
         <source>Remove Game Set: %1</source>
-        <translation>Quitar el juego de preguntas: %1</translation>
+        <translation>Quitar colección: %1</translation>
     </message>
     <message>
         <source>There is no game set of your own to remove, other than the one being played. Sets you import are kept in your data folder.</source>
-        <translation>No hay ningún juego de preguntas propio que quitar, aparte del que se está jugando. Los juegos que importa se guardan en su carpeta de datos.</translation>
+        <translation>No hay ninguna colección propia que quitar, aparte de la que se está jugando. Las colecciones que importe se guardan en su carpeta de datos.</translation>
     </message>
     <message>
         <source>There is no game set of your own to remove, other than the one being played. Sets you import are kept in %1.</source>
-        <translation>No hay ningún juego de preguntas propio que quitar, aparte del que se está jugando. Los juegos que importa se guardan en %1.</translation>
+        <translation>No hay ninguna colección propia que quitar, aparte de la que se está jugando. Las colecciones que importe se guardan en %1.</translation>
     </message>
     <message>
         <source>The game set could not be removed:%1</source>
-        <translation>No se ha podido quitar el juego de preguntas:%1</translation>
+        <translation>No se ha podido quitar la colección:%1</translation>
     </message>
     <message>
         <source>These files could not be removed:%1</source>
@@ -1617,11 +1617,11 @@ para apostar</translation>
     </message>
     <message>
         <source>Load a Game</source>
-        <translation>Cargar una partida</translation>
+        <translation>Cargar partida</translation>
     </message>
     <message>
         <source>Save a Game</source>
-        <translation>Guardar una partida</translation>
+        <translation>Guardar partida</translation>
     </message>
     <message>
         <source>Game Slot #%1</source>
@@ -1716,7 +1716,7 @@ para apostar</translation>
     </message>
     <message>
         <source>%1: the window&apos;s size is not two whole numbers; the window opens at its own size</source>
-        <translation>%1: el tamaño de la ventana no son dos números enteros; la ventana se abre con su propio tamaño</translation>
+        <translation>%1: el tamaño de la ventana no consta de dos números enteros; la ventana se abre con su propio tamaño</translation>
     </message>
     <message>
         <source>%1 cannot be deleted (%2); the game starts with its settings as they are</source>
@@ -1788,7 +1788,7 @@ para apostar</translation>
     </message>
     <message>
         <source>a sample rate of %1 Hz, outside 8000 to 192000 Hz</source>
-        <translation>una frecuencia de muestreo de %1 Hz, fuera de 8000 a 192000 Hz</translation>
+        <translation>una frecuencia de muestreo de %1 Hz, fuera del intervalo de 8000 a 192&#xa0;000 Hz</translation>
     </message>
     <message>
         <source>a block size that does not fit the format</source>
@@ -1804,15 +1804,15 @@ para apostar</translation>
     </message>
     <message>
         <source>not a RIFF WAVE image</source>
-        <translation>no es una imagen RIFF WAVE</translation>
+        <translation>no es un archivo RIFF WAVE</translation>
     </message>
     <message>
         <source>a RIFF length that does not match the image</source>
-        <translation>una longitud RIFF que no corresponde a la imagen</translation>
+        <translation>una longitud RIFF que no corresponde al archivo</translation>
     </message>
     <message>
         <source>a &apos;%1&apos; chunk longer than the image</source>
-        <translation>un bloque «%1» más largo que la imagen</translation>
+        <translation>un bloque «%1» más largo que el archivo</translation>
     </message>
     <message>
         <source>two format chunks</source>
@@ -1860,11 +1860,11 @@ para apostar</translation>
     </message>
     <message>
         <source>Machine&apos;s return, Slot Only</source>
-        <translation>Retorno de la máquina, solo máquina</translation>
+        <translation>Retorno de la máquina, modo «Solo máquina»</translation>
     </message>
     <message>
         <source>Machine&apos;s return, Slot and Trivia, every answer right</source>
-        <translation>Retorno de la máquina, máquina y preguntas, todas las respuestas correctas</translation>
+        <translation>Retorno de la máquina, modo «Máquina y preguntas», todas las respuestas correctas</translation>
     </message>
     <message>
         <source>Spins</source>
@@ -1905,7 +1905,7 @@ para apostar</translation>
     <message>
         <source>not kept without a game set</source>
         <extracomment>In the Statement&apos;s column of all games, when no game set is loaded.</extracomment>
-        <translation>no se guarda sin juego de preguntas</translation>
+        <translation>no se guarda sin colección</translation>
     </message>
     <message>
         <source>%1: %L2 asked, %L3 right</source>
@@ -1930,7 +1930,7 @@ para apostar</translation>
     </message>
     <message>
         <source>All games with this set</source>
-        <translation>Todas las partidas con este juego de preguntas</translation>
+        <translation>Todas las partidas con esta colección</translation>
     </message>
     <message>
         <source>Questions, this game</source>
@@ -2001,7 +2001,7 @@ para apostar</translation>
     </message>
     <message>
         <source>the file is cut short: it holds %1 of the %2 bytes of pixels it declares</source>
-        <translation>el archivo está recortado: contiene %1 de los %2 bytes de píxeles que declara</translation>
+        <translation>el archivo está truncado: contiene %1 de los %2 bytes de píxeles que declara</translation>
     </message>
     <message>
         <source>The reels show the game&apos;s own symbols instead.</source>
@@ -2058,7 +2058,7 @@ para apostar</translation>
     </message>
     <message>
         <source>The maximum wager per spin is $50.</source>
-        <translation>La apuesta máxima por tirada es de $50.</translation>
+        <translation>La apuesta máxima por tirada es de 50&#xa0;$.</translation>
     </message>
     <message>
         <source>No Wager Placed</source>
