@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Brainspin is a three-reel slot machine with a quiz inside. Stake your credits, pull the lever and line up the symbols; in Slot and Trivia mode every symbol is a question category, and a win is only paid when you answer its question. Collect all six symbols to take the bonus pool, which grows with every coin you stake.</source>
-        <translation>O Brainspin é um caça-níquel de três rolos com um quiz dentro. Aposte seus créditos, puxe a alavanca e alinhe os símbolos; no modo “Máquina e perguntas”, cada símbolo é uma categoria de perguntas, e um prêmio só é pago quando você acerta a pergunta dele. Junte os seis símbolos para levar o prêmio bônus, que cresce a cada moeda apostada.</translation>
+        <translation>O Brainspin é um caça-níquel de três rolos com um quiz embutido. Aposte seus créditos, puxe a alavanca e alinhe os símbolos; no modo “Caça-níquel e perguntas”, cada símbolo é uma categoria de perguntas, e um prêmio só é pago quando você acerta a pergunta correspondente. Junte os seis símbolos para ganhar o prêmio bônus, que cresce a cada moeda apostada.</translation>
     </message>
 </context>
 <context>
@@ -85,8 +85,8 @@
         <source>Collected: %1; %Ln to go</source>
         <extracomment>%1 names the symbols collected for the bonus pool (&quot;none&quot; for none); %Ln are still to collect.</extracomment>
         <translation>
-            <numerusform>Juntados: %1; falta %Ln</numerusform>
-            <numerusform>Juntados: %1; faltam %Ln</numerusform>
+            <numerusform>Coletados: %1; falta %Ln</numerusform>
+            <numerusform>Coletados: %1; faltam %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -119,16 +119,16 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>Right. You won %1 credits. %2</source>
-        <translation>Certo. Você ganhou %1 créditos. %2</translation>
+        <translation>Resposta certa. Você ganhou %1 créditos. %2</translation>
     </message>
     <message>
         <source>Wrong. You didn&apos;t win %1 credits. %2</source>
-        <translation>Errado. Você não ganhou os %1 créditos. %2</translation>
+        <translation>Resposta errada. Você não ganhou os %1 créditos. %2</translation>
     </message>
     <message>
         <source>Credits %1, wager %2, bonus pool %3, spins %4. %5</source>
         <extracomment>The figures key: credits, wager and bonus pool as the counters show them, the spins so far, then the collection (&quot;Collected: History; 5 to go&quot;).</extracomment>
-        <translation>Saldo %1, aposta %2, prêmio bônus %3, rodadas %4. %5</translation>
+        <translation>Saldo %1, aposta %2, prêmio bônus %3, giros %4. %5</translation>
     </message>
     <message>
         <source>a question on %1 for %2 credits</source>
@@ -158,7 +158,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>the header counts %1 questions but the file holds only %2 complete question records</source>
-        <translation>o cabeçalho conta %1 perguntas, mas o arquivo só contém %2 completas</translation>
+        <translation>o cabeçalho indica %1 perguntas, mas o arquivo só contém %2 completas</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
@@ -193,7 +193,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     <name>Banner</name>
     <message>
         <source>Change the Banner Text</source>
-        <translation>Mudar o texto do letreiro</translation>
+        <translation>Alterar o texto do letreiro</translation>
     </message>
     <message>
         <source>Banner text</source>
@@ -436,7 +436,7 @@ são gravados em:
     </message>
     <message>
         <source>the names %1 to %1-99 are all taken</source>
-        <translation>os nomes de %1 a %1-99 estão todos ocupados</translation>
+        <translation>os nomes de %1 a %1-99 já estão todos em uso</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -528,7 +528,7 @@ No lugar deles tocam os sons do próprio jogo.</translation>
     <name>Gift</name>
     <message>
         <source>a description, not a question, which the game cannot ask</source>
-        <translation>uma descrição, não uma pergunta, que o jogo não pode fazer</translation>
+        <translation>uma descrição, não uma pergunta, que o jogo não pode usar</translation>
     </message>
     <message>
         <source>the answers&apos; brace is not closed</source>
@@ -601,8 +601,8 @@ O manual, BRAINSPN.html, vem com o jogo: copie-o para a pasta do jogo, ou compil
         <source>%2: %L1 of %Ln questions can be played.</source>
         <extracomment>%2 is the quiz file&apos;s name; %Ln the number of its questions, %L1 how many of them the game can ask.</extracomment>
         <translation>
-            <numerusform>%2: perguntas jogáveis: %L1 de %Ln.</numerusform>
-            <numerusform>%2: perguntas jogáveis: %L1 de %Ln.</numerusform>
+            <numerusform>%2: %L1 de %Ln pergunta jogável.</numerusform>
+            <numerusform>%2: %L1 de %Ln perguntas jogáveis.</numerusform>
         </translation>
     </message>
     <message>
@@ -613,13 +613,13 @@ O manual, BRAINSPN.html, vem com o jogo: copie-o para a pasta do jogo, ou compil
         <source>Category &amp;%1 (%Ln):</source>
         <extracomment>The field of category %1&apos;s name; %Ln is the number of its questions. The digit is the key.</extracomment>
         <translation>
-            <numerusform>Categoria &amp;%1 (%Ln pergunta):</numerusform>
-            <numerusform>Categoria &amp;%1 (%Ln perguntas):</numerusform>
+            <numerusform>Categoria &amp;%1 (%Ln):</numerusform>
+            <numerusform>Categoria &amp;%1 (%Ln):</numerusform>
         </translation>
     </message>
     <message>
         <source>Left out, each with its place in the file and the reason:</source>
-        <translation>Deixadas de fora, cada uma com seu lugar no arquivo e o motivo:</translation>
+        <translation>Deixadas de fora, cada uma com sua posição no arquivo e o motivo:</translation>
     </message>
     <message>
         <source>Questions left out</source>
@@ -635,7 +635,7 @@ O manual, BRAINSPN.html, vem com o jogo: copie-o para a pasta do jogo, ou compil
     </message>
     <message>
         <source>&quot;%1&quot; is imported. Start a new game with it now?</source>
-        <translation>“%1” foi importado. Começar agora um jogo novo com ele?</translation>
+        <translation>“%1” foi importado. Começar um novo jogo com ele agora?</translation>
     </message>
     <message>
         <source>None of the questions of %1 can be played, so nothing was imported.</source>
@@ -682,11 +682,11 @@ O manual, BRAINSPN.html, vem com o jogo: copie-o para a pasta do jogo, ou compil
     </message>
     <message>
         <source>%1 is taken by the files of another set, so this one is %2.</source>
-        <translation>%1 está ocupado pelos arquivos de outro conjunto, então este se chama %2.</translation>
+        <translation>%1 já está em uso pelos arquivos de outro conjunto, então este se chamará %2.</translation>
     </message>
     <message>
         <source>The set is saved as %1 in %2.</source>
-        <translation>O conjunto é salvo como %1 em %2.</translation>
+        <translation>O conjunto será salvo como %1 em %2.</translation>
     </message>
     <message>
         <source>The set cannot be saved with these names: %1.</source>
@@ -703,7 +703,7 @@ O manual, BRAINSPN.html, vem com o jogo: copie-o para a pasta do jogo, ou compil
     <message>
         <source>The classic question bank cannot hold this set (%1), so it is saved as a Unicode bank, which holds long texts, every alphabet and two to six answers a question.</source>
         <extracomment>%1 is what of the set the classic bank cannot hold, with its place in the file: &quot;quiz.json: results[3]: the question is 96 characters long; at most 72 fit&quot;.</extracomment>
-        <translation>O banco de perguntas clássico não comporta este conjunto (%1), então ele é salvo como banco Unicode, que aceita textos longos, qualquer alfabeto e de duas a seis respostas por pergunta.</translation>
+        <translation>O banco de perguntas clássico não comporta este conjunto (%1), então ele será salvo como banco Unicode, que aceita textos longos, qualquer alfabeto e de duas a seis respostas por pergunta.</translation>
     </message>
 </context>
 <context>
@@ -722,7 +722,7 @@ O manual, BRAINSPN.html, vem com o jogo: copie-o para a pasta do jogo, ou compil
     </message>
     <message>
         <source>values nested too deep</source>
-        <translation>valores aninhados fundo demais</translation>
+        <translation>valores aninhados em níveis demais</translation>
     </message>
     <message>
         <source>more values than a file of its size can hold in memory</source>
@@ -730,7 +730,7 @@ O manual, BRAINSPN.html, vem com o jogo: copie-o para a pasta do jogo, ou compil
     </message>
     <message>
         <source>the document ends early</source>
-        <translation>o documento termina antes da hora</translation>
+        <translation>o documento termina antes do esperado</translation>
     </message>
     <message>
         <source>an unexpected character</source>
@@ -811,7 +811,7 @@ O manual, BRAINSPN.html, vem com o jogo: copie-o para a pasta do jogo, ou compil
     </message>
     <message>
         <source>Stakes the bet amount; the B key does the same</source>
-        <translation>Aposta o valor da aposta; a tecla B faz o mesmo</translation>
+        <translation>Aposta o valor escolhido; a tecla B faz o mesmo</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -832,7 +832,7 @@ O manual, BRAINSPN.html, vem com o jogo: copie-o para a pasta do jogo, ou compil
     <message>
         <source>Spins</source>
         <extracomment>The number of spins so far, as a screen reader names its readout.</extracomment>
-        <translation>Rodadas</translation>
+        <translation>Giros</translation>
     </message>
     <message>
         <source>Reel %1</source>
@@ -845,7 +845,7 @@ O manual, BRAINSPN.html, vem com o jogo: copie-o para a pasta do jogo, ou compil
     </message>
     <message>
         <source>Bonus collection</source>
-        <translation>Coleção bônus</translation>
+        <translation>Coleção do prêmio bônus</translation>
     </message>
     <message>
         <source>Click Here
@@ -891,7 +891,7 @@ para apostar</translation>
     <message>
         <source>Spins: %1</source>
         <extracomment>Drawn at the top right of the machine; %1 is the number of spins, &quot;1,234&quot; in every language.</extracomment>
-        <translation>Rodadas: %1</translation>
+        <translation>Giros: %1</translation>
     </message>
 </context>
 <context>
@@ -1073,11 +1073,11 @@ para apostar</translation>
     </message>
     <message>
         <source>Slot &amp;Only</source>
-        <translation>Só &amp;máquina</translation>
+        <translation>Só &amp;caça-níquel</translation>
     </message>
     <message>
         <source>Slot and &amp;Trivia</source>
-        <translation>Máquina e &amp;perguntas</translation>
+        <translation>Caça-níquel e &amp;perguntas</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
@@ -1217,7 +1217,7 @@ para apostar</translation>
     <message>
         <source>For %1 credits...</source>
         <extracomment>The question panel&apos;s caption while the question waits; %1 is the win it holds, &quot;1,250&quot;.</extracomment>
-        <translation>Valendo %1 créditos...</translation>
+        <translation>Valendo %1 créditos…</translation>
     </message>
     <message>
         <source>You won %1 credits!</source>
@@ -1264,7 +1264,7 @@ para apostar</translation>
     </message>
     <message>
         <source>the questions of a set&apos;s source</source>
-        <translation>as perguntas da fonte de um conjunto</translation>
+        <translation>as perguntas do arquivo-fonte de um conjunto</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -1321,7 +1321,7 @@ para apostar</translation>
     </message>
     <message>
         <source>the category &quot;%1&quot; is named &quot;%2&quot; to fit %3 characters</source>
-        <translation>a categoria “%1” se chama “%2” para caber em %3 caracteres</translation>
+        <translation>a categoria “%1” passa a se chamar “%2” para caber em %3 caracteres</translation>
     </message>
     <message>
         <source>its category &quot;%1&quot; would be a seventh (--split keeps every category)</source>
@@ -1333,11 +1333,11 @@ para apostar</translation>
     </message>
     <message>
         <source>no wrong answers (%1; a question takes one to five)</source>
-        <translation>nenhuma resposta errada (%1; uma pergunta leva de uma a cinco)</translation>
+        <translation>nenhuma resposta errada (%1; uma pergunta aceita de uma a cinco)</translation>
     </message>
     <message>
         <source>more wrong answers than a question takes (%1; a question takes one to five)</source>
-        <translation>mais respostas erradas do que uma pergunta leva (%1; uma pergunta leva de uma a cinco)</translation>
+        <translation>mais respostas erradas do que uma pergunta aceita (%1; uma pergunta aceita de uma a cinco)</translation>
     </message>
     <message>
         <source>a wrong answer reads the same as the right one</source>
@@ -1368,7 +1368,7 @@ para apostar</translation>
     </message>
     <message>
         <source>%1: larger than 64 MiB, more than any quiz or set source</source>
-        <translation>%1: maior que 64 MiB, mais do que qualquer quiz ou fonte de conjunto</translation>
+        <translation>%1: maior que 64 MiB, mais do que qualquer quiz ou arquivo-fonte de conjunto</translation>
     </message>
     <message>
         <source>the title</source>
@@ -1421,7 +1421,7 @@ para apostar</translation>
     </message>
     <message>
         <source>a wrong answer reads T/F, which the classic bank takes for its true/false marker</source>
-        <translation>uma resposta errada é T/F, que o banco clássico toma por sua marca de verdadeiro ou falso</translation>
+        <translation>uma resposta errada é T/F, que o banco clássico interpreta como a marca de verdadeiro ou falso</translation>
     </message>
     <message>
         <source>%1 is not UTF-8</source>
@@ -1441,11 +1441,11 @@ para apostar</translation>
     </message>
     <message>
         <source>a category line reads &quot;category C asked N right M&quot;, M at most N</source>
-        <translation>uma linha de categoria se escreve “category C asked N right M”, com M no máximo N</translation>
+        <translation>uma linha de categoria tem a forma “category C asked N right M”, com M no máximo N</translation>
     </message>
     <message>
         <source>an order line reads &quot;order C FINGERPRINT COUNT Q...&quot;</source>
-        <translation>uma linha de ordem se escreve “order C FINGERPRINT COUNT Q...”</translation>
+        <translation>uma linha de ordem tem a forma “order C FINGERPRINT COUNT Q...”</translation>
     </message>
     <message>
         <source>the fingerprint is not 16 hex digits</source>
@@ -1453,11 +1453,11 @@ para apostar</translation>
     </message>
     <message>
         <source>a question&apos;s place lies outside its category</source>
-        <translation>o lugar de uma pergunta fica fora da categoria dela</translation>
+        <translation>a posição de uma pergunta fica fora da categoria dela</translation>
     </message>
     <message>
         <source>the places are not in ascending order</source>
-        <translation>os lugares não estão em ordem crescente</translation>
+        <translation>as posições não estão em ordem crescente</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1485,7 +1485,7 @@ para apostar</translation>
     </message>
     <message>
         <source>the check figure does not match the figures: the file was cut short or edited</source>
-        <translation>a soma de verificação não bate com os valores: o arquivo foi cortado ou editado</translation>
+        <translation>a soma de verificação não corresponde aos dados: o arquivo foi truncado ou editado</translation>
     </message>
     <message>
         <source>a line holds a control character</source>
@@ -1501,7 +1501,7 @@ para apostar</translation>
     </message>
     <message>
         <source>the file ends before its check line: it was cut short</source>
-        <translation>o arquivo termina antes da linha de verificação: foi cortado</translation>
+        <translation>o arquivo termina antes da linha de verificação: foi truncado</translation>
     </message>
     <message>
         <source>Record of All Games</source>
@@ -1540,7 +1540,7 @@ para apostar</translation>
     </message>
     <message>
         <source>Your own game sets (the bundled sets stay):</source>
-        <translation>Seus próprios conjuntos de perguntas (os que vêm com o jogo ficam):</translation>
+        <translation>Seus próprios conjuntos de perguntas (os que vêm com o jogo são mantidos):</translation>
     </message>
     <message>
         <source>Your own game sets</source>
@@ -1553,7 +1553,7 @@ para apostar</translation>
     </message>
     <message>
         <source>Also remove its &amp;saved games, banner text and statement record</source>
-        <translation>Remover também os &amp;jogos salvos, o texto do letreiro e o registro dele</translation>
+        <translation>Remover também os &amp;jogos salvos, o texto do letreiro e o registro de partidas dele</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -1569,11 +1569,11 @@ para apostar</translation>
     </message>
     <message>
         <source>There is no trash on the file system of %1, so these files are deleted for good:</source>
-        <translation>Não há lixeira no sistema de arquivos de %1, então estes arquivos são apagados de vez:</translation>
+        <translation>Não há lixeira no sistema de arquivos de %1, então estes arquivos são excluídos permanentemente:</translation>
     </message>
     <message>
         <source>These stay, since another game set uses them too:</source>
-        <translation>Estes ficam, porque outro conjunto de perguntas também os usa:</translation>
+        <translation>Estes são mantidos, porque outro conjunto de perguntas também os usa:</translation>
     </message>
     <message>
         <source>%1 (used by %2)</source>
@@ -1657,7 +1657,7 @@ para apostar</translation>
     </message>
     <message>
         <source>The saved-game file %1 is longer than a saved-game file (%2 bytes), so games cannot be saved or loaded. Move it away to start a new one.</source>
-        <translation>O arquivo de jogos salvos %1 é maior que um arquivo de jogos salvos (%2 bytes), então não é possível salvar nem carregar jogos. Mova-o para outro lugar para começar um novo.</translation>
+        <translation>O arquivo de jogos salvos %1 é maior do que um arquivo de jogos salvos pode ser (%2 bytes), então não é possível salvar nem carregar jogos. Mova-o para outro lugar para começar um novo.</translation>
     </message>
 </context>
 <context>
@@ -1700,7 +1700,7 @@ para apostar</translation>
     </message>
     <message>
         <source>the first row must be exactly category,question,answer,wrong1,wrong2,wrong3 (or wrong1 to wrong5, and a last column flag)</source>
-        <translation>a primeira linha deve ser exatamente category,question,answer,wrong1,wrong2,wrong3 (ou de wrong1 a wrong5, e uma última coluna flag)</translation>
+        <translation>a primeira linha deve ser exatamente category,question,answer,wrong1,wrong2,wrong3 (ou de wrong1 a wrong5 e, por fim, uma coluna flag)</translation>
     </message>
     <message>
         <source>wrong answer %1 is blank but wrong answer %2 is not; the wrong answers fill the first columns</source>
@@ -1716,7 +1716,7 @@ para apostar</translation>
     </message>
     <message>
         <source>%1: the window&apos;s size is not two whole numbers; the window opens at its own size</source>
-        <translation>%1: o tamanho da janela não são dois números inteiros; a janela abre no tamanho dela</translation>
+        <translation>%1: o tamanho da janela não é formado por dois números inteiros; a janela abre no tamanho padrão</translation>
     </message>
     <message>
         <source>%1 cannot be deleted (%2); the game starts with its settings as they are</source>
@@ -1776,7 +1776,7 @@ para apostar</translation>
     </message>
     <message>
         <source>not PCM (format tag %1)</source>
-        <translation>não é PCM (marca de formato %1)</translation>
+        <translation>não é PCM (código de formato %1)</translation>
     </message>
     <message>
         <source>%1-bit floating-point samples</source>
@@ -1804,15 +1804,15 @@ para apostar</translation>
     </message>
     <message>
         <source>not a RIFF WAVE image</source>
-        <translation>não é uma imagem RIFF WAVE</translation>
+        <translation>não é um arquivo RIFF WAVE</translation>
     </message>
     <message>
         <source>a RIFF length that does not match the image</source>
-        <translation>um comprimento RIFF que não condiz com a imagem</translation>
+        <translation>um comprimento RIFF que não condiz com o arquivo</translation>
     </message>
     <message>
         <source>a &apos;%1&apos; chunk longer than the image</source>
-        <translation>um bloco “%1” mais longo que a imagem</translation>
+        <translation>um bloco “%1” mais longo que o arquivo</translation>
     </message>
     <message>
         <source>two format chunks</source>
@@ -1860,15 +1860,15 @@ para apostar</translation>
     </message>
     <message>
         <source>Machine&apos;s return, Slot Only</source>
-        <translation>Retorno da máquina, só máquina</translation>
+        <translation>Retorno da máquina, só caça-níquel</translation>
     </message>
     <message>
         <source>Machine&apos;s return, Slot and Trivia, every answer right</source>
-        <translation>Retorno da máquina, máquina e perguntas, todas as respostas certas</translation>
+        <translation>Retorno da máquina, caça-níquel e perguntas, todas as respostas certas</translation>
     </message>
     <message>
         <source>Spins</source>
-        <translation>Rodadas</translation>
+        <translation>Giros</translation>
     </message>
     <message>
         <source>Credits staked</source>
@@ -1876,11 +1876,11 @@ para apostar</translation>
     </message>
     <message>
         <source>Paid out</source>
-        <translation>Pago</translation>
+        <translation>Total pago</translation>
     </message>
     <message>
         <source>Net</source>
-        <translation>Saldo</translation>
+        <translation>Resultado líquido</translation>
     </message>
     <message>
         <source>Borrowed</source>
@@ -1888,7 +1888,7 @@ para apostar</translation>
     </message>
     <message>
         <source>Return so far, bonus pools aside</source>
-        <translation>Retorno até agora, sem os prêmios bônus</translation>
+        <translation>Retorno até agora, sem contar os prêmios bônus</translation>
     </message>
     <message>
         <source>Largest win</source>
@@ -1926,19 +1926,19 @@ para apostar</translation>
     </message>
     <message>
         <source>This game</source>
-        <translation>Este jogo</translation>
+        <translation>Esta partida</translation>
     </message>
     <message>
         <source>All games with this set</source>
-        <translation>Todos os jogos com este conjunto</translation>
+        <translation>Todas as partidas com este conjunto</translation>
     </message>
     <message>
         <source>Questions, this game</source>
-        <translation>Perguntas, este jogo</translation>
+        <translation>Perguntas, esta partida</translation>
     </message>
     <message>
         <source>Questions, all games</source>
-        <translation>Perguntas, todos os jogos</translation>
+        <translation>Perguntas, todas as partidas</translation>
     </message>
 </context>
 <context>
@@ -1997,19 +1997,19 @@ para apostar</translation>
     </message>
     <message>
         <source>its pixels are compressed in a way the game does not read</source>
-        <translation>os pixels dela estão comprimidos de um jeito que o jogo não lê</translation>
+        <translation>os pixels dela estão comprimidos de um modo que o jogo não sabe ler</translation>
     </message>
     <message>
         <source>the file is cut short: it holds %1 of the %2 bytes of pixels it declares</source>
-        <translation>o arquivo está cortado: contém %1 dos %2 bytes de pixels que declara</translation>
+        <translation>o arquivo está truncado: contém %1 dos %2 bytes de pixels que declara</translation>
     </message>
     <message>
         <source>The reels show the game&apos;s own symbols instead.</source>
-        <translation>Os rolos mostram no lugar os símbolos do próprio jogo.</translation>
+        <translation>Em vez disso, os rolos mostram os símbolos do próprio jogo.</translation>
     </message>
     <message>
         <source>The pay table shows the large symbols made smaller instead.</source>
-        <translation>A tabela de prêmios mostra no lugar os símbolos grandes reduzidos.</translation>
+        <translation>Em vez disso, a tabela de prêmios mostra os símbolos grandes reduzidos.</translation>
     </message>
     <message>
         <source>Symbol Picture</source>
@@ -2058,7 +2058,7 @@ para apostar</translation>
     </message>
     <message>
         <source>The maximum wager per spin is $50.</source>
-        <translation>A aposta máxima por rodada é de $50.</translation>
+        <translation>A aposta máxima por giro é de $50.</translation>
     </message>
     <message>
         <source>No Wager Placed</source>
