@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>Brainspin is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later): you may share it and change it under the licence&apos;s terms. It comes with no warranty. The licence&apos;s whole text:</source>
-        <translation>Brainspin ist freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later): Sie dürfen es nach den Bedingungen der Lizenz weitergeben und verändern. Es kommt ohne jede Gewährleistung. Der vollständige Text der Lizenz:</translation>
+        <translation>Brainspin ist freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later): Sie dürfen es nach den Bedingungen der Lizenz weitergeben und verändern. Es wird ohne jede Gewährleistung bereitgestellt. Der vollständige Text der Lizenz:</translation>
     </message>
     <message>
         <source>GNU General Public License, version 3</source>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Brainspin is a three-reel slot machine with a quiz inside. Stake your credits, pull the lever and line up the symbols; in Slot and Trivia mode every symbol is a question category, and a win is only paid when you answer its question. Collect all six symbols to take the bonus pool, which grows with every coin you stake.</source>
-        <translation>Brainspin ist ein Spielautomat mit drei Walzen und einem Quiz darin. Setzen Sie Ihre Credits, ziehen Sie den Hebel und bringen Sie die Symbole in eine Reihe. Im Modus „Automat und Quiz“ steht jedes Symbol für eine Fragenkategorie, und ein Gewinn wird erst ausgezahlt, wenn Sie die Frage dazu richtig beantworten. Sammeln Sie alle sechs Symbole, um den Bonustopf zu gewinnen, der mit jeder gesetzten Münze wächst.</translation>
+        <translation>Brainspin ist ein Spielautomat mit drei Walzen und eingebautem Quiz. Setzen Sie Ihre Credits, ziehen Sie den Hebel und bringen Sie die Symbole in eine Reihe. Im Modus „Automat und Quiz“ steht jedes Symbol für eine Fragenkategorie, und ein Gewinn wird erst ausgezahlt, wenn Sie die Frage dazu richtig beantworten. Sammeln Sie alle sechs Symbole, um den Bonustopf zu gewinnen, der mit jeder gesetzten Münze wächst.</translation>
     </message>
 </context>
 <context>
@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>none</source>
-        <translation>keins</translation>
+        <translation>nichts</translation>
     </message>
     <message>
         <source>Credits %1</source>
-        <translation>Guthaben %1</translation>
+        <translation>Credits %1</translation>
     </message>
     <message>
         <source>no win</source>
@@ -123,12 +123,12 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>Wrong. You didn&apos;t win %1 credits. %2</source>
-        <translation>Falsch. Die %1 Credits sind verloren. %2</translation>
+        <translation>Falsch. Die %1 Credits sind Ihnen entgangen. %2</translation>
     </message>
     <message>
         <source>Credits %1, wager %2, bonus pool %3, spins %4. %5</source>
         <extracomment>The figures key: credits, wager and bonus pool as the counters show them, the spins so far, then the collection (&quot;Collected: History; 5 to go&quot;).</extracomment>
-        <translation>Guthaben %1, Einsatz %2, Bonustopf %3, Spins %4. %5</translation>
+        <translation>Credits %1, Einsatz %2, Bonustopf %3, Spins %4. %5</translation>
     </message>
     <message>
         <source>a question on %1 for %2 credits</source>
@@ -150,15 +150,15 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     <name>BankCheck</name>
     <message>
         <source>the file is %1 bytes long, shorter than the %2-byte header of a question bank</source>
-        <translation>die Datei ist %1 Bytes lang, kürzer als der %2 Bytes lange Kopf einer Fragenbank</translation>
+        <translation>die Datei ist %1 Bytes lang, kürzer als der %2 Bytes lange Dateikopf einer Fragenbank</translation>
     </message>
     <message>
         <source>the count of category %1 reads &quot;%2&quot;, a negative number</source>
-        <translation>die Anzahl der Kategorie %1 lautet „%2“, eine negative Zahl</translation>
+        <translation>die Fragenzahl der Kategorie %1 lautet „%2“, eine negative Zahl</translation>
     </message>
     <message>
         <source>the header counts %1 questions but the file holds only %2 complete question records</source>
-        <translation>der Kopf zählt %1 Fragen, aber die Datei enthält nur %2 vollständige Fragen</translation>
+        <translation>der Dateikopf nennt %1 Fragen, aber die Datei enthält nur %2 vollständige Fragen</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
@@ -174,11 +174,11 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>true/false question whose answer A reads &quot;%1&quot; instead of True or False</source>
-        <translation>Wahr-oder-falsch-Frage, deren Antwort A „%1“ lautet statt True oder False</translation>
+        <translation>Wahr/Falsch-Frage, deren Antwort A statt True oder False „%1“ lautet</translation>
     </message>
     <message>
         <source>true/false question with text in answer B or D</source>
-        <translation>Wahr-oder-falsch-Frage mit Text in Antwort B oder D</translation>
+        <translation>Wahr/Falsch-Frage mit Text in Antwort B oder D</translation>
     </message>
     <message>
         <source>answer A is blank</source>
@@ -206,8 +206,8 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     <message numerus="yes">
         <source>The banner text is too long to scroll in full. Only its first %n characters are shown.</source>
         <translation>
-            <numerusform>Der Text der Laufschrift ist zu lang, um ganz durchzulaufen. Nur sein erstes Zeichen wird gezeigt.</numerusform>
-            <numerusform>Der Text der Laufschrift ist zu lang, um ganz durchzulaufen. Nur seine ersten %n Zeichen werden gezeigt.</numerusform>
+            <numerusform>Der Text der Laufschrift ist zu lang, um ganz durchzulaufen. Nur das erste Zeichen wird angezeigt.</numerusform>
+            <numerusform>Der Text der Laufschrift ist zu lang, um ganz durchzulaufen. Nur die ersten %n Zeichen werden angezeigt.</numerusform>
         </translation>
     </message>
     <message>
@@ -227,7 +227,7 @@ Der Text der Laufschrift wurde nicht geändert.</translation>
     </message>
     <message>
         <source>Cannot write %1: it is a link to a file that is not a banner text</source>
-        <translation>%1 kann nicht geschrieben werden: Es ist ein Verweis auf eine Datei, die keine Laufschrift ist</translation>
+        <translation>%1 kann nicht geschrieben werden: Es ist eine Verknüpfung auf eine Datei, die keine Laufschrift ist</translation>
     </message>
 </context>
 <context>
@@ -266,15 +266,15 @@ Der Text der Laufschrift wurde nicht geändert.</translation>
     <name>CommandLine</name>
     <message>
         <source>Brainspin, a slot machine with a trivia quiz.</source>
-        <translation>Brainspin, ein Spielautomat mit einem Quiz.</translation>
+        <translation>Brainspin, ein Spielautomat mit Quiz.</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation>Diese Hilfe zeigen.</translation>
+        <translation>Diese Hilfe anzeigen.</translation>
     </message>
     <message>
         <source>Show the program&apos;s version.</source>
-        <translation>Die Version des Programms zeigen.</translation>
+        <translation>Die Programmversion anzeigen.</translation>
     </message>
     <message>
         <source>Play with the game sets of directory &lt;path&gt; instead of the program&apos;s own directory.</source>
@@ -287,11 +287,11 @@ Der Text der Laufschrift wurde nicht geändert.</translation>
     </message>
     <message>
         <source>Show the directories the game reads its game sets from and writes its saved games to, then quit.</source>
-        <translation>Die Ordner zeigen, aus denen das Spiel seine Spielsätze liest und in die es seine gespeicherten Spiele schreibt, und beenden.</translation>
+        <translation>Die Ordner anzeigen, aus denen das Spiel seine Spielsätze liest und in die es seine gespeicherten Spiele schreibt, und beenden.</translation>
     </message>
     <message>
         <source>Start with the default settings, forgetting the options chosen and where the window was (saved games keep theirs).</source>
-        <translation>Mit den Standardeinstellungen beginnen und die gewählten Optionen und die Lage des Fensters vergessen (gespeicherte Spiele behalten ihre).</translation>
+        <translation>Mit den Standardeinstellungen starten und die gewählten Optionen sowie die Fensterposition vergessen (gespeicherte Spiele behalten ihre eigenen).</translation>
     </message>
     <message>
         <source>%1
@@ -309,10 +309,11 @@ Without --dir the game plays from its own directory when that holds a question b
 then the system&apos;s ($XDG_DATA_DIRS/brainspin). --where shows which.
 </source>
         <translation>
-Ohne --dir spielt das Spiel aus seinem eigenen Ordner, wenn dieser eine Fragenbank (*.QBK)
-enthält, sonst aus den installierten Datenordnern: Ihrem eigenen
-($XDG_DATA_HOME/brainspin, wohin es auch Ihre gespeicherten Spiele und Laufschriften schreibt),
-dann dem des Systems ($XDG_DATA_DIRS/brainspin). --where zeigt, welche es sind.
+Ohne --dir verwendet das Spiel seinen eigenen Ordner, wenn dieser eine Fragenbank
+(*.QBK) enthält, sonst die installierten Datenordner: zuerst Ihren eigenen
+($XDG_DATA_HOME/brainspin, in den es auch Ihre gespeicherten Spiele und Laufschriften
+schreibt), dann den des Systems ($XDG_DATA_DIRS/brainspin). --where zeigt, welche
+Ordner verwendet werden.
 </translation>
     </message>
     <message>
@@ -358,7 +359,7 @@ Siehe --help.
     <message>
         <source>Game directory: the one named with --dir
 </source>
-        <translation>Spielordner: der mit --dir genannte
+        <translation>Spielordner: der mit --dir angegebene
 </translation>
     </message>
     <message>
@@ -376,7 +377,7 @@ Siehe --help.
     <message>
         <source>Game sets, sounds and the manual are read from, in this order:
 </source>
-        <translation>Spielsätze, Klänge und das Handbuch werden gelesen aus, in dieser Reihenfolge:
+        <translation>Spielsätze, Klänge und das Handbuch werden in dieser Reihenfolge aus diesen Ordnern gelesen:
 </translation>
     </message>
     <message>
@@ -390,9 +391,9 @@ Siehe --help.
 damaged one moved aside as BANK.record.damaged) and imported sets are written to:
   %1
 </source>
-        <translation>Gespeicherte Spiele (STEM.SAV), Laufschriften (STEM.BAN), die Aufzeichnungen aller Spiele
-(BANK.record, eine beschädigte wird als BANK.record.damaged beiseitegelegt) und importierte
-Spielsätze werden geschrieben in:
+        <translation>Gespeicherte Spiele (STEM.SAV), Laufschriften (STEM.BAN), die Aufzeichnungen aller
+Spiele (BANK.record; eine beschädigte wird als BANK.record.damaged beiseitegelegt)
+und importierte Spielsätze werden hierhin geschrieben:
   %1
 </translation>
     </message>
@@ -401,7 +402,7 @@ Spielsätze werden geschrieben in:
     <name>Csv</name>
     <message>
         <source>a quoted field is not closed</source>
-        <translation>ein Feld in Anführungszeichen wird nicht geschlossen</translation>
+        <translation>ein Feld in Anführungszeichen ist nicht abgeschlossen</translation>
     </message>
     <message>
         <source>text follows the closing quote of a field (a quote inside a field is written twice)</source>
@@ -460,11 +461,11 @@ Spielsätze werden geschrieben in:
     </message>
     <message>
         <source>Cannot write %1: it is a link to %2, which does not exist, and the game makes no file elsewhere through a link</source>
-        <translation>%1 kann nicht geschrieben werden: Es ist ein Verweis auf %2, das nicht existiert, und das Spiel legt über einen Verweis keine Datei anderswo an</translation>
+        <translation>%1 kann nicht geschrieben werden: Es ist eine Verknüpfung auf %2, das es nicht gibt, und das Spiel legt über eine Verknüpfung keine Datei an anderer Stelle an</translation>
     </message>
     <message>
         <source>Cannot write %1: it is a link to %2, which is not a file</source>
-        <translation>%1 kann nicht geschrieben werden: Es ist ein Verweis auf %2, das keine Datei ist</translation>
+        <translation>%1 kann nicht geschrieben werden: Es ist eine Verknüpfung auf %2, das keine Datei ist</translation>
     </message>
     <message>
         <source>Cannot replace %1: the file is read-only</source>
@@ -484,7 +485,7 @@ Spielsätze werden geschrieben in:
     </message>
     <message>
         <source>The game set&apos;s bank %1 is no longer there (it was removed, perhaps by another copy of the game)</source>
-        <translation>Die Fragenbank %1 des Spielsatzes ist nicht mehr da (sie wurde entfernt, vielleicht von einer anderen Kopie des Spiels)</translation>
+        <translation>Die Fragenbank %1 des Spielsatzes ist nicht mehr vorhanden (sie wurde entfernt, vielleicht von einer anderen laufenden Kopie des Spiels)</translation>
     </message>
 </context>
 <context>
@@ -513,7 +514,7 @@ The game&apos;s own sounds play instead.</source>
         <translation>Diese Klänge des Spielsatzes können nicht abgespielt werden:
 %1
 
-Stattdessen spielen die eigenen Klänge des Spiels.</translation>
+Stattdessen werden die eigenen Klänge des Spiels abgespielt.</translation>
     </message>
     <message>
         <source>Game Set Not Loaded</source>
@@ -528,11 +529,11 @@ Stattdessen spielen die eigenen Klänge des Spiels.</translation>
     <name>Gift</name>
     <message>
         <source>a description, not a question, which the game cannot ask</source>
-        <translation>eine Beschreibung, keine Frage, die das Spiel nicht stellen kann</translation>
+        <translation>eine Beschreibung statt einer Frage; das Spiel kann sie nicht stellen</translation>
     </message>
     <message>
         <source>the answers&apos; brace is not closed</source>
-        <translation>die geschweifte Klammer der Antworten wird nicht geschlossen</translation>
+        <translation>die geschweifte Klammer der Antworten ist nicht geschlossen</translation>
     </message>
     <message>
         <source>its text shows a picture or other media, which the game cannot ask</source>
@@ -564,7 +565,7 @@ Stattdessen spielen die eigenen Klänge des Spiels.</translation>
     </message>
     <message>
         <source>a title without its closing &quot;::&quot;</source>
-        <translation>ein Titel ohne sein schließendes „::“</translation>
+        <translation>ein Titel ohne schließendes „::“</translation>
     </message>
     <message>
         <source>a matching question, which the game cannot ask</source>
@@ -635,7 +636,7 @@ Das Handbuch, BRAINSPN.html, gehört zum Spiel: Kopieren Sie es in den Spielordn
     </message>
     <message>
         <source>&quot;%1&quot; is imported. Start a new game with it now?</source>
-        <translation>„%1“ ist importiert. Jetzt ein neues Spiel damit beginnen?</translation>
+        <translation>„%1“ wurde importiert. Jetzt ein neues Spiel damit beginnen?</translation>
     </message>
     <message>
         <source>None of the questions of %1 can be played, so nothing was imported.</source>
@@ -746,11 +747,11 @@ Das Handbuch, BRAINSPN.html, gehört zum Spiel: Kopieren Sie es in den Spielordn
     </message>
     <message>
         <source>a short \u escape</source>
-        <translation>eine zu kurze \u-Folge</translation>
+        <translation>eine zu kurze \u-Escape-Sequenz</translation>
     </message>
     <message>
         <source>a malformed \u escape</source>
-        <translation>eine fehlerhafte \u-Folge</translation>
+        <translation>eine fehlerhafte \u-Escape-Sequenz</translation>
     </message>
     <message>
         <source>a control character inside a string</source>
@@ -762,15 +763,15 @@ Das Handbuch, BRAINSPN.html, gehört zum Spiel: Kopieren Sie es in den Spielordn
     </message>
     <message>
         <source>an unknown escape in a string</source>
-        <translation>eine unbekannte Escape-Folge in einer Zeichenkette</translation>
+        <translation>eine unbekannte Escape-Sequenz in einer Zeichenkette</translation>
     </message>
     <message>
         <source>a string without its closing quote</source>
-        <translation>eine Zeichenkette ohne ihr schließendes Anführungszeichen</translation>
+        <translation>eine Zeichenkette ohne schließendes Anführungszeichen</translation>
     </message>
     <message>
         <source>an array without its closing bracket</source>
-        <translation>ein Array ohne seine schließende eckige Klammer</translation>
+        <translation>ein Array ohne schließende eckige Klammer</translation>
     </message>
     <message>
         <source>a missing comma in an array</source>
@@ -786,7 +787,7 @@ Das Handbuch, BRAINSPN.html, gehört zum Spiel: Kopieren Sie es in den Spielordn
     </message>
     <message>
         <source>an object without its closing brace</source>
-        <translation>ein Objekt ohne seine schließende geschweifte Klammer</translation>
+        <translation>ein Objekt ohne schließende geschweifte Klammer</translation>
     </message>
     <message>
         <source>a missing comma in an object</source>
@@ -802,7 +803,7 @@ Das Handbuch, BRAINSPN.html, gehört zum Spiel: Kopieren Sie es in den Spielordn
     </message>
     <message>
         <source>Pulls the lever; the Return key does the same</source>
-        <translation>Zieht den Hebel; die Eingabetaste tut dasselbe</translation>
+        <translation>Zieht den Hebel; die Eingabetaste bewirkt dasselbe</translation>
     </message>
     <message>
         <source>Bet</source>
@@ -811,11 +812,11 @@ Das Handbuch, BRAINSPN.html, gehört zum Spiel: Kopieren Sie es in den Spielordn
     </message>
     <message>
         <source>Stakes the bet amount; the B key does the same</source>
-        <translation>Setzt den Einsatzbetrag; die Taste B tut dasselbe</translation>
+        <translation>Setzt den Einsatzbetrag; die Taste B bewirkt dasselbe</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation>Guthaben</translation>
+        <translation>Credits</translation>
     </message>
     <message>
         <source>Wager</source>
@@ -881,7 +882,7 @@ zum Setzen</translation>
     <message>
         <source>Bonus</source>
         <extracomment>The first of two words drawn large above the bonus pool&apos;s counter (&quot;Bonus Pool&quot;).</extracomment>
-        <translation>Bonus</translation>
+        <translation>Bonus-</translation>
     </message>
     <message>
         <source>Pool</source>
@@ -1137,7 +1138,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>a true/false question needs its answer true or false worth 100 %</source>
-        <translation>eine Wahr-oder-falsch-Frage braucht als Antwort true oder false mit 100 %</translation>
+        <translation>eine Wahr/Falsch-Frage braucht als Antwort true oder false mit 100&#xa0;%</translation>
     </message>
     <message>
         <source>an answer&apos;s fraction is not a number</source>
@@ -1176,7 +1177,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>a field is missing or cannot be decoded</source>
-        <translation>ein Feld fehlt oder kann nicht entschlüsselt werden</translation>
+        <translation>ein Feld fehlt oder lässt sich nicht dekodieren</translation>
     </message>
     <message>
         <source>an unsupported type &quot;%1&quot;</source>
@@ -1208,7 +1209,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>Closes the question; the Return key does the same</source>
-        <translation>Schließt die Frage; die Eingabetaste tut dasselbe</translation>
+        <translation>Schließt die Frage; die Eingabetaste bewirkt dasselbe</translation>
     </message>
     <message>
         <source>%1 Category: %2</source>
@@ -1217,7 +1218,7 @@ zum Setzen</translation>
     <message>
         <source>For %1 credits...</source>
         <extracomment>The question panel&apos;s caption while the question waits; %1 is the win it holds, &quot;1,250&quot;.</extracomment>
-        <translation>Um %1 Credits ...</translation>
+        <translation>Um %1 Credits …</translation>
     </message>
     <message>
         <source>You won %1 credits!</source>
@@ -1225,7 +1226,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>You didn&apos;t win %1 credits!</source>
-        <translation>Die %1 Credits sind verloren!</translation>
+        <translation>Die %1 Credits sind Ihnen entgangen!</translation>
     </message>
     <message>
         <source>%1. %2 %3</source>
@@ -1309,7 +1310,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>a true/false question needs the answer True or False</source>
-        <translation>eine Wahr-oder-falsch-Frage braucht die Antwort True oder False</translation>
+        <translation>eine Wahr/Falsch-Frage braucht die Antwort True oder False</translation>
     </message>
     <message>
         <source>an answer is blank</source>
@@ -1321,7 +1322,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>the category &quot;%1&quot; is named &quot;%2&quot; to fit %3 characters</source>
-        <translation>die Kategorie „%1“ heißt „%2“, damit sie in %3 Zeichen passt</translation>
+        <translation>die Kategorie „%1“ heißt nun „%2“, damit sie in %3 Zeichen passt</translation>
     </message>
     <message>
         <source>its category &quot;%1&quot; would be a seventh (--split keeps every category)</source>
@@ -1337,7 +1338,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>more wrong answers than a question takes (%1; a question takes one to five)</source>
-        <translation>mehr falsche Antworten, als eine Frage hat (%1; eine Frage hat eine bis fünf)</translation>
+        <translation>mehr falsche Antworten, als eine Frage haben kann (%1; eine Frage hat eine bis fünf)</translation>
     </message>
     <message>
         <source>a wrong answer reads the same as the right one</source>
@@ -1413,7 +1414,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>%1 holds a control character (a line break or a tab); the game shows one line</source>
-        <translation>%1 enthält ein Steuerzeichen (einen Zeilenumbruch oder einen Tabulator); das Spiel zeigt eine Zeile</translation>
+        <translation>%1 enthält ein Steuerzeichen (einen Zeilenumbruch oder einen Tabulator); das Spiel zeigt nur eine Zeile an</translation>
     </message>
     <message>
         <source>%1 is %2 characters long; at most %3 fit</source>
@@ -1421,7 +1422,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>a wrong answer reads T/F, which the classic bank takes for its true/false marker</source>
-        <translation>eine falsche Antwort lautet T/F, was die klassische Fragenbank für ihre Marke einer Wahr-oder-falsch-Frage hält</translation>
+        <translation>eine falsche Antwort lautet T/F, was die klassische Fragenbank als Kennzeichen einer Wahr/Falsch-Frage liest</translation>
     </message>
     <message>
         <source>%1 is not UTF-8</source>
@@ -1493,7 +1494,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is given twice</source>
-        <translation>„%1“ steht zweimal da</translation>
+        <translation>„%1“ kommt zweimal vor</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -1501,7 +1502,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>the file ends before its check line: it was cut short</source>
-        <translation>die Datei endet vor ihrer Prüfzeile: Sie wurde gekürzt</translation>
+        <translation>die Datei endet vor der Prüfzeile: Sie wurde gekürzt</translation>
     </message>
     <message>
         <source>Record of All Games</source>
@@ -1553,7 +1554,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>Also remove its &amp;saved games, banner text and statement record</source>
-        <translation>Auch seine &amp;gespeicherten Spiele, seine Laufschrift und seine Aufzeichnung entfernen</translation>
+        <translation>Auch die &amp;gespeicherten Spiele, die Laufschrift und die Aufzeichnung aller Spiele entfernen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -1586,11 +1587,11 @@ zum Setzen</translation>
     </message>
     <message>
         <source>There is no game set of your own to remove, other than the one being played. Sets you import are kept in your data folder.</source>
-        <translation>Es gibt außer dem, der gerade gespielt wird, keinen eigenen Spielsatz zum Entfernen. Spielsätze, die Sie importieren, werden in Ihrem Datenordner aufbewahrt.</translation>
+        <translation>Außer dem gerade gespielten gibt es keinen eigenen Spielsatz, der sich entfernen ließe. Spielsätze, die Sie importieren, werden in Ihrem Datenordner aufbewahrt.</translation>
     </message>
     <message>
         <source>There is no game set of your own to remove, other than the one being played. Sets you import are kept in %1.</source>
-        <translation>Es gibt außer dem, der gerade gespielt wird, keinen eigenen Spielsatz zum Entfernen. Spielsätze, die Sie importieren, werden in %1 aufbewahrt.</translation>
+        <translation>Außer dem gerade gespielten gibt es keinen eigenen Spielsatz, der sich entfernen ließe. Spielsätze, die Sie importieren, werden in %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>The game set could not be removed:%1</source>
@@ -1617,11 +1618,11 @@ zum Setzen</translation>
     </message>
     <message>
         <source>Load a Game</source>
-        <translation>Ein Spiel laden</translation>
+        <translation>Spiel laden</translation>
     </message>
     <message>
         <source>Save a Game</source>
-        <translation>Ein Spiel speichern</translation>
+        <translation>Spiel speichern</translation>
     </message>
     <message>
         <source>Game Slot #%1</source>
@@ -1635,7 +1636,7 @@ zum Setzen</translation>
         <source>The saved-game file could not be created, so games cannot be saved or loaded.
 
 %1</source>
-        <translation>Die Datei der gespeicherten Spiele konnte nicht angelegt werden, daher können keine Spiele gespeichert oder geladen werden.
+        <translation>Die Spielstanddatei konnte nicht angelegt werden, daher können keine Spiele gespeichert oder geladen werden.
 
 %1</translation>
     </message>
@@ -1649,15 +1650,15 @@ zum Setzen</translation>
     </message>
     <message>
         <source>The saved-game file %1 could not be read, so games cannot be saved or loaded.</source>
-        <translation>Die Datei der gespeicherten Spiele %1 konnte nicht gelesen werden, daher können keine Spiele gespeichert oder geladen werden.</translation>
+        <translation>Die Spielstanddatei %1 konnte nicht gelesen werden, daher können keine Spiele gespeichert oder geladen werden.</translation>
     </message>
     <message>
         <source>The saved-game file %1 is a link to a file that is no saved-game file, so games cannot be saved or loaded.</source>
-        <translation>Die Datei der gespeicherten Spiele %1 ist ein Verweis auf eine Datei, die keine Datei gespeicherter Spiele ist, daher können keine Spiele gespeichert oder geladen werden.</translation>
+        <translation>Die Spielstanddatei %1 ist eine Verknüpfung auf eine Datei, die keine Spielstanddatei ist, daher können keine Spiele gespeichert oder geladen werden.</translation>
     </message>
     <message>
         <source>The saved-game file %1 is longer than a saved-game file (%2 bytes), so games cannot be saved or loaded. Move it away to start a new one.</source>
-        <translation>Die Datei der gespeicherten Spiele %1 ist länger als eine solche Datei (%2 Bytes), daher können keine Spiele gespeichert oder geladen werden. Verschieben Sie sie, um eine neue zu beginnen.</translation>
+        <translation>Die Spielstanddatei %1 ist größer, als eine Spielstanddatei sein kann (%2 Bytes), daher können keine Spiele gespeichert oder geladen werden. Verschieben Sie sie an einen anderen Ort, damit eine neue angelegt wird.</translation>
     </message>
 </context>
 <context>
@@ -1688,7 +1689,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>a true/false question (no wrong answers) needs the answer True or False, not &quot;%1&quot;</source>
-        <translation>eine Wahr-oder-falsch-Frage (ohne falsche Antworten) braucht die Antwort True oder False, nicht „%1“</translation>
+        <translation>eine Wahr/Falsch-Frage (ohne falsche Antworten) braucht die Antwort True oder False, nicht „%1“</translation>
     </message>
     <message>
         <source>the same question as on line %1</source>
@@ -1712,33 +1713,33 @@ zum Setzen</translation>
     <message>
         <source>%1: %2=%3 names no choice; the setting keeps its default</source>
         <extracomment>%1 is the settings file, %2 a setting&apos;s name in it, %3 the value it holds.</extracomment>
-        <translation>%1: %2=%3 nennt keine Wahl; die Einstellung behält ihren Standardwert</translation>
+        <translation>%1: %2=%3 ist kein gültiger Wert; die Einstellung behält ihren Standardwert</translation>
     </message>
     <message>
         <source>%1: the window&apos;s size is not two whole numbers; the window opens at its own size</source>
-        <translation>%1: die Größe des Fensters besteht nicht aus zwei ganzen Zahlen; das Fenster öffnet sich in seiner eigenen Größe</translation>
+        <translation>%1: die Größe des Fensters besteht nicht aus zwei ganzen Zahlen; das Fenster öffnet sich in seiner Standardgröße</translation>
     </message>
     <message>
         <source>%1 cannot be deleted (%2); the game starts with its settings as they are</source>
         <extracomment>%1 is the settings file, %2 why it could not be deleted.</extracomment>
-        <translation>%1 kann nicht gelöscht werden (%2); das Spiel beginnt mit seinen Einstellungen, wie sie sind</translation>
+        <translation>%1 kann nicht gelöscht werden (%2); das Spiel startet mit den unveränderten Einstellungen</translation>
     </message>
     <message>
         <source>%1 is damaged; the game starts with its default settings and keeps the file as %2</source>
         <extracomment>%1 is the settings file, %2 where the damaged file was moved.</extracomment>
-        <translation>%1 ist beschädigt; das Spiel beginnt mit seinen Standardeinstellungen und bewahrt die Datei als %2 auf</translation>
+        <translation>%1 ist beschädigt; das Spiel startet mit den Standardeinstellungen und bewahrt die Datei als %2 auf</translation>
     </message>
     <message>
         <source>%1 is damaged; the game starts with its default settings</source>
-        <translation>%1 ist beschädigt; das Spiel beginnt mit seinen Standardeinstellungen</translation>
+        <translation>%1 ist beschädigt; das Spiel startet mit den Standardeinstellungen</translation>
     </message>
     <message>
         <source>%1 cannot be read; the game starts with its default settings</source>
-        <translation>%1 kann nicht gelesen werden; das Spiel beginnt mit seinen Standardeinstellungen</translation>
+        <translation>%1 kann nicht gelesen werden; das Spiel startet mit den Standardeinstellungen</translation>
     </message>
     <message>
         <source>%1 cannot be written; the settings of this run are not kept</source>
-        <translation>%1 kann nicht geschrieben werden; die Einstellungen dieser Sitzung werden nicht behalten</translation>
+        <translation>%1 kann nicht geschrieben werden; die Einstellungen dieser Sitzung werden nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1804,15 +1805,15 @@ zum Setzen</translation>
     </message>
     <message>
         <source>not a RIFF WAVE image</source>
-        <translation>kein RIFF-WAVE-Abbild</translation>
+        <translation>keine RIFF-WAVE-Daten</translation>
     </message>
     <message>
         <source>a RIFF length that does not match the image</source>
-        <translation>eine RIFF-Länge, die nicht zum Abbild passt</translation>
+        <translation>eine RIFF-Länge, die nicht zu den Daten passt</translation>
     </message>
     <message>
         <source>a &apos;%1&apos; chunk longer than the image</source>
-        <translation>ein „%1“-Block, der länger als das Abbild ist</translation>
+        <translation>ein „%1“-Block, der länger als die Daten ist</translation>
     </message>
     <message>
         <source>two format chunks</source>
@@ -1860,11 +1861,11 @@ zum Setzen</translation>
     </message>
     <message>
         <source>Machine&apos;s return, Slot Only</source>
-        <translation>Auszahlungsquote des Automaten, nur Automat</translation>
+        <translation>Auszahlungsquote des Automaten, „Nur Automat“</translation>
     </message>
     <message>
         <source>Machine&apos;s return, Slot and Trivia, every answer right</source>
-        <translation>Auszahlungsquote des Automaten, Automat und Quiz, jede Antwort richtig</translation>
+        <translation>Auszahlungsquote des Automaten, „Automat und Quiz“, alle Antworten richtig</translation>
     </message>
     <message>
         <source>Spins</source>
@@ -1961,15 +1962,15 @@ zum Setzen</translation>
     </message>
     <message>
         <source>it does not start with &quot;BM&quot; (another kind of picture?)</source>
-        <translation>es beginnt nicht mit „BM“ (eine andere Art Bild?)</translation>
+        <translation>es beginnt nicht mit „BM“ (ein anderes Bildformat?)</translation>
     </message>
     <message>
         <source>its header is of an unknown kind</source>
-        <translation>sein Kopf ist von unbekannter Art</translation>
+        <translation>sein Dateikopf hat ein unbekanntes Format</translation>
     </message>
     <message>
         <source>the file ends inside its header</source>
-        <translation>die Datei endet in ihrem Kopf</translation>
+        <translation>die Datei endet mitten im Dateikopf</translation>
     </message>
     <message>
         <source>its height is out of range</source>
@@ -1981,7 +1982,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>it declares %1 x %2 pixels, far more than a symbol sheet</source>
-        <translation>es gibt %1 × %2 Pixel an, weit mehr als eine Symboltafel</translation>
+        <translation>es gibt %1 × %2 Pixel an, weit mehr, als eine Symboltafel hat</translation>
     </message>
     <message>
         <source>%1 bits a pixel</source>
@@ -2058,7 +2059,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>The maximum wager per spin is $50.</source>
-        <translation>Der höchste Einsatz je Drehung ist $50.</translation>
+        <translation>Der Höchsteinsatz pro Spin beträgt 50&#xa0;$.</translation>
     </message>
     <message>
         <source>No Wager Placed</source>
@@ -2089,15 +2090,15 @@ zum Setzen</translation>
     </message>
     <message>
         <source>a processing instruction is not closed</source>
-        <translation>eine Verarbeitungsanweisung wird nicht geschlossen</translation>
+        <translation>eine Verarbeitungsanweisung ist nicht abgeschlossen</translation>
     </message>
     <message>
         <source>a comment is not closed</source>
-        <translation>ein Kommentar wird nicht geschlossen</translation>
+        <translation>ein Kommentar ist nicht abgeschlossen</translation>
     </message>
     <message>
         <source>the document type is not closed</source>
-        <translation>die Dokumenttypdeklaration wird nicht geschlossen</translation>
+        <translation>die Dokumenttypdeklaration ist nicht abgeschlossen</translation>
     </message>
     <message>
         <source>expected the name of an element or attribute</source>
@@ -2105,7 +2106,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>&lt;%1&gt; is not closed by &quot;&gt;&quot;</source>
-        <translation>&lt;%1&gt; wird nicht mit „&gt;“ geschlossen</translation>
+        <translation>&lt;%1&gt; ist nicht mit „&gt;“ abgeschlossen</translation>
     </message>
     <message>
         <source>an attribute has no &quot;=&quot; and value</source>
@@ -2117,11 +2118,11 @@ zum Setzen</translation>
     </message>
     <message>
         <source>an attribute&apos;s value is not closed</source>
-        <translation>der Wert eines Attributs wird nicht geschlossen</translation>
+        <translation>der Wert eines Attributs ist nicht abgeschlossen</translation>
     </message>
     <message>
         <source>an end tag is not closed by &quot;&gt;&quot;</source>
-        <translation>ein End-Tag wird nicht mit „&gt;“ geschlossen</translation>
+        <translation>ein End-Tag ist nicht mit „&gt;“ abgeschlossen</translation>
     </message>
     <message>
         <source>&lt;/%1&gt; closes &lt;%2&gt;</source>
@@ -2133,7 +2134,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>a CDATA section is not closed</source>
-        <translation>ein CDATA-Abschnitt wird nicht geschlossen</translation>
+        <translation>ein CDATA-Abschnitt ist nicht abgeschlossen</translation>
     </message>
     <message>
         <source>unexpected &quot;&lt;!&quot; inside &lt;%1&gt;</source>
