@@ -85,8 +85,8 @@
         <source>Collected: %1; %Ln to go</source>
         <extracomment>%1 names the symbols collected for the bonus pool (&quot;none&quot; for none); %Ln are still to collect.</extracomment>
         <translation>
-            <numerusform>Réunis&#xa0;: %1&#xa0;; encore %Ln</numerusform>
-            <numerusform>Réunis&#xa0;: %1&#xa0;; encore %Ln</numerusform>
+            <numerusform>Réunis&#xa0;: %1&#xa0;; il en manque %Ln</numerusform>
+            <numerusform>Réunis&#xa0;: %1&#xa0;; il en manque %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -119,11 +119,11 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>Right. You won %1 credits. %2</source>
-        <translation>Juste. Vous gagnez %1 crédits. %2</translation>
+        <translation>Bonne réponse. Vous gagnez %1 crédits. %2</translation>
     </message>
     <message>
         <source>Wrong. You didn&apos;t win %1 credits. %2</source>
-        <translation>Faux. Vous ne gagnez pas les %1 crédits. %2</translation>
+        <translation>Mauvaise réponse. Vous ne gagnez pas les %1 crédits. %2</translation>
     </message>
     <message>
         <source>Credits %1, wager %2, bonus pool %3, spins %4. %5</source>
@@ -154,7 +154,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>the count of category %1 reads &quot;%2&quot;, a negative number</source>
-        <translation>le nombre de la catégorie %1 vaut «&#xa0;%2&#xa0;», un nombre négatif</translation>
+        <translation>le nombre de questions de la catégorie %1 vaut «&#xa0;%2&#xa0;», un nombre négatif</translation>
     </message>
     <message>
         <source>the header counts %1 questions but the file holds only %2 complete question records</source>
@@ -223,7 +223,7 @@ Le texte du bandeau n’a pas été modifié.</translation>
     <message>
         <source>Welcome to %1!</source>
         <extracomment>The banner&apos;s text until the player writes one; %1 is the set&apos;s title. A classic set&apos;s banner shows only the letters of Windows-1252 (Western European): no ł, ą, ę, ć, ń, ś, ź or ż.</extracomment>
-        <translation>Bienvenue dans %1&#xa0;!</translation>
+        <translation>%1 vous souhaite la bienvenue&#xa0;!</translation>
     </message>
     <message>
         <source>Cannot write %1: it is a link to a file that is not a banner text</source>
@@ -309,8 +309,8 @@ Without --dir the game plays from its own directory when that holds a question b
 then the system&apos;s ($XDG_DATA_DIRS/brainspin). --where shows which.
 </source>
         <translation>
-Sans --dir, le jeu joue depuis son propre dossier lorsque celui-ci contient une banque de questions
-(*.QBK)&#xa0;; sinon depuis les dossiers de données installés&#xa0;: le vôtre
+Sans --dir, le jeu utilise son propre dossier lorsque celui-ci contient une banque de questions
+(*.QBK)&#xa0;; sinon les dossiers de données installés&#xa0;: le vôtre
 ($XDG_DATA_HOME/brainspin, où il écrit aussi vos parties enregistrées et vos textes de bandeau),
 puis celui du système ($XDG_DATA_DIRS/brainspin). --where indique lesquels.
 </translation>
@@ -327,14 +327,14 @@ Essayez --help.
         <source>--dir needs the path of a directory.
 Try --help.
 </source>
-        <translation>--dir demande le chemin d’un dossier.
+        <translation>--dir attend le chemin d’un dossier.
 Essayez --help.
 </translation>
     </message>
     <message>
         <source>Brainspin: no game directory at %1
 </source>
-        <translation>Brainspin&#xa0;: pas de dossier de jeu à %1
+        <translation>Brainspin&#xa0;: aucun dossier de jeu à l’emplacement %1
 </translation>
     </message>
     <message>
@@ -391,8 +391,8 @@ damaged one moved aside as BANK.record.damaged) and imported sets are written to
   %1
 </source>
         <translation>Les parties enregistrées (STEM.SAV), les textes de bandeau (STEM.BAN), les relevés de toutes les
-parties (BANK.record&#xa0;; un relevé endommagé est mis de côté sous BANK.record.damaged) et les jeux
-importés sont écrits dans&#xa0;:
+parties (BANK.record&#xa0;; un relevé endommagé est mis de côté sous BANK.record.damaged) et les jeux de
+questions importés sont écrits dans&#xa0;:
   %1
 </translation>
     </message>
@@ -484,7 +484,7 @@ importés sont écrits dans&#xa0;:
     </message>
     <message>
         <source>The game set&apos;s bank %1 is no longer there (it was removed, perhaps by another copy of the game)</source>
-        <translation>La banque de questions %1 du jeu n’est plus là (elle a été supprimée, peut-être par une autre copie du jeu)</translation>
+        <translation>La banque de questions %1 n’est plus là (elle a été supprimée, peut-être par une autre copie du jeu)</translation>
     </message>
 </context>
 <context>
@@ -513,7 +513,7 @@ The game&apos;s own sounds play instead.</source>
         <translation>Ces sons du jeu de questions ne peuvent pas être joués&#xa0;:
 %1
 
-Les sons du jeu lui-même sont joués à la place.</translation>
+Le jeu utilise ses propres sons à la place.</translation>
     </message>
     <message>
         <source>Game Set Not Loaded</source>
@@ -528,7 +528,7 @@ Les sons du jeu lui-même sont joués à la place.</translation>
     <name>Gift</name>
     <message>
         <source>a description, not a question, which the game cannot ask</source>
-        <translation>une description, non une question, que le jeu ne peut pas poser</translation>
+        <translation>une description et non une question, que le jeu ne peut pas poser</translation>
     </message>
     <message>
         <source>the answers&apos; brace is not closed</source>
@@ -601,8 +601,8 @@ Le manuel, BRAINSPN.html, est fourni avec le jeu&#xa0;: copiez-le dans le dossie
         <source>%2: %L1 of %Ln questions can be played.</source>
         <extracomment>%2 is the quiz file&apos;s name; %Ln the number of its questions, %L1 how many of them the game can ask.</extracomment>
         <translation>
-            <numerusform>%2&#xa0;: questions jouables&#xa0;: %L1 sur %Ln.</numerusform>
-            <numerusform>%2&#xa0;: questions jouables&#xa0;: %L1 sur %Ln.</numerusform>
+            <numerusform>Question jouable dans %2&#xa0;: %L1 sur %Ln.</numerusform>
+            <numerusform>Questions jouables dans %2&#xa0;: %L1 sur %Ln.</numerusform>
         </translation>
     </message>
     <message>
@@ -619,7 +619,7 @@ Le manuel, BRAINSPN.html, est fourni avec le jeu&#xa0;: copiez-le dans le dossie
     </message>
     <message>
         <source>Left out, each with its place in the file and the reason:</source>
-        <translation>Laissées de côté, chacune avec sa place dans le fichier et la raison&#xa0;:</translation>
+        <translation>Laissées de côté, chacune avec sa position dans le fichier et la raison&#xa0;:</translation>
     </message>
     <message>
         <source>Questions left out</source>
@@ -635,7 +635,7 @@ Le manuel, BRAINSPN.html, est fourni avec le jeu&#xa0;: copiez-le dans le dossie
     </message>
     <message>
         <source>&quot;%1&quot; is imported. Start a new game with it now?</source>
-        <translation>«&#xa0;%1&#xa0;» est importé. Commencer dès maintenant une nouvelle partie avec&#xa0;?</translation>
+        <translation>«&#xa0;%1&#xa0;» a été importé. Commencer dès maintenant une nouvelle partie avec ce jeu de questions&#xa0;?</translation>
     </message>
     <message>
         <source>None of the questions of %1 can be played, so nothing was imported.</source>
@@ -661,7 +661,7 @@ Le manuel, BRAINSPN.html, est fourni avec le jeu&#xa0;: copiez-le dans le dossie
     </message>
     <message>
         <source>The game has no folder of its own to write in (no home directory), so it cannot keep an imported set.</source>
-        <translation>Le jeu n’a pas de dossier à lui où écrire (pas de dossier personnel)&#xa0;: il ne peut donc pas garder un jeu importé.</translation>
+        <translation>Le jeu n’a pas de dossier à lui où écrire (pas de dossier personnel)&#xa0;: il ne peut donc pas garder un jeu de questions importé.</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -682,7 +682,7 @@ Le manuel, BRAINSPN.html, est fourni avec le jeu&#xa0;: copiez-le dans le dossie
     </message>
     <message>
         <source>%1 is taken by the files of another set, so this one is %2.</source>
-        <translation>%1 est pris par les fichiers d’un autre jeu de questions&#xa0;: celui-ci s’appelle donc %2.</translation>
+        <translation>%1 est déjà pris par les fichiers d’un autre jeu de questions&#xa0;: celui-ci s’appelle donc %2.</translation>
     </message>
     <message>
         <source>The set is saved as %1 in %2.</source>
@@ -798,7 +798,7 @@ Le manuel, BRAINSPN.html, est fourni avec le jeu&#xa0;: copiez-le dans le dossie
     <message>
         <source>Spin</source>
         <extracomment>The lever&apos;s button as a screen reader names it: the verb.</extracomment>
-        <translation>Tourner</translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>Pulls the lever; the Return key does the same</source>
@@ -811,7 +811,7 @@ Le manuel, BRAINSPN.html, est fourni avec le jeu&#xa0;: copiez-le dans le dossie
     </message>
     <message>
         <source>Stakes the bet amount; the B key does the same</source>
-        <translation>Mise le montant de la mise&#xa0;; la touche B fait de même</translation>
+        <translation>Place la mise unitaire&#xa0;; la touche B fait de même</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -827,7 +827,7 @@ Le manuel, BRAINSPN.html, est fourni avec le jeu&#xa0;: copiez-le dans le dossie
     </message>
     <message>
         <source>Bet amount</source>
-        <translation>Montant de la mise</translation>
+        <translation>Mise unitaire</translation>
     </message>
     <message>
         <source>Spins</source>
@@ -845,7 +845,7 @@ Le manuel, BRAINSPN.html, est fourni avec le jeu&#xa0;: copiez-le dans le dossie
     </message>
     <message>
         <source>Bonus collection</source>
-        <translation>Collection bonus</translation>
+        <translation>Symboles du pot bonus</translation>
     </message>
     <message>
         <source>Click Here
@@ -853,8 +853,8 @@ to Spin
 the Wheels</source>
         <extracomment>Quick Help&apos;s hint above the lever, a short line each (little room: about 11 letters a line, 3 lines).</extracomment>
         <translation>Cliquez ici
-pour faire
-tourner</translation>
+pour lancer
+les rouleaux</translation>
     </message>
     <message>
         <source>Click Here to
@@ -936,7 +936,7 @@ pour miser</translation>
     </message>
     <message>
         <source>&amp;Bet Amount</source>
-        <translation>&amp;Montant de la mise</translation>
+        <translation>&amp;Mise unitaire</translation>
     </message>
     <message>
         <source>&amp;Digit Colors</source>
@@ -994,7 +994,7 @@ pour miser</translation>
     <message>
         <source>&amp;Auto Spin</source>
         <extracomment>Auto Spin spins again and again until a spin wins.</extracomment>
-        <translation>&amp;Rotation automatique</translation>
+        <translation>Tours &amp;automatiques</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1089,7 +1089,7 @@ pour miser</translation>
     </message>
     <message>
         <source>&amp;Full</source>
-        <translation>&amp;Plein volume</translation>
+        <translation>Ma&amp;ximum</translation>
     </message>
     <message>
         <source>&amp;High</source>
@@ -1168,7 +1168,7 @@ pour miser</translation>
     </message>
     <message>
         <source>%1: the database answered with response code %2 and no questions</source>
-        <translation>%1&#xa0;: la base de données a répondu avec le code %2 et sans questions</translation>
+        <translation>%1&#xa0;: la base de données a renvoyé le code de réponse %2 et aucune question</translation>
     </message>
     <message>
         <source>%1: no &quot;results&quot; list of questions</source>
@@ -1225,7 +1225,7 @@ pour miser</translation>
     </message>
     <message>
         <source>You didn&apos;t win %1 credits!</source>
-        <translation>Vous ne gagnez pas %1 crédits&#xa0;!</translation>
+        <translation>Vous ne gagnez pas les %1 crédits&#xa0;!</translation>
     </message>
     <message>
         <source>%1. %2 %3</source>
@@ -1260,7 +1260,7 @@ pour miser</translation>
     </message>
     <message>
         <source>A set&apos;s questions</source>
-        <translation>Les questions d’un jeu de questions</translation>
+        <translation>Source d’un jeu de questions</translation>
     </message>
     <message>
         <source>the questions of a set&apos;s source</source>
@@ -1309,7 +1309,7 @@ pour miser</translation>
     </message>
     <message>
         <source>a true/false question needs the answer True or False</source>
-        <translation>une question vrai ou faux demande la réponse True ou False</translation>
+        <translation>une question vrai ou faux doit avoir pour réponse True ou False</translation>
     </message>
     <message>
         <source>an answer is blank</source>
@@ -1317,27 +1317,27 @@ pour miser</translation>
     </message>
     <message>
         <source>an exact duplicate of the question at %1</source>
-        <translation>une copie exacte de la question à %1</translation>
+        <translation>un doublon exact de la question en %1</translation>
     </message>
     <message>
         <source>the category &quot;%1&quot; is named &quot;%2&quot; to fit %3 characters</source>
-        <translation>la catégorie «&#xa0;%1&#xa0;» est nommée «&#xa0;%2&#xa0;» pour tenir en %3 caractères</translation>
+        <translation>la catégorie «&#xa0;%1&#xa0;» est renommée «&#xa0;%2&#xa0;» pour tenir en %3 caractères</translation>
     </message>
     <message>
         <source>its category &quot;%1&quot; would be a seventh (--split keeps every category)</source>
-        <translation>sa catégorie «&#xa0;%1&#xa0;» serait une septième (--split garde toutes les catégories)</translation>
+        <translation>sa catégorie «&#xa0;%1&#xa0;» serait la septième (--split garde toutes les catégories)</translation>
     </message>
     <message>
         <source>its category already has 999 questions, the most a bank holds</source>
-        <translation>sa catégorie a déjà 999 questions, le maximum d’une banque</translation>
+        <translation>sa catégorie a déjà 999 questions, le maximum pour une banque</translation>
     </message>
     <message>
         <source>no wrong answers (%1; a question takes one to five)</source>
-        <translation>aucune mauvaise réponse (%1&#xa0;; une question en prend une à cinq)</translation>
+        <translation>aucune mauvaise réponse (%1&#xa0;; il en faut de une à cinq par question)</translation>
     </message>
     <message>
         <source>more wrong answers than a question takes (%1; a question takes one to five)</source>
-        <translation>plus de mauvaises réponses qu’une question n’en prend (%1&#xa0;; une question en prend une à cinq)</translation>
+        <translation>trop de mauvaises réponses (%1&#xa0;; il en faut de une à cinq par question)</translation>
     </message>
     <message>
         <source>a wrong answer reads the same as the right one</source>
@@ -1417,7 +1417,7 @@ pour miser</translation>
     </message>
     <message>
         <source>%1 is %2 characters long; at most %3 fit</source>
-        <translation>%1 fait %2 caractères&#xa0;; %3 au plus y tiennent</translation>
+        <translation>%1 fait %2 caractères&#xa0;; %3 au maximum</translation>
     </message>
     <message>
         <source>a wrong answer reads T/F, which the classic bank takes for its true/false marker</source>
@@ -1433,19 +1433,19 @@ pour miser</translation>
     <name>Record</name>
     <message>
         <source>&quot;%1&quot; needs one whole number</source>
-        <translation>«&#xa0;%1&#xa0;» demande un nombre entier</translation>
+        <translation>«&#xa0;%1&#xa0;» attend un nombre entier</translation>
     </message>
     <message>
         <source>&quot;%1&quot; needs one amount</source>
-        <translation>«&#xa0;%1&#xa0;» demande un montant</translation>
+        <translation>«&#xa0;%1&#xa0;» attend un montant</translation>
     </message>
     <message>
         <source>a category line reads &quot;category C asked N right M&quot;, M at most N</source>
-        <translation>une ligne de catégorie s’écrit «&#xa0;category C asked N right M&#xa0;», M au plus N</translation>
+        <translation>une ligne de catégorie s’écrit «&#xa0;category C asked N right M&#xa0;», M au plus égal à N</translation>
     </message>
     <message>
         <source>an order line reads &quot;order C FINGERPRINT COUNT Q...&quot;</source>
-        <translation>une ligne d’ordre s’écrit «&#xa0;order C FINGERPRINT COUNT Q...&#xa0;»</translation>
+        <translation>une ligne d’ordre des questions s’écrit «&#xa0;order C FINGERPRINT COUNT Q...&#xa0;»</translation>
     </message>
     <message>
         <source>the fingerprint is not 16 hex digits</source>
@@ -1453,11 +1453,11 @@ pour miser</translation>
     </message>
     <message>
         <source>a question&apos;s place lies outside its category</source>
-        <translation>la place d’une question est en dehors de sa catégorie</translation>
+        <translation>la position d’une question est en dehors de sa catégorie</translation>
     </message>
     <message>
         <source>the places are not in ascending order</source>
-        <translation>les places ne sont pas dans l’ordre croissant</translation>
+        <translation>les positions ne sont pas dans l’ordre croissant</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1481,7 +1481,7 @@ pour miser</translation>
     </message>
     <message>
         <source>the check line needs 16 hex digits</source>
-        <translation>la ligne de contrôle demande 16 chiffres hexadécimaux</translation>
+        <translation>la ligne de contrôle doit contenir 16 chiffres hexadécimaux</translation>
     </message>
     <message>
         <source>the check figure does not match the figures: the file was cut short or edited</source>
@@ -1565,11 +1565,11 @@ pour miser</translation>
     </message>
     <message>
         <source>These files go to the trash, from where the file manager can restore them:</source>
-        <translation>Ces fichiers vont à la corbeille, d’où le gestionnaire de fichiers peut les restaurer&#xa0;:</translation>
+        <translation>Ces fichiers seront mis à la corbeille, d’où le gestionnaire de fichiers pourra les restaurer&#xa0;:</translation>
     </message>
     <message>
         <source>There is no trash on the file system of %1, so these files are deleted for good:</source>
-        <translation>Il n’y a pas de corbeille sur le système de fichiers de %1&#xa0;: ces fichiers sont donc effacés définitivement&#xa0;:</translation>
+        <translation>Il n’y a pas de corbeille sur le système de fichiers de %1&#xa0;: ces fichiers seront donc supprimés définitivement&#xa0;:</translation>
     </message>
     <message>
         <source>These stay, since another game set uses them too:</source>
@@ -1586,11 +1586,11 @@ pour miser</translation>
     </message>
     <message>
         <source>There is no game set of your own to remove, other than the one being played. Sets you import are kept in your data folder.</source>
-        <translation>Il n’y a aucun jeu de questions à vous à supprimer, hormis celui en cours. Les jeux que vous importez sont gardés dans votre dossier de données.</translation>
+        <translation>Vous n’avez aucun jeu de questions personnel à supprimer, hormis celui de la partie en cours. Les jeux de questions que vous importez sont conservés dans votre dossier de données.</translation>
     </message>
     <message>
         <source>There is no game set of your own to remove, other than the one being played. Sets you import are kept in %1.</source>
-        <translation>Il n’y a aucun jeu de questions à vous à supprimer, hormis celui en cours. Les jeux que vous importez sont gardés dans %1.</translation>
+        <translation>Vous n’avez aucun jeu de questions personnel à supprimer, hormis celui de la partie en cours. Les jeux de questions que vous importez sont conservés dans %1.</translation>
     </message>
     <message>
         <source>The game set could not be removed:%1</source>
@@ -1625,7 +1625,7 @@ pour miser</translation>
     </message>
     <message>
         <source>Game Slot #%1</source>
-        <translation>Emplacement n° %1</translation>
+        <translation>Emplacement n°&#xa0;%1</translation>
     </message>
     <message>
         <source>Saved Games</source>
@@ -1657,7 +1657,7 @@ pour miser</translation>
     </message>
     <message>
         <source>The saved-game file %1 is longer than a saved-game file (%2 bytes), so games cannot be saved or loaded. Move it away to start a new one.</source>
-        <translation>Le fichier des parties enregistrées %1 est plus long qu’un tel fichier (%2 octets)&#xa0;: les parties ne peuvent donc être ni enregistrées ni chargées. Déplacez-le pour en commencer un nouveau.</translation>
+        <translation>Le fichier des parties enregistrées %1 est plus long que ne peut l’être un tel fichier (%2 octets)&#xa0;: les parties ne peuvent donc être ni enregistrées ni chargées. Déplacez-le pour en commencer un nouveau.</translation>
     </message>
 </context>
 <context>
@@ -1688,7 +1688,7 @@ pour miser</translation>
     </message>
     <message>
         <source>a true/false question (no wrong answers) needs the answer True or False, not &quot;%1&quot;</source>
-        <translation>une question vrai ou faux (sans mauvaises réponses) demande la réponse True ou False, non «&#xa0;%1&#xa0;»</translation>
+        <translation>une question vrai ou faux (sans mauvaises réponses) doit avoir pour réponse True ou False, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the same question as on line %1</source>
@@ -1696,7 +1696,7 @@ pour miser</translation>
     </message>
     <message>
         <source>category %1 has more than 999 questions, the most a bank holds</source>
-        <translation>la catégorie %1 a plus de 999 questions, le maximum d’une banque</translation>
+        <translation>la catégorie %1 a plus de 999 questions, le maximum pour une banque</translation>
     </message>
     <message>
         <source>the first row must be exactly category,question,answer,wrong1,wrong2,wrong3 (or wrong1 to wrong5, and a last column flag)</source>
@@ -1716,7 +1716,7 @@ pour miser</translation>
     </message>
     <message>
         <source>%1: the window&apos;s size is not two whole numbers; the window opens at its own size</source>
-        <translation>%1&#xa0;: la taille de la fenêtre n’est pas faite de deux nombres entiers&#xa0;; la fenêtre s’ouvre à sa propre taille</translation>
+        <translation>%1&#xa0;: la taille de la fenêtre n’est pas faite de deux nombres entiers&#xa0;; la fenêtre s’ouvre à sa taille par défaut</translation>
     </message>
     <message>
         <source>%1 cannot be deleted (%2); the game starts with its settings as they are</source>
@@ -1788,7 +1788,7 @@ pour miser</translation>
     </message>
     <message>
         <source>a sample rate of %1 Hz, outside 8000 to 192000 Hz</source>
-        <translation>une fréquence d’échantillonnage de %1 Hz, hors de 8000 à 192000 Hz</translation>
+        <translation>une fréquence d’échantillonnage de %1 Hz, hors de la plage de 8&#xa0;000 à 192&#xa0;000 Hz</translation>
     </message>
     <message>
         <source>a block size that does not fit the format</source>
@@ -1804,15 +1804,15 @@ pour miser</translation>
     </message>
     <message>
         <source>not a RIFF WAVE image</source>
-        <translation>pas une image RIFF WAVE</translation>
+        <translation>pas des données RIFF WAVE</translation>
     </message>
     <message>
         <source>a RIFF length that does not match the image</source>
-        <translation>une longueur RIFF qui ne correspond pas à l’image</translation>
+        <translation>une longueur RIFF qui ne correspond pas à la taille des données</translation>
     </message>
     <message>
         <source>a &apos;%1&apos; chunk longer than the image</source>
-        <translation>un bloc «&#xa0;%1&#xa0;» plus long que l’image</translation>
+        <translation>un bloc «&#xa0;%1&#xa0;» plus long que les données</translation>
     </message>
     <message>
         <source>two format chunks</source>
@@ -1852,7 +1852,7 @@ pour miser</translation>
     <message>
         <source>%1 %</source>
         <extracomment>A percentage in the Statement; %1 is the number with its decimals (&quot;89.29&quot;).</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Category %1</source>
@@ -1860,11 +1860,11 @@ pour miser</translation>
     </message>
     <message>
         <source>Machine&apos;s return, Slot Only</source>
-        <translation>Taux de redistribution de la machine, machine seule</translation>
+        <translation>Taux de redistribution, mode Machine seule</translation>
     </message>
     <message>
         <source>Machine&apos;s return, Slot and Trivia, every answer right</source>
-        <translation>Taux de redistribution de la machine, machine et quiz, toutes les réponses justes</translation>
+        <translation>Taux de redistribution, mode Machine et quiz, toutes les réponses justes</translation>
     </message>
     <message>
         <source>Spins</source>
@@ -1876,11 +1876,11 @@ pour miser</translation>
     </message>
     <message>
         <source>Paid out</source>
-        <translation>Payé</translation>
+        <translation>Versé</translation>
     </message>
     <message>
         <source>Net</source>
-        <translation>Solde</translation>
+        <translation>Bilan</translation>
     </message>
     <message>
         <source>Borrowed</source>
@@ -1888,7 +1888,7 @@ pour miser</translation>
     </message>
     <message>
         <source>Return so far, bonus pools aside</source>
-        <translation>Taux jusqu’ici, hors pots bonus</translation>
+        <translation>Taux de redistribution à ce jour, hors pots bonus</translation>
     </message>
     <message>
         <source>Largest win</source>
@@ -1900,7 +1900,7 @@ pour miser</translation>
     </message>
     <message>
         <source>Paid from bonus pools</source>
-        <translation>Payé par les pots bonus</translation>
+        <translation>Versé par les pots bonus</translation>
     </message>
     <message>
         <source>not kept without a game set</source>
@@ -1910,7 +1910,7 @@ pour miser</translation>
     <message>
         <source>%1: %L2 asked, %L3 right</source>
         <extracomment>A category&apos;s questions in the Statement: %1 its name, %L2 asked, %L3 answered right.</extracomment>
-        <translation>%1&#xa0;: %L2 posées, %L3 justes</translation>
+        <translation>%1&#xa0;: posées %L2, justes %L3</translation>
     </message>
     <message>
         <source>Questions by category</source>
@@ -1961,7 +1961,7 @@ pour miser</translation>
     </message>
     <message>
         <source>it does not start with &quot;BM&quot; (another kind of picture?)</source>
-        <translation>elle ne commence pas par «&#xa0;BM&#xa0;» (un autre genre d’image&#xa0;?)</translation>
+        <translation>elle ne commence pas par «&#xa0;BM&#xa0;» (un autre type d’image&#xa0;?)</translation>
     </message>
     <message>
         <source>its header is of an unknown kind</source>
@@ -2005,7 +2005,7 @@ pour miser</translation>
     </message>
     <message>
         <source>The reels show the game&apos;s own symbols instead.</source>
-        <translation>Les rouleaux montrent à la place les symboles du jeu lui-même.</translation>
+        <translation>Les rouleaux affichent à la place les symboles propres au jeu.</translation>
     </message>
     <message>
         <source>The pay table shows the large symbols made smaller instead.</source>
@@ -2058,7 +2058,7 @@ pour miser</translation>
     </message>
     <message>
         <source>The maximum wager per spin is $50.</source>
-        <translation>La mise maximale par tour est de $50.</translation>
+        <translation>La mise maximale par tour est de 50&#xa0;$.</translation>
     </message>
     <message>
         <source>No Wager Placed</source>
@@ -2066,7 +2066,7 @@ pour miser</translation>
     </message>
     <message>
         <source>Place a bet before spinning!</source>
-        <translation>Misez avant de tourner&#xa0;!</translation>
+        <translation>Misez avant de lancer les rouleaux&#xa0;!</translation>
     </message>
     <message>
         <source>Invalid Wager</source>
