@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Brainspin is a three-reel slot machine with a quiz inside. Stake your credits, pull the lever and line up the symbols; in Slot and Trivia mode every symbol is a question category, and a win is only paid when you answer its question. Collect all six symbols to take the bonus pool, which grows with every coin you stake.</source>
-        <translation>Brainspin to automat do gry z trzema bębnami, w którym ukryto quiz. Postaw kredyty, pociągnij za dźwignię i ułóż symbole w linii; w trybie „Automat i quiz” każdy symbol to kategoria pytań, a wygrana jest wypłacana dopiero po dobrej odpowiedzi na pytanie. Zbierz wszystkie sześć symboli, by zgarnąć pulę bonusową, która rośnie z każdą postawioną monetą.</translation>
+        <translation>Brainspin to automat do gry z trzema bębnami i quizem w środku. Postaw kredyty, pociągnij za dźwignię i ułóż symbole w linii; w trybie „Automat i quiz” każdy symbol to kategoria pytań, a wygrana jest wypłacana dopiero po dobrej odpowiedzi na pytanie. Zbierz wszystkie sześć symboli, by zgarnąć pulę premii, która rośnie z każdą postawioną monetą.</translation>
     </message>
 </context>
 <context>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>none</source>
-        <translation>żadnych</translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>Credits %1</source>
@@ -116,7 +116,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>Bonus pool won: %1 credits. %2</source>
-        <translation>Wygrana pula bonusowa: %1. %2</translation>
+        <translation>Wygrana pula premii: %1. %2</translation>
     </message>
     <message>
         <source>Right. You won %1 credits. %2</source>
@@ -129,7 +129,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     <message>
         <source>Credits %1, wager %2, bonus pool %3, spins %4. %5</source>
         <extracomment>The figures key: credits, wager and bonus pool as the counters show them, the spins so far, then the collection (&quot;Collected: History; 5 to go&quot;).</extracomment>
-        <translation>Kredyty %1, stawka %2, pula bonusowa %3, obroty %4. %5</translation>
+        <translation>Kredyty %1, stawka %2, pula premii %3, obroty %4. %5</translation>
     </message>
     <message>
         <source>a question on %1 for %2 credits</source>
@@ -220,7 +220,7 @@ Tekst napisu nie został zmieniony.</translation>
     </message>
     <message>
         <source>Banner Text</source>
-        <translation>Napis przewijany</translation>
+        <translation>Tekst napisu</translation>
     </message>
     <message>
         <source>Welcome to %1!</source>
@@ -249,7 +249,7 @@ Tekst napisu nie został zmieniony.</translation>
     </message>
     <message>
         <source>Catalog</source>
-        <translation>Katalog</translation>
+        <translation>Spis zestawów</translation>
     </message>
     <message>
         <source>Game sets in:</source>
@@ -280,7 +280,7 @@ Tekst napisu nie został zmieniony.</translation>
     </message>
     <message>
         <source>Play with the game sets of directory &lt;path&gt; instead of the program&apos;s own directory.</source>
-        <translation>Graj zestawami pytań z katalogu &lt;ścieżka&gt; zamiast z katalogu programu.</translation>
+        <translation>Użyj zestawów pytań z katalogu &lt;ścieżka&gt; zamiast katalogu programu.</translation>
     </message>
     <message>
         <source>path</source>
@@ -289,7 +289,7 @@ Tekst napisu nie został zmieniony.</translation>
     </message>
     <message>
         <source>Show the directories the game reads its game sets from and writes its saved games to, then quit.</source>
-        <translation>Pokaż katalogi, z których gra czyta zestawy pytań i do których zapisuje zapisane gry, po czym zakończ.</translation>
+        <translation>Pokaż katalogi, z których gra wczytuje zestawy pytań i w których zapisuje gry, po czym zakończ.</translation>
     </message>
     <message>
         <source>Start with the default settings, forgetting the options chosen and where the window was (saved games keep theirs).</source>
@@ -300,7 +300,7 @@ Tekst napisu nie został zmieniony.</translation>
 Try --help.
 </source>
         <translation>%1
-Spróbuj --help.
+Więcej informacji: --help.
 </translation>
     </message>
     <message>
@@ -313,8 +313,8 @@ then the system&apos;s ($XDG_DATA_DIRS/brainspin). --where shows which.
         <translation>
 Bez --dir gra korzysta z własnego katalogu, jeśli zawiera on bank pytań (*.QBK);
 w przeciwnym razie z zainstalowanych katalogów danych: najpierw twojego
-($XDG_DATA_HOME/brainspin, gdzie zapisuje też twoje zapisane gry i teksty napisów),
-potem systemowego ($XDG_DATA_DIRS/brainspin). --where pokazuje, których.
+($XDG_DATA_HOME/brainspin, gdzie zapisuje też twoje gry i teksty napisów),
+potem systemowego ($XDG_DATA_DIRS/brainspin). --where pokazuje, z których korzysta.
 </translation>
     </message>
     <message>
@@ -322,7 +322,7 @@ potem systemowego ($XDG_DATA_DIRS/brainspin). --where pokazuje, których.
 Try --help.
 </source>
         <translation>Nieoczekiwany argument: %1
-Spróbuj --help.
+Więcej informacji: --help.
 </translation>
     </message>
     <message>
@@ -330,13 +330,13 @@ Spróbuj --help.
 Try --help.
 </source>
         <translation>--dir wymaga ścieżki katalogu.
-Spróbuj --help.
+Więcej informacji: --help.
 </translation>
     </message>
     <message>
         <source>Brainspin: no game directory at %1
 </source>
-        <translation>Brainspin: brak katalogu gry w %1
+        <translation>Brainspin: katalog gry %1 nie istnieje
 </translation>
     </message>
     <message>
@@ -378,13 +378,13 @@ Spróbuj --help.
     <message>
         <source>Game sets, sounds and the manual are read from, in this order:
 </source>
-        <translation>Zestawy pytań, dźwięki i podręcznik są czytane, w tej kolejności, z:
+        <translation>Zestawy pytań, dźwięki i podręcznik są wczytywane z tych katalogów, w tej kolejności:
 </translation>
     </message>
     <message>
         <source>Saved games and banner texts cannot be written: the home directory is not known (HOME is not set)
 </source>
-        <translation>Nie można zapisywać gier ani tekstów napisów: katalog domowy jest nieznany (HOME nie jest ustawione)
+        <translation>Nie można zapisywać gier ani tekstów napisów: katalog domowy jest nieznany (zmienna HOME nie jest ustawiona)
 </translation>
     </message>
     <message>
@@ -392,7 +392,7 @@ Spróbuj --help.
 damaged one moved aside as BANK.record.damaged) and imported sets are written to:
   %1
 </source>
-        <translation>Zapisane gry (STEM.SAV), teksty napisów (STEM.BAN), zapisy wszystkich rozgrywek (BANK.record;
+        <translation>Zapisane gry (STEM.SAV), teksty napisów (STEM.BAN), rejestry wszystkich rozgrywek (BANK.record;
 uszkodzony zostaje odłożony jako BANK.record.damaged) i zaimportowane zestawy trafiają do:
   %1
 </translation>
@@ -421,11 +421,11 @@ uszkodzony zostaje odłożony jako BANK.record.damaged) i zaimportowane zestawy 
     <name>Files</name>
     <message>
         <source>it could not be moved to the trash</source>
-        <translation>nie można go przenieść do kosza</translation>
+        <translation>nie udało się go przenieść do kosza</translation>
     </message>
     <message>
         <source>There is no directory to save in: the home directory is not known (HOME is not set). Start the game with --dir to play from a directory of your own.</source>
-        <translation>Nie ma katalogu, w którym można zapisywać: katalog domowy jest nieznany (HOME nie jest ustawione). Uruchom grę z --dir, by grać z własnego katalogu.</translation>
+        <translation>Nie ma katalogu, w którym można zapisywać: katalog domowy jest nieznany (zmienna HOME nie jest ustawiona). Uruchom grę z --dir, by grać z własnego katalogu.</translation>
     </message>
     <message>
         <source>Cannot make the directory %1: %2</source>
@@ -437,7 +437,7 @@ uszkodzony zostaje odłożony jako BANK.record.damaged) i zaimportowane zestawy 
     </message>
     <message>
         <source>the names %1 to %1-99 are all taken</source>
-        <translation>nazwy od %1 do %1-99 są wszystkie zajęte</translation>
+        <translation>wszystkie nazwy od %1 do %1-99 są zajęte</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -514,22 +514,22 @@ The game&apos;s own sounds play instead.</source>
         <translation>Tych dźwięków zestawu pytań nie można odtworzyć:
 %1
 
-Zamiast nich grają dźwięki samej gry.</translation>
+Zamiast nich gra odtworzy własne dźwięki.</translation>
     </message>
     <message>
         <source>Game Set Not Loaded</source>
-        <translation>Zestaw pytań niewczytany</translation>
+        <translation>Nie wczytano zestawu pytań</translation>
     </message>
     <message>
         <source>Sound Not Usable</source>
-        <translation>Dźwięk nie do użycia</translation>
+        <translation>Nie można użyć dźwięku</translation>
     </message>
 </context>
 <context>
     <name>Gift</name>
     <message>
         <source>a description, not a question, which the game cannot ask</source>
-        <translation>opis, a nie pytanie, którego gra nie może zadać</translation>
+        <translation>opis, a nie pytanie; gra nie może go zadać</translation>
     </message>
     <message>
         <source>the answers&apos; brace is not closed</source>
@@ -602,9 +602,9 @@ Podręcznik, BRAINSPN.html, jest dołączony do gry: skopiuj go do katalogu gry 
         <source>%2: %L1 of %Ln questions can be played.</source>
         <extracomment>%2 is the quiz file&apos;s name; %Ln the number of its questions, %L1 how many of them the game can ask.</extracomment>
         <translation>
-            <numerusform>%2: grywalne pytania: %L1 z %Ln.</numerusform>
-            <numerusform>%2: grywalne pytania: %L1 z %Ln.</numerusform>
-            <numerusform>%2: grywalne pytania: %L1 z %Ln.</numerusform>
+            <numerusform>%2: w grze można użyć %L1 z %Ln pytania.</numerusform>
+            <numerusform>%2: w grze można użyć %L1 z %Ln pytań.</numerusform>
+            <numerusform>%2: w grze można użyć %L1 z %Ln pytań.</numerusform>
         </translation>
     </message>
     <message>
@@ -642,7 +642,7 @@ Podręcznik, BRAINSPN.html, jest dołączony do gry: skopiuj go do katalogu gry 
     </message>
     <message>
         <source>None of the questions of %1 can be played, so nothing was imported.</source>
-        <translation>Żadnego z pytań z %1 nie da się zagrać, więc niczego nie zaimportowano.</translation>
+        <translation>Żadnego pytania z %1 nie można użyć w grze, więc niczego nie zaimportowano.</translation>
     </message>
     <message numerus="yes">
         <source>(and %Ln more)</source>
@@ -686,7 +686,7 @@ Podręcznik, BRAINSPN.html, jest dołączony do gry: skopiuj go do katalogu gry 
     </message>
     <message>
         <source>%1 is taken by the files of another set, so this one is %2.</source>
-        <translation>%1 zajmują pliki innego zestawu, więc ten nazywa się %2.</translation>
+        <translation>Nazwę %1 zajmują pliki innego zestawu, więc ten otrzymuje nazwę %2.</translation>
     </message>
     <message>
         <source>The set is saved as %1 in %2.</source>
@@ -694,7 +694,7 @@ Podręcznik, BRAINSPN.html, jest dołączony do gry: skopiuj go do katalogu gry 
     </message>
     <message>
         <source>The set cannot be saved with these names: %1.</source>
-        <translation>Nie można zapisać zestawu z tymi nazwami: %1.</translation>
+        <translation>Nie można zapisać zestawu pod tymi nazwami: %1.</translation>
     </message>
     <message>
         <source>The set could not be saved: %1.</source>
@@ -707,7 +707,7 @@ Podręcznik, BRAINSPN.html, jest dołączony do gry: skopiuj go do katalogu gry 
     <message>
         <source>The classic question bank cannot hold this set (%1), so it is saved as a Unicode bank, which holds long texts, every alphabet and two to six answers a question.</source>
         <extracomment>%1 is what of the set the classic bank cannot hold, with its place in the file: &quot;quiz.json: results[3]: the question is 96 characters long; at most 72 fit&quot;.</extracomment>
-        <translation>Klasyczny bank pytań nie pomieści tego zestawu (%1), więc zostanie zapisany jako bank Unicode, który mieści długie teksty, każdy alfabet i od dwóch do sześciu odpowiedzi na pytanie.</translation>
+        <translation>Klasyczny bank pytań nie pomieści tego zestawu (%1), więc zostanie zapisany jako bank Unicode, który mieści długie teksty, dowolny alfabet i od dwóch do sześciu odpowiedzi na pytanie.</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ Podręcznik, BRAINSPN.html, jest dołączony do gry: skopiuj go do katalogu gry 
     </message>
     <message>
         <source>Stakes the bet amount; the B key does the same</source>
-        <translation>Stawia wysokość stawki; klawisz B robi to samo</translation>
+        <translation>Stawia kwotę zakładu; klawisz B robi to samo</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -827,11 +827,11 @@ Podręcznik, BRAINSPN.html, jest dołączony do gry: skopiuj go do katalogu gry 
     </message>
     <message>
         <source>Bonus pool</source>
-        <translation>Pula bonusowa</translation>
+        <translation>Pula premii</translation>
     </message>
     <message>
         <source>Bet amount</source>
-        <translation>Wysokość stawki</translation>
+        <translation>Kwota zakładu</translation>
     </message>
     <message>
         <source>Spins</source>
@@ -849,7 +849,7 @@ Podręcznik, BRAINSPN.html, jest dołączony do gry: skopiuj go do katalogu gry 
     </message>
     <message>
         <source>Bonus collection</source>
-        <translation>Zbiór bonusowy</translation>
+        <translation>Symbole do puli premii</translation>
     </message>
     <message>
         <source>Click Here
@@ -940,7 +940,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>&amp;Bet Amount</source>
-        <translation>&amp;Wysokość stawki</translation>
+        <translation>Kwota &amp;zakładu</translation>
     </message>
     <message>
         <source>&amp;Digit Colors</source>
@@ -975,7 +975,7 @@ aby postawić</translation>
     <message>
         <source>Banner &amp;Text</source>
         <extracomment>Opens the window where the player writes the scrolling banner&apos;s text.</extracomment>
-        <translation>Tr&amp;eść napisu</translation>
+        <translation>T&amp;ekst napisu</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
@@ -1021,7 +1021,7 @@ aby postawić</translation>
     <message>
         <source>&amp;Catalog</source>
         <extracomment>Lists the game sets found: their titles, categories and numbers of questions.</extracomment>
-        <translation>&amp;Katalog</translation>
+        <translation>Spis &amp;zestawów</translation>
     </message>
     <message>
         <source>&amp;Blue</source>
@@ -1221,7 +1221,7 @@ aby postawić</translation>
     <message>
         <source>For %1 credits...</source>
         <extracomment>The question panel&apos;s caption while the question waits; %1 is the win it holds, &quot;1,250&quot;.</extracomment>
-        <translation>Do wygrania: %1...</translation>
+        <translation>Do wygrania: %1…</translation>
     </message>
     <message>
         <source>You won %1 credits!</source>
@@ -1325,7 +1325,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>the category &quot;%1&quot; is named &quot;%2&quot; to fit %3 characters</source>
-        <translation>kategoria „%1” nazywa się „%2”, by zmieścić się w limicie znaków: %3</translation>
+        <translation>kategoria „%1” otrzymuje nazwę „%2”, by zmieścić się w limicie znaków: %3</translation>
     </message>
     <message>
         <source>its category &quot;%1&quot; would be a seventh (--split keeps every category)</source>
@@ -1337,11 +1337,11 @@ aby postawić</translation>
     </message>
     <message>
         <source>no wrong answers (%1; a question takes one to five)</source>
-        <translation>brak błędnych odpowiedzi (%1; pytanie ma od jednej do pięciu)</translation>
+        <translation>brak błędnych odpowiedzi (%1; pytanie może mieć od jednej do pięciu)</translation>
     </message>
     <message>
         <source>more wrong answers than a question takes (%1; a question takes one to five)</source>
-        <translation>więcej błędnych odpowiedzi, niż mieści pytanie (%1; pytanie ma od jednej do pięciu)</translation>
+        <translation>za dużo błędnych odpowiedzi (%1; pytanie może mieć od jednej do pięciu)</translation>
     </message>
     <message>
         <source>a wrong answer reads the same as the right one</source>
@@ -1445,11 +1445,11 @@ aby postawić</translation>
     </message>
     <message>
         <source>a category line reads &quot;category C asked N right M&quot;, M at most N</source>
-        <translation>wiersz kategorii ma postać „category C asked N right M”, gdzie M najwyżej N</translation>
+        <translation>wiersz kategorii powinien mieć postać „category C asked N right M”, gdzie M najwyżej N</translation>
     </message>
     <message>
         <source>an order line reads &quot;order C FINGERPRINT COUNT Q...&quot;</source>
-        <translation>wiersz kolejności ma postać „order C FINGERPRINT COUNT Q...”</translation>
+        <translation>wiersz kolejności powinien mieć postać „order C FINGERPRINT COUNT Q...”</translation>
     </message>
     <message>
         <source>the fingerprint is not 16 hex digits</source>
@@ -1469,11 +1469,11 @@ aby postawić</translation>
     </message>
     <message>
         <source>the record of a later version of Brainspin (&quot;%1&quot;)</source>
-        <translation>zapis nowszej wersji Brainspin („%1”)</translation>
+        <translation>rejestr z nowszej wersji Brainspin („%1”)</translation>
     </message>
     <message>
         <source>not a Brainspin set record</source>
-        <translation>to nie jest zapis zestawu Brainspin</translation>
+        <translation>to nie jest rejestr zestawu Brainspin</translation>
     </message>
     <message>
         <source>text follows the check line</source>
@@ -1481,7 +1481,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>a check line in a record of version 1, which has none</source>
-        <translation>wiersz kontrolny w zapisie wersji 1, która go nie ma</translation>
+        <translation>wiersz kontrolny w rejestrze w wersji 1, która go nie przewiduje</translation>
     </message>
     <message>
         <source>the check line needs 16 hex digits</source>
@@ -1509,7 +1509,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>Record of All Games</source>
-        <translation>Zapis wszystkich rozgrywek</translation>
+        <translation>Rejestr wszystkich rozgrywek</translation>
     </message>
     <message>
         <source>it cannot be read</source>
@@ -1517,23 +1517,23 @@ aby postawić</translation>
     </message>
     <message>
         <source>it is larger than any record of a set can be</source>
-        <translation>jest większy, niż może być zapis zestawu</translation>
+        <translation>jest większy, niż może być rejestr zestawu</translation>
     </message>
     <message>
         <source>The record of all games with this set (%1) was written by a later version of Brainspin, which this one cannot read. It is left as it is, and this game is not recorded in it.</source>
-        <translation>Zapis wszystkich rozgrywek z tym zestawem (%1) został utworzony przez nowszą wersję Brainspin, której ta nie umie odczytać. Zostaje bez zmian, a ta gra nie jest w nim zapisywana.</translation>
+        <translation>Rejestr wszystkich rozgrywek z tym zestawem (%1) pochodzi z nowszej wersji Brainspin i ta wersja nie umie go odczytać. Zostaje bez zmian, a ta gra nie będzie w nim zapisywana.</translation>
     </message>
     <message>
         <source>The record of all games with this set (%1) is damaged: %2. It starts afresh; the old file is kept as %3.</source>
-        <translation>Zapis wszystkich rozgrywek z tym zestawem (%1) jest uszkodzony: %2. Zaczyna się od nowa; stary plik zostaje zachowany jako %3.</translation>
+        <translation>Rejestr wszystkich rozgrywek z tym zestawem (%1) jest uszkodzony: %2. Zostaje założony od nowa; stary plik zachowano jako %3.</translation>
     </message>
     <message>
         <source>The record of all games with this set (%1) is damaged: %2. It could not be moved aside (%3), so it is left as it is and this game is not recorded in it.</source>
-        <translation>Zapis wszystkich rozgrywek z tym zestawem (%1) jest uszkodzony: %2. Nie udało się go odłożyć (%3), więc zostaje bez zmian, a ta gra nie jest w nim zapisywana.</translation>
+        <translation>Rejestr wszystkich rozgrywek z tym zestawem (%1) jest uszkodzony: %2. Nie udało się go odłożyć (%3), więc zostaje bez zmian, a ta gra nie będzie w nim zapisywana.</translation>
     </message>
     <message>
         <source>The record of all games with this set cannot be written: %1. The game goes on, and tries again as it plays.</source>
-        <translation>Nie można zapisać zapisu wszystkich rozgrywek z tym zestawem: %1. Gra toczy się dalej i spróbuje ponownie w trakcie gry.</translation>
+        <translation>Nie można zapisać rejestru wszystkich rozgrywek z tym zestawem: %1. Gra toczy się dalej i spróbuje ponownie podczas rozgrywki.</translation>
     </message>
 </context>
 <context>
@@ -1557,7 +1557,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>Also remove its &amp;saved games, banner text and statement record</source>
-        <translation>Usuń też jego &amp;zapisane gry, tekst napisu i zapis rozgrywek</translation>
+        <translation>Usuń też jego &amp;zapisane gry, tekst napisu i rejestr rozgrywek</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -1573,7 +1573,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>There is no trash on the file system of %1, so these files are deleted for good:</source>
-        <translation>W systemie plików %1 nie ma kosza, więc te pliki zostaną usunięte na zawsze:</translation>
+        <translation>W systemie plików %1 nie ma kosza, więc te pliki zostaną trwale usunięte:</translation>
     </message>
     <message>
         <source>These stay, since another game set uses them too:</source>
@@ -1590,11 +1590,11 @@ aby postawić</translation>
     </message>
     <message>
         <source>There is no game set of your own to remove, other than the one being played. Sets you import are kept in your data folder.</source>
-        <translation>Poza zestawem, którym teraz grasz, nie ma żadnego twojego zestawu do usunięcia. Zestawy, które importujesz, są przechowywane w twoim katalogu danych.</translation>
+        <translation>Poza zestawem, którym teraz grasz, nie masz żadnych własnych zestawów do usunięcia. Zestawy, które importujesz, są przechowywane w twoim katalogu danych.</translation>
     </message>
     <message>
         <source>There is no game set of your own to remove, other than the one being played. Sets you import are kept in %1.</source>
-        <translation>Poza zestawem, którym teraz grasz, nie ma żadnego twojego zestawu do usunięcia. Zestawy, które importujesz, są przechowywane w %1.</translation>
+        <translation>Poza zestawem, którym teraz grasz, nie masz żadnych własnych zestawów do usunięcia. Zestawy, które importujesz, są przechowywane w %1.</translation>
     </message>
     <message>
         <source>The game set could not be removed:%1</source>
@@ -1661,7 +1661,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>The saved-game file %1 is longer than a saved-game file (%2 bytes), so games cannot be saved or loaded. Move it away to start a new one.</source>
-        <translation>Plik zapisanych gier %1 jest dłuższy niż plik zapisanych gier (%2 B), więc nie można zapisywać ani wczytywać gier. Przenieś go gdzie indziej, by zacząć nowy.</translation>
+        <translation>Plik zapisanych gier %1 jest dłuższy, niż może być plik zapisanych gier (%2 B), więc nie można zapisywać ani wczytywać gier. Przenieś go gdzie indziej, by zacząć nowy.</translation>
     </message>
 </context>
 <context>
@@ -1720,7 +1720,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>%1: the window&apos;s size is not two whole numbers; the window opens at its own size</source>
-        <translation>%1: rozmiar okna to nie dwie liczby całkowite; okno otwiera się we własnym rozmiarze</translation>
+        <translation>%1: rozmiar okna to nie dwie liczby całkowite; okno otwiera się w domyślnym rozmiarze</translation>
     </message>
     <message>
         <source>%1 cannot be deleted (%2); the game starts with its settings as they are</source>
@@ -1808,15 +1808,15 @@ aby postawić</translation>
     </message>
     <message>
         <source>not a RIFF WAVE image</source>
-        <translation>to nie obraz RIFF WAVE</translation>
+        <translation>to nie jest plik RIFF WAVE</translation>
     </message>
     <message>
         <source>a RIFF length that does not match the image</source>
-        <translation>długość RIFF niezgodna z obrazem</translation>
+        <translation>długość RIFF niezgodna z rozmiarem pliku</translation>
     </message>
     <message>
         <source>a &apos;%1&apos; chunk longer than the image</source>
-        <translation>fragment „%1” dłuższy niż obraz</translation>
+        <translation>fragment „%1” dłuższy niż plik</translation>
     </message>
     <message>
         <source>two format chunks</source>
@@ -1864,11 +1864,11 @@ aby postawić</translation>
     </message>
     <message>
         <source>Machine&apos;s return, Slot Only</source>
-        <translation>Zwrot automatu, tylko automat</translation>
+        <translation>Zwrot w trybie „Tylko automat”</translation>
     </message>
     <message>
         <source>Machine&apos;s return, Slot and Trivia, every answer right</source>
-        <translation>Zwrot automatu, automat i quiz, wszystkie odpowiedzi dobre</translation>
+        <translation>Zwrot w trybie „Automat i quiz”, wszystkie odpowiedzi dobre</translation>
     </message>
     <message>
         <source>Spins</source>
@@ -1892,7 +1892,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>Return so far, bonus pools aside</source>
-        <translation>Dotychczasowy zwrot bez puli bonusowych</translation>
+        <translation>Dotychczasowy zwrot bez pul premii</translation>
     </message>
     <message>
         <source>Largest win</source>
@@ -1900,11 +1900,11 @@ aby postawić</translation>
     </message>
     <message>
         <source>Bonus pools won</source>
-        <translation>Wygrane pule bonusowe</translation>
+        <translation>Wygrane pule premii</translation>
     </message>
     <message>
         <source>Paid from bonus pools</source>
-        <translation>Wypłacone z puli bonusowych</translation>
+        <translation>Wypłacone z pul premii</translation>
     </message>
     <message>
         <source>not kept without a game set</source>
@@ -1938,11 +1938,11 @@ aby postawić</translation>
     </message>
     <message>
         <source>Questions, this game</source>
-        <translation>Pytania, ta gra</translation>
+        <translation>Pytania w tej grze</translation>
     </message>
     <message>
         <source>Questions, all games</source>
-        <translation>Pytania, wszystkie gry</translation>
+        <translation>Pytania we wszystkich grach</translation>
     </message>
 </context>
 <context>
@@ -2009,7 +2009,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>The reels show the game&apos;s own symbols instead.</source>
-        <translation>Zamiast tego bębny pokazują symbole samej gry.</translation>
+        <translation>Zamiast tego bębny pokazują własne symbole gry.</translation>
     </message>
     <message>
         <source>The pay table shows the large symbols made smaller instead.</source>
@@ -2078,7 +2078,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>Your last wager is more than your available credits!  You need to borrow more credits or place a new wager.</source>
-        <translation>Twoja ostatnia stawka przekracza dostępne kredyty! Musisz pożyczyć kredyty albo postawić nową stawkę.</translation>
+        <translation>Twoja ostatnia stawka przekracza dostępne kredyty! Musisz pożyczyć więcej kredytów albo postawić nową stawkę.</translation>
     </message>
 </context>
 <context>
