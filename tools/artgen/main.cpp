@@ -125,10 +125,11 @@ int WriteStock(const QString& out, const std::vector<std::string>& translations)
       return 1;
     }
     QCoreApplication::installTranslator(&translator);
-    for (const auto& [key, draw] : {std::pair{brainspin::SpinHintKey(), &brainspin::DrawSpinHint},
-                                    std::pair{brainspin::BetHintKey(), &brainspin::DrawBetHint}}) {
+    for (const auto& hint : {std::pair{brainspin::SpinHintKey(), &brainspin::DrawSpinHint},
+                             std::pair{brainspin::BetHintKey(), &brainspin::DrawBetHint}}) {
+      const brainspin::StockKey& key = hint.first;
       const bool held = std::any_of(pictures.begin(), pictures.end(), [&](const auto& p) { return p.first == key; });
-      if (!held) pictures.emplace_back(key, draw());
+      if (!held) pictures.emplace_back(key, hint.second());
     }
     QCoreApplication::removeTranslator(&translator);
   }
