@@ -46,19 +46,19 @@
     </message>
     <message>
         <source>its option %1 comes where %2 belongs</source>
-        <translation>ihre Option %1 steht an der Stelle von %2</translation>
+        <translation>die Option %1 steht dort, wo %2 stehen müsste</translation>
     </message>
     <message>
         <source>line %1 is neither an option (&quot;A. ...&quot;) nor the ANSWER line</source>
-        <translation>Zeile %1 ist weder eine Option („A. ...“) noch die ANSWER-Zeile</translation>
+        <translation>Zeile %1 ist weder eine Option („A. …“) noch die ANSWER-Zeile</translation>
     </message>
     <message>
         <source>the question has no options before its ANSWER line</source>
-        <translation>die Frage hat vor ihrer ANSWER-Zeile keine Optionen</translation>
+        <translation>die Frage hat vor der ANSWER-Zeile keine Optionen</translation>
     </message>
     <message>
         <source>its ANSWER line names no option of the question</source>
-        <translation>ihre ANSWER-Zeile nennt keine Option der Frage</translation>
+        <translation>die ANSWER-Zeile nennt keine der Optionen der Frage</translation>
     </message>
     <message>
         <source>%1: no question in it</source>
@@ -1130,7 +1130,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>a random short-answer matching question, which the game cannot ask</source>
-        <translation>eine zufällige Zuordnungsfrage mit Kurzantworten, die das Spiel nicht stellen kann</translation>
+        <translation>eine Zuordnungsfrage aus zufälligen Kurzantwortfragen, die das Spiel nicht stellen kann</translation>
     </message>
     <message>
         <source>an ordering question, which the game cannot ask</source>
@@ -1138,15 +1138,15 @@ zum Setzen</translation>
     </message>
     <message>
         <source>a true/false question needs its answer true or false worth 100 %</source>
-        <translation>eine Wahr/Falsch-Frage braucht als Antwort true oder false mit 100&#xa0;%</translation>
+        <translation>eine Wahr/Falsch-Frage braucht als Antwort true oder false, mit 100&#xa0;% bewertet</translation>
     </message>
     <message>
         <source>an answer&apos;s fraction is not a number</source>
-        <translation>der Anteil (fraction) einer Antwort ist keine Zahl</translation>
+        <translation>die Bewertung (fraction) einer Antwort ist keine Zahl</translation>
     </message>
     <message>
         <source>no answer is right (none is worth 100 %)</source>
-        <translation>keine Antwort ist richtig (keine zählt 100 %)</translation>
+        <translation>keine Antwort ist richtig (keine ist mit 100&#xa0;% bewertet)</translation>
     </message>
     <message>
         <source>a question of the type &quot;%1&quot;, which the game cannot ask</source>
@@ -1158,7 +1158,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>%1: not a Moodle XML export: its outermost element is &lt;%2&gt;, not &lt;quiz&gt;</source>
-        <translation>%1: kein Moodle-XML-Export: sein äußerstes Element ist &lt;%2&gt;, nicht &lt;quiz&gt;</translation>
+        <translation>%1: kein XML-Export aus Moodle: das äußerste Element ist &lt;%2&gt;, nicht &lt;quiz&gt;</translation>
     </message>
 </context>
 <context>
@@ -1754,7 +1754,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>the row has %1 fields; the first row names %2</source>
-        <translation>die Zeile hat %1 Felder, die erste Zeile benennt nur %2</translation>
+        <translation>die Zeile hat %1 Felder, die erste Zeile nur %2</translation>
     </message>
     <message>
         <source>%1:%2: %3</source>
@@ -2082,7 +2082,7 @@ zum Setzen</translation>
     <name>Xml</name>
     <message>
         <source>the document has no element</source>
-        <translation>das Dokument hat kein Element</translation>
+        <translation>das Dokument enthält kein Element</translation>
     </message>
     <message>
         <source>there is more after the document&apos;s last element</source>
@@ -2154,7 +2154,7 @@ zum Setzen</translation>
     </message>
     <message>
         <source>&amp;%1; is no character</source>
-        <translation>&amp;%1; ist kein Zeichen</translation>
+        <translation>&amp;%1; steht für kein gültiges Zeichen</translation>
     </message>
     <message>
         <source>&amp;%1; is an entity the document would declare itself, which is not read</source>
