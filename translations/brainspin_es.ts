@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>its option %1 comes where %2 belongs</source>
-        <translation>su opción %1 está donde corresponde la %2</translation>
+        <translation>su opción %1 aparece donde debería ir la %2</translation>
     </message>
     <message>
         <source>line %1 is neither an option (&quot;A. ...&quot;) nor the ANSWER line</source>
@@ -1113,7 +1113,7 @@ para apostar</translation>
     <name>MoodleXml</name>
     <message>
         <source>an embedded-answers (Cloze) question, which the game cannot ask</source>
-        <translation>una pregunta de respuestas incrustadas (Cloze), que el juego no puede hacer</translation>
+        <translation>una pregunta de respuestas anidadas (Cloze), que el juego no puede hacer</translation>
     </message>
     <message>
         <source>a calculated question, which the game cannot ask</source>
@@ -1141,7 +1141,7 @@ para apostar</translation>
     </message>
     <message>
         <source>an answer&apos;s fraction is not a number</source>
-        <translation>la fracción de una respuesta no es un número</translation>
+        <translation>la puntuación (fraction) de una respuesta no es un número</translation>
     </message>
     <message>
         <source>no answer is right (none is worth 100 %)</source>
@@ -1157,7 +1157,7 @@ para apostar</translation>
     </message>
     <message>
         <source>%1: not a Moodle XML export: its outermost element is &lt;%2&gt;, not &lt;quiz&gt;</source>
-        <translation>%1: no es una exportación XML de Moodle: su elemento más externo es &lt;%2&gt;, no &lt;quiz&gt;</translation>
+        <translation>%1: no es una exportación XML de Moodle: su elemento raíz es &lt;%2&gt;, no &lt;quiz&gt;</translation>
     </message>
 </context>
 <context>
@@ -1745,15 +1745,15 @@ para apostar</translation>
     <name>Sheet</name>
     <message>
         <source>%1:%2: the first row names no question column (Question)</source>
-        <translation>%1:%2: la primera fila no nombra ninguna columna de pregunta (Pregunta)</translation>
+        <translation>%1:%2: en la primera fila falta el encabezado de la columna de preguntas (Pregunta)</translation>
     </message>
     <message>
         <source>%1:%2: the first row names no column of right answers (Answer, Correct answer)</source>
-        <translation>%1:%2: la primera fila no nombra ninguna columna de respuestas correctas (Respuesta, Respuesta correcta)</translation>
+        <translation>%1:%2: en la primera fila falta el encabezado de la columna de respuestas correctas (Respuesta, Respuesta correcta)</translation>
     </message>
     <message>
         <source>the row has %1 fields; the first row names %2</source>
-        <translation>la fila tiene %1 campos; la primera fila solo nombra %2</translation>
+        <translation>la fila tiene %1 campos; la primera fila solo tiene %2 encabezados</translation>
     </message>
     <message>
         <source>%1:%2: %3</source>
@@ -1761,7 +1761,7 @@ para apostar</translation>
     </message>
     <message>
         <source>%1: the file is empty; its first row names its columns (Question, Answer, ...)</source>
-        <translation>%1: el archivo está vacío; su primera fila debe nombrar las columnas (Pregunta, Respuesta…)</translation>
+        <translation>%1: el archivo está vacío; su primera fila debe llevar los encabezados de las columnas (Pregunta, Respuesta…)</translation>
     </message>
 </context>
 <context>
@@ -2105,7 +2105,7 @@ para apostar</translation>
     </message>
     <message>
         <source>&lt;%1&gt; is not closed by &quot;&gt;&quot;</source>
-        <translation>&lt;%1&gt; no está cerrado con «&gt;»</translation>
+        <translation>&lt;%1&gt; no termina en «&gt;»</translation>
     </message>
     <message>
         <source>an attribute has no &quot;=&quot; and value</source>
@@ -2121,7 +2121,7 @@ para apostar</translation>
     </message>
     <message>
         <source>an end tag is not closed by &quot;&gt;&quot;</source>
-        <translation>una etiqueta de cierre no está cerrada con «&gt;»</translation>
+        <translation>una etiqueta de cierre no termina en «&gt;»</translation>
     </message>
     <message>
         <source>&lt;/%1&gt; closes &lt;%2&gt;</source>
@@ -2153,7 +2153,7 @@ para apostar</translation>
     </message>
     <message>
         <source>&amp;%1; is no character</source>
-        <translation>&amp;%1; no es ningún carácter</translation>
+        <translation>&amp;%1; no corresponde a ningún carácter</translation>
     </message>
     <message>
         <source>&amp;%1; is an entity the document would declare itself, which is not read</source>
