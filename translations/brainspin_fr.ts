@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>its option %1 comes where %2 belongs</source>
-        <translation>son option %1 se trouve à la place de %2</translation>
+        <translation>son option %1 se trouve là où l’option %2 est attendue</translation>
     </message>
     <message>
         <source>line %1 is neither an option (&quot;A. ...&quot;) nor the ANSWER line</source>
@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>%1: no question in it</source>
-        <translation>%1&#xa0;: ne contient aucune question</translation>
+        <translation>%1&#xa0;: le fichier ne contient aucune question</translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1129,7 @@ pour miser</translation>
     </message>
     <message>
         <source>a random short-answer matching question, which the game cannot ask</source>
-        <translation>une question d’appariement aléatoire à réponse courte, que le jeu ne peut pas poser</translation>
+        <translation>une question d’appariement aléatoire de questions à réponse courte, que le jeu ne peut pas poser</translation>
     </message>
     <message>
         <source>an ordering question, which the game cannot ask</source>
@@ -1137,7 +1137,7 @@ pour miser</translation>
     </message>
     <message>
         <source>a true/false question needs its answer true or false worth 100 %</source>
-        <translation>une question vrai ou faux demande la réponse true ou false à 100&#xa0;%</translation>
+        <translation>une question vrai ou faux doit avoir pour réponse true ou false, valant 100&#xa0;%</translation>
     </message>
     <message>
         <source>an answer&apos;s fraction is not a number</source>
@@ -1157,7 +1157,7 @@ pour miser</translation>
     </message>
     <message>
         <source>%1: not a Moodle XML export: its outermost element is &lt;%2&gt;, not &lt;quiz&gt;</source>
-        <translation>%1&#xa0;: pas un export Moodle XML&#xa0;: son élément le plus extérieur est &lt;%2&gt;, et non &lt;quiz&gt;</translation>
+        <translation>%1&#xa0;: pas un export Moodle XML&#xa0;: son élément racine est &lt;%2&gt;, et non &lt;quiz&gt;</translation>
     </message>
 </context>
 <context>
@@ -1298,7 +1298,7 @@ pour miser</translation>
     </message>
     <message>
         <source>a spreadsheet saved as CSV</source>
-        <translation>une feuille de calcul enregistrée en CSV</translation>
+        <translation>une feuille de calcul enregistrée au format CSV</translation>
     </message>
 </context>
 <context>
@@ -1745,11 +1745,11 @@ pour miser</translation>
     <name>Sheet</name>
     <message>
         <source>%1:%2: the first row names no question column (Question)</source>
-        <translation>%1:%2&#xa0;: la première ligne ne nomme aucune colonne de question (Question)</translation>
+        <translation>%1:%2&#xa0;: la première ligne ne nomme aucune colonne des questions (Question)</translation>
     </message>
     <message>
         <source>%1:%2: the first row names no column of right answers (Answer, Correct answer)</source>
-        <translation>%1:%2&#xa0;: la première ligne ne nomme aucune colonne de bonnes réponses (Réponse, Bonne réponse)</translation>
+        <translation>%1:%2&#xa0;: la première ligne ne nomme aucune colonne des bonnes réponses (Réponse, Bonne réponse)</translation>
     </message>
     <message>
         <source>the row has %1 fields; the first row names %2</source>
@@ -2105,7 +2105,7 @@ pour miser</translation>
     </message>
     <message>
         <source>&lt;%1&gt; is not closed by &quot;&gt;&quot;</source>
-        <translation>&lt;%1&gt; n’est pas fermé par «&#xa0;&gt;&#xa0;»</translation>
+        <translation>la balise &lt;%1&gt; n’est pas fermée par «&#xa0;&gt;&#xa0;»</translation>
     </message>
     <message>
         <source>an attribute has no &quot;=&quot; and value</source>
@@ -2141,7 +2141,7 @@ pour miser</translation>
     </message>
     <message>
         <source>elements are nested deeper than any quiz&apos;s</source>
-        <translation>des éléments sont imbriqués plus profondément que dans n’importe quel quiz</translation>
+        <translation>des éléments sont imbriqués trop profondément pour un quiz</translation>
     </message>
     <message>
         <source>an attribute&apos;s value holds &quot;&lt;&quot;</source>
@@ -2149,11 +2149,11 @@ pour miser</translation>
     </message>
     <message>
         <source>a &quot;&amp;&quot; that starts no entity (write it &amp;amp;)</source>
-        <translation>un «&#xa0;&amp;&#xa0;» qui ne commence aucune entité (écrivez-le &amp;amp;)</translation>
+        <translation>un «&#xa0;&amp;&#xa0;» qui n’introduit aucune entité (écrivez-le &amp;amp;)</translation>
     </message>
     <message>
         <source>&amp;%1; is no character</source>
-        <translation>&amp;%1; n’est pas un caractère</translation>
+        <translation>&amp;%1; ne désigne aucun caractère</translation>
     </message>
     <message>
         <source>&amp;%1; is an entity the document would declare itself, which is not read</source>
