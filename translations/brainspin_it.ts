@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>its option %1 comes where %2 belongs</source>
-        <translation>la sua opzione %1 si trova al posto della %2</translation>
+        <translation>l&apos;opzione %1 si trova dove dovrebbe esserci la %2</translation>
     </message>
     <message>
         <source>line %1 is neither an option (&quot;A. ...&quot;) nor the ANSWER line</source>
@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>its ANSWER line names no option of the question</source>
-        <translation>la sua riga ANSWER non indica nessuna opzione della domanda</translation>
+        <translation>la riga ANSWER non indica nessuna delle opzioni della domanda</translation>
     </message>
     <message>
         <source>%1: no question in it</source>
@@ -1121,7 +1121,7 @@ puntare</translation>
     </message>
     <message>
         <source>a drag-and-drop question, which the game cannot ask</source>
-        <translation>una domanda di trascinamento, che il gioco non può porre</translation>
+        <translation>una domanda a trascinamento, che il gioco non può porre</translation>
     </message>
     <message>
         <source>a select-missing-words question, which the game cannot ask</source>
@@ -1129,7 +1129,7 @@ puntare</translation>
     </message>
     <message>
         <source>a random short-answer matching question, which the game cannot ask</source>
-        <translation>una domanda ad abbinamento casuale a risposta breve, che il gioco non può porre</translation>
+        <translation>un abbinamento casuale di domande a risposta breve, che il gioco non può porre</translation>
     </message>
     <message>
         <source>an ordering question, which the game cannot ask</source>
@@ -1137,15 +1137,15 @@ puntare</translation>
     </message>
     <message>
         <source>a true/false question needs its answer true or false worth 100 %</source>
-        <translation>una domanda vero o falso richiede la risposta true o false con valore 100%</translation>
+        <translation>una domanda vero o falso richiede la risposta true o false con un valore del 100%</translation>
     </message>
     <message>
         <source>an answer&apos;s fraction is not a number</source>
-        <translation>la frazione di una risposta non è un numero</translation>
+        <translation>l&apos;attributo fraction di una risposta non è un numero</translation>
     </message>
     <message>
         <source>no answer is right (none is worth 100 %)</source>
-        <translation>nessuna risposta è giusta (nessuna vale 100%)</translation>
+        <translation>nessuna risposta è giusta (nessuna vale il 100%)</translation>
     </message>
     <message>
         <source>a question of the type &quot;%1&quot;, which the game cannot ask</source>
@@ -1153,11 +1153,11 @@ puntare</translation>
     </message>
     <message>
         <source>%1:%2: not XML: %3</source>
-        <translation>%1:%2: non è XML: %3</translation>
+        <translation>%1:%2: XML non valido: %3</translation>
     </message>
     <message>
         <source>%1: not a Moodle XML export: its outermost element is &lt;%2&gt;, not &lt;quiz&gt;</source>
-        <translation>%1: non è un&apos;esportazione XML di Moodle: il suo elemento più esterno è &lt;%2&gt;, non &lt;quiz&gt;</translation>
+        <translation>%1: non è un&apos;esportazione XML di Moodle: l&apos;elemento radice è &lt;%2&gt;, non &lt;quiz&gt;</translation>
     </message>
 </context>
 <context>
@@ -1745,11 +1745,11 @@ puntare</translation>
     <name>Sheet</name>
     <message>
         <source>%1:%2: the first row names no question column (Question)</source>
-        <translation>%1:%2: la prima riga non indica nessuna colonna della domanda (Domanda)</translation>
+        <translation>%1:%2: nella prima riga manca la colonna delle domande (Domanda)</translation>
     </message>
     <message>
         <source>%1:%2: the first row names no column of right answers (Answer, Correct answer)</source>
-        <translation>%1:%2: la prima riga non indica nessuna colonna delle risposte giuste (Risposta, Risposta corretta)</translation>
+        <translation>%1:%2: nella prima riga manca la colonna delle risposte giuste (Risposta, Risposta corretta)</translation>
     </message>
     <message>
         <source>the row has %1 fields; the first row names %2</source>
@@ -1761,7 +1761,7 @@ puntare</translation>
     </message>
     <message>
         <source>%1: the file is empty; its first row names its columns (Question, Answer, ...)</source>
-        <translation>%1: il file è vuoto; la sua prima riga deve indicare le colonne (Domanda, Risposta…)</translation>
+        <translation>%1: il file è vuoto; la prima riga deve contenere i nomi delle colonne (Domanda, Risposta…)</translation>
     </message>
 </context>
 <context>
@@ -2085,7 +2085,7 @@ puntare</translation>
     </message>
     <message>
         <source>there is more after the document&apos;s last element</source>
-        <translation>c&apos;è altro dopo l&apos;ultimo elemento del documento</translation>
+        <translation>del testo segue l&apos;ultimo elemento del documento</translation>
     </message>
     <message>
         <source>a processing instruction is not closed</source>
@@ -2121,7 +2121,7 @@ puntare</translation>
     </message>
     <message>
         <source>an end tag is not closed by &quot;&gt;&quot;</source>
-        <translation>un tag di chiusura non è chiuso da «&gt;»</translation>
+        <translation>un tag di chiusura non termina con «&gt;»</translation>
     </message>
     <message>
         <source>&lt;/%1&gt; closes &lt;%2&gt;</source>
@@ -2129,7 +2129,7 @@ puntare</translation>
     </message>
     <message>
         <source>the file ends inside &lt;%1&gt;</source>
-        <translation>il file finisce dentro &lt;%1&gt;</translation>
+        <translation>il file termina prima della chiusura di &lt;%1&gt;</translation>
     </message>
     <message>
         <source>a CDATA section is not closed</source>
@@ -2137,11 +2137,11 @@ puntare</translation>
     </message>
     <message>
         <source>unexpected &quot;&lt;!&quot; inside &lt;%1&gt;</source>
-        <translation>«&lt;!» inatteso dentro &lt;%1&gt;</translation>
+        <translation>«&lt;!» inatteso in &lt;%1&gt;</translation>
     </message>
     <message>
         <source>elements are nested deeper than any quiz&apos;s</source>
-        <translation>gli elementi sono annidati più a fondo che in qualsiasi quiz</translation>
+        <translation>gli elementi sono annidati troppo in profondità per un quiz</translation>
     </message>
     <message>
         <source>an attribute&apos;s value holds &quot;&lt;&quot;</source>
@@ -2153,11 +2153,11 @@ puntare</translation>
     </message>
     <message>
         <source>&amp;%1; is no character</source>
-        <translation>&amp;%1; non è un carattere</translation>
+        <translation>&amp;%1; non indica nessun carattere valido</translation>
     </message>
     <message>
         <source>&amp;%1; is an entity the document would declare itself, which is not read</source>
-        <translation>&amp;%1; è un&apos;entità che il documento dovrebbe dichiarare da sé, e il gioco non legge queste dichiarazioni</translation>
+        <translation>&amp;%1; è un&apos;entità da dichiarare nel documento stesso, e il gioco non legge queste dichiarazioni</translation>
     </message>
 </context>
 </TS>
