@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>its option %1 comes where %2 belongs</source>
-        <translation>jego opcja %1 stoi w miejscu opcji %2</translation>
+        <translation>jego opcja %1 występuje tam, gdzie powinna być opcja %2</translation>
     </message>
     <message>
         <source>line %1 is neither an option (&quot;A. ...&quot;) nor the ANSWER line</source>
@@ -1161,7 +1161,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>%1: not a Moodle XML export: its outermost element is &lt;%2&gt;, not &lt;quiz&gt;</source>
-        <translation>%1: to nie eksport Moodle XML: jego najbardziej zewnętrzny element to &lt;%2&gt;, a nie &lt;quiz&gt;</translation>
+        <translation>%1: to nie eksport XML z Moodle: element główny to &lt;%2&gt;, a nie &lt;quiz&gt;</translation>
     </message>
 </context>
 <context>
@@ -1749,15 +1749,15 @@ aby postawić</translation>
     <name>Sheet</name>
     <message>
         <source>%1:%2: the first row names no question column (Question)</source>
-        <translation>%1:%2: pierwszy wiersz nie nazywa kolumny pytania (Pytanie)</translation>
+        <translation>%1:%2: pierwszy wiersz nie zawiera nagłówka kolumny pytań (Pytanie)</translation>
     </message>
     <message>
         <source>%1:%2: the first row names no column of right answers (Answer, Correct answer)</source>
-        <translation>%1:%2: pierwszy wiersz nie nazywa kolumny dobrych odpowiedzi (Odpowiedź, Poprawna odpowiedź)</translation>
+        <translation>%1:%2: pierwszy wiersz nie zawiera nagłówka kolumny dobrych odpowiedzi (Odpowiedź, Poprawna odpowiedź)</translation>
     </message>
     <message>
         <source>the row has %1 fields; the first row names %2</source>
-        <translation>wiersz ma więcej pól (%1), niż nazywa pierwszy wiersz (%2)</translation>
+        <translation>wiersz ma więcej pól (%1), niż jest nagłówków kolumn (%2)</translation>
     </message>
     <message>
         <source>%1:%2: %3</source>
@@ -1765,7 +1765,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>%1: the file is empty; its first row names its columns (Question, Answer, ...)</source>
-        <translation>%1: plik jest pusty; jego pierwszy wiersz powinien nazywać kolumny (Pytanie, Odpowiedź…)</translation>
+        <translation>%1: plik jest pusty; jego pierwszy wiersz powinien zawierać nagłówki kolumn (Pytanie, Odpowiedź itd.)</translation>
     </message>
 </context>
 <context>
@@ -2089,7 +2089,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>there is more after the document&apos;s last element</source>
-        <translation>po ostatnim elemencie dokumentu jest coś jeszcze</translation>
+        <translation>za ostatnim elementem dokumentu jest dalsza treść</translation>
     </message>
     <message>
         <source>a processing instruction is not closed</source>
@@ -2109,7 +2109,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>&lt;%1&gt; is not closed by &quot;&gt;&quot;</source>
-        <translation>&lt;%1&gt; nie jest zamknięty znakiem „&gt;”</translation>
+        <translation>znacznik &lt;%1&gt; nie kończy się znakiem „&gt;”</translation>
     </message>
     <message>
         <source>an attribute has no &quot;=&quot; and value</source>
@@ -2121,11 +2121,11 @@ aby postawić</translation>
     </message>
     <message>
         <source>an attribute&apos;s value is not closed</source>
-        <translation>wartość atrybutu nie jest zamknięta</translation>
+        <translation>wartość atrybutu nie ma zamykającego cudzysłowu</translation>
     </message>
     <message>
         <source>an end tag is not closed by &quot;&gt;&quot;</source>
-        <translation>znacznik zamykający nie jest zamknięty znakiem „&gt;”</translation>
+        <translation>znacznik zamykający nie kończy się znakiem „&gt;”</translation>
     </message>
     <message>
         <source>&lt;/%1&gt; closes &lt;%2&gt;</source>
@@ -2153,15 +2153,15 @@ aby postawić</translation>
     </message>
     <message>
         <source>a &quot;&amp;&quot; that starts no entity (write it &amp;amp;)</source>
-        <translation>„&amp;”, od którego nie zaczyna się żadna encja (zapisz je jako &amp;amp;)</translation>
+        <translation>znak „&amp;”, od którego nie zaczyna się żadna encja (zapisz go jako &amp;amp;)</translation>
     </message>
     <message>
         <source>&amp;%1; is no character</source>
-        <translation>&amp;%1; nie jest żadnym znakiem</translation>
+        <translation>&amp;%1; nie oznacza żadnego znaku</translation>
     </message>
     <message>
         <source>&amp;%1; is an entity the document would declare itself, which is not read</source>
-        <translation>&amp;%1; to encja, którą dokument musiałby sam zadeklarować, a gra takich deklaracji nie czyta</translation>
+        <translation>&amp;%1; to encja, którą dokument musiałby sam zadeklarować, a gra nie odczytuje takich deklaracji</translation>
     </message>
 </context>
 </TS>
