@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>its ANSWER line names no option of the question</source>
-        <translation>a linha ANSWER dela não indica nenhuma opção da pergunta</translation>
+        <translation>a linha ANSWER não indica nenhuma das opções da pergunta</translation>
     </message>
     <message>
         <source>%1: no question in it</source>
@@ -1113,7 +1113,7 @@ para apostar</translation>
     <name>MoodleXml</name>
     <message>
         <source>an embedded-answers (Cloze) question, which the game cannot ask</source>
-        <translation>uma pergunta de respostas incorporadas (Cloze), que o jogo não pode fazer</translation>
+        <translation>uma pergunta de respostas embutidas (Cloze), que o jogo não pode fazer</translation>
     </message>
     <message>
         <source>a calculated question, which the game cannot ask</source>
@@ -1157,7 +1157,7 @@ para apostar</translation>
     </message>
     <message>
         <source>%1: not a Moodle XML export: its outermost element is &lt;%2&gt;, not &lt;quiz&gt;</source>
-        <translation>%1: não é uma exportação XML do Moodle: o elemento mais externo é &lt;%2&gt;, não &lt;quiz&gt;</translation>
+        <translation>%1: não é uma exportação XML do Moodle: o elemento raiz é &lt;%2&gt;, não &lt;quiz&gt;</translation>
     </message>
 </context>
 <context>
@@ -1745,7 +1745,7 @@ para apostar</translation>
     <name>Sheet</name>
     <message>
         <source>%1:%2: the first row names no question column (Question)</source>
-        <translation>%1:%2: a primeira linha não nomeia nenhuma coluna de pergunta (Question)</translation>
+        <translation>%1:%2: a primeira linha não nomeia nenhuma coluna de perguntas (Question)</translation>
     </message>
     <message>
         <source>%1:%2: the first row names no column of right answers (Answer, Correct answer)</source>
@@ -2121,7 +2121,7 @@ para apostar</translation>
     </message>
     <message>
         <source>an end tag is not closed by &quot;&gt;&quot;</source>
-        <translation>uma tag de fechamento não foi fechada com “&gt;”</translation>
+        <translation>uma tag de fechamento não termina com “&gt;”</translation>
     </message>
     <message>
         <source>&lt;/%1&gt; closes &lt;%2&gt;</source>
@@ -2141,7 +2141,7 @@ para apostar</translation>
     </message>
     <message>
         <source>elements are nested deeper than any quiz&apos;s</source>
-        <translation>os elementos estão aninhados mais fundo do que em qualquer quiz</translation>
+        <translation>os elementos estão aninhados em mais níveis do que em qualquer quiz</translation>
     </message>
     <message>
         <source>an attribute&apos;s value holds &quot;&lt;&quot;</source>
@@ -2153,7 +2153,7 @@ para apostar</translation>
     </message>
     <message>
         <source>&amp;%1; is no character</source>
-        <translation>&amp;%1; não é um caractere</translation>
+        <translation>&amp;%1; não corresponde a nenhum caractere</translation>
     </message>
     <message>
         <source>&amp;%1; is an entity the document would declare itself, which is not read</source>
