@@ -13,6 +13,13 @@
 
 namespace brainspin {
 
+// Where File > Import Quiz saves a set under the names it has now, as the window says it.
+struct SetDestination {
+  std::string where;  // "The set is saved as SPORTSN.QBK in /home/ann/.local/share/brainspin."
+  std::string clash;  // why the name differs from the title's, or empty
+  std::string kind;   // why the set is saved as a Unicode bank, or empty for a classic one
+};
+
 // What File > Import Quiz shows of a quiz before anything is written, and what the player makes
 // of it: the title and the category names are theirs to change. Texts are UTF-8.
 struct ImportPreview {
@@ -23,11 +30,11 @@ struct ImportPreview {
   size_t kept = 0;
   std::vector<std::string> skipped;  // each question left out, "place: reason", in the file's order
   std::vector<std::string> notes;    // what the import changed ("a name was shortened ...")
-  std::string destination;           // where the set is saved: "The set is saved as SPORTSN.QBK in /home/ann/..."
-  std::string clash;                 // why the name differs from the title's, or empty
-  // The destination and clash for another title, as the player edits it (the file names follow
-  // the title chosen); none when they do not change.
-  std::function<std::pair<std::string, std::string>(const std::string& title)> destinationFor;
+  SetDestination destination;        // for the title and names above
+  // The destination for other names, as the player edits them: the file names follow the title,
+  // and the kind of bank every name; none when they do not change.
+  std::function<SetDestination(const std::string& title, const std::array<std::string, kCategoryCount>& categories)>
+      destinationFor;
 };
 
 // A game set of the player's own that File > Remove Game Set offers, and what the player chose.

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <tuple>
 
 #include "app/dialogs/accessible_fields.h"
 #include "app/dialogs/plain_text.h"
@@ -44,7 +43,7 @@ class LinesModel final : public QAbstractListModel {
 }  // namespace
 
 ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview)
-    : QDialog(parent), preview_(preview), destination_(preview.destination), clash_(preview.clash) {
+    : QDialog(parent), preview_(preview), destination_(preview.destination) {
   setObjectName(QStringLiteral("ImportQuiz"));
   setWindowTitle(LiteralWindowTitle(
       QCoreApplication::translate("ImportQuiz", "Import Quiz: %1").arg(OutsideText(preview.fileName))));
@@ -92,16 +91,17 @@ ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview
     layout->addWidget(skipped_);
   }
   for (const std::string& note : preview.notes) layout->addWidget(PlainLabel(OutsideText(note)));
+  kindLabel_ = PlainLabel(QString());
+  kindLabel_->setObjectName(QStringLiteral("importBankKind"));
+  layout->addWidget(kindLabel_);
   destinationLabel_ = PlainLabel(QString());
   destinationLabel_->setObjectName(QStringLiteral("importDestination"));
-  ShowDestination();
   layout->addWidget(destinationLabel_);
-  // The file names follow the title as the player changes it.
+  ShowDestination();
+  // The file names follow the title as the player changes it, and the kind of bank every name.
   if (preview_.destinationFor) {
-    connect(title_, &QLineEdit::textChanged, this, [this](const QString& title) {
-      std::tie(destination_, clash_) = preview_.destinationFor(title.toStdString());
-      ShowDestination();
-    });
+    connect(title_, &QLineEdit::textChanged, this, &ImportQuizWindow::FollowNames);
+    for (QLineEdit* field : categories_) connect(field, &QLineEdit::textChanged, this, &ImportQuizWindow::FollowNames);
   }
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
@@ -118,18 +118,30 @@ ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview
   ChainTabOrder(fields, *buttons);
 }
 
+void ImportQuizWindow::FollowNames() {
+  ImportPreview names;
+  ApplyNames(names);
+  destination_ = preview_.destinationFor(names.title, names.categories);
+  ShowDestination();
+}
+
 void ImportQuizWindow::ShowDestination() {
   // The sentence of where the set is saved, and of a name taken, made with the file names.
-  QString where = OutsideText(destination_);
-  if (!clash_.empty()) where += QLatin1Char(' ') + OutsideText(clash_);
+  QString where = OutsideText(destination_.where);
+  if (!destination_.clash.empty()) where += QLatin1Char(' ') + OutsideText(destination_.clash);
   SetPlainText(*destinationLabel_, where);
+  SetPlainText(*kindLabel_, OutsideText(destination_.kind));
+  kindLabel_->setVisible(!destination_.kind.empty());
+}
+
+void ImportQuizWindow::ApplyNames(ImportPreview& preview) const {
+  preview.title = title_->text().toStdString();
+  for (size_t c = 0; c < categories_.size(); ++c) preview.categories[c] = categories_[c]->text().toStdString();
 }
 
 void ImportQuizWindow::ApplyEdits(ImportPreview& preview) const {
-  preview.title = title_->text().toStdString();
-  for (size_t c = 0; c < categories_.size(); ++c) preview.categories[c] = categories_[c]->text().toStdString();
+  ApplyNames(preview);
   preview.destination = destination_;
-  preview.clash = clash_;
 }
 
 ImportPreview ImportQuizWindow::Edited() const {

@@ -16,8 +16,9 @@ namespace brainspin {
 
 // File > Import Quiz's window: how many questions are kept and each one skipped with its place and
 // reason, the set's title and its six category names (each editable within its field), where the
-// set is saved, and Import or Cancel. The window reads `preview`, which outlives it, where it lies:
-// the list of a large quiz's questions left out is shown a screenful at a time, never copied.
+// set is saved (and whether as a Unicode bank, which the names may decide), and Import or Cancel. The window reads
+// `preview`, which outlives it, where it lies: the list of a large quiz's questions left out is shown a screenful at a
+// time, never copied.
 class ImportQuizWindow final : public QDialog {
  public:
   ImportQuizWindow(QWidget* parent, const ImportPreview& preview);
@@ -30,13 +31,16 @@ class ImportQuizWindow final : public QDialog {
   QLineEdit* CategoryField(int c) const { return categories_.at(static_cast<size_t>(c)); }
   QListView* SkippedList() const { return skipped_; }
   QLabel* DestinationLabel() const { return destinationLabel_; }
+  QLabel* BankKindLabel() const { return kindLabel_; }
 
  private:
+  void FollowNames();
   void ShowDestination();
+  void ApplyNames(ImportPreview& preview) const;
 
   const ImportPreview& preview_;
-  std::string destination_;
-  std::string clash_;
+  SetDestination destination_;
+  QLabel* kindLabel_ = nullptr;
   QLabel* destinationLabel_ = nullptr;
   QLineEdit* title_ = nullptr;
   std::array<QLineEdit*, kCategoryCount> categories_{};

@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/import_quiz.h"
 
+#include <array>
 #include <filesystem>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "app/window/quiz_file_filters.h"
 #include "quiz/quiz_file.h"
 #include "quiz/quiz_formats.h"
+#include "quiz/set_source.h"
+#include "quiz/source_text.h"
 #include "render/symbol_sheets.h"
 #include "state/files/bank_files.h"
 #include "state/files/set_file_names.h"
@@ -76,11 +78,40 @@ bool StemTaken(const GameDirectory& directory, const std::string& stem, const Sh
   return false;
 }
 
+// Why a set named `title` and `categories` is kept out of the classic bank by a name: the first
+// that does not fit there, as the bank's compiler finds it; empty when every name fits.
+std::string NamesUnicodeBecause(const std::string& title, const std::array<std::string, kCategoryCount>& categories) {
+  std::string why = quiz::TextProblem(title, Tr("QuizText", "the title"), quiz::TextField::Title, BankKind::Classic);
+  for (size_t c = 0; c < categories.size() && why.empty(); ++c) {
+    why = quiz::TextProblem(categories[c], Fill(Tr("QuizText", "the name of category %1"), {std::to_string(c + 1)}),
+                            quiz::TextField::CategoryName, BankKind::Classic);
+  }
+  return why;
+}
+
+// Why the questions of `set` keep it out of the classic bank whatever it is named, empty when they
+// fit there; `importBecause` is what the import said of it as it came, named as the quiz named it.
+std::string QuestionsUnicodeBecause(bank::BankContent& set, const std::string& importBecause) {
+  if (importBecause.empty() || NamesUnicodeBecause(set.title, set.categoryNames).empty()) return importBecause;
+  // A name of the quiz's own took it to the Unicode bank first: the questions are compiled
+  // without names to tell whether they would too.
+  std::string title;
+  std::array<std::string, kCategoryCount> categories;
+  std::swap(title, set.title);
+  std::swap(categories, set.categoryNames);
+  const quiz::CompileResult compiled = quiz::CompileSource(quiz::WriteSource(set), "");
+  std::swap(title, set.title);
+  std::swap(categories, set.categoryNames);
+  if (compiled.kind == BankKind::Classic) return {};
+  return compiled.whyUnicode ? compiled.whyUnicode->message : importBecause;
+}
+
 // What reading a quiz gave: the import, or why the file could not be read.
 struct QuizRead {
   std::string error;
   bool utf8 = true;
   quiz::QuizFileImport imported;
+  std::string questionsUnicodeBecause;  // of its first set
 };
 
 // Reads and imports the quiz at `path` (a file that is not UTF-8 read as Windows-1252, the other
@@ -99,6 +130,10 @@ QuizRead ReadQuiz(const std::string& path, std::span<const quiz::QuizFormat> for
   read.imported = quiz::ImportQuizFile(
       std::move(bytes), name, format, read.utf8 ? quiz::TextEncoding::Utf8 : quiz::TextEncoding::Windows1252, choices,
       [](size_t, size_t) { return std::string(); }, report);
+  quiz::ImportResult& result = read.imported.result;
+  if (!result.sets.empty() && !result.unicodeBecause.empty()) {
+    read.questionsUnicodeBecause = QuestionsUnicodeBecause(result.sets.front(), result.unicodeBecause.front());
+  }
   return read;
 }
 
@@ -173,31 +208,36 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
     preview.notes.insert(preview.notes.begin(),
                          Tr("ImportQuiz", "The file is not UTF-8: it was read as Windows-1252."));
   }
-  const BankKind kind = imported.result.KindOf(0);
-  if (kind == BankKind::Unicode) {
-    //: %1 is what of the set the classic bank cannot hold, with its place in the file: "quiz.json:
-    //: results[3]: the question is 96 characters long; at most 72 fit".
-    preview.notes.push_back(Fill(Tr("ImportQuiz",
-                                    "The classic question bank cannot hold this set (%1), so it is saved "
-                                    "as a Unicode bank, which holds long texts, every alphabet and two to "
-                                    "six answers a question."),
-                                 {imported.result.unicodeBecause.front()}));
-  }
   const SheetFiles sheets = DefaultSheetFiles();
   const auto taken = [&directory, &sheets](const std::string& stem) { return StemTaken(directory, stem, sheets); };
-  // The file names follow the title, as the player edits it in the window too.
+  // The file names follow the title, as the player edits it in the window too, and the kind of
+  // bank every name: a title in Greek makes a Unicode bank of a set the classic bank held.
   const std::string writable = directory.writable();
-  preview.destinationFor = [taken, writable, kind](const std::string& title) {
+  preview.destinationFor = [taken, writable, questions = read.questionsUnicodeBecause](
+                               const std::string& title, const std::array<std::string, kCategoryCount>& categories) {
+    SetDestination destination;
     const std::string plain = quiz::StemForTitle(title, [](const std::string&) { return false; });
     const std::string stem = quiz::StemForTitle(title, taken);
-    std::string clash;
     if (stem != plain) {
-      clash = Fill(Tr("ImportQuiz", "%1 is taken by the files of another set, so this one is %2."), {plain, stem});
+      destination.clash =
+          Fill(Tr("ImportQuiz", "%1 is taken by the files of another set, so this one is %2."), {plain, stem});
     }
-    return std::pair{Fill(Tr("ImportQuiz", "The set is saved as %1 in %2."), {stem + BankExtension(kind), writable}),
-                     clash};
+    std::string why = NamesUnicodeBecause(title, categories);
+    if (why.empty()) why = questions;
+    const BankKind kind = why.empty() ? BankKind::Classic : BankKind::Unicode;
+    destination.where = Fill(Tr("ImportQuiz", "The set is saved as %1 in %2."), {stem + BankExtension(kind), writable});
+    if (kind == BankKind::Unicode) {
+      //: %1 is what of the set the classic bank cannot hold, with its place in the file: "quiz.json:
+      //: results[3]: the question is 96 characters long; at most 72 fit".
+      destination.kind = Fill(Tr("ImportQuiz",
+                                 "The classic question bank cannot hold this set (%1), so it is saved "
+                                 "as a Unicode bank, which holds long texts, every alphabet and two to "
+                                 "six answers a question."),
+                              {why});
+    }
+    return destination;
   };
-  std::tie(preview.destination, preview.clash) = preview.destinationFor(preview.title);
+  preview.destination = preview.destinationFor(preview.title, preview.categories);
 
   // Import writes the set once its names fit; a name that does not is said, and the window opens again.
   quiz::NamedBank bank;

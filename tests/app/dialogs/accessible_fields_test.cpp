@@ -35,7 +35,7 @@ ImportPreview Preview() {
   preview.categories = {"Astronomy", "History", "Art", "Music", "Sport", "Cooking"};
   preview.kept = 11;
   preview.skipped = {"quiz.gift:26: a short-answer question", "quiz.gift:28: a numeric question"};
-  preview.destination = "IMPORTE.QBK in /tmp";
+  preview.destination.where = "IMPORTE.QBK in /tmp";
   return preview;
 }
 

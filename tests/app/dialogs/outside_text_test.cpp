@@ -76,7 +76,7 @@ TEST(OutsideText, ImportWindowAndQuestions) {
     preview.kept = 1;
     preview.skipped = {c.outside + ".gift:3: the question holds " + c.outside};
     preview.notes = {"the category \"" + c.outside + "\" is named \"X\" to fit 30 characters"};
-    preview.destination = "The set is saved as QUIZSET.QBK in /home/" + c.outside + ".";
+    preview.destination.where = "The set is saved as QUIZSET.QBK in /home/" + c.outside + ".";
     const ImportQuizWindow window(nullptr, preview);
     EXPECT_EQ(Shown(window.windowTitle()), QStringLiteral("Import Quiz: ") + c.shown + QStringLiteral(".gift"));
     EXPECT_EQ(window.SkippedList()->model()->index(0, 0).data().toString(),
@@ -106,23 +106,34 @@ TEST(OutsideText, ImportWindowAndQuestions) {
   }
 }
 
-// The file names follow the title as the player edits it: the window says where the set goes for
-// the title now in the field.
-TEST(OutsideText, TheDestinationFollowsTheTitle) {
+// The file names follow the title as the player edits it, and the kind of bank every name: the
+// window says where the set goes, and why as a Unicode bank, for the names now in the fields.
+TEST(OutsideText, TheDestinationFollowsTheNames) {
   ImportPreview preview;
   preview.fileName = "quiz.gift";
   preview.title = "Quiz";
-  preview.destination = "The set is saved as QUIZQUI.QBK in /data.";
-  preview.destinationFor = [](const std::string& title) {
-    return std::pair{"The set is saved as " + title.substr(0, 3) + ".QBK in /data.",
-                     std::string(title == "Taken" ? "TAK is taken." : "")};
+  preview.destination.where = "The set is saved as QUIZQUI.QBK in /data.";
+  preview.destinationFor = [](const std::string& title, const std::array<std::string, kCategoryCount>& categories) {
+    SetDestination d;
+    d.where = "The set is saved as " + title.substr(0, 3) + ".QBK in /data.";
+    if (title == "Taken") d.clash = "TAK is taken.";
+    if (categories[4] == "\u0399\u03C3\u03C4\u03BF\u03C1\u03AF\u03B1") d.kind = "Unicode, for category 5.";
+    return d;
   };
   ImportQuizWindow window(nullptr, preview);
+  window.show();
   EXPECT_TRUE(window.DestinationLabel()->text().contains(QStringLiteral("QUIZQUI.QBK")));
+  EXPECT_FALSE(window.BankKindLabel()->isVisible());
   window.TitleField()->setText(QStringLiteral("Sports Night"));
   EXPECT_EQ(window.DestinationLabel()->text(), QStringLiteral("The set is saved as Spo.QBK in /data."));
   window.TitleField()->setText(QStringLiteral("Taken"));
   EXPECT_EQ(window.DestinationLabel()->text(), QStringLiteral("The set is saved as Tak.QBK in /data. TAK is taken."));
+  window.CategoryField(4)->setText(QStringLiteral("\u0399\u03C3\u03C4\u03BF\u03C1\u03AF\u03B1"));
+  EXPECT_TRUE(window.BankKindLabel()->isVisible());
+  EXPECT_EQ(window.BankKindLabel()->text(), QStringLiteral("Unicode, for category 5."));
+  EXPECT_EQ(window.Edited().destination.kind, "Unicode, for category 5.");
+  window.CategoryField(4)->setText(QStringLiteral("History"));
+  EXPECT_FALSE(window.BankKindLabel()->isVisible());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "app/dialogs/import_quiz_window.h"
@@ -82,12 +83,11 @@ TEST(ImportQuiz, ImportsRenamesAndPlays) {
   ASSERT_FALSE(t.app.dialogs.progress.empty());
   EXPECT_TRUE(std::is_sorted(t.app.dialogs.progress.begin(), t.app.dialogs.progress.end()));
   EXPECT_EQ(t.app.dialogs.progress.back(), 1.0);
-  EXPECT_NE(shown.destination.find("IMPORTE.QBU"), std::string::npos) << shown.destination;
-  ASSERT_FALSE(shown.notes.empty());
-  EXPECT_NE(shown.notes.back().find("saved as a Unicode bank"), std::string::npos) << shown.notes.back();
-  EXPECT_NE(shown.notes.back().find("results[1]: the question is 123 characters long; at most 72 fit"),
+  EXPECT_NE(shown.destination.where.find("IMPORTE.QBU"), std::string::npos) << shown.destination.where;
+  EXPECT_NE(shown.destination.kind.find("saved as a Unicode bank"), std::string::npos) << shown.destination.kind;
+  EXPECT_NE(shown.destination.kind.find("results[1]: the question is 123 characters long; at most 72 fit"),
             std::string::npos)
-      << shown.notes.back();
+      << shown.destination.kind;
 
   std::set<std::string> added;
   for (const std::string& name : Files(t.app.dir)) {
@@ -182,6 +182,59 @@ TEST(ImportQuiz, EachFormatByItsFile) {
   }
 }
 
+// The kind of bank follows the names the player gives, and the window names the file that is
+// written: a Greek title takes a set the classic bank held to a Unicode bank, and a quiz that only
+// its own Greek category took there comes back to the classic bank once that is renamed.
+TEST(ImportQuiz, TheWindowNamesTheKindTheNamesMake) {
+  QTemporaryDir work;
+  WriteGameFile(work, QStringLiteral("greek.gift"),
+                "$CATEGORY: \u0393\u03B5\u03C9\u03B3\u03C1\u03B1\u03C6\u03AF\u03B1\n\n"
+                "::Rivers::Which river flows through Paris? {=Seine ~Rhine ~Danube ~Elbe}\n");
+  const struct {
+    std::string file;
+    std::function<void(ImportPreview&)> edit;
+    const char* bank;
+    const char* why;  // in the window's note of a Unicode bank, or nothing for a classic one
+  } cases[] = {
+      {Fixture("moodle_export.gift"), [](ImportPreview& p) { p.title = "Greek \u0395\u03BB\u03BB\u03AC\u03B4\u03B1"; },
+       "GREEKQU.QBU", "the title holds the character"},
+      {Fixture("moodle_export.gift"), [](ImportPreview& p) { p.categories[1] = "Pi\u0142ka no\u017Cna"; },
+       "IMPORTE.QBU", "the name of category 2 holds the character"},
+      {work.filePath(QStringLiteral("greek.gift")).toStdString(), [](ImportPreview&) {}, "IMPORTE.QBU",
+       "the name of category 1 holds the character"},
+      {work.filePath(QStringLiteral("greek.gift")).toStdString(),
+       [](ImportPreview& p) { p.categories[0] = "Geography"; }, "IMPORTE.QBK", nullptr},
+      {Fixture("opentdb_categories.json"), [](ImportPreview& p) { p.title = "Plain"; }, "PLAINQU.QBU",
+       "results[1]: the question is 123 characters long"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bank);
+    ImportApp t;
+    const std::set<std::string> before = Files(t.app.dir);
+    t.Choose(c.file, {true});
+    t.app.dialogs.play = false;
+    SetDestination said;
+    t.app.dialogs.editImport = [&c, &said](ImportPreview& p) {
+      c.edit(p);
+      // As the window asks on each change of a field.
+      said = p.destinationFor(p.title, p.categories);
+    };
+    t.Import();
+    ASSERT_TRUE(t.app.recorder.messages.empty()) << t.app.recorder.messages.front();
+    EXPECT_NE(said.where.find(std::string(" ") + c.bank + " "), std::string::npos) << said.where;
+    if (c.why == nullptr) {
+      EXPECT_EQ(said.kind, "");
+    } else {
+      EXPECT_NE(said.kind.find(c.why), std::string::npos) << said.kind;
+    }
+    std::set<std::string> added;
+    for (const std::string& name : Files(t.app.dir)) {
+      if (before.count(name) == 0 && name.find(".BMP") == std::string::npos) added.insert(name);
+    }
+    EXPECT_EQ(added, std::set<std::string>{c.bank});
+  }
+}
+
 // A stem another set's files hold gives way to a numbered one, and the window says so.
 TEST(ImportQuiz, AClashOfNamesPicksAnother) {
   ImportApp t;
@@ -189,8 +242,8 @@ TEST(ImportQuiz, AClashOfNamesPicksAnother) {
   t.Choose(Fixture("quiz.gift"), {true});
   t.Import();
   ASSERT_EQ(t.app.dialogs.previews.size(), 1u);
-  EXPECT_NE(t.app.dialogs.previews[0].destination.find("IMPORT1.QBU"), std::string::npos);
-  EXPECT_NE(t.app.dialogs.previews[0].clash.find("IMPORTE is taken"), std::string::npos);
+  EXPECT_NE(t.app.dialogs.previews[0].destination.where.find("IMPORT1.QBU"), std::string::npos);
+  EXPECT_NE(t.app.dialogs.previews[0].destination.clash.find("IMPORTE is taken"), std::string::npos);
   EXPECT_TRUE(QFile::exists(t.app.dir.filePath(QStringLiteral("IMPORT1.QBU"))));
   EXPECT_EQ(ReadGameFile(t.app.dir, QStringLiteral("IMPORTE.SAV")), "saved games of an older set");
 }
@@ -331,7 +384,7 @@ TEST(ImportQuiz, WhatAKilledImportLeftIsClearedOrUsedAgain) {
   app.dialogs.play = false;
   ChooseItem(app.menus().mnuImportQuiz);
   ASSERT_EQ(app.dialogs.previews.size(), 1u);
-  EXPECT_EQ(app.dialogs.previews[0].clash, "");
+  EXPECT_EQ(app.dialogs.previews[0].destination.clash, "");
   EXPECT_TRUE(QFile::exists(app.dir.filePath(QStringLiteral("IMPORTE.QBK"))));
   // Sheets of other pictures are a set's of the player's own, and keep the name.
   WriteGameFile(app.dir, QStringLiteral("QUIZTWO.BMP"), "a picture of the player's");
@@ -351,7 +404,7 @@ TEST(ImportQuiz, WindowShowsTheReportAndTakesTheNames) {
   preview.categories = {"One", "Two", "Three", "Four", "Five", "Six"};
   preview.kept = 12;
   preview.skipped = {"quiz.json:3: a question with four right answers", "quiz.json:9: an essay"};
-  preview.destination = "The set is saved as QUIZSET.QBK in /home/ann/.local/share/brainspin.";
+  preview.destination.where = "The set is saved as QUIZSET.QBK in /home/ann/.local/share/brainspin.";
   ImportQuizWindow window(nullptr, preview);
   EXPECT_EQ(window.TitleField()->maxLength(), 40);
   EXPECT_EQ(window.CategoryField(5)->maxLength(), 30);

@@ -108,7 +108,7 @@ ImportPreview SamplePreview() {
   preview.categories = {"One", "Two", "Three", "Four", "Five", "Six"};
   preview.kept = 12;
   preview.skipped = {"quiz.json: results[3]: an unsupported type \"text\""};
-  preview.destination = "The set is saved as QUIZSET.QBK in /home/ann/.local/share/brainspin.";
+  preview.destination.where = "The set is saved as QUIZSET.QBK in /home/ann/.local/share/brainspin.";
   return preview;
 }
 
