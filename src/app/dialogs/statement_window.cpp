@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/dialogs/plain_text.h"
+#include "app/dialogs/shown_numbers.h"
 
 namespace brainspin {
 namespace {
@@ -27,15 +29,15 @@ CategoryChart::CategoryChart(const std::array<std::string, kCategoryCount>& name
   for (size_t c = 0; c < names.size(); ++c) names_[c] = OutsideText(names[c]);
   QStringList described;
   for (size_t c = 0; c < names.size(); ++c) {
+    // Filled in one step: a name of the bank's that holds "%2" stays text, and takes no figure.
     //: A category's questions in the Statement: %1 its name, %L2 asked, %L3 answered right.
     described << QCoreApplication::translate("Statement", "%1: %L2 asked, %L3 right")
-                     .arg(names_[c])
-                     .arg(figures.asked[c])
-                     .arg(figures.right[c]);
+                     .arg(names_[c], ShownCount(figures.asked[c]), ShownCount(figures.right[c]));
   }
   setAccessibleName(QCoreApplication::translate("Statement", "Questions by category"));
   setAccessibleDescription(described.join(QStringLiteral("; ")));
-  setToolTip(described.join(QLatin1Char('\n')));
+  // Qt guesses whether a tool tip is rich text: this one is said to be, with the names escaped.
+  setToolTip(Qt::convertFromPlainText(described.join(QLatin1Char('\n')), Qt::WhiteSpaceNormal));
 }
 
 int CategoryChart::BarLength(int64_t count, int64_t most) {

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <limits>
 
 namespace brainspin::testing {
@@ -105,6 +106,33 @@ TEST(Statement, WindowShowsTheTableAndCharts) {
   EXPECT_TRUE(all->accessibleDescription().contains(QStringLiteral("Arts & <Literature>: 0 asked, 0 right")));
   const QImage drawn = all->grab().toImage();
   EXPECT_FALSE(drawn.isNull());
+}
+
+// A category's name from the bank is text in the chart's description and tool tip: a "%1" or
+// "%2" in it takes none of the figures, and markup in it is shown as written.
+TEST(Statement, ChartNamesStayText) {
+  const std::array<std::string, kCategoryCount> names = {
+      "<b>Top</b> 100%1", "Sums %2 %L3", "Arts & <Literature>", "%n", "", "Nature"};
+  PlayFigures figures;
+  figures.asked = {40, 1234, 3, 0, 0, 9};
+  figures.right = {30, 5, 3, 0, 0, 1};
+  const CategoryChart chart(names, figures, nullptr);
+  const QStringList lines = {QStringLiteral("<b>Top</b> 100%1: 40 asked, 30 right"),
+                             QStringLiteral("Sums %2 %L3: 1,234 asked, 5 right"),
+                             QStringLiteral("Arts & <Literature>: 3 asked, 3 right"),
+                             QStringLiteral("%n: 0 asked, 0 right"),
+                             QStringLiteral(": 0 asked, 0 right"),
+                             QStringLiteral("Nature: 9 asked, 1 right")};
+  EXPECT_EQ(chart.accessibleDescription().toStdString(), lines.join(QStringLiteral("; ")).toStdString());
+  // What the tool tip shows, read as Qt reads it.
+  QTextDocument shown;
+  if (Qt::mightBeRichText(chart.toolTip())) {
+    shown.setHtml(chart.toolTip());
+  } else {
+    shown.setPlainText(chart.toolTip());
+  }
+  EXPECT_EQ(shown.toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n')).toStdString(),
+            lines.join(QLatin1Char('\n')).toStdString());
 }
 
 // A bar is the share of the most asked, within its box for any counts a record may hold.
