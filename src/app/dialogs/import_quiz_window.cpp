@@ -9,10 +9,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "app/dialogs/accessible_fields.h"
 #include "app/dialogs/plain_text.h"
-#include "trivia/bank_format.h"
+#include "trivia/unicode_bank.h"
 
 namespace brainspin {
 namespace {
@@ -23,6 +24,20 @@ QLabel* PlainLabel(const QString& text) {
   label->setWordWrap(true);
   return label;
 }
+
+// A name's field takes at most as many characters as a bank holds. QLineEdit's own maximum counts
+// UTF-16 units, which would cut a title of letters beyond the first plane short, or between the
+// two halves of a letter.
+class CharacterLimit final : public QValidator {
+ public:
+  CharacterLimit(size_t most, QObject* parent) : QValidator(parent), most_(most) {}
+  State validate(QString& input, int& /*position*/) const override {
+    return static_cast<size_t>(input.toUcs4().size()) <= most_ ? Acceptable : Invalid;
+  }
+
+ private:
+  size_t most_;
+};
 
 // The lines of the questions left out, made into display text as the view reaches them.
 class LinesModel final : public QAbstractListModel {
@@ -61,12 +76,12 @@ ImportQuizWindow::ImportQuizWindow(QWidget* parent, const ImportPreview& preview
   auto* names = new QFormLayout;
   title_ = new QLineEdit(QString::fromStdString(preview.title));
   title_->setObjectName(QStringLiteral("importTitle"));
-  title_->setMaxLength(static_cast<int>(bank::kTitle.width));
+  title_->setValidator(new CharacterLimit(bank::kMostTitleCharacters, title_));
   names->addRow(QCoreApplication::translate("ImportQuiz", "&Title:"), title_);
   for (size_t c = 0; c < categories_.size(); ++c) {
     auto* field = new QLineEdit(QString::fromStdString(preview.categories[c]));
     field->setObjectName(QStringLiteral("importCategory%1").arg(c + 1));
-    field->setMaxLength(static_cast<int>(bank::kCategoryName[c].width));
+    field->setValidator(new CharacterLimit(bank::kMostCategoryCharacters, field));
     const int questionsOfCategory = static_cast<int>(preview.counts[c]);
     //: The field of category %1's name; %Ln is the number of its questions. The digit is the key.
     names->addRow(

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -395,6 +396,13 @@ TEST(ImportQuiz, WhatAKilledImportLeftIsClearedOrUsedAgain) {
   EXPECT_EQ(ReadGameFile(app.dir, QStringLiteral("QUIZTWO.BMP")), "a picture of the player's");
 }
 
+// Text of `count` times the character `u` (UTF-8 and QString).
+std::string Repeated(const char* u, size_t count) {
+  std::string text;
+  for (size_t i = 0; i < count; ++i) text += u;
+  return text;
+}
+
 // The window: the title and names within their fields, every question left out in a list, and
 // the player's edits given back.
 TEST(ImportQuiz, WindowShowsTheReportAndTakesTheNames) {
@@ -406,8 +414,6 @@ TEST(ImportQuiz, WindowShowsTheReportAndTakesTheNames) {
   preview.skipped = {"quiz.json:3: a question with four right answers", "quiz.json:9: an essay"};
   preview.destination.where = "The set is saved as QUIZSET.QBK in /home/ann/.local/share/brainspin.";
   ImportQuizWindow window(nullptr, preview);
-  EXPECT_EQ(window.TitleField()->maxLength(), 40);
-  EXPECT_EQ(window.CategoryField(5)->maxLength(), 30);
   ASSERT_NE(window.SkippedList(), nullptr);
   EXPECT_EQ(window.SkippedList()->model()->rowCount(), 2);
   window.TitleField()->setText(QStringLiteral("Ann's Quiz"));
@@ -416,6 +422,46 @@ TEST(ImportQuiz, WindowShowsTheReportAndTakesTheNames) {
   EXPECT_EQ(edited.title, "Ann's Quiz");
   EXPECT_EQ(edited.categories[2], "History");
   EXPECT_EQ(edited.categories[0], "One");
+}
+
+// The fields hold as many characters as a bank does, counted as the bank counts them: names the
+// import made to fit come back whole, letters beyond the first plane included, and typing stops
+// at the limit, never between the two halves of a letter.
+TEST(ImportQuiz, TheFieldsCountCharacters) {
+  const char* die = "\U0001F3B2";
+  const struct {
+    std::string title, category;
+  } fitting[] = {
+      {"Board games night at the club, round 1 " + std::string(die), "Dice " + Repeated(die, 25)},
+      {Repeated(die, 40), Repeated("\u00E9", 30)},
+      {Repeated("\u4E2D", 40), Repeated("\U00020000", 30)},
+  };
+  for (const auto& f : fitting) {
+    SCOPED_TRACE(f.title);
+    ImportPreview preview;
+    preview.title = f.title;
+    preview.categories = {f.category, "", "", "", "", f.category};
+    QWidget parent;
+    ImportQuizWindow window(&parent, preview);
+    const ImportPreview edited = window.Edited();
+    EXPECT_EQ(edited.title, f.title);
+    EXPECT_EQ(edited.categories[0], f.category);
+    EXPECT_EQ(edited.categories[5], f.category);
+  }
+  ImportPreview preview;
+  ImportQuizWindow window(nullptr, preview);
+  window.show();
+  for (const auto& [field, most] : {std::pair{window.TitleField(), 40}, std::pair{window.CategoryField(2), 30}}) {
+    field->setFocus();
+    field->setText(QString::fromStdString(Repeated(die, static_cast<size_t>(most) - 1)));
+    // Typed a character at a time, as the keyboard gives them.
+    for (const char* typed : {die, die, "a"}) {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(typed));
+      QCoreApplication::sendEvent(field, &key);
+    }
+    EXPECT_EQ(field->text().toStdString(), Repeated(die, static_cast<size_t>(most)));
+  }
+  EXPECT_EQ(window.Edited().title, Repeated(die, 40));
 }
 
 // Remove Game Set offers the player's own sets and removes the chosen one's bank and sheets; its
