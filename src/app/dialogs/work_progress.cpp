@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/work_progress.h"
 
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QProgressDialog>
@@ -18,6 +19,18 @@ constexpr int kPollMs = 50;
 constexpr int kSteps = 1000;
 constexpr int kUnknown = -1;
 
+// The window goes when the work is done, never before. It has nothing to cancel, and gone while
+// the work went on (Escape, a pad's B, the close box) it would leave the game's window free under
+// a running import: the menus live again, and the import's window popping up later from nowhere.
+class WorkWindow final : public QProgressDialog {
+ public:
+  using QProgressDialog::QProgressDialog;
+  void reject() override {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
 }  // namespace
 
 bool RunWithProgress(QWidget* parent, const QString& title, const QString& label,
@@ -25,7 +38,7 @@ bool RunWithProgress(QWidget* parent, const QString& title, const QString& label
   std::atomic<int> steps{kUnknown};
   std::atomic<bool> done{false};
   QEventLoop loop;
-  QProgressDialog window(label, QString(), 0, kSteps, parent);
+  WorkWindow window(label, QString(), 0, kSteps, parent);
   window.setObjectName(QStringLiteral("workProgress"));
   window.setWindowTitle(title);
   window.setWindowModality(Qt::WindowModal);

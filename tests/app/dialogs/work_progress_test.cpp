@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
@@ -59,6 +60,44 @@ TEST(WorkProgress, TheWindowStaysLiveAndShowsHowFar) {
   EXPECT_EQ(label, QStringLiteral("Reading quiz.json…"));
   EXPECT_EQ(value, 500);
   EXPECT_EQ(ShownProgress(), nullptr) << "the progress window stays after the work";
+}
+
+// The progress window cannot be sent away while the work runs: Escape (a pad's B too) and its
+// close box leave it up, and the game's window stays blocked under it until the work is done.
+TEST(WorkProgress, TheWindowStaysUntilTheWorkIsDone) {
+  QWidget window;
+  window.show();
+  std::atomic<bool> release{false};
+  bool tried = false;
+  bool stayed = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QProgressDialog* progress = ShownProgress();
+    if (progress == nullptr) return;
+    if (!tried) {
+      tried = true;
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(progress, &escape);
+      progress->close();
+      return;
+    }
+    // A tick later, when whatever the tries queued has run.
+    stayed = progress->isVisible() && QApplication::activeModalWidget() == progress;
+    release = true;
+  });
+  watch.start(10);
+  QTimer::singleShot(20000, [&release] { release = true; });
+  bool ran = false;
+  const bool finished =
+      RunWithProgress(&window, QStringLiteral("Import Quiz"), QStringLiteral("Reading"), [&](const ReportProgress&) {
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ran = true;
+      });
+  EXPECT_TRUE(tried);
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(finished);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(ShownProgress(), nullptr);
 }
 
 // Told to end while the work runs (the window closed, SIGTERM), the game lets the work finish and
