@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/remove_game_set.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
+#include "state/files/bank_files.h"
+#include "state/files/bundled_sets.h"
 #include "state/files/file_lock.h"
 #include "state/files/set_file_names.h"
 #include "state/words/words.h"
@@ -25,6 +28,14 @@ bool InDirectory(const std::string& path, const std::string& dir) {
 
 std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
 
+// Whether the bank named `name` is one of those that come with the game ("GENERAL.QBK", in any
+// case). A bank of the player's that only shares a stem ("MYGENERAL.QBK") is not.
+bool IsBundledBank(const std::string& name) {
+  return std::any_of(kBundledSets.begin(), kBundledSets.end(), [&name](const BundledSet& set) {
+    return SameNameNoCase(name, std::string(set.stem) + BankExtension(BankKind::Classic));
+  });
+}
+
 // Takes one file away: into the trash, or where there is none, for good. The reason it could not
 // be, or empty.
 std::string Discard(Trash& trash, bool toTrash, const std::string& path) {
@@ -44,6 +55,8 @@ bool RemoveGameSet(AppDialogs& dialogs, MessagePort& messages, const GameDirecto
   for (const GameSetEntry& entry : state.gameSetList) {
     if (directory.writable().empty() || !InDirectory(entry.path, directory.writable())) continue;
     if (entry.path == state.setFilePath) continue;  // the set being played stays
+    // Played from its own folder, the game keeps its bundled sets there too, and they stay.
+    if (directory.singleDirectory() && IsBundledBank(FileName(entry.path))) continue;
     offered.push_back({Trim(entry.title), FileName(entry.path)});
     paths.push_back(entry.path);
   }

@@ -27,6 +27,10 @@ class GameDirectory {
   const std::string& path() const { return search_.front(); }
   const std::vector<std::string>& searchPath() const { return search_; }
   const std::string& writable() const { return writable_; }
+  // Whether it is one directory, read and written: the program's own folder or the one --dir
+  // names, where what came with the game lies beside what the player added. A search path's
+  // writable directory is the player's own.
+  bool singleDirectory() const { return !makeWritable_; }
 
   // The full path of the existing file whose name matches `name` in any case, or nullopt: in the
   // first directory of the search path that has one, the file of exactly that name, else the one

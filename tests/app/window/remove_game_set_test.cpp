@@ -3,11 +3,14 @@
 // File > Remove Game Set of the wired program over folders as players fill them: a set of their
 // own beside a bundled set of the same stem, two banks whose stems differ only in case; what the
 // question names, what goes to the trash and what stays byte for byte.
+#include "app/window/remove_game_set.h"
+
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -15,6 +18,7 @@
 #include "support/app_fixture.h"
 #include "support/bank_bytes.h"
 #include "support/game_files.h"
+#include "trivia/game_sets.h"
 #include "trivia/set_history.h"
 
 namespace brainspin::testing {
@@ -115,6 +119,60 @@ TEST(RemoveGameSet, OnlyTheSetsOwnFilesGoToTheTrash) {
   for (QAction* entry : app.menus().mnuGames) {
     EXPECT_NE(entry->text(), QStringLiteral("Zebra Quiz"));
     EXPECT_NE(entry->text(), QStringLiteral("Yak Lower"));
+  }
+}
+
+// Played from its own folder (the build tree, a portable copy, --dir), the game keeps its bundled
+// sets beside the player's, and Remove Game Set offers only the player's: a bundled bank's file
+// name in any case stays, a bank that only shares its stem is offered. Installed, the player's
+// data folder holds only what they put there, a set of a bundled name included.
+TEST(RemoveGameSet, TheBundledSetsAreNeverOffered) {
+  const struct {
+    const char* shape;
+    bool installed;  // the folder is the player's data folder, the bundled sets in a system one
+    std::vector<const char*> own;
+    std::vector<std::string> offered;
+  } cases[] = {
+      {"the game's own folder, nothing added", false, {}, {}},
+      {"the game's own folder with the player's sets",
+       false,
+       {"MYGENERAL.QBK", "wonders2.qbk"},
+       {"MYGENERAL.QBK", "wonders2.qbk"}},
+      {"a bundled name in another case", false, {"explore.qbk"}, {}},
+      {"installed, a set of a bundled name of the player's",
+       true,
+       {"GENERAL.QBK", "MYQUIZZ.QBK"},
+       {"GENERAL.QBK", "MYQUIZZ.QBK"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    QTemporaryDir system;
+    QTemporaryDir own;
+    CopyBundledFiles(c.installed ? system : own);
+    // Each a bank the game lists, titled after its name so that the bundled one is played.
+    for (const char* name : c.own) {
+      WriteGameFile(own, QString::fromLatin1(name), BankWithCounts(std::string("Zz ") + name, {1, 1, 1, 1, 1, 1}));
+    }
+    const GameDirectory directory =
+        c.installed ? GameDirectory({own.path().toStdString(), system.path().toStdString()}, own.path().toStdString())
+                    : GameDirectory(own.path().toStdString());
+    GameState state;
+    FindGameSets(state, directory);
+    ASSERT_FALSE(state.gameSetList.empty());
+    state.setFilePath = state.gameSetList.front().path;
+    ASSERT_EQ(std::string(state.gameSetList.front().title).rfind("Zz", 0), std::string::npos)
+        << "a bundled set is played";
+    FakeDialogs dialogs;
+    Recorder recorder;
+    FolderTrash trash;
+    const auto before = Snapshot(own.path());
+    EXPECT_FALSE(RemoveGameSet(dialogs, recorder, directory, state, trash));
+    std::vector<std::string> offered;
+    for (const RemovableSet& set : dialogs.offered) offered.push_back(set.bank);
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(offered, c.offered);
+    EXPECT_EQ(recorder.messages.size(), c.offered.empty() ? 1u : 0u);
+    EXPECT_TRUE(Gone(before, Snapshot(own.path())).empty());
   }
 }
 
