@@ -30,6 +30,16 @@ std::optional<int> WholeNumber(const QSettings& settings, const char* key) {
   return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// A window's place and size as the file may hold them: far beyond any desktop, but small enough
+// that a place plus a size stays an int, which QRect and the screens' arithmetic need.
+constexpr int kFarthestPlace = 1'000'000;
+constexpr int kLargestSide = 100'000;
+
+// The number, when it lies from `least` to `most`.
+std::optional<int> Within(std::optional<int> number, int least, int most) {
+  return number && *number >= least && *number <= most ? number : std::nullopt;
+}
+
 std::optional<bool> Flag(const QSettings& settings, const char* key) {
   const QString text = settings.value(QLatin1String(key)).toString().trimmed().toLower();
   if (text == QLatin1String("true")) return true;
@@ -53,16 +63,17 @@ void ReadChoices(QSettings& settings, GameState& state, const QString& path, QSt
 
 std::optional<WindowPlace> ReadWindow(QSettings& settings, const QString& path, QStringList& notes) {
   settings.beginGroup(QLatin1String(kWindowGroup));
-  const std::optional<int> width = WholeNumber(settings, kWidth);
-  const std::optional<int> height = WholeNumber(settings, kHeight);
-  const std::optional<int> x = WholeNumber(settings, kX);
-  const std::optional<int> y = WholeNumber(settings, kY);
+  const std::optional<int> width = Within(WholeNumber(settings, kWidth), 1, kLargestSide);
+  const std::optional<int> height = Within(WholeNumber(settings, kHeight), 1, kLargestSide);
+  // A place past every desktop is no place: the window opens centred, as off every screen.
+  const std::optional<int> x = Within(WholeNumber(settings, kX), -kFarthestPlace, kFarthestPlace);
+  const std::optional<int> y = Within(WholeNumber(settings, kY), -kFarthestPlace, kFarthestPlace);
   const bool any = !settings.childKeys().isEmpty();
   WindowPlace place;
   place.maximized = Flag(settings, kMaximized).value_or(false);
   place.fullScreen = Flag(settings, kFullScreen).value_or(false);
   settings.endGroup();
-  if (!width || !height || *width <= 0 || *height <= 0) {
+  if (!width || !height) {
     if (any)
       notes << QCoreApplication::translate(
                    "SettingsFile", "%1: the window's size is not two whole numbers; the window opens at its own size")

@@ -87,6 +87,11 @@ TEST(SettingsFile, DamageIsToldAndIgnored) {
       {"a negative choice", "[options]\nspinSpeed=-1\nvolume=2\n", 1, false, kStartSpeedItem, false},
       {"a window without a size", "[options]\nspinSpeed=2\n[window]\nwidth=wide\nheight=600\n", 1, false, 2, false},
       {"a window at no place", "[window]\nwidth=700\nheight=600\n", 0, false, kStartSpeedItem, true},
+      {"a window past every desktop", "[window]\nx=2147483000\ny=-2147483000\nwidth=2000\nheight=600\n", 0, false,
+       kStartSpeedItem, true},
+      {"a window too large for any", "[window]\nx=10\ny=10\nwidth=2147483000\nheight=600\n", 1, false, kStartSpeedItem,
+       false},
+      {"a window of no size", "[window]\nx=10\ny=10\nwidth=0\nheight=600\n", 1, false, kStartSpeedItem, false},
       {"an empty file", "", 0, false, kStartSpeedItem, false},
   };
   for (const auto& c : cases) {
