@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/game_font.h"
+#include "state/model/machine_layout.h"
 
 namespace brainspin {
 namespace {
@@ -123,8 +124,8 @@ qreal WrappedHeight(const QString& text, const QFont& font, qreal width) {
 
 PanelLayout LayOutPanel(const PanelTexts& texts, qreal scale) {
   if (FitsClassic(texts, scale)) return ClassicLayout();
-  constexpr int kWidest = kPanelScreenWidth - 2 * kPanelMargin;
-  constexpr int kScreenBottom = kPanelScreenHeight - kPanelMargin;
+  constexpr int kWidest = layout::kScreenWidth - 2 * kPanelMargin;
+  constexpr int kScreenBottom = layout::kScreenHeight - kPanelMargin;
   // The narrowest panel that stays below the banner; failing that, the narrowest that fits the
   // screen's height; failing that (no text of a bank is that long), the widest.
   PanelLayout chosen = GrownLayout(texts, kWidest, scale);
@@ -148,7 +149,7 @@ PanelLayout LayOutPanel(const PanelTexts& texts, qreal scale) {
   }
   const int width = chosen.frame.width();
   const int height = std::min(chosen.frame.height(), kScreenBottom - kPanelMargin);
-  const int left = std::min(kClassicFrame.left(), kPanelScreenWidth - kPanelMargin - width);
+  const int left = std::min(kClassicFrame.left(), layout::kScreenWidth - kPanelMargin - width);
   const int top = std::max(kPanelMargin, std::min(kClassicFrame.top(), kScreenBottom - height));
   chosen.frame = {left, top, width, height};
   return chosen;

@@ -30,9 +30,8 @@ inline constexpr QRect kClassicMessage{8, 152, 281, 33};
 constexpr QRect ClassicButton(int row) { return {16, 64 + 24 * row, 17, 17}; }
 constexpr QRect ClassicAnswer(int row) { return {40, 64 + 24 * row, row == 0 ? 249 : 193, 17}; }
 
-// The screen the panel may cover, and the margin it keeps from its edges.
-inline constexpr int kPanelScreenWidth = 564;
-inline constexpr int kPanelScreenHeight = 527;
+// The margin the panel keeps from the screen's edges (the machine's screen, layout::kScreenWidth
+// by layout::kScreenHeight, is what it may cover).
 inline constexpr int kPanelMargin = 4;
 
 struct PanelLayout {
