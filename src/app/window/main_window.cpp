@@ -26,6 +26,7 @@
 #include "render/machine_art.h"
 #include "state/model/machine_layout.h"
 #include "state/rules/money_rules.h"
+#include "trivia/game_sets.h"
 
 namespace brainspin {
 namespace {
@@ -86,7 +87,7 @@ BrainSpn::BrainSpn(Game& game, AppDialogs& dialogs, WindowHooks hooks)
   // Alt and a mnemonic leave the menu bar holding the keyboard even on a locked title; the keys of
   // an open question must still reach the panel then.
   menuBar()->installEventFilter(this);
-  gameEntryCaptions_ = {"<empty>"};
+  gameEntryCaptions_ = {kNoGameSetCaption};
   ConnectMenus();
   imgSpin_->setVisible(game_.state.quickHelp);
   imgBet_->setVisible(game_.state.quickHelp);
@@ -229,9 +230,11 @@ void BrainSpn::FillGameSetEntries(const std::vector<std::string>& captions) {
     delete menus_.mnuGames.back();
     menus_.mnuGames.pop_back();
   }
-  if (captions.empty()) {
-    gameEntryCaptions_ = {"<empty>"};
-    menus_.mnuGames.front()->setText(QStringLiteral("<&empty>"));
+  // No set listed: FindGameSets gives the one caption "<empty>", which the entry shows in the
+  // player's language.
+  if (captions.empty() || game_.state.gameSetList.empty()) {
+    gameEntryCaptions_ = {kNoGameSetCaption};
+    menus_.mnuGames.front()->setText(NoGameSetsCaption());
     return;
   }
   gameEntryCaptions_ = captions;

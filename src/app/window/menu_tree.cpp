@@ -15,6 +15,9 @@ namespace {
 // player's language; an amount of money is shown as it is.
 QString Caption(const char* caption) { return QCoreApplication::translate("Menus", caption); }
 
+//: In File > New Game when no game set is found.
+constexpr const char* kNoGameSets = QT_TRANSLATE_NOOP("Menus", "<&empty>");
+
 QAction* Item(QMenu& menu, const char* caption, const QString& name, bool checkable = false) {
   QAction* action = menu.addAction(Caption(caption));
   action->setObjectName(name);
@@ -70,8 +73,7 @@ QMenu* TopMenu(QMenuBar& bar, const char* caption, const char* name) {
 void BuildFile(QMenuBar& bar, MainMenus& m) {
   m.fileMenu = TopMenu(bar, QT_TRANSLATE_NOOP("Menus", "&File"), "menu0");
   m.mnuNewGame = Submenu(*m.fileMenu, QT_TRANSLATE_NOOP("Menus", "&New Game"), "mnuNewGame");
-  //: In File > New Game when no game set is found.
-  m.mnuGames.push_back(Item(*m.mnuNewGame, QT_TRANSLATE_NOOP("Menus", "<&empty>"), QStringLiteral("mnuGames(0)")));
+  m.mnuGames.push_back(Item(*m.mnuNewGame, kNoGameSets, QStringLiteral("mnuGames(0)")));
   m.fileMenu->addSeparator();
   m.mnuLoadSave[0] = Command(*m.fileMenu, QT_TRANSLATE_NOOP("Menus", "&Load"), QStringLiteral("mnuLoadSave(0)"),
                              {Qt::CTRL | Qt::Key_O});
@@ -147,6 +149,8 @@ void BuildBankAndHelp(QMenuBar& bar, MainMenus& m) {
 }
 
 }  // namespace
+
+QString NoGameSetsCaption() { return Caption(kNoGameSets); }
 
 void BuildMenuTree(QMenuBar& bar, MainMenus& menus, const GameState& settings) {
   BuildFile(bar, menus);

@@ -65,6 +65,9 @@ struct MainMenus {
 // Builds the whole tree into `bar`, with the check marks of `settings`.
 void BuildMenuTree(QMenuBar& bar, MainMenus& menus, const GameState& settings);
 
+// The caption of File > New Game's one entry while no game set is found, in the player's language.
+QString NoGameSetsCaption();
+
 // Every check mark from the settings fields, so the two always agree.
 void ShowSettings(MainMenus& menus, const GameState& settings);
 

@@ -11,10 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QTranslator>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <string_view>
 
 #include "app/dialogs/import_quiz_window.h"
 #include "quiz/quiz_file.h"
@@ -491,6 +493,34 @@ TEST(RemoveGameSet, RemovesTheChosenSetAndNothingElse) {
     ASSERT_EQ(t.app.menus().mnuGames.size(), 1u);
     EXPECT_EQ(t.app.menus().mnuGames[0]->text(), QStringLiteral("<&empty>"));
   }
+}
+
+// A language of the test's own for the menus' words it is asked for.
+class MenuWords final : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* /*disambiguation*/, int /*n*/) const override {
+    return std::string_view(context) == "Menus" && std::string_view(source) == "<&empty>" ? QStringLiteral("<&leer>")
+                                                                                          : QString();
+  }
+};
+
+// The entry File > New Game shows with no set listed is in the player's language: at the start
+// with no set, and once the last set is removed.
+TEST(RemoveGameSet, TheEmptyEntryStaysInThePlayersLanguage) {
+  MenuWords words;
+  QCoreApplication::installTranslator(&words);
+  ImportApp t;
+  ASSERT_EQ(t.app.menus().mnuGames.size(), 1u);
+  EXPECT_EQ(t.app.menus().mnuGames[0]->text(), QStringLiteral("<&leer>"));
+  t.Choose(Fixture("quiz.gift"), {true});
+  t.app.dialogs.play = false;
+  t.Import();
+  t.app.dialogs.removal = SetRemoval{0, false};
+  ChooseItem(t.app.menus().mnuRemoveSet);
+  QCoreApplication::removeTranslator(&words);
+  ASSERT_EQ(t.app.menus().mnuGames.size(), 1u);
+  EXPECT_EQ(t.app.menus().mnuGames[0]->text(), QStringLiteral("<&leer>"));
 }
 
 // The set being played is not offered: with no other of the player's own, a message says where
