@@ -64,43 +64,44 @@ SoundPlayer::SoundPlayer(const GameState& state, GameDirectory directory, SoundD
   reelTick_ = device_.Prepare(images.reelTickWave);
 }
 
-bool SoundPlayer::GateOpen() const {
-  if ((minimised_ && minimised_()) || !state_.soundOn) return false;
+bool SoundPlayer::GateOpen() const { return !(minimised_ && minimised_()) && state_.soundOn; }
+
+template <typename Play>
+void SoundPlayer::Admit(const Play& play) {
+  if (!GateOpen()) return;
+  // The Volume as it is when the sound starts: the setting may have changed since the last one.
   device_.SetGain(VolumeGain(state_));
-  return true;
+  play();
 }
 
 std::string SoundPlayer::ReadSound(const std::string& name) const { return ReadSoundFile(directory_, name); }
 
 void SoundPlayer::PlayCoinSound() {
-  if (!GateOpen()) return;
-  device_.PlayAsync(ReadSound(sound_files::kCoin), Fallback::DefaultSound);
+  Admit([this] { device_.PlayAsync(ReadSound(sound_files::kCoin), Fallback::DefaultSound); });
 }
 
 void SoundPlayer::PlayReelTick() {
-  if (!GateOpen()) return;
-  device_.PlayPrepared(reelTick_, Fallback::Silent);
+  Admit([this] { device_.PlayPrepared(reelTick_, Fallback::Silent); });
 }
 
 void SoundPlayer::PlayReelStop() {
-  if (!GateOpen()) return;
-  device_.PlayPrepared(reelStop_, Fallback::Silent);
+  Admit([this] { device_.PlayPrepared(reelStop_, Fallback::Silent); });
 }
 
 void SoundPlayer::PlayLampSound() {
-  if (!GateOpen()) return;
-  device_.PlayPrepared(lamp_, Fallback::Silent);
+  Admit([this] { device_.PlayPrepared(lamp_, Fallback::Silent); });
 }
 
 void SoundPlayer::PlayRowSound(int16_t row) {
-  if (!GateOpen()) return;
-  // A row outside the table names no file, so it sounds like a missing one: the default chime.
-  std::string image;
-  if (row >= 1 && row <= kRowSoundCount) {
-    const std::string& name = state_.soundName[static_cast<size_t>(row)];
-    if (!Trim(name).empty()) image = ReadSound(Trim(name) + ".WAV");
-  }
-  device_.PlayToEnd(image, Fallback::DefaultSound);
+  Admit([this, row] {
+    // A row outside the table names no file, so it sounds like a missing one: the default chime.
+    std::string image;
+    if (row >= 1 && row <= kRowSoundCount) {
+      const std::string& name = state_.soundName[static_cast<size_t>(row)];
+      if (!Trim(name).empty()) image = ReadSound(Trim(name) + ".WAV");
+    }
+    device_.PlayToEnd(image, Fallback::DefaultSound);
+  });
 }
 
 std::string SoundPlayer::SoundFileProblem(const std::string& fileName) {
@@ -112,8 +113,7 @@ void SoundPlayer::PlayLosingSound() {
   // The reseed comes first and always, also when the gate stays shut: the reel outcome shares the
   // generator, so the following spins must see the same sequence of reseeds either way.
   random_.Reseed();
-  if (!GateOpen()) return;
-  device_.PlayToEnd(ReadSound(LosingSoundName(random_.Next())), Fallback::DefaultSound);
+  Admit([this] { device_.PlayToEnd(ReadSound(LosingSoundName(random_.Next())), Fallback::DefaultSound); });
 }
 
 }  // namespace brainspin

@@ -45,8 +45,11 @@ class SoundPlayer final : public SoundPort {
   std::string SoundFileProblem(const std::string& fileName) override;
 
  private:
-  // The gate; once it lets a sound through, the device also takes the Volume setting.
+  // The gate: whether a sound may start now.
   bool GateOpen() const;
+  // Runs `play` when the gate is open, with the device at the Volume setting.
+  template <typename Play>
+  void Admit(const Play& play);
   std::string ReadSound(const std::string& name) const;
 
   const GameState& state_;
