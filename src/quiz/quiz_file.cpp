@@ -27,6 +27,7 @@ std::string ReadQuizText(const std::string& path, std::string& error) {
     error = Fill(Tr("QuizText", "%1: larger than 64 MiB, more than any quiz or set source"), {path});
     return {};
   }
+  if (std::optional<std::string> utf8 = FromUtf16(*bytes)) return std::move(*utf8);
   return std::move(*bytes);
 }
 

@@ -20,7 +20,7 @@ namespace brainspin::quiz {
 
 // The bytes of a quiz file or a set's source file: empty with `error` ("PATH: cannot be read: it
 // is a named pipe (FIFO), not a file", or larger than 64 MiB, which no quiz comes near). Only a
-// regular file is read, at its size.
+// regular file is read, at its size. A UTF-16 file (one with its byte-order mark) comes as UTF-8.
 std::string ReadQuizText(const std::string& path, std::string& error);
 
 struct QuizFileImport {

@@ -96,6 +96,7 @@ bool ParseTextEncoding(std::string_view name, TextEncoding& encoding) {
 }
 
 std::optional<std::string> ToUtf8(std::string_view bytes, TextEncoding encoding, std::string& error) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF" && FirstNonUtf8(bytes) == std::string_view::npos) return std::string(bytes);
   switch (encoding) {
     case TextEncoding::Windows1252:
       return brainspin::Cp1252ToUtf8(bytes);
@@ -116,6 +117,32 @@ std::optional<std::string> ToUtf8(std::string_view bytes, TextEncoding encoding,
   error = "not UTF-8 (line " + std::to_string(line) + " holds the byte " + byte +
           "); if it was written in another encoding, name it with --encoding windows-1252 or --encoding latin-1";
   return std::nullopt;
+}
+
+std::optional<std::string> FromUtf16(std::string_view bytes) {
+  const bool little = bytes.substr(0, 2) == "\xFF\xFE";
+  if (!little && bytes.substr(0, 2) != "\xFE\xFF") return std::nullopt;
+  const auto unit = [&](size_t at) {
+    const auto first = static_cast<uint8_t>(bytes[at]);
+    const auto second = static_cast<uint8_t>(bytes[at + 1]);
+    return static_cast<char32_t>(little ? first | second << 8 : first << 8 | second);
+  };
+  std::string out;
+  out.reserve(bytes.size() * 3 / 2);
+  size_t at = 0;
+  for (; at + 1 < bytes.size(); at += 2) {
+    char32_t c = unit(at);
+    if (c >= 0xD800 && c <= 0xDBFF && at + 3 < bytes.size()) {
+      const char32_t low = unit(at + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+        at += 2;
+      }
+    }
+    brainspin::AppendUtf8(out, c >= 0xD800 && c <= 0xDFFF ? char32_t{0xFFFD} : c);
+  }
+  if (at < bytes.size()) brainspin::AppendUtf8(out, 0xFFFD);
+  return out;
 }
 
 std::string Trimmed(std::string_view text, std::string_view blanks) {

@@ -36,8 +36,14 @@ enum class TextEncoding { Utf8, Windows1252, Latin1 };
 // "utf-8", "windows-1252" (or "cp1252"), "latin-1" (or "iso-8859-1"), any case; false for others.
 bool ParseTextEncoding(std::string_view name, TextEncoding& encoding);
 // The text as UTF-8; for UTF-8 itself, nullopt with the line of the first byte that is not UTF-8
-// in `error` when there is one.
+// in `error` when there is one. A text that starts with UTF-8's byte-order mark and is UTF-8
+// throughout is UTF-8, whatever encoding is named: the mark says so.
 std::optional<std::string> ToUtf8(std::string_view bytes, TextEncoding encoding, std::string& error);
+
+// A text that starts with a UTF-16 byte-order mark (FF FE little-endian, FE FF big-endian, as
+// Windows programs save "Unicode text") as UTF-8, starting with UTF-8's mark; nullopt for any other
+// text. A lone surrogate or an odd last byte reads as U+FFFD.
+std::optional<std::string> FromUtf16(std::string_view bytes);
 
 // `text` without the characters of `blanks` at either end.
 std::string Trimmed(std::string_view text, std::string_view blanks = " \t\r\n");

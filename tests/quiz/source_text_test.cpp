@@ -113,6 +113,27 @@ TEST(SourceText, Encodings) {
                       TextEncoding::Utf8, error)
                    .has_value());
   EXPECT_EQ(error.rfind("not UTF-8 (line 3 holds the byte 0xE9)", 0), 0u) << error;
+  // UTF-8's own mark says what the text is, though another encoding is named.
+  EXPECT_EQ(ToUtf8("\xEF\xBB\xBF\u00E9", TextEncoding::Windows1252, error), "\xEF\xBB\xBF\u00E9");
+  EXPECT_EQ(ToUtf8("\xEF\xBB\xBF\xE9", TextEncoding::Windows1252, error), "\u00EF\u00BB\u00BF\u00E9");
+}
+
+// UTF-16 by its mark, in either byte order; what is broken in it reads as U+FFFD.
+TEST(SourceText, FromUtf16) {
+  const struct {
+    std::string bytes;
+    std::optional<std::string> utf8;
+  } cases[] = {
+      {std::string("\xFF\xFEh\0\xE9\0\x7C\x01", 8), "\xEF\xBB\xBFh\u00E9\u017C"},
+      {std::string("\xFE\xFF\0h\x01\x7C", 6), "\xEF\xBB\xBFh\u017C"},
+      {"\xFF\xFE\x3C\xD8\x0D\xDF", "\xEF\xBB\xBF\U0001F30D"},          // a surrogate pair
+      {"\xFF\xFE\x3C\xD8h", "\xEF\xBB\xBF\uFFFD\uFFFD"},               // a high one alone, an odd byte
+      {std::string("\xFF\xFE\x0D\xDFh\0", 6), "\xEF\xBB\xBF\uFFFDh"},  // a low one alone
+      {"\xFF\xFE", "\xEF\xBB\xBF"},
+      {"\xEF\xBB\xBFplain", std::nullopt},
+      {"h\xFF\xFE", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FromUtf16(c.bytes), c.utf8) << c.bytes;
 }
 
 // Blanks at the ends, and a byte-order mark at the start only.

@@ -27,6 +27,7 @@
 #include "support/game_files.h"
 #include "support/special_files.h"
 #include "support/trivial_format.h"
+#include "support/utf16_bytes.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_content.h"
 
@@ -135,6 +136,10 @@ TEST(ImportQuiz, EachFormatByItsFile) {
   QTemporaryDir work;
   WriteGameFile(work, QStringLiteral("mine.csv"),
                 "category,question,answer,wrong1,wrong2,wrong3\n2,Which is red?,Mars,Venus,Jupiter,Saturn\n");
+  // Aiken as Notepad saves "Unicode": told from GIFT by what it holds, as a UTF-8 file is.
+  WriteGameFile(work, QStringLiteral("unicode.txt"),
+                Utf16Bytes(u"Kt\u00F3ra planeta jest czerwona?\r\nA. Mars\r\nB. Wenus\r\nC. Ksi\u0119\u017Cyc\r\n"
+                           u"D. Jowisz\r\nANSWER: A\r\n"));
   const struct {
     std::string file;
     size_t kept;
@@ -168,6 +173,7 @@ TEST(ImportQuiz, EachFormatByItsFile) {
        "IMPORTE.QBU"},
       {Fixture("semicolons.csv"), 4, "Mathematik", {}, "IMPORTE.QBU"},
       {work.filePath(QStringLiteral("mine.csv")).toStdString(), 1, "Category 1", {}, "IMPORTE.QBK"},
+      {work.filePath(QStringLiteral("unicode.txt")).toStdString(), 1, "Questions", {}, "IMPORTE.QBU"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

@@ -12,6 +12,7 @@
 #include "quiz/quiz_file.h"
 #include "state/files/bank_files.h"
 #include "support/opentdb_download.h"
+#include "support/utf16_bytes.h"
 #include "trivia/bank_check.h"
 #include "trivia/bank_content.h"
 
@@ -284,6 +285,26 @@ TEST_F(ImportTest, GiftInAnotherEncoding) {
     EXPECT_NE(run.out.find("kept 1 of 1 question\n"), std::string::npos) << run.out;
   }
   EXPECT_EQ(Qbk({"import", "--from", "gift", file.string(), "--encoding", "ebcdic", "-o", "x"}).status, 2);
+}
+
+// UTF-16 with its byte-order mark, as a spreadsheet saves "Unicode text" (tabs between the fields,
+// lines ending in CR LF), in either byte order: read as what it is, whatever --encoding names.
+TEST_F(ImportTest, Utf16AsWindowsProgramsSaveIt) {
+  const std::u16string text =
+      u"Question\tAnswer\tWrong 1\tWrong 2\tWrong 3\r\nZa\u017C\u00F3\u0142\u0107 is Polish for?\t"
+      u"Be sorry\tBe glad\tBe late\tBe \U0001F30D\r\n";
+  for (const bool little : {true, false}) {
+    const std::string file = temp_.Write(little ? "le.csv" : "be.csv", Utf16Bytes(text, little));
+    for (const std::vector<std::string>& encoding : {std::vector<std::string>{}, {"--encoding", "windows-1252"}}) {
+      std::vector<std::string> args = {"--from", "sheet", file, "--force"};
+      args.insert(args.end(), encoding.begin(), encoding.end());
+      QbkRun run;
+      const bank::BankContent c = ImportAndBuild(args, run);
+      ASSERT_EQ(c.questions[0].size(), 1u) << file << run.out << run.err;
+      EXPECT_EQ(c.questions[0][0].question, "Za\u017C\u00F3\u0142\u0107 is Polish for?");
+      EXPECT_EQ(c.questions[0][0].answers[3], "Be \U0001F30D");
+    }
+  }
 }
 
 // The Open Trivia Database's own long category names fit by a rule and say so; its texts are
