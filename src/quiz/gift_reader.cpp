@@ -65,7 +65,8 @@ enum class Format { Moodle, Plain, Markdown, Html };
 // A text of the question (or an answer) as a player reads it. False when it cannot be shown.
 bool AsText(const std::string& gift, Format format, std::string& text) {
   std::string plain = Unescape(gift);
-  if (format == Format::Html) {
+  // Moodle shows its own auto-format as HTML, only adding line breaks.
+  if (format == Format::Html || format == Format::Moodle) {
     if (!HtmlToText(plain, plain)) return false;
   } else if (format == Format::Markdown) {
     plain = WithoutEmphasis(plain);
@@ -274,10 +275,8 @@ QuizSource ReadGift(std::string_view text, const std::string& fileName, QuizSink
     }
     if (trimmed.rfind("$CATEGORY:", 0) == 0) {
       finish();
-      std::string path = Squeezed(trimmed.substr(10));
-      const size_t slash = path.find_last_of('/');
-      if (slash != std::string::npos) path = path.substr(slash + 1);
-      category = path.empty() ? kNoCategory : path;
+      const std::string name = LastCategoryPart(trimmed.substr(10));
+      category = name.empty() ? kNoCategory : name;
       continue;
     }
     if (block.text.empty()) block.line = lineNumber;

@@ -43,26 +43,9 @@ constexpr OtherKind kOtherKinds[] = {
     {"ordering", TR_NOOP("MoodleXml", "an ordering question, which the game cannot ask"), "MoodleXml"},
 };
 
-// The last part of a category's path: "$course$/top/Geography/Rivers" is "Rivers". "//" in a
-// name stands for one "/".
-std::string LastPart(std::string_view path) {
-  std::string part;
-  for (size_t i = 0; i < path.size(); ++i) {
-    if (path[i] != '/') {
-      part += path[i];
-    } else if (i + 1 < path.size() && path[i + 1] == '/') {
-      part += '/';
-      ++i;
-    } else {
-      part.clear();
-    }
-  }
-  return Squeezed(part);
-}
-
 // The text of a <questiontext>, <answer> or the like as a player reads it, in the format its
-// "format" attribute names; nullopt when it shows a picture or other media (an embedded file
-// counts).
+// "format" attribute names (Moodle shows its auto-format as HTML, only adding line breaks);
+// nullopt when it shows a picture or other media (an embedded file counts).
 std::optional<std::string> TextOf(const XmlElement& holder) {
   if (holder.Child("file") != nullptr) return std::nullopt;
   const XmlElement* text = holder.Child("text");
@@ -70,7 +53,7 @@ std::optional<std::string> TextOf(const XmlElement& holder) {
   const std::string_view format = holder.Attribute("format");
   if (format == "markdown") {
     raw = WithoutEmphasis(raw);
-  } else if (format != "plain_text" && format != "moodle_auto_format") {
+  } else if (format != "plain_text") {
     if (!HtmlToText(raw, raw)) return std::nullopt;
   }
   return Squeezed(raw);
@@ -166,7 +149,7 @@ QuizSource ReadMoodleXml(std::string_view text, const std::string& fileName, Qui
     if (type == "category") {
       const XmlElement* path = question.Child("category");
       const XmlElement* pathText = path != nullptr ? path->Child("text") : nullptr;
-      const std::string name = pathText != nullptr ? LastPart(pathText->text) : std::string{};
+      const std::string name = pathText != nullptr ? LastCategoryPart(pathText->text) : std::string{};
       category = name.empty() ? kNoCategory : name;
       return;
     }

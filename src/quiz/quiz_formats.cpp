@@ -73,8 +73,9 @@ std::span<const QuizFormat> QuizFormats() {
           .reads = "Moodle's GIFT text, as Moodle exports it: multiple choice {=right ~wrong ~wrong ~wrong} (an "
                    "answer weighted %100% is right, one weighted %0% or less wrong), true/false {T} {TRUE} {F} "
                    "{FALSE}, $CATEGORY: lines, ::titles::, // comments, the escapes \\~ \\= \\# \\{ \\} \\:, and texts "
-                   "in the [moodle], [plain], [markdown] (emphasis marks removed) and [html] formats (tags removed, a "
-                   "line break or the end of a paragraph read as a space, entities decoded).",
+                   "in the [plain], [markdown] (emphasis marks removed), [html] and [moodle] formats (for these two: "
+                   "tags and comments removed, a line break or the end of a paragraph read as a space, entities "
+                   "decoded); a text with no format marker is in [moodle], as in Moodle.",
           .skips = "Short-answer, numeric, matching, essay, description, multiple-answer and partial-credit questions "
                    "are left out, and so is a question whose text shows a picture or other media.",
           .read = ReadGiftFile,
@@ -88,8 +89,8 @@ std::span<const QuizFormat> QuizFormats() {
           .reads = "Moodle's XML export of a question bank, a <quiz> of <question> elements: multiple choice with "
                    "one right answer (an answer of fraction 100 is right, one of 0 or less wrong) and true/false, "
                    "each under the category its last category question names (the last part of its path), with "
-                   "texts in Moodle's formats read as GIFT's are (HTML tags removed and entities decoded, Markdown's "
-                   "emphasis marks removed).",
+                   "texts in Moodle's formats read as GIFT's are (HTML and Moodle's auto-format: tags and comments "
+                   "removed and entities decoded; Markdown's emphasis marks removed).",
           .skips = "Every other type of question (short answer, numerical, matching, essay, description, Cloze, "
                    "calculated, drag and drop, ordering ...), a multiple-answer or partial-credit question and one "
                    "whose text shows a picture or an embedded file are left out.",

@@ -60,6 +60,20 @@ bool HtmlToText(const std::string& html, std::string& text) {
       out += html[i++];
       continue;
     }
+    // A comment may hold ">" (Word's conditional comments hold whole XML documents), so it ends
+    // only at "-->"; a CDATA section's text is read as it stands.
+    if (html.compare(i, 4, "<!--") == 0) {
+      const size_t end = html.find("-->", i + 4);
+      i = end == std::string::npos ? html.size() : end + 3;
+      continue;
+    }
+    if (html.compare(i, 9, "<![CDATA[") == 0) {
+      const size_t end = html.find("]]>", i + 9);
+      const size_t stop = end == std::string::npos ? html.size() : end;
+      for (size_t k = i + 9; k < stop; ++k) out += html[k] == '&' ? std::string("&amp;") : std::string(1, html[k]);
+      i = end == std::string::npos ? html.size() : end + 3;
+      continue;
+    }
     const size_t close = html.find('>', i);
     if (close == std::string::npos) {
       out += html.substr(i);
@@ -85,6 +99,21 @@ bool HtmlToText(const std::string& html, std::string& text) {
   }
   text = DecodeHtmlEntities(out);
   return true;
+}
+
+std::string LastCategoryPart(std::string_view path) {
+  std::string part;
+  for (size_t i = 0; i < path.size(); ++i) {
+    if (path[i] != '/') {
+      part += path[i];
+    } else if (i + 1 < path.size() && path[i + 1] == '/') {
+      part += '/';
+      ++i;
+    } else {
+      part.clear();
+    }
+  }
+  return Squeezed(part);
 }
 
 std::string WithoutEmphasis(const std::string& s) {

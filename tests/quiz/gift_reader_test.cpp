@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "quiz/moodle_xml_reader.h"
+
 namespace brainspin::quiz {
 namespace {
 
@@ -71,7 +73,11 @@ TEST(GiftReader, TextFormats) {
       {"[markdown]__Bold__, _em_, ***both*** and snake_case or 2*3{T}", "Bold, em, both and snake_case or 2*3"},
       {"[markdown]Fill the blank ______ here{T}", "Fill the blank ______ here"},
       {"[plain]<b>Kept</b> as written{T}", "<b>Kept</b> as written"},
+      {"[html]<!-- if a > b, say so -->Which is larger?<!-- never closed {T}", "Which is larger?"},
+      {"[html]<![CDATA[&lt; stays]]> as <![CDATA[written{T}", "&lt; stays as written"},
       {"[moodle]  Runs   of\tblanks  {T}", "Runs of blanks"},
+      {"[moodle]Which is the <b>largest</b> planet, 3 < 4?<br>Yes{T}", "Which is the largest planet, 3 < 4? Yes"},
+      {"No marker: <i>tags</i> go &amp; entities too{T}", "No marker: tags go & entities too"},
   };
   for (const auto& k : cases) {
     const QuizSource source = ReadGift(k.gift, "x.gift");
@@ -107,6 +113,36 @@ TEST(GiftReader, CategoriesCommentsAndLines) {
     EXPECT_EQ(source.skipped[0].at, 2u);
     EXPECT_EQ(source.items[2].category, "Questions");
     EXPECT_EQ(source.items[2].at, 3u);
+  }
+}
+
+// Moodle writes a category's path alike in GIFT and in XML, so both readers name the category
+// alike: its last part, "//" a slash of the name, "Questions" when the path ends in a slash.
+TEST(GiftReader, CategoryPathsReadAsMoodleXmlReadsThem) {
+  const struct {
+    const char* path;
+    const char* category;
+  } cases[] = {
+      {"$course$/top/Sky", "Sky"},
+      {"$course$/top/Rock//Pop", "Rock/Pop"},
+      {"$course$/top/AC//DC//Rock", "AC/DC/Rock"},
+      {"$course$/top/a///b", "b"},
+      {"$course$/top/  Wide   name ", "Wide name"},
+      {"$course$/top/", "Questions"},
+      {"Plain", "Plain"},
+  };
+  for (const auto& c : cases) {
+    const QuizSource gift = ReadGift(std::string("$CATEGORY: ") + c.path + "\n\nSky blue? {T}\n", "c.gift");
+    const QuizSource xml = ReadMoodleXml(std::string("<quiz><question type=\"category\"><category><text>") + c.path +
+                                             "</text></category></question><question type=\"truefalse\">"
+                                             "<questiontext format=\"html\"><text>Sky blue?</text></questiontext>"
+                                             "<answer fraction=\"100\"><text>true</text></answer>"
+                                             "<answer fraction=\"0\"><text>false</text></answer></question></quiz>",
+                                         "c.xml");
+    ASSERT_EQ(gift.items.size(), 1u) << c.path;
+    ASSERT_EQ(xml.items.size(), 1u) << c.path << (xml.skipped.empty() ? xml.error : xml.skipped[0].reason);
+    EXPECT_EQ(gift.items[0].category, c.category) << c.path;
+    EXPECT_EQ(xml.items[0].category, c.category) << c.path;
   }
 }
 
