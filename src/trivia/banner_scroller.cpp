@@ -33,7 +33,7 @@ void BannerScroller::StartBanner() {
 
 bool BannerScroller::RenderBanner() {
   GameState& s = game_.state;
-  std::string line = BannerShown(s, BannerLine(s.bannerText));
+  std::string line = BannerShown(BannerLine(s.bannerText));
   // Where each character starts: a shortened text ends between two.
   std::vector<size_t> starts;
   for (size_t i = 0; i < line.size(); ++i) {
@@ -122,7 +122,7 @@ void BannerScroller::SetBannerOnOff(int16_t index) {
 
 void BannerScroller::EditBannerText() {
   GameState& s = game_.state;
-  const std::string shown = BannerShown(s, s.bannerText);
+  const std::string shown = BannerShown(s.bannerText);
   const auto entered = dialog_.RunBannerDialog(shown);
   // Closing the dialog without OK changes nothing: going on with an older accepted text (or an
   // empty one) would overwrite the set's banner file with something the player did not ask for.

@@ -6,6 +6,7 @@
 
 #include "state/files/cp1252.h"
 #include "state/files/set_file_names.h"
+#include "state/files/utf8_text.h"
 #include "state/words/words.h"
 #include "trivia/bank_format.h"
 
@@ -24,8 +25,8 @@ std::string BuildBannerText(const GameState& state, const GameDirectory& dir) {
   return Fill(Utf8ToCp1252(welcome), {Trim(ReadField(state.setHeader, bank::kTitle))});
 }
 
-std::string BannerShown(const GameState& state, const std::string& text) {
-  return LoadedBankKind(state) == BankKind::Unicode ? text : Cp1252ToUtf8(text);
+std::string BannerShown(const std::string& text) {
+  return FirstNonUtf8(text) == std::string::npos ? text : Cp1252ToUtf8(text);
 }
 
 std::string BannerStored(const GameState& state, const std::string& utf8) {

@@ -18,12 +18,14 @@ std::string BannerFileName(const GameState& state);
 inline constexpr size_t kMostBannerFileBytes = 1 << 20;
 
 // BuildBannerText: the bytes of the set's banner file when it has one (at most its first
-// kMostBannerFileBytes), otherwise "Welcome to " + the trimmed title + "!". A banner is in the
-// encoding of its set's bank: Windows-1252 for a classic bank, UTF-8 for a Unicode one.
+// kMostBannerFileBytes), otherwise "Welcome to " + the trimmed title + "!". A classic set writes
+// its banner in Windows-1252, a Unicode set in UTF-8; since the two kinds may share a stem and so a
+// banner file, either reads a banner by what it holds (see BannerShown).
 std::string BuildBannerText(const GameState& state, const GameDirectory& dir);
 
-// A banner text of the loaded set as the player reads it, in UTF-8.
-std::string BannerShown(const GameState& state, const std::string& text);
+// A banner text as the player reads it, in UTF-8: as it stands when it is UTF-8 throughout, read as
+// Windows-1252 otherwise (a Windows-1252 text of letters beyond ASCII is never well-formed UTF-8).
+std::string BannerShown(const std::string& text);
 // A text the player wrote (UTF-8) as the loaded set's banner keeps it: in Windows-1252 for a
 // classic set, a character the code page lacks as "?".
 std::string BannerStored(const GameState& state, const std::string& utf8);

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "state/files/bank_files.h"
 #include "state/files/digest.h"
 #include "state/files/file_lock.h"
 #include "state/files/set_file_names.h"
 #include "state/words/words.h"
 #include "trivia/bank_format.h"
+#include "trivia/set_files.h"
 
 namespace brainspin {
 namespace {
@@ -86,7 +88,7 @@ void SetHistory::GameSetApplied() {
       ReadFileBytes(s.setFilePath, static_cast<size_t>(records.from + records.length)).value_or(std::string{});
   std::array<uint64_t, kCategoryCount> prints{};
   for (size_t c = 0; c < kCategoryCount; ++c) prints[c] = CategoryFingerprint(bank, s, s.categoryIndex[c]);
-  AdoptStemRecord(prints);
+  AdoptOlderRecord(prints);
   if (auto read = ReadRecord()) record_ = std::move(*read);
 
   // Each category takes up its order where it stood, if the bank still holds the same questions.
@@ -172,30 +174,44 @@ void SetHistory::QuestionAnswered(int16_t category, bool right) {
 
 std::string SetRecordFileName(const std::string& bankPath) {
   std::string name = bankPath.substr(bankPath.find_last_of('/') + 1);
-  const size_t dot = name.find_last_of('.');
-  if (dot != std::string::npos) name.resize(dot);
+  // A classic bank's record keeps the name it always had; GENERAL.QBU's must not be GENERAL.QBK's.
+  if (BankKindOf(name) == BankKind::Classic)
+    name.resize(name.size() - std::string_view(BankExtension(BankKind::Classic)).size());
   return name.empty() ? std::string{} : name + kSetRecordSuffix;
 }
 
-// Records were once named by the set's stem, which two banks may share (GENERAL.QBK and
-// MYGENERAL.QBK both have GENERAL). A stem record whose every category belongs to this bank is
-// this bank's, and takes the bank's own name.
-void SetHistory::AdoptStemRecord(const std::array<uint64_t, kCategoryCount>& prints) {
+// Records were once named otherwise: by the set's stem, which two banks may share (GENERAL.QBK and
+// MYGENERAL.QBK both have GENERAL), and a Unicode bank's by its name without ".QBU", which a classic
+// bank of that name has too. Such a record whose every category belongs to this bank is this
+// bank's, and takes the bank's own name, unless it is the own record of a bank still there (a copy
+// of GENERAL.QBK as MYGENERAL.QBK must leave GENERAL.record to GENERAL.QBK).
+void SetHistory::AdoptOlderRecord(const std::array<uint64_t, kCategoryCount>& prints) {
   const GameState& s = game_.state;
-  const std::string stemName = s.setStem + kSetRecordSuffix;
-  if (s.setStem.empty() || stemName == fileName_ || directory_.FindWritten(fileName_)) return;
-  const auto stemPath = directory_.FindWritten(stemName);
-  if (!stemPath) return;
-  const auto bytes = ReadFileBytes(*stemPath, kMostSetRecordBytes);
-  std::string why;
-  const auto read = bytes ? DecodeSetRecord(*bytes, why) : std::nullopt;
-  if (!read) return;
-  for (size_t c = 0; c < kCategoryCount; ++c) {
-    if (read->order[c].fingerprint != prints[c]) return;
+  if (fileName_.empty() || directory_.FindWritten(fileName_)) return;
+  std::string unnamed = s.setFilePath.substr(s.setFilePath.find_last_of('/') + 1);
+  unnamed.resize(std::min(unnamed.size(), unnamed.find_last_of('.')));
+  std::vector<std::string> owned;
+  for (const std::string& bank : AllBanks(directory_)) owned.push_back(SetRecordFileName(bank));
+  for (const std::string& base : {s.setStem, unnamed}) {
+    const std::string older = base + kSetRecordSuffix;
+    if (base.empty() || SameNameNoCase(older, fileName_)) continue;
+    if (std::any_of(owned.begin(), owned.end(), [&](const std::string& o) { return SameNameNoCase(o, older); })) {
+      continue;
+    }
+    const auto path = directory_.FindWritten(older);
+    if (!path) continue;
+    const auto bytes = ReadFileBytes(*path, kMostSetRecordBytes);
+    std::string why;
+    const auto read = bytes ? DecodeSetRecord(*bytes, why) : std::nullopt;
+    if (!read) continue;
+    bool same = true;
+    for (size_t c = 0; c < kCategoryCount; ++c) same = same && read->order[c].fingerprint == prints[c];
+    if (!same) continue;
+    // One that cannot be moved stays where it is; this bank then starts a record of its own.
+    std::string problem;
+    directory_.MoveAside(older, fileName_, problem);
+    return;
   }
-  // One that cannot be moved stays where it is; this bank then starts a record of its own.
-  std::string problem;
-  directory_.MoveAside(stemName, fileName_, problem);
 }
 
 void SetHistory::WriteSoon() {

@@ -76,7 +76,7 @@ class SetHistory final : public HistoryPort {
   std::optional<SetRecord> ReadRecord();
   void Tell(const std::string& text);
   // `prints`: the category fingerprints of the bank being installed.
-  void AdoptStemRecord(const std::array<uint64_t, kCategoryCount>& prints);
+  void AdoptOlderRecord(const std::array<uint64_t, kCategoryCount>& prints);
 
   Game& game_;
   const GameDirectory& directory_;
@@ -98,8 +98,9 @@ class SetHistory final : public HistoryPort {
   std::set<std::string> toldUnwritable_;
 };
 
-// The record of the bank at `bankPath`: its file name with ".record" for its extension, so that
-// two banks whose names end alike keep records of their own.
+// The record of the bank at `bankPath`: a classic bank's file name with ".record" for its ".QBK"
+// (GENERAL.record), any other bank's whole file name with ".record" after it (GENERAL.QBU.record),
+// so that two banks whose names end alike, or differ only in their kind, keep records of their own.
 std::string SetRecordFileName(const std::string& bankPath);
 
 // A digest of a category's records in the bank file of the set loaded in `state` (and of their

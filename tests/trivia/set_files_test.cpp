@@ -71,12 +71,11 @@ TEST_F(SetFilesTest, AStemOfTwoBanksKeepsItsFiles) {
 }
 
 // A Unicode bank is a set's bank as a classic one is: its files are found by its stem, and a
-// classic bank of the same name beside it keeps what they share, the record (named by the bank's
-// name without its extension) too.
+// classic bank of the same name beside it keeps what they share; each has a record of its own.
 TEST_F(SetFilesTest, AUnicodeBankBesideAClassicOne) {
   const std::string unicode = Make("game/SPORTSN.QBU");
   const std::string classic = Make("game/SPORTSN.QBK");
-  for (const char* f : {"SPORTSN.BMP", "SPORTSN.SAV", "SPORTSN.record"}) {
+  for (const char* f : {"SPORTSN.BMP", "SPORTSN.SAV", "SPORTSN.record", "SPORTSN.QBU.record"}) {
     Make(std::string("game/") + f);
   }
   const GameDirectory dir(root_ + "/game");
@@ -84,7 +83,13 @@ TEST_F(SetFilesTest, AUnicodeBankBesideAClassicOne) {
                                                          {"SPORTSN.QBU", ""},
                                                          {"SPORTSN.BMP", "SPORTSN.QBK"},
                                                          {"SPORTSN.SAV", "SPORTSN.QBK"},
-                                                         {"SPORTSN.record", "SPORTSN.QBK"},
+                                                         {"SPORTSN.QBU.record", ""},
+                                                     }));
+  EXPECT_EQ(Outcome(FilesOfSet(dir, classic, true)), (std::map<std::string, std::string>{
+                                                         {"SPORTSN.QBK", ""},
+                                                         {"SPORTSN.BMP", "SPORTSN.QBU"},
+                                                         {"SPORTSN.SAV", "SPORTSN.QBU"},
+                                                         {"SPORTSN.record", ""},
                                                      }));
   EXPECT_EQ(BanksSharingStem(dir, unicode), std::vector<std::string>{classic});
   fs::remove(classic);
@@ -92,7 +97,7 @@ TEST_F(SetFilesTest, AUnicodeBankBesideAClassicOne) {
                                                          {"SPORTSN.QBU", ""},
                                                          {"SPORTSN.BMP", ""},
                                                          {"SPORTSN.SAV", ""},
-                                                         {"SPORTSN.record", ""},
+                                                         {"SPORTSN.QBU.record", ""},
                                                      }));
 }
 

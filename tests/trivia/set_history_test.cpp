@@ -435,9 +435,6 @@ TEST(SetHistory, CountsStopAtTheLargestARecordHolds) {
   EXPECT_EQ(onDisk->figures.asked[1], kMost);
 }
 
-// Two banks whose names end alike share a stem (TESTSET and MYTESTSET), and each keeps a record of
-// its own. A record named by the stem, as records once were, goes to the bank it belongs to: the
-// one whose categories its fingerprints match.
 // The first write of a fresh install, whose data directory does not exist yet, is made under the
 // record's lock like every other: the directory is made first, and the lock file lies in it.
 TEST(SetHistory, TheFirstWriteIsLockedToo) {
@@ -460,6 +457,9 @@ TEST(SetHistory, TheFirstWriteIsLockedToo) {
   EXPECT_TRUE(fs::exists(user + "/TESTSET.record.lock"));
 }
 
+// Two banks whose names end alike share a stem (TESTSET and MYTESTSET), and each keeps a record of
+// its own. A record named by the stem, as records once were, goes to the bank it belongs to (the
+// one whose categories its fingerprints match) once the stem's own bank is gone.
 TEST(SetHistory, EachBankKeepsItsOwnRecord) {
   HistoryRig rig;
   rig.t.s.credits = 100;
@@ -487,14 +487,53 @@ TEST(SetHistory, EachBankKeepsItsOwnRecord) {
   EXPECT_EQ(DecodeSetRecord(FileText(rig.bank.dir() + "/MYTESTSET.record"), why)->figures.spins, 2);
   EXPECT_EQ(DecodeSetRecord(FileText(rig.RecordPath()), why)->figures.spins, 1);
 
-  // The bank's record under the stem's name, as an earlier version wrote it, is taken up.
+  // The bank's record under the stem's name, as an earlier version wrote it: while TESTSET.QBK is
+  // there it is that bank's own record, and stays; then it is taken up.
   fs::remove(rig.RecordPath());
   fs::rename(rig.bank.dir() + "/MYTESTSET.record", rig.RecordPath());
+  installOther();
+  EXPECT_EQ(rig.history->AllGames().spins, 0);
+  EXPECT_TRUE(fs::exists(rig.RecordPath()));
+  rig.history.reset();
+  fs::remove(rig.bank.dir() + "/MYTESTSET.record");
+  fs::remove(rig.bank.dir() + "/TESTSET.QBK");
   installOther();
   EXPECT_EQ(rig.history->AllGames().spins, 2);
   EXPECT_FALSE(fs::exists(rig.RecordPath()));
   EXPECT_TRUE(fs::exists(rig.bank.dir() + "/MYTESTSET.record"));
-  EXPECT_EQ(SetRecordFileName("/games/GENERAL.QBK"), "GENERAL.record");
+}
+
+// A copy of a bank under a longer name holds the same questions, so every fingerprint of the
+// original's record is the copy's too: the record is still the original's own while that bank is
+// there, and the copy starts one of its own. Each kind of bank names its record apart.
+TEST(SetHistory, ACopyLeavesTheOriginalItsRecord) {
+  HistoryRig rig;
+  rig.t.s.credits = 100;
+  rig.Loss(5);
+  rig.Loss(5);
+  const std::string copy = rig.bank.dir() + "/MYTESTSET.QBK";
+  fs::copy_file(rig.bank.dir() + "/TESTSET.QBK", copy);
+  rig.history.reset();
+  rig.bank.Load(rig.t.s);
+  rig.t.s.setFilePath = copy;
+  rig.history = std::make_unique<SetHistory>(rig.t.game, rig.directory, 0);
+  rig.t.game.ports.history = rig.history.get();
+  rig.history->GameSetApplied();
+  EXPECT_EQ(rig.history->FileName(), "MYTESTSET.record");
+  EXPECT_EQ(rig.history->AllGames().spins, 0);
+  std::string why;
+  ASSERT_TRUE(fs::exists(rig.RecordPath()));
+  EXPECT_EQ(DecodeSetRecord(FileText(rig.RecordPath()), why)->figures.spins, 2);
+  rig.history.reset();
+  rig.Install();
+  EXPECT_EQ(rig.history->AllGames().spins, 2);
+
+  for (const auto& [bank, record] :
+       {std::pair{"/games/GENERAL.QBK", "GENERAL.record"}, std::pair{"/games/general.qbk", "general.record"},
+        std::pair{"/games/GENERAL.QBU", "GENERAL.QBU.record"},
+        std::pair{"/games/MYGENERAL.qbu", "MYGENERAL.qbu.record"}}) {
+    EXPECT_EQ(SetRecordFileName(bank), record);
+  }
 }
 
 // In the game the record is written at most every 30 s of play, and always at the end of a run

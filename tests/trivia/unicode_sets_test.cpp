@@ -4,6 +4,8 @@
 // other, beside classic ones.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/bank_bytes.h"
 #include "support/recorder.h"
 #include "trivia/bank_format.h"
@@ -79,7 +81,7 @@ TEST(UnicodeSets, LoadedAndItsQuestionsRead) {
   EXPECT_EQ(s.questionUsed, std::vector<int16_t>(4, 0));
   EXPECT_EQ(s.credits, 500);
   EXPECT_EQ(s.bannerText, "Welcome to " + kGreek + "!");
-  EXPECT_EQ(BannerShown(s, s.bannerText), s.bannerText);
+  EXPECT_EQ(BannerShown(s.bannerText), s.bannerText);
   const bank::QuestionRecord* expected[] = {&content.questions[0][0], &content.questions[0][1],
                                             &content.questions[1][0]};
   for (int32_t q = 0; q < 3; ++q) {
@@ -145,6 +147,48 @@ TEST(UnicodeSets, EachCategoryHasItsOwnFingerprint) {
   const std::string changed = ReadFileBytes(f.t.s.setFilePath).value_or("");
   EXPECT_EQ(CategoryFingerprint(changed, f.t.s, f.t.s.categoryIndex[0]), first);
   EXPECT_NE(CategoryFingerprint(changed, f.t.s, f.t.s.categoryIndex[1]), second);
+}
+
+// A classic and a Unicode bank of one name share a stem, and with it the banner file, but not a
+// record. The banner reads alike in both, whichever of them wrote it (Windows-1252 from the
+// classic set, UTF-8 from the Unicode one). The Unicode bank's record under the name without
+// ".QBU" (as it was once named) stays the classic bank's while that bank is there.
+TEST(UnicodeSets, TheTwoKindsOfOneNameReadOneBannerAndKeepTwoRecords) {
+  Sets f;
+  f.dir.Write("GREEKST.QBK", BankWithCounts("A classic set", {2, 0, 0, 0, 0, 0}));
+  f.dir.Write("GREEKST.QBU", bank::EncodeUnicodeBank(GreekSet(kGreek)));
+  SetHistory history(f.t.game, f.games, 0);
+  f.t.game.ports.history = &history;
+  ASSERT_EQ(f.Find(), (std::vector<std::string>{"A classic set", kGreek}));
+  for (const auto& [banner, shown] : {std::pair<std::string, std::string>{"Caf\xE9", "Caf\u00E9"},
+                                      {"Za\u017C\u00F3\u0142\u0107", "Za\u017C\u00F3\u0142\u0107"}}) {
+    f.dir.Write("GREEKST.BAN", banner);
+    for (int set : {0, 1}) {
+      f.Choose(set);
+      EXPECT_EQ(BannerShown(f.t.s.bannerText), shown) << set;
+    }
+  }
+  f.Choose(0);
+  EXPECT_EQ(history.FileName(), "GREEKST.record");
+  f.Choose(1);
+  EXPECT_EQ(history.FileName(), "GREEKST.QBU.record");
+
+  SetRecord older;
+  older.figures.spins = 7;
+  const std::string bytes = ReadFileBytes(f.t.s.setFilePath).value_or("");
+  for (size_t c = 0; c < kCategoryCount; ++c) {
+    older.order[c] = {CategoryFingerprint(bytes, f.t.s, f.t.s.categoryIndex[c]), f.t.s.categoryIndex[c].count, {}};
+  }
+  f.dir.Write("GREEKST.record", EncodeSetRecord(older));
+  f.Choose(0);
+  f.Choose(1);
+  EXPECT_EQ(history.AllGames().spins, 0);
+  f.dir.Remove("GREEKST.QBK");
+  f.Find();
+  f.Choose(0);
+  EXPECT_EQ(history.FileName(), "GREEKST.QBU.record");
+  EXPECT_EQ(history.AllGames().spins, 7);
+  EXPECT_FALSE(std::filesystem::exists(f.dir.File("GREEKST.record")));
 }
 
 }  // namespace

@@ -199,7 +199,8 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
           BankPathForKind(output, result.kind == BankKind::Classic ? BankKind::Unicode : BankKind::Classic);
       other != output && fs::exists(other)) {
     err << "brainspin-qbk: warning: " << other << " is there too, a bank of the other kind: the game lists both,"
-        << " and they share their symbol sheets and saved games\n";
+        << " and they share their symbol sheets, row sounds, saved games and banner text (each keeps a record of"
+        << " its own)\n";
   }
   return 0;
 }
