@@ -268,6 +268,14 @@ void Compiler::ReadAnswers(const CsvRecord& row, size_t wrongColumns, bank::Ques
                   static_cast<int>(wrong)));
   }
   for (size_t a = 1; a <= wrong; ++a) {
+    // The panel would show the answer twice, and the round judges each of them right.
+    if (brainspin::Trim(given[a]) == brainspin::Trim(given[0])) {
+      Error(csvFile_, line, Tr("QuizImport", "a wrong answer reads the same as the right one"));
+      ok = false;
+      return;
+    }
+  }
+  for (size_t a = 1; a <= wrong; ++a) {
     if (brainspin::Trim(given[a]) == bank::kTrueFalseMarker) {
       NoteMisfit(csvFile_, line,
                  Tr("QuizText", "a wrong answer reads T/F, which the classic bank takes for its true/false marker"));
