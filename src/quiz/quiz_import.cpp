@@ -8,6 +8,7 @@
 #include <set>
 
 #include "quiz/source_text.h"
+#include "state/files/ascii.h"
 #include "state/files/cp1252.h"
 #include "state/files/game_directory.h"
 #include "state/files/utf8_text.h"
@@ -18,11 +19,14 @@ namespace brainspin::quiz {
 namespace bank = brainspin::bank;
 namespace {
 
-// A joining word, which cannot end a shortened name.
+// A joining word, in any letter case ("And" of a name in title case), which cannot end a
+// shortened name.
 bool Dangling(const std::string& word) {
+  std::string lower = word;
+  for (char& c : lower) c = AsciiLower(c);
   for (const char* joining :
        {"&", "-", "+", "/", ",", "and", "or", "of", "the", "a", "an", "in", "on", "for", "to", "with"}) {
-    if (word == joining) return true;
+    if (lower == joining) return true;
   }
   return false;
 }

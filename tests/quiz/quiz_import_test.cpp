@@ -217,6 +217,8 @@ TEST(FitCategoryName, PrefixThenWholeWords) {
       {"Science: Gadgets and Machines of the Modern Home", "Gadgets and Machines"},
       {"The History of Art & Architecture in Europe", "The History of Art"},
       {"Geography and the Physical Sciences of Earth", "Geography and the Physical"},
+      {"History Of Computing And Engineering", "History Of Computing"},
+      {"THE HISTORY OF ART AND ARCHITECTURE", "THE HISTORY OF ART"},
   };
   for (const auto& [name, fitted] : cases) {
     const std::string got = FitCategoryName(name, 30);
