@@ -16,17 +16,6 @@
 namespace brainspin::quiz {
 namespace {
 
-// A letter of Latin-1 or Latin Extended-A in lower case ("É" is "é", "Ł" is "ł"); others as
-// they are.
-char32_t Lower(char32_t c) {
-  if (c < 0x80) return static_cast<char32_t>(AsciiLower(static_cast<char>(c)));
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
-  const bool evenUpper = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
-  const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-  if ((evenUpper && c % 2 == 0) || (oddUpper && c % 2 == 1)) return c + 1;
-  return c;
-}
-
 bool IsLetterOrDigit(char32_t c) {
   return c >= 0x80 ? c >= 0xC0 && c != 0xD7 && c != 0xF7 : IsAsciiAlnum(static_cast<char>(c));
 }
@@ -38,7 +27,7 @@ std::string Normalized(std::string_view name) {
   for (size_t i = 0; i < name.size();) {
     const char32_t c = NextCodePoint(name, i);
     if (IsLetterOrDigit(c)) {
-      AppendUtf8(out, Lower(c));
+      AppendUtf8(out, SmallLetter(c));
     } else if (!out.empty() && out.back() != ' ') {
       out += ' ';
     }

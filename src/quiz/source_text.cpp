@@ -15,23 +15,14 @@
 namespace brainspin::quiz {
 namespace {
 
-// "the character 'X' (U+1234)", or "a byte sequence that is not UTF-8".
+// "the character 'X' (U+1234)" for the one character `utf8`, or "a byte sequence that is not
+// UTF-8".
 std::string DescribeCharacter(std::string_view utf8) {
-  const auto lead = static_cast<uint8_t>(utf8.empty() ? 0 : utf8[0]);
-  char32_t c = 0;
-  size_t length = 0;
-  if (lead >= 0xF0 && lead < 0xF8) {
-    c = lead & 0x07U;
-    length = 4;
-  } else if (lead >= 0xE0) {
-    c = lead & 0x0FU;
-    length = 3;
-  } else if (lead >= 0xC0) {
-    c = lead & 0x1FU;
-    length = 2;
+  size_t end = 0;
+  const char32_t c = utf8.empty() ? 0xFFFD : brainspin::NextCodePoint(utf8, end);
+  if (utf8.empty() || end != utf8.size() || (c == 0xFFFD && end == 1)) {
+    return Tr("QuizText", "a byte sequence that is not UTF-8");
   }
-  if (length == 0 || utf8.size() != length) return Tr("QuizText", "a byte sequence that is not UTF-8");
-  for (size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<uint8_t>(utf8[k]) & 0x3FU);
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
   return Fill(Tr("QuizText", "the character '%1' (%2)"), {utf8, code});

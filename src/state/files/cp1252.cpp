@@ -158,17 +158,6 @@ bool ReadingOrderLess(std::string_view a, std::string_view b) {
 
 namespace {
 
-// A Greek or Cyrillic letter's small form, or the character itself.
-char32_t SmallLetter(char32_t c) {
-  if ((c >= 0x0391 && c <= 0x03AB && c != 0x03A2) || (c >= 0x0410 && c <= 0x042F)) return c + 0x20;
-  if (c >= 0x0400 && c <= 0x040F) return c + 0x50;
-  if (c == 0x0386) return 0x03AC;
-  if (c >= 0x0388 && c <= 0x038A) return c + 0x25;
-  if (c == 0x038C) return 0x03CC;
-  if (c == 0x038E || c == 0x038F) return c + 0x3F;
-  return c;
-}
-
 // A small Greek letter without its tonos or dialytika, or the character itself.
 char32_t GreekBase(char32_t c) {
   switch (c) {
@@ -198,21 +187,18 @@ char32_t GreekBase(char32_t c) {
 }
 
 // The letters of Latin Extended-A (Polish, Czech, Turkish, Baltic ...): each run of code points
-// shares a base letter; within a run capitals and small letters alternate.
+// shares a base letter (capital and small, SmallLetter tells which).
 struct LatinRun {
   char32_t first;
   char32_t last;
   const char* base;
-  bool capitalEven;  // the capital of each pair is the even code point
 };
 constexpr LatinRun kLatinExtendedA[] = {
-    {0x0100, 0x0105, "a", true}, {0x0106, 0x010D, "c", true},  {0x010E, 0x0111, "d", true},
-    {0x0112, 0x011B, "e", true}, {0x011C, 0x0123, "g", true},  {0x0124, 0x0127, "h", true},
-    {0x0128, 0x012F, "i", true}, {0x0132, 0x0133, "ij", true}, {0x0134, 0x0135, "j", true},
-    {0x0136, 0x0137, "k", true}, {0x0139, 0x0142, "l", false}, {0x0143, 0x0148, "n", false},
-    {0x014A, 0x014B, "n", true}, {0x014C, 0x0151, "o", true},  {0x0154, 0x0159, "r", true},
-    {0x015A, 0x015F, "s", true}, {0x0162, 0x0167, "t", true},  {0x0168, 0x0173, "u", true},
-    {0x0174, 0x0175, "w", true}, {0x0176, 0x0177, "y", true},  {0x0179, 0x017E, "z", false},
+    {0x0100, 0x0105, "a"}, {0x0106, 0x010D, "c"}, {0x010E, 0x0111, "d"},  {0x0112, 0x011B, "e"}, {0x011C, 0x0123, "g"},
+    {0x0124, 0x0127, "h"}, {0x0128, 0x012F, "i"}, {0x0132, 0x0133, "ij"}, {0x0134, 0x0135, "j"}, {0x0136, 0x0137, "k"},
+    {0x0139, 0x0142, "l"}, {0x0143, 0x0148, "n"}, {0x014A, 0x014B, "n"},  {0x014C, 0x0151, "o"}, {0x0154, 0x0159, "r"},
+    {0x015A, 0x015F, "s"}, {0x0162, 0x0167, "t"}, {0x0168, 0x0173, "u"},  {0x0174, 0x0175, "w"}, {0x0176, 0x0177, "y"},
+    {0x0179, 0x017E, "z"},
 };
 
 // A letter of Latin Extended-A as its base letter and whether it is a capital; false for others.
@@ -225,7 +211,7 @@ bool LatinLetter(char32_t c, const char*& base, bool& capital) {
   for (const LatinRun& run : kLatinExtendedA) {
     if (c < run.first || c > run.last) continue;
     base = run.base;
-    capital = ((c % 2) == 0) == run.capitalEven;
+    capital = SmallLetter(c) != c;
     return true;
   }
   return false;
@@ -251,7 +237,7 @@ std::string Utf8SortKey(std::string_view text, int strength) {
       } else if (strength == 1) {
         // After every byte of the code page, in the order of the small letters' code points.
         key += '\xFE';
-        AppendUtf8(key, capital ? c + 1 : c);
+        AppendUtf8(key, SmallLetter(c));
       } else {
         key += capital ? '1' : '0';
       }

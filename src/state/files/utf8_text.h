@@ -19,6 +19,10 @@ size_t FirstNonUtf8(std::string_view text);
 // The characters (code points) of well-formed UTF-8 text.
 size_t CharacterCount(std::string_view utf8);
 
+// A capital letter of Latin-1, Latin Extended-A, Greek or Cyrillic as its small letter ("É" is
+// "é", "Ł" is "ł", "Ω" is "ω", "Ж" is "ж"; the Turkish "İ" is "ı"); any other character as it is.
+char32_t SmallLetter(char32_t c);
+
 // Whether a text may hold the character: everything but the controls (U+0000 to U+001F, U+007F
 // to U+009F) and the line and paragraph separators (U+2028, U+2029), which would break a line or
 // show as nothing.

@@ -48,6 +48,7 @@ TEST(ShownText, CodesForWhatWouldChangeTheLook) {
        "<U+2066>isolate<U+2069> <U+200F>mark <U+061C> <U+2028>"},
       {"c1 \xC2\x9B", LineBreaks::AsCodes, "c1 <U+009B>"},
       {"bytes \x9B \xC3 \xED\xA0\x80", LineBreaks::AsCodes, "bytes <0x9B> <0xC3> <0xED><0xA0><0x80>"},
+      {"replaced \uFFFD, overlong \xC0\xAF", LineBreaks::AsCodes, "replaced \uFFFD, overlong <0xC0><0xAF>"},
   };
   for (const auto& c : cases) EXPECT_EQ(ShownText(c.text, c.breaks), c.shown) << c.text;
   // A NUL inside a name is shown too, rather than ending it there.

@@ -17,6 +17,7 @@
 #include "state/files/fixed_field.h"
 #include "state/files/game_directory.h"
 #include "state/files/game_locations.h"
+#include "state/files/utf8_text.h"
 #include "support/temp_dir.h"
 
 namespace brainspin {
@@ -55,6 +56,20 @@ TEST(Cp1252, DecodesAndEncodes) {
 }
 
 // Fields are padded and cut to their width; a short record reads as spaces past its end.
+// The small letters of the scripts the game's texts come in; what has no case stays.
+TEST(SmallLetter, EachScriptsCapitals) {
+  const std::pair<char32_t, char32_t> cases[] = {
+      {U'A', U'a'},           {U'z', U'z'},           {U'\u00C9', U'\u00E9'}, {U'\u00D7', U'\u00D7'},
+      {U'\u00DF', U'\u00DF'}, {U'\u0178', U'\u00FF'}, {U'\u0141', U'\u0142'}, {U'\u0142', U'\u0142'},
+      {U'\u0104', U'\u0105'}, {U'\u017B', U'\u017C'}, {U'\u0130', U'\u0131'}, {U'\u0138', U'\u0138'},
+      {U'\u03A9', U'\u03C9'}, {U'\u0386', U'\u03AC'}, {U'\u0416', U'\u0436'}, {U'\u0401', U'\u0451'},
+      {U'1', U'1'},           {U'\u4E2D', U'\u4E2D'},
+  };
+  for (const auto& [capital, small] : cases) {
+    EXPECT_EQ(SmallLetter(capital), small) << static_cast<uint32_t>(capital);
+  }
+}
+
 TEST(FixedField, ReadsAndWritesAtFullWidth) {
   constexpr FixedField f{"f", 2, 4};
   std::string record;
