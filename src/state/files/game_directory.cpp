@@ -30,6 +30,9 @@ unsigned char Lower(char c) {
   return static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c);
 }
 
+// The C library's words for `error`, as they go into a sentence (below).
+std::string ErrnoText(int error);
+
 }  // namespace
 
 bool SameNameNoCase(const std::string& a, const std::string& b) {
@@ -189,7 +192,7 @@ std::optional<std::string> GameDirectory::MoveAside(const std::string& name, con
     // Neither a file nor a link of that name, dangling or not: nothing earlier is overwritten.
     if (fs::symlink_status(JoinPath(dir, taken), ec).type() != fs::file_type::not_found) continue;
     if (::rename(from->c_str(), JoinPath(dir, taken).c_str()) != 0) {
-      problem = std::string(std::strerror(errno));
+      problem = ErrnoText(errno);
       return std::nullopt;
     }
     return taken;
@@ -461,10 +464,10 @@ std::string WriteFileAtomically(const std::string& requested, const std::string&
   RemoveStaleTemporaries(path);
   std::string name;
   FileHandle file(CreateTemporaryBeside(path, name));
-  if (!file.ok()) return Fill(Tr("Files", "Cannot create a file beside %1: %2"), {path, std::strerror(errno)});
+  if (!file.ok()) return Fill(Tr("Files", "Cannot create a file beside %1: %2"), {path, ErrnoText(errno)});
   // `what` is "Cannot write %1: %2" or "Cannot replace %1: %2", translated.
   const auto fail = [&](const std::string& what) {
-    const std::string why = std::strerror(errno);
+    const std::string why = ErrnoText(errno);
     ::unlink(name.c_str());
     return Fill(what, {path, why});
   };

@@ -123,7 +123,13 @@ TEST_F(GameDirectoryTest, AtomicWriteReplacesOrKeeps) {
   Make("GAME.SAV", "old content that is long");
   EXPECT_EQ(WriteFileAtomically(path, "new"), "");
   EXPECT_EQ(ReadFileBytes(path), "new");
-  EXPECT_NE(WriteFileAtomically(dir_ + "/no/such/dir/GAME.SAV", "x"), "");
+  // The system's reason reads as in every other message of the files (a small first letter in
+  // English).
+  std::string reason;
+  EXPECT_FALSE(ReadFileBytes(dir_ + "/no/such/dir/GAME.SAV", 100, &reason).has_value());
+  const std::string problem = WriteFileAtomically(dir_ + "/no/such/dir/GAME.SAV", "x");
+  ASSERT_FALSE(reason.empty());
+  EXPECT_EQ(problem.substr(problem.size() - std::min(problem.size(), reason.size() + 2)), ": " + reason) << problem;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
 }
 
@@ -139,7 +145,8 @@ TEST_F(GameDirectoryTest, WritePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &limit);
     const std::string problem = WriteFileAtomically(path, std::string(100000, 'x'));
     // The system's words for it, in the locale the test runs in.
-    _exit(problem.find(std::strerror(EFBIG)) != std::string::npos ? 0 : 1);
+    // (its first letter may be made small to go into the sentence).
+    _exit(problem.find(std::strerror(EFBIG) + 1) != std::string::npos ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
