@@ -6,10 +6,12 @@
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
+#include <locale>
 #include <set>
 #include <sstream>
 
 #include "state/files/ascii.h"
+#include "state/files/bank_files.h"
 #include "state/files/classic_number.h"
 #include "state/files/digest.h"
 #include "state/words/words.h"
@@ -112,7 +114,7 @@ Fault ReadOrderLine(const Words& words, SetRecord& record, std::string& key) {
   int64_t c = 0;
   int64_t count = 0;
   if (words.size() < 4 || !Whole(words[1], c) || c < 1 || c > kCategoryCount || words[2].size() != 16 ||
-      !Whole(words[3], count) || count > 999) {
+      !Whole(words[3], count) || count > kMostQuestionsPerCategory) {
     return Tr("Record", "an order line reads \"order C FINGERPRINT COUNT Q...\"");
   }
   uint64_t print = 0;

@@ -36,7 +36,7 @@ constexpr std::array<FixedField, kCategoryCount> kCount = {{
 constexpr FixedField kReserved1{"reserved 1", 238, 5};
 constexpr FixedField kReserved2{"reserved 2", 243, 5};
 constexpr FixedField kReserved3{"reserved 3", 248, 40};
-constexpr int kMostQuestionsPerCategory = 999;
+using brainspin::kMostQuestionsPerCategory;
 
 constexpr size_t kQuestionSize = 193;
 constexpr FixedField kFlag{"flag", 0, 1};

@@ -154,9 +154,9 @@ bool ReadCounts(Lines& lines, std::array<int, kCategoryCount>& counts, std::stri
   for (size_t c = 0; c < kCategoryCount; ++c) {
     const std::string_view number = numbers[c];
     const auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), counts[c]);
-    const bool digits =
-        !number.empty() && number.size() <= 3 && number.find_first_not_of("0123456789") == std::string_view::npos;
-    if (!digits || error != std::errc{} || ptr != number.data() + number.size()) {
+    const bool digits = !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!digits || error != std::errc{} || ptr != number.data() + number.size() ||
+        counts[c] > kMostQuestionsPerCategory) {
       problem =
           At(line) + ": the count of category " + std::to_string(c + 1) + " is not a number of questions from 0 to 999";
       return false;

@@ -217,7 +217,8 @@ std::optional<bank::BankLayout> OpenBank(const std::string& path, std::string& b
     return std::nullopt;
   }
   if (read->size() > static_cast<size_t>(most)) {
-    err << path << ": damaged: larger than any question bank (a header and 5,994 records, " << most << " bytes)\n";
+    err << path << ": damaged: larger than any question bank (" << brainspin::kCategoryCount << " categories of "
+        << brainspin::kMostQuestionsPerCategory << " questions, " << most << " bytes)\n";
     return std::nullopt;
   }
   bytes = std::move(*read);

@@ -17,6 +17,10 @@ enum class BankKind {
   Unicode,  // NAME.QBU: UTF-8 lines, a question of 300 characters, two to six answers
 };
 
+// The most questions a category holds in a bank of either kind (its count has three digits in the
+// classic header), and so in a set's record.
+inline constexpr int kMostQuestionsPerCategory = 999;
+
 struct BankFileKind {
   BankKind kind;
   const char* extension;  // with its dot, in capitals
