@@ -37,6 +37,10 @@ class Lines {
   explicit Lines(std::string_view bytes) : bytes_(bytes) {}
 
   bool AtEnd() const { return at_ >= bytes_.size(); }
+  // A bank saved by Notepad has UTF-8's byte-order mark before its first line.
+  void SkipByteOrderMark() {
+    if (at_ == 0 && Starts("\xEF\xBB\xBF")) at_ = 3;
+  }
   bool Starts(std::string_view text) const { return bytes_.substr(at_, text.size()) == text; }
   int64_t offset() const { return static_cast<int64_t>(at_); }
   int number() const { return number_ + 1; }  // of the next line
@@ -166,6 +170,7 @@ bool ReadCounts(Lines& lines, std::array<int, kCategoryCount>& counts, std::stri
 }
 
 bool ReadHeader(Lines& lines, HeaderText& header, std::string& problem) {
+  lines.SkipByteOrderMark();
   if (lines.AtEnd()) {
     problem = "the file is empty";
     return false;

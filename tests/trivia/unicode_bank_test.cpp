@@ -98,12 +98,16 @@ TEST(UnicodeBank, WrittenReadAndWrittenAgainAlike) {
                           problem);
   ASSERT_TRUE(record) << problem;
   EXPECT_EQ(record->answers.size(), 6u);
-  // A file edited on Windows, its lines ending in CR LF, reads the same.
+  // A file edited on Windows, its lines ending in CR LF, reads the same, and so does one Notepad
+  // saved with UTF-8's byte-order mark before its first line.
   std::string crlf;
   for (const char c : bytes) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  const HeaderCheck windows = CheckUnicodeBank(crlf);
-  ASSERT_TRUE(windows.layout) << windows.problem;
-  EXPECT_TRUE(SameContent(DecodeUnicodeBank(crlf, *windows.layout), content));
+  for (const std::string& windows : {crlf, "\xEF\xBB\xBF" + crlf}) {
+    const HeaderCheck edited = CheckUnicodeBank(windows);
+    ASSERT_TRUE(edited.layout) << edited.problem;
+    EXPECT_TRUE(SameContent(DecodeUnicodeBank(windows, *edited.layout), content));
+    EXPECT_EQ(DecodeUnicodeHeader(edited.layout->header).title, content.title);
+  }
 }
 
 // The longest texts the bank holds, in a script of four-byte characters, stand within its bounds.
