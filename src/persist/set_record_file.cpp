@@ -158,6 +158,8 @@ Fault ReadLine(const Words& words, SetRecord& record, std::string& key) {
 std::string EncodeSetRecord(const SetRecord& record) {
   const PlayFigures& f = record.figures;
   std::ostringstream out;
+  // Whatever locale a library made global, a thousand is "1000" here.
+  out.imbue(std::locale::classic());
   out << kSetRecordMagic << '\n';
   for (const FigureLine& line : kFigureLines) {
     out << line.key << ' ';
