@@ -24,8 +24,11 @@
 #include "render/stock_file.h"
 #include "render/stock_pictures.h"
 #include "render/symbol_art.h"
+#include "state/files/set_file_names.h"
 
 namespace {
+
+namespace names = brainspin::set_file_names;
 
 using brainspin::SymbolSet;
 
@@ -55,10 +58,13 @@ int WriteSheets(const std::string& setName, const QString& outDir) {
     std::fprintf(stderr, "brainspin-artgen: cannot create %s\n", qPrintable(outDir));
     return 1;
   }
-  const QString stem = QString::fromLatin1(brainspin::SheetStem(*set));
+  const std::string stem = brainspin::SheetStem(*set);
+  const auto path = [&outDir, &stem](const char* suffix) {
+    return outDir + "/" + QString::fromStdString(names::Named(stem, suffix));
+  };
   // RGB32 images are written as 24-bit Windows bitmaps.
-  const bool ok = Save(brainspin::BuildSymbolSheet(*set, brainspin::kLargeCell), outDir + "/" + stem + ".BMP", "BMP") &&
-                  Save(brainspin::BuildSymbolSheet(*set, brainspin::kSmallCell), outDir + "/" + stem + "B.BMP", "BMP");
+  const bool ok = Save(brainspin::BuildSymbolSheet(*set, brainspin::kLargeCell), path(names::kSheet), "BMP") &&
+                  Save(brainspin::BuildSymbolSheet(*set, brainspin::kSmallCell), path(names::kSmallSheet), "BMP");
   return ok ? 0 : 1;
 }
 

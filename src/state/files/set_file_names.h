@@ -8,8 +8,8 @@
 // the game, its import and removal and brainspin-qbk read. Most are named by the set's stem (the
 // last seven characters of NAME): the bank GENERAL.QBK has GENERAL.BMP, GENERALB.BMP, GENERALA.WAV
 // ... GENERALF.WAV (see sound_files.h), GENERAL.SAV and GENERAL.BAN. The record of all games is
-// named by the whole of NAME, NAME.record (persist/set_record_file.h), with its lock
-// NAME.record.lock beside it.
+// named by the bank (SetRecordFileName, trivia/set_history.h): GENERAL.record for GENERAL.QBK,
+// GENERAL.QBU.record for GENERAL.QBU, with its lock GENERAL.record.lock beside it.
 namespace brainspin::set_file_names {
 inline constexpr const char* kSheet = ".BMP";        // the symbol sheet, 64-pixel cells
 inline constexpr const char* kSmallSheet = "B.BMP";  // the small sheet, 32-pixel cells
