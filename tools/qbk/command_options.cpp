@@ -22,32 +22,39 @@ Options ParseOptions(const std::vector<std::string>& args, std::span<const QuizF
   const bool drawing = command == "sheet";
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
-    const bool valueFollows = i + 1 < args.size();
-    if (a == "--help" || a == "-h") {
+    // The options whose value is the word after them, where the command has them.
+    const bool valued = a == "-o" || a == "--floor" || (command == "survey" && a == "--allow") ||
+                        (importing && (a == "--from" || a == "--title" || a == "--category" || a == "--encoding"));
+    if (valued && i + 1 == args.size()) {
+      o.error = a + " needs a value after it";
+    } else if (valued) {
+      const std::string& value = args[++i];
+      if (a == "-o") {
+        o.output = value;
+      } else if (a == "--floor") {
+        o.floors.emplace_back(o.positional.size(), std::atoi(value.c_str()));
+      } else if (a == "--allow") {
+        o.allow = value;
+      } else if (a == "--from") {
+        o.from = value;
+      } else if (a == "--title") {
+        o.title = value;
+      } else if (a == "--category") {
+        o.categories.push_back(value);
+      } else {
+        o.encoding = value;
+      }
+    } else if (a == "--help" || a == "-h") {
       o.help = true;
-    } else if (a == "-o" && valueFollows) {
-      o.output = args[++i];
     } else if (a == "--force" && allowForce) {
       o.force = true;
     } else if (command == "formats" && a == "--html") {
       o.html = true;
-    } else if (importing && a == "--from" && valueFollows) {
-      o.from = args[++i];
-    } else if (importing && a == "--title" && valueFollows) {
-      o.title = args[++i];
-    } else if (importing && a == "--category" && valueFollows) {
-      o.categories.push_back(args[++i]);
-    } else if (importing && a == "--encoding" && valueFollows) {
-      o.encoding = args[++i];
     } else if (importing && a == "--split") {
       o.split = true;
     } else if (drawing && a == "--symbols") {
       // The pictures that follow, up to the next option.
       while (i + 1 < args.size() && (args[i + 1].empty() || args[i + 1][0] != '-')) o.symbols.push_back(args[++i]);
-    } else if (command == "survey" && a == "--allow" && valueFollows) {
-      o.allow = args[++i];
-    } else if (a == "--floor" && valueFollows) {
-      o.floors.emplace_back(o.positional.size(), std::atoi(args[++i].c_str()));
     } else if (!a.empty() && a[0] == '-') {
       o.error = "unknown option " + a;
     } else {

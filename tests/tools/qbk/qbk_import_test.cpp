@@ -181,6 +181,13 @@ TEST_F(ImportTest, RefusedCommandLines) {
       {"import", "--from", "gift", Fixture("quiz.gift"), "-o", (dir_ / "x").string(), "--title", std::string(50, 'T')});
   EXPECT_EQ(longTitle.status, 1);
   EXPECT_FALSE(fs::exists(dir_ / "x" / "questions.csv"));
+  // An option that takes a value, given as the last word, is told as such.
+  for (const char* option : {"-o", "--from", "--title", "--category", "--encoding"}) {
+    const QbkRun cut = Qbk({"import", "--from", "gift", Fixture("quiz.gift"), option});
+    EXPECT_EQ(cut.status, 2) << option;
+    EXPECT_NE(cut.err.find(std::string("brainspin-qbk: ") + option + " needs a value after it\n"), std::string::npos)
+        << cut.err;
+  }
 }
 
 // A file larger than any quiz is not read: the limit is 64 MiB. (A device such as /dev/zero, which
