@@ -216,12 +216,16 @@ TEST(ProgressLine, OneLineOfTheTerminalWhileTheWorkLasts) {
             "\rbrainspin-qbk: reading quiz.json... 0 %\rbrainspin-qbk: reading quiz.json... 42 %"
             "\rbrainspin-qbk: reading quiz.json... 90 %\rbrainspin-qbk: reading quiz.json... 100 %" +
                 blank);
+  // Work done within the delay (an hour here, so that a slow or sanitized run holds it too) shows
+  // nothing.
   std::ostringstream quick;
   {
-    qbk::ProgressLine line(&quick, "brainspin-qbk: reading quiz.json...");
+    qbk::ProgressLine line(&quick, "brainspin-qbk: reading quiz.json...", std::chrono::hours(1));
     line(0.5);
   }
   EXPECT_EQ(quick.str(), "");
+  // Without a terminal there is nowhere to write, past the delay too: what would fail here is the
+  // program itself, writing through a null stream.
   qbk::ProgressLine none(nullptr, "no terminal", std::chrono::milliseconds(0));
   none(0.5);
 }
