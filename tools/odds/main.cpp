@@ -8,21 +8,23 @@
 #include <string>
 
 #include "odds_text.h"
+#include "state/model/mode_tables.h"
 
 namespace {
 
 void PrintUsage(FILE* to) {
-  std::fputs(
-      "Usage: brainspin-odds [--simulate N --seed S]\n"
-      "\n"
-      "Prints, for Slot Only and for Slot and Trivia, the return per credit staked (before the\n"
-      "bonus pool; in Slot and Trivia with every question answered right) and how often each\n"
-      "pay-table row comes up, counted over all 28 x 28 x 28 rest stops of the three reels.\n"
-      "\n"
-      "  --simulate N  also spin N times through the game's own reel schedule\n"
-      "  --seed S      the seed of the simulation (default 1)\n"
-      "  --help        this text\n",
-      to);
+  const int stops = brainspin::kStopCount;
+  std::fprintf(to,
+               "Usage: brainspin-odds [--simulate N --seed S]\n"
+               "\n"
+               "Prints, for Slot Only and for Slot and Trivia, the return per credit staked (before the\n"
+               "bonus pool; in Slot and Trivia with every question answered right) and how often each\n"
+               "pay-table row comes up, counted over all %d x %d x %d rest stops of the three reels.\n"
+               "\n"
+               "  --simulate N  also spin N times through the game's own reel schedule\n"
+               "  --seed S      the seed of the simulation (default 1)\n"
+               "  --help        this text\n",
+               stops, stops, stops);
 }
 
 bool ParseCount(const char* text, unsigned long long& value) {
