@@ -1741,6 +1741,11 @@ zum Setzen</translation>
         <source>%1 cannot be written; the settings of this run are not kept</source>
         <translation>%1 kann nicht geschrieben werden; die Einstellungen dieser Sitzung werden nicht gespeichert</translation>
     </message>
+    <message>
+        <source>%1: the window&apos;s size, %L2 by %L3 pixels, is out of range; the window opens at its own size</source>
+        <extracomment>%1 is the settings file; %L2 by %L3 the window&apos;s width and height in pixels, as the file holds them.</extracomment>
+        <translation>%1: die Größe des Fensters, %L2 mal %L3 Pixel, liegt außerhalb des zulässigen Bereichs; das Fenster öffnet sich in seiner Standardgröße</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>
@@ -1846,6 +1851,14 @@ zum Setzen</translation>
     <message>
         <source>no format chunk</source>
         <translation>kein Formatblock</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <extracomment>Why a sound cannot be played: it has %Ln channels, where the game plays mono and stereo.</extracomment>
+        <translation>
+            <numerusform>%Ln Kanal</numerusform>
+            <numerusform>%Ln Kanäle</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1740,6 +1740,11 @@ para apostar</translation>
         <source>%1 cannot be written; the settings of this run are not kept</source>
         <translation>no se puede escribir %1; los ajustes de esta sesión no se conservan</translation>
     </message>
+    <message>
+        <source>%1: the window&apos;s size, %L2 by %L3 pixels, is out of range; the window opens at its own size</source>
+        <extracomment>%1 is the settings file; %L2 by %L3 the window&apos;s width and height in pixels, as the file holds them.</extracomment>
+        <translation>%1: el tamaño de la ventana, %L2 por %L3 píxeles, está fuera de rango; la ventana se abre con su propio tamaño</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>
@@ -1845,6 +1850,14 @@ para apostar</translation>
     <message>
         <source>no format chunk</source>
         <translation>sin bloque de formato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <extracomment>Why a sound cannot be played: it has %Ln channels, where the game plays mono and stereo.</extracomment>
+        <translation>
+            <numerusform>%Ln canal</numerusform>
+            <numerusform>%Ln canales</numerusform>
+        </translation>
     </message>
 </context>
 <context>

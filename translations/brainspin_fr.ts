@@ -1740,6 +1740,11 @@ pour miser</translation>
         <source>%1 cannot be written; the settings of this run are not kept</source>
         <translation>%1 ne peut pas être écrit&#xa0;; les réglages de cette session ne sont pas gardés</translation>
     </message>
+    <message>
+        <source>%1: the window&apos;s size, %L2 by %L3 pixels, is out of range; the window opens at its own size</source>
+        <extracomment>%1 is the settings file; %L2 by %L3 the window&apos;s width and height in pixels, as the file holds them.</extracomment>
+        <translation>%1&#xa0;: la taille de la fenêtre, %L2 sur %L3 pixels, est hors limites&#xa0;; la fenêtre s’ouvre à sa taille par défaut</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>
@@ -1845,6 +1850,14 @@ pour miser</translation>
     <message>
         <source>no format chunk</source>
         <translation>aucun bloc de format</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <extracomment>Why a sound cannot be played: it has %Ln channels, where the game plays mono and stereo.</extracomment>
+        <translation>
+            <numerusform>%Ln canal</numerusform>
+            <numerusform>%Ln canaux</numerusform>
+        </translation>
     </message>
 </context>
 <context>

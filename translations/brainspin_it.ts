@@ -1740,6 +1740,11 @@ puntare</translation>
         <source>%1 cannot be written; the settings of this run are not kept</source>
         <translation>%1 non può essere scritto; le impostazioni di questa sessione non vengono conservate</translation>
     </message>
+    <message>
+        <source>%1: the window&apos;s size, %L2 by %L3 pixels, is out of range; the window opens at its own size</source>
+        <extracomment>%1 is the settings file; %L2 by %L3 the window&apos;s width and height in pixels, as the file holds them.</extracomment>
+        <translation>%1: la dimensione della finestra, %L2 per %L3 pixel, è fuori dall&apos;intervallo consentito; la finestra si apre con la dimensione predefinita</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>
@@ -1845,6 +1850,14 @@ puntare</translation>
     <message>
         <source>no format chunk</source>
         <translation>nessun blocco di formato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <extracomment>Why a sound cannot be played: it has %Ln channels, where the game plays mono and stereo.</extracomment>
+        <translation>
+            <numerusform>%Ln canale</numerusform>
+            <numerusform>%Ln canali</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1744,6 +1744,11 @@ aby postawić</translation>
         <source>%1 cannot be written; the settings of this run are not kept</source>
         <translation>nie można zapisać %1; ustawienia tej sesji nie zostaną zachowane</translation>
     </message>
+    <message>
+        <source>%1: the window&apos;s size, %L2 by %L3 pixels, is out of range; the window opens at its own size</source>
+        <extracomment>%1 is the settings file; %L2 by %L3 the window&apos;s width and height in pixels, as the file holds them.</extracomment>
+        <translation>%1: rozmiar okna (%L2 × %L3 px) jest poza dozwolonym zakresem; okno otwiera się w domyślnym rozmiarze</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>
@@ -1849,6 +1854,15 @@ aby postawić</translation>
     <message>
         <source>no format chunk</source>
         <translation>brak fragmentu formatu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <extracomment>Why a sound cannot be played: it has %Ln channels, where the game plays mono and stereo.</extracomment>
+        <translation>
+            <numerusform>%Ln kanał</numerusform>
+            <numerusform>%Ln kanały</numerusform>
+            <numerusform>%Ln kanałów</numerusform>
+        </translation>
     </message>
 </context>
 <context>

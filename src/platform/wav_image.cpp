@@ -35,7 +35,10 @@ std::optional<uint16_t> EffectiveTag(std::string_view chunk) {
 std::string CheckFormat(const WavFormat& format, uint16_t tag, uint16_t blockAlign, uint32_t byteRate) {
   if (tag != kFormatPcm && tag != kFormatFloat)
     return Fill(Tr("Sound", "not PCM (format tag %1)"), {std::to_string(tag)});
-  if (format.channels != 1 && format.channels != 2) return std::to_string(format.channels) + " channels";
+  if (format.channels != 1 && format.channels != 2) {
+    //: Why a sound cannot be played: it has %Ln channels, where the game plays mono and stereo.
+    return Tr("Sound", "%Ln channels", nullptr, format.channels);
+  }
   const uint16_t bits = format.bitsPerSample;
   if (tag == kFormatFloat && bits != 32)
     return Fill(Tr("Sound", "%1-bit floating-point samples"), {std::to_string(bits)});

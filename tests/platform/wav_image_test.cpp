@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "state/words/words.h"
 #include "support/wav_fixture.h"
 
 namespace brainspin {
@@ -180,12 +183,26 @@ TEST(WavImageTest, RefusesDamagedAndUnshippedImages) {
       {"longer than a minute", tooLong.Image()},
       {"larger than the size cap", good + std::string(kMaxWavImageBytes, '\0')},
   };
+  // Each reason is a message of the player's language, as "Sound Not Usable" says it: here one
+  // that marks every message it is asked for.
+  SetTranslator([](const char* /*context*/, const char* text, const char* /*disambiguation*/, int n) {
+    std::string said = std::string("<") + text + ">";
+    if (const size_t at = said.find("%Ln"); at != std::string::npos && n >= 0) said.replace(at, 3, std::to_string(n));
+    return said;
+  });
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.name);
     const WavCheck check = CheckWavImage(c.image);
     EXPECT_FALSE(check.ok());
     EXPECT_TRUE(check.clip.samples.empty());
+    ASSERT_FALSE(check.problem.empty());
+    EXPECT_EQ(check.problem.front(), '<') << check.problem;
+    EXPECT_EQ(check.problem.back(), '>') << check.problem;
+    if (std::string_view(c.name) == "six channels") {
+      EXPECT_EQ(check.problem, "<6 channels>");
+    }
   }
+  SetTranslator(nullptr);
 }
 
 }  // namespace

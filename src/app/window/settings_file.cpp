@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/dialogs/shown_numbers.h"
 #include "state/rules/player_settings.h"
 
 namespace brainspin {
@@ -63,8 +64,10 @@ void ReadChoices(QSettings& settings, GameState& state, const QString& path, QSt
 
 std::optional<WindowPlace> ReadWindow(QSettings& settings, const QString& path, QStringList& notes) {
   settings.beginGroup(QLatin1String(kWindowGroup));
-  const std::optional<int> width = Within(WholeNumber(settings, kWidth), 1, kLargestSide);
-  const std::optional<int> height = Within(WholeNumber(settings, kHeight), 1, kLargestSide);
+  const std::optional<int> wholeWidth = WholeNumber(settings, kWidth);
+  const std::optional<int> wholeHeight = WholeNumber(settings, kHeight);
+  const std::optional<int> width = Within(wholeWidth, 1, kLargestSide);
+  const std::optional<int> height = Within(wholeHeight, 1, kLargestSide);
   // A place past every desktop is no place: the window opens centred, as off every screen.
   const std::optional<int> x = Within(WholeNumber(settings, kX), -kFarthestPlace, kFarthestPlace);
   const std::optional<int> y = Within(WholeNumber(settings, kY), -kFarthestPlace, kFarthestPlace);
@@ -73,6 +76,14 @@ std::optional<WindowPlace> ReadWindow(QSettings& settings, const QString& path, 
   place.maximized = Flag(settings, kMaximized).value_or(false);
   place.fullScreen = Flag(settings, kFullScreen).value_or(false);
   settings.endGroup();
+  if (wholeWidth && wholeHeight && (!width || !height)) {
+    //: %1 is the settings file; %L2 by %L3 the window's width and height in pixels, as the file holds them.
+    notes << QCoreApplication::translate(
+                 "SettingsFile",
+                 "%1: the window's size, %L2 by %L3 pixels, is out of range; the window opens at its own size")
+                 .arg(path, ShownCount(*wholeWidth), ShownCount(*wholeHeight));
+    return std::nullopt;
+  }
   if (!width || !height) {
     if (any)
       notes << QCoreApplication::translate(

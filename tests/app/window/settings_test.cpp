@@ -79,19 +79,22 @@ TEST(SettingsFile, DamageIsToldAndIgnored) {
     bool aside;
     int speedItem;  // what the file leaves Spin Speed at
     bool placed;
+    const char* said = "";  // in the notes
   } cases[] = {
       {"binary junk", QByteArray("\x01\x02\xff\x00 [options\nspinSpeed=3\n", 26), 1, true, kStartSpeedItem, false},
       {"a line that is no setting", "[options]\nspinSpeed=3\nnonsense\n", 1, true, kStartSpeedItem, false},
       {"a choice past its table", "[options]\nspinSpeed=3\ndigitColor=7\n", 1, false, 3, false},
       {"a choice that is no number", "[options]\nspinSpeed=slow\n", 1, false, kStartSpeedItem, false},
       {"a negative choice", "[options]\nspinSpeed=-1\nvolume=2\n", 1, false, kStartSpeedItem, false},
-      {"a window without a size", "[options]\nspinSpeed=2\n[window]\nwidth=wide\nheight=600\n", 1, false, 2, false},
+      {"a window without a size", "[options]\nspinSpeed=2\n[window]\nwidth=wide\nheight=600\n", 1, false, 2, false,
+       "the window's size is not two whole numbers"},
       {"a window at no place", "[window]\nwidth=700\nheight=600\n", 0, false, kStartSpeedItem, true},
       {"a window past every desktop", "[window]\nx=2147483000\ny=-2147483000\nwidth=2000\nheight=600\n", 0, false,
        kStartSpeedItem, true},
       {"a window too large for any", "[window]\nx=10\ny=10\nwidth=2147483000\nheight=600\n", 1, false, kStartSpeedItem,
-       false},
-      {"a window of no size", "[window]\nx=10\ny=10\nwidth=0\nheight=600\n", 1, false, kStartSpeedItem, false},
+       false, "the window's size, 2,147,483,000 by 600 pixels, is out of range"},
+      {"a window of no size", "[window]\nx=10\ny=10\nwidth=0\nheight=600\n", 1, false, kStartSpeedItem, false,
+       "the window's size, 0 by 600 pixels, is out of range"},
       {"an empty file", "", 0, false, kStartSpeedItem, false},
   };
   for (const auto& c : cases) {
@@ -104,6 +107,8 @@ TEST(SettingsFile, DamageIsToldAndIgnored) {
     QStringList notes;
     SettingsFile(path).Read(state, place, notes);
     EXPECT_EQ(notes.size(), c.notes) << notes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notes.join(QLatin1Char('\n')).contains(QString::fromUtf8(c.said)))
+        << notes.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(state.speedItem, c.speedItem);
     EXPECT_EQ(state.digitColor, kStartDigitColor);
     EXPECT_EQ(QFile::exists(path + QStringLiteral(".damaged")), c.aside);
