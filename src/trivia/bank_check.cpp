@@ -117,16 +117,15 @@ HeaderCheck CheckBankBytes(std::string_view bytes, BankKind kind) {
 
 HeaderCheck CheckBankFile(const std::string& path) {
   if (BankKindOf(path) != BankKind::Unicode) return ReadBankHeader(path);
-  const auto bytes = ReadFileBytes(path, static_cast<size_t>(kMostUnicodeBankBytes) + 1);
-  HeaderCheck result;
+  // One byte past the largest bank is enough for the check to tell a larger file.
+  std::string problem;
+  const auto bytes = ReadFileBytes(path, static_cast<size_t>(kMostUnicodeBankBytes) + 1, &problem);
   if (!bytes) {
-    result.problem = "the file cannot be read";
-  } else if (bytes->size() > static_cast<size_t>(kMostUnicodeBankBytes)) {
-    result.problem = "the file is larger than any question bank can be";
-  } else {
-    result = CheckUnicodeBank(*bytes);
+    HeaderCheck result;
+    result.problem = Fill(Tr("BankCheck", "the file cannot be read (%1)"), {problem});
+    return result;
   }
-  return result;
+  return CheckUnicodeBank(*bytes);
 }
 
 HeaderText HeaderTextOf(const BankLayout& layout) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/files/utf8_text.h"
+#include "state/words/words.h"
 #include "trivia/bank_format.h"
 
 namespace brainspin::bank {
@@ -30,6 +31,23 @@ struct Line {
   int64_t offset = 0;
 };
 
+// The record a line belongs to, by its place among all the bank's questions; none in the header.
+struct RecordAt {
+  int32_t question = -1;
+  size_t category = 0;
+};
+
+// `problem` at line `line` (of record `at`, when it is one): "line 57, question 12 (category 2):
+// the answer is not UTF-8".
+std::string Placed(int line, const RecordAt& at, const std::string& problem) {
+  //: %1 is a line number of the bank file, %2 what is wrong there.
+  if (at.question < 0) return Fill(Tr("BankCheck", "line %1: %2"), {std::to_string(line), problem});
+  //: %1 is a line number of the bank file, %2 the number of the question in the file (counting from
+  //: 0), %3 its category (1 to 6), %4 what is wrong there.
+  return Fill(Tr("BankCheck", "line %1, question %2 (category %3): %4"),
+              {std::to_string(line), std::to_string(at.question), std::to_string(at.category + 1), problem});
+}
+
 // The lines of a bank, one at a time. Every line ends in LF; one that does not, or that is longer
 // than any line of a bank, stops the reading with the problem said.
 class Lines {
@@ -51,12 +69,13 @@ class Lines {
     const size_t end = bytes_.find('\n', at_);
     const size_t length = (end == std::string_view::npos ? bytes_.size() : end) - at_;
     if (length > static_cast<size_t>(kMostLineBytes)) {
-      problem = "line " + std::to_string(number()) + " is " + std::to_string(length) +
-                " bytes long, longer than any line of a question bank";
+      problem = Fill(Tr("BankCheck", "line %1 is %2 bytes long, longer than any line of a question bank"),
+                     {std::to_string(number()), std::to_string(length)});
       return false;
     }
     if (end == std::string_view::npos) {
-      problem = "the file ends inside line " + std::to_string(number()) + ", which has no line end: it is cut short";
+      problem = Fill(Tr("BankCheck", "the file ends inside line %1, which has no line end: it is cut short"),
+                     {std::to_string(number())});
       return false;
     }
     std::string_view text = bytes_.substr(at_, length);
@@ -100,35 +119,42 @@ std::string KeyLine(std::string_view key, std::string_view value) {
 // "found \"xyz...\"" for a line that is not what was expected, its start only.
 std::string Found(const Line& line) {
   constexpr size_t kShown = 40;
-  if (line.text.empty()) return "found an empty line";
+  //: Said of a line of the bank file that is not what was expected there.
+  if (line.text.empty()) return Tr("BankCheck", "found an empty line");
   size_t cut = std::min(line.text.size(), kShown);
   while (cut > 0 && cut < line.text.size() && (static_cast<unsigned char>(line.text[cut]) & 0xC0) == 0x80) --cut;
   const std::string_view shown = line.text.substr(0, cut);
-  if (!UnicodeTextProblem(shown, kShown).empty()) return "found a line that is not text";
-  return "found \"" + std::string(shown) + (cut < line.text.size() ? "...\"" : "\"");
+  if (!UnicodeTextProblem(shown, "", kShown).empty()) return Tr("BankCheck", "found a line that is not text");
+  //: %1 is the start of a line of the bank file, which is not what was expected there.
+  return Fill(Tr("BankCheck", "found \"%1\""), {std::string(shown) + (cut < line.text.size() ? "..." : "")});
 }
 
-std::string At(const Line& line) { return "line " + std::to_string(line.number); }
-
-// A line that must be there: the end of the file or a damaged line is the problem.
-bool Expect(Lines& lines, Line& line, std::string& problem, std::string_view what) {
+// A line that must be there, the line of `key`: the end of the file or a damaged line is the
+// problem.
+bool Expect(Lines& lines, Line& line, std::string& problem, std::string_view key) {
   if (lines.Next(line, problem)) return true;
-  if (problem.empty()) problem = "the file ends before " + std::string(what) + ": it is cut short";
+  if (problem.empty()) {
+    //: %1 is the word a line of the bank file starts with ("title:", "end").
+    problem = Fill(Tr("BankCheck", "the file ends before its \"%1\" line: it is cut short"), {key});
+  }
   return false;
 }
 
 // A "key: text" line whose text is at most `most` characters; `what` names the text.
-bool ReadText(Lines& lines, std::string_view key, size_t most, const std::string& what, const std::string& where,
+bool ReadText(Lines& lines, std::string_view key, size_t most, const std::string& what, const RecordAt& at,
               std::string& text, std::string& problem) {
   Line line;
-  if (!Expect(lines, line, problem, "\"" + std::string(key) + ":\"")) return false;
+  const std::string keyed = std::string(key) + ":";
+  if (!Expect(lines, line, problem, keyed)) return false;
   const auto value = ValueOf(line.text, key);
   if (!value) {
-    problem = At(line) + where + ": expected \"" + std::string(key) + ":\", " + Found(line);
+    //: %1 is the word the line should start with ("title:"), %2 says what it holds instead ("found an
+    //: empty line").
+    problem = Placed(line.number, at, Fill(Tr("BankCheck", "expected \"%1\", %2"), {keyed, Found(line)}));
     return false;
   }
-  if (const std::string fault = UnicodeTextProblem(*value, most); !fault.empty()) {
-    problem = At(line) + where + ": " + what + " " + fault;
+  if (const std::string fault = UnicodeTextProblem(*value, what, most); !fault.empty()) {
+    problem = Placed(line.number, at, fault);
     return false;
   }
   text = std::string(*value);
@@ -138,10 +164,12 @@ bool ReadText(Lines& lines, std::string_view key, size_t most, const std::string
 // The six counts of the "questions:" line: numbers of 0 to 999, one space between them.
 bool ReadCounts(Lines& lines, std::array<int, kCategoryCount>& counts, std::string& problem) {
   Line line;
-  if (!Expect(lines, line, problem, "the counts")) return false;
+  if (!Expect(lines, line, problem, std::string(kCountsKey) + ":")) return false;
   const auto value = ValueOf(line.text, kCountsKey);
   if (!value) {
-    problem = At(line) + ": expected \"questions:\" and the six counts, " + Found(line);
+    //: %1 says what the line holds instead ("found an empty line").
+    const std::string expected = Tr("BankCheck", "expected \"questions:\" and the six counts, %1");
+    problem = Placed(line.number, {}, Fill(expected, {Found(line)}));
     return false;
   }
   std::vector<std::string_view> numbers;
@@ -152,7 +180,8 @@ bool ReadCounts(Lines& lines, std::array<int, kCategoryCount>& counts, std::stri
     from = space + 1;
   }
   if (numbers.size() != kCategoryCount) {
-    problem = At(line) + ": six counts are needed, one for each category, with a space between them";
+    problem = Placed(line.number, {},
+                     Tr("BankCheck", "six counts are needed, one for each category, with a space between them"));
     return false;
   }
   for (size_t c = 0; c < kCategoryCount; ++c) {
@@ -161,8 +190,9 @@ bool ReadCounts(Lines& lines, std::array<int, kCategoryCount>& counts, std::stri
     const bool digits = !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
     if (!digits || error != std::errc{} || ptr != number.data() + number.size() ||
         counts[c] > kMostQuestionsPerCategory) {
-      problem =
-          At(line) + ": the count of category " + std::to_string(c + 1) + " is not a number of questions from 0 to 999";
+      problem = Placed(line.number, {},
+                       Fill(Tr("BankCheck", "the count of category %1 is not a number of questions from 0 to %2"),
+                            {std::to_string(c + 1), std::to_string(kMostQuestionsPerCategory)}));
       return false;
     }
   }
@@ -172,96 +202,109 @@ bool ReadCounts(Lines& lines, std::array<int, kCategoryCount>& counts, std::stri
 bool ReadHeader(Lines& lines, HeaderText& header, std::string& problem) {
   lines.SkipByteOrderMark();
   if (lines.AtEnd()) {
-    problem = "the file is empty";
+    problem = Tr("BankCheck", "the file is empty");
     return false;
   }
+  //: %1 is the first line every Unicode bank has ("brainspin question bank: 1").
+  const std::string notABank =
+      Fill(Tr("BankCheck", "it is not a Unicode question bank: its first line is not \"%1\""), {VersionLine()});
   if (!lines.Starts(std::string(kUnicodeBankKey) + ":")) {
-    problem = "it is not a Unicode question bank: its first line is not \"" + VersionLine() + "\"";
+    problem = notABank;
     return false;
   }
   Line line;
-  if (!Expect(lines, line, problem, "its first line")) return false;
+  if (!Expect(lines, line, problem, std::string(kUnicodeBankKey) + ":")) return false;
   if (line.text != VersionLine()) {
     const auto version = ValueOf(line.text, kUnicodeBankKey);
     if (version && !version->empty() && version->find_first_not_of("0123456789") == std::string_view::npos) {
-      problem = "the bank is of version " + std::string(*version) +
-                ", which this game does not read (it reads version " + std::to_string(kUnicodeBankVersion) + ")";
+      problem = Fill(Tr("BankCheck", "the bank is of version %1, which this game does not read (it reads version %2)"),
+                     {*version, std::to_string(kUnicodeBankVersion)});
     } else {
-      problem = "it is not a Unicode question bank: its first line is not \"" + VersionLine() + "\"";
+      problem = notABank;
     }
     return false;
   }
-  if (!ReadText(lines, kTitleKey, kMostTitleCharacters, "the title", "", header.title, problem)) return false;
+  if (!ReadText(lines, kTitleKey, kMostTitleCharacters, Tr("BankCheck", "the title"), {}, header.title, problem)) {
+    return false;
+  }
   for (size_t c = 0; c < kCategoryCount; ++c) {
-    const std::string key = CategoryKey(c);
-    if (!ReadText(lines, key, kMostCategoryCharacters, "the name of " + key, "", header.categories[c], problem)) {
+    const std::string name = Fill(Tr("BankCheck", "the name of category %1"), {std::to_string(c + 1)});
+    if (!ReadText(lines, CategoryKey(c), kMostCategoryCharacters, name, {}, header.categories[c], problem)) {
       return false;
     }
   }
   return ReadCounts(lines, header.counts, problem);
 }
 
-// One record, from its "question:" line on; `where` names it in the problem (", question 12
-// (category 2)"). The lines after it are left for the next.
-bool ReadRecord(Lines& lines, const std::string& where, QuestionRecord& record, std::string& problem) {
+// One record, from its "question:" line on; `at` names it in the problem ("question 12 (category
+// 2)"). The lines after it are left for the next.
+bool ReadRecord(Lines& lines, const RecordAt& at, QuestionRecord& record, std::string& problem) {
   const int first = lines.number();
-  if (!ReadText(lines, kQuestionKey, kMostQuestionCharacters, "the question", where, record.question, problem)) {
+  if (!ReadText(lines, kQuestionKey, kMostQuestionCharacters, Tr("BankCheck", "the question"), at, record.question,
+                problem)) {
     return false;
   }
-  const std::string at = "line " + std::to_string(first) + where + ": ";
   if (record.question.empty()) {
-    problem = at + "the question is blank";
+    problem = Placed(first, at, Tr("BankCheck", "the question is blank"));
     return false;
   }
   std::string answer;
-  if (!ReadText(lines, kAnswerKey, kMostAnswerCharacters, "the answer", where, answer, problem)) return false;
+  if (!ReadText(lines, kAnswerKey, kMostAnswerCharacters, Tr("BankCheck", "the answer"), at, answer, problem)) {
+    return false;
+  }
   if (answer.empty()) {
-    problem = at + "the answer is blank";
+    problem = Placed(first, at, Tr("BankCheck", "the answer is blank"));
     return false;
   }
   record.answers = {answer};
   Line line;
   while (lines.Peek(line, problem) && ValueOf(line.text, kWrongKey)) {
     if (record.answers.size() == kMostAnswers) {
-      problem = At(line) + where + ": too many answers (a question has at most five wrong answers)";
+      problem =
+          Placed(line.number, at, Tr("BankCheck", "too many answers (a question has at most five wrong answers)"));
       return false;
     }
     std::string wrong;
-    if (!ReadText(lines, kWrongKey, kMostAnswerCharacters, "a wrong answer", where, wrong, problem)) return false;
+    if (!ReadText(lines, kWrongKey, kMostAnswerCharacters, Tr("BankCheck", "a wrong answer"), at, wrong, problem)) {
+      return false;
+    }
     if (wrong.empty()) {
-      problem = At(line) + where + ": a wrong answer is blank";
+      problem = Placed(line.number, at, Tr("BankCheck", "a wrong answer is blank"));
       return false;
     }
     record.answers.push_back(std::move(wrong));
   }
   if (!problem.empty()) return false;
   if (IsTrueFalse(record) && answer != "True" && answer != "False") {
-    problem = at + "a question without wrong answers is true/false, but its answer reads \"" + answer +
-              "\" instead of True or False";
+    problem = Placed(first, at,
+                     Fill(Tr("BankCheck",
+                             "a question without wrong answers is true/false, but its answer reads \"%1\" "
+                             "instead of True or False"),
+                          {answer}));
     return false;
   }
   return true;
 }
 
-std::string RecordPlace(int32_t q, size_t category) {
-  return ", question " + std::to_string(q) + " (category " + std::to_string(category + 1) + ")";
-}
-
 }  // namespace
 
-std::string UnicodeTextProblem(std::string_view utf8, size_t most) {
-  if (FirstNonUtf8(utf8) != std::string_view::npos) return "is not UTF-8";
+std::string UnicodeTextProblem(std::string_view utf8, std::string_view what, size_t most) {
+  //: %1 names a text of the bank ("the answer", "the name of category 2").
+  if (FirstNonUtf8(utf8) != std::string_view::npos) return Fill(Tr("BankCheck", "%1 is not UTF-8"), {what});
   size_t characters = 0;
   for (size_t i = 0; i < utf8.size(); ++characters) {
     const char32_t c = NextCodePoint(utf8, i);
     if (!IsTextCharacter(c)) {
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-      return std::string("holds a control character (") + code + ")";
+      //: %1 names a text of the bank ("the answer"), %2 the character's code ("U+0009").
+      return Fill(Tr("BankCheck", "%1 holds a control character (%2)"), {what, code});
     }
   }
   if (characters > most) {
-    return "is " + std::to_string(characters) + " characters long; at most " + std::to_string(most) + " fit";
+    //: %1 names a text of the bank ("the question").
+    return Fill(Tr("BankCheck", "%1 is %2 characters long; at most %3 fit"),
+                {what, std::to_string(characters), std::to_string(most)});
   }
   return {};
 }
@@ -269,7 +312,7 @@ std::string UnicodeTextProblem(std::string_view utf8, size_t most) {
 HeaderCheck CheckUnicodeBank(std::string_view bytes) {
   HeaderCheck result;
   if (bytes.size() > static_cast<size_t>(kMostUnicodeBankBytes)) {
-    result.problem = "the file is larger than any question bank can be";
+    result.problem = Tr("BankCheck", "the file is larger than any question bank can be");
     return result;
   }
   Lines lines(bytes);
@@ -291,25 +334,27 @@ HeaderCheck CheckUnicodeBank(std::string_view bytes) {
     const auto category = static_cast<size_t>(CategoryOfQuestion(layout, q));
     Line line;
     if (lines.Peek(line, problem) && line.text == kEndLine) {
-      problem = "the header counts " + std::to_string(layout.totalQuestions) + " questions but the records end after " +
-                std::to_string(q) + " (" + At(line) + ")";
+      problem = Fill(Tr("BankCheck", "the header counts %1 questions but the records end after %2 (line %3)"),
+                     {std::to_string(layout.totalQuestions), std::to_string(q), std::to_string(line.number)});
       return result;
     }
     if (!problem.empty()) return result;
     layout.questionOffsets.push_back(lines.offset());
     QuestionRecord record;
-    if (!ReadRecord(lines, RecordPlace(q, category), record, problem)) return result;
+    if (!ReadRecord(lines, {q, category}, record, problem)) return result;
   }
   layout.questionOffsets.push_back(lines.offset());
   Line line;
-  if (!Expect(lines, line, problem, "its \"end\" line")) return result;
+  if (!Expect(lines, line, problem, kEndLine)) return result;
   if (line.text != kEndLine) {
-    problem = At(line) + ": expected \"end\" after the " + std::to_string(layout.totalQuestions) +
-              " questions the header counts, " + Found(line);
+    //: %1 is the number of questions the bank's header counts, %2 says what the line holds instead
+    //: ("found an empty line").
+    const std::string expected = Tr("BankCheck", "expected \"end\" after the %1 questions the header counts, %2");
+    problem = Placed(line.number, {}, Fill(expected, {std::to_string(layout.totalQuestions), Found(line)}));
     return result;
   }
   if (!lines.AtEnd()) {
-    problem = "line " + std::to_string(lines.number()) + ": there is more after the \"end\" line";
+    problem = Placed(lines.number(), {}, Tr("BankCheck", "there is more after the \"end\" line"));
     return result;
   }
   result.layout = std::move(layout);
@@ -320,9 +365,9 @@ std::optional<QuestionRecord> DecodeUnicodeRecord(std::string_view lines, std::s
   Lines reading(lines);
   QuestionRecord record;
   problem.clear();
-  if (!ReadRecord(reading, "", record, problem)) return std::nullopt;
+  if (!ReadRecord(reading, {}, record, problem)) return std::nullopt;
   if (!reading.AtEnd()) {
-    problem = "the record goes on past its last answer";
+    problem = Tr("BankCheck", "the record goes on past its last answer");
     return std::nullopt;
   }
   return record;

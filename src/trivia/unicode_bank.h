@@ -51,10 +51,10 @@ constexpr int64_t kMostUnicodeBankBytes = 10 * kMostLineBytes + int64_t{kMostQue
                                                                     static_cast<int64_t>(kMostAnswers + 1) *
                                                                     kMostLineBytes;
 
-// Why `utf8` cannot be a text of at most `most` characters, in words after its name ("is not
-// UTF-8", "holds a control character", "is 301 characters long; at most 300 fit"); empty when it
-// can.
-std::string UnicodeTextProblem(std::string_view utf8, size_t most);
+// Why `utf8` cannot be a text of at most `most` characters, a sentence about `what`, which names it
+// ("the answer is not UTF-8", "the answer holds a control character (U+0009)", "the question is 301
+// characters long; at most 300 fit"); empty when it can.
+std::string UnicodeTextProblem(std::string_view utf8, std::string_view what, size_t most);
 
 // Checks a whole Unicode bank: every line, every record, the counts and the end. Damage is named
 // with its line ("line 57, question 12 (category 2): the answer is not UTF-8").

@@ -125,8 +125,9 @@ TEST(UnicodeBank, HoldsTheLongestTextsAndNoLonger) {
   const HeaderCheck check = CheckUnicodeBank(bytes);
   ASSERT_TRUE(check.layout) << check.problem;
   EXPECT_LT(static_cast<int64_t>(bytes.size()), kMostUnicodeBankBytes);
-  EXPECT_EQ(UnicodeTextProblem(question + "x", kMostQuestionCharacters), "is 301 characters long; at most 300 fit");
-  EXPECT_EQ(UnicodeTextProblem(question, kMostQuestionCharacters), "");
+  EXPECT_EQ(UnicodeTextProblem(question + "x", "the question", kMostQuestionCharacters),
+            "the question is 301 characters long; at most 300 fit");
+  EXPECT_EQ(UnicodeTextProblem(question, "the question", kMostQuestionCharacters), "");
 }
 
 // Every kind of damage is told with the line it is on (and the question, for a record's); none
