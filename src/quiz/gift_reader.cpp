@@ -14,9 +14,6 @@
 namespace brainspin::quiz {
 namespace {
 
-// The category of questions given before any $CATEGORY line.
-constexpr const char* kNoCategory = "Questions";
-
 bool Escaped(std::string_view s, size_t i) {
   size_t slashes = 0;
   while (i > slashes && s[i - slashes - 1] == '\\') ++slashes;
@@ -246,7 +243,7 @@ void ReadBlock(const Block& block, const std::string& category, const std::strin
 QuizSource ReadGift(std::string_view text, const std::string& fileName, QuizSink* sink) {
   QuizSource source;
   source.sink = sink;
-  std::string category = kNoCategory;
+  std::string category = kUnnamedCategory;  // until a $CATEGORY line names one
   Block block;
   size_t blocks = 0;
   size_t start = 0;
@@ -276,7 +273,7 @@ QuizSource ReadGift(std::string_view text, const std::string& fileName, QuizSink
     if (trimmed.rfind("$CATEGORY:", 0) == 0) {
       finish();
       const std::string name = LastCategoryPart(trimmed.substr(10));
-      category = name.empty() ? kNoCategory : name;
+      category = name.empty() ? kUnnamedCategory : name;
       continue;
     }
     if (block.text.empty()) block.line = lineNumber;

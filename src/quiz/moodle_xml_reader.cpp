@@ -14,7 +14,6 @@ namespace brainspin::quiz {
 namespace {
 
 // The category of questions before any category question.
-constexpr const char* kNoCategory = "Questions";
 
 // The kinds of question Moodle has that the game cannot ask, by their type attribute, with the
 // reason each is left out.
@@ -138,7 +137,7 @@ std::string ReadQuestion(const XmlElement& question, std::string_view type, Quiz
 QuizSource ReadMoodleXml(std::string_view text, const std::string& fileName, QuizSink* sink) {
   QuizSource source;
   source.sink = sink;
-  std::string category = kNoCategory;
+  std::string category = kUnnamedCategory;
   size_t at = 0;
   bool quiz = true;
   // Each <question> is read as soon as it ends, and the parse keeps none of them.
@@ -150,7 +149,7 @@ QuizSource ReadMoodleXml(std::string_view text, const std::string& fileName, Qui
       const XmlElement* path = question.Child("category");
       const XmlElement* pathText = path != nullptr ? path->Child("text") : nullptr;
       const std::string name = pathText != nullptr ? LastCategoryPart(pathText->text) : std::string{};
-      category = name.empty() ? kNoCategory : name;
+      category = name.empty() ? kUnnamedCategory : name;
       return;
     }
     QuizItem item;

@@ -104,7 +104,7 @@ QuizFileImport ImportQuizFile(std::string bytes, const std::string& fileName, co
   out.result = assembler.Finish();
   report(kAssembledShare);
   if (!out.result.errors.empty()) {
-    out.error = out.result.errors.front();
+    out.error = out.result.errors.front().text;
     return out;
   }
   if (out.result.Kept() == 0) {

@@ -66,7 +66,14 @@ std::string FitCategoryName(const std::string& name, size_t width) {
   while (!words.empty() && Dangling(words.back())) words.pop_back();
   fitted.clear();
   for (const std::string& w : words) fitted += (fitted.empty() ? "" : " ") + w;
-  return fitted;
+  if (!fitted.empty() || width == 0) return fitted;
+  // One word longer than the field (a compound, a URL's slug): its start, and a mark that it goes on.
+  for (size_t i = 0, characters = 0; i < rest.size() && characters + 1 < width; ++characters) {
+    const size_t start = i;
+    brainspin::NextCodePoint(rest, i);
+    fitted.append(rest, start, i - start);
+  }
+  return fitted + "\u2026";
 }
 
 bool ParseCategoryChoice(const std::string& text, std::pair<std::string, std::string>& choice) {

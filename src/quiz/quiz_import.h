@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "state/words/words.h"
 #include "trivia/bank_content.h"
 
 // Quizzes written for other programs, brought into a set's source: the readers of each format
@@ -14,6 +15,11 @@
 // each one that it cannot with its reason. No question's text is cut to fit. A set is kept in the
 // classic bank when all of it fits there, and in the Unicode bank otherwise.
 namespace brainspin::quiz {
+
+// The category of the questions a quiz names none for, as the readers give it; a set shows it in
+// the player's language.
+//: The name of the category of a quiz's questions when the quiz names no category for them.
+inline constexpr const char* kUnnamedCategory = TR_NOOP("QuizImport", "Questions");
 
 // The order in which a quiz's categories take the six places of a set (after those the player
 // names).
@@ -74,6 +80,17 @@ struct ImportChoices {
   bool split = false;
 };
 
+// Why a set cannot be made: a title or a name the player chose that does not fit, or categories
+// chosen that the quiz does not have. `text` says what is wrong and nothing of how to mend it,
+// since the game and the tool offer different ways; `remedy` tells them which applies.
+struct ImportError {
+  enum class Remedy { None, Title, CategoryName };
+  std::string text;
+  Remedy remedy = Remedy::None;
+  std::string category;  // with CategoryName: the category as the quiz names it
+  friend bool operator==(const ImportError&, const ImportError&) = default;
+};
+
 struct ImportResult {
   std::vector<bank::BankContent> sets;  // one, or with `split` one for each six categories
   // For each set, why it is kept in a Unicode bank: the first of its texts or questions the classic
@@ -82,8 +99,11 @@ struct ImportResult {
   std::vector<std::string> unicodeBecause;
   std::vector<QuizSkip> skipped;    // the readers' and the assembly's, in input order
   std::vector<std::string> notes;   // what was done to make a name fit
-  std::vector<std::string> errors;  // the set cannot be made (a title or a name that does not fit)
-  size_t Kept() const;              // the questions of all the sets
+  std::vector<ImportError> errors;  // why the set cannot be made
+  // The categories left out for want of a place, six being a set's (the tool's --split makes more
+  // sets); their questions are among `skipped`.
+  size_t categoriesLeftOut = 0;
+  size_t Kept() const;  // the questions of all the sets
   BankKind KindOf(size_t set) const;
 };
 
@@ -94,7 +114,7 @@ ImportResult AssembleSet(const QuizSource& source, const ImportChoices& choices,
 // A category's name made to fit a field `width` characters wide: as it is when it fits; else
 // without a prefix that ends in ": " ("Entertainment: Board Games" is "Board Games"); else cut
 // after the last whole word that fits, with no joining word ("&", "and", "of", "the" ...) left at
-// its end. Empty when not even its first word fits.
+// its end; and when not even its first word fits, its first `width` - 1 characters and "…".
 std::string FitCategoryName(const std::string& name, size_t width);
 
 // "SOURCE NAME=Our Name" split at its last "="; false when either side is empty.

@@ -20,8 +20,10 @@ namespace bank = brainspin::bank;
 namespace {
 
 constexpr size_t kWrongAnswers = 3;
-// The name of questions whose input gives them no category.
-constexpr const char* kUnnamedCategory = "Questions";
+// A category of the input as the player reads it: the unnamed one in their language.
+std::string Shown(const std::string& category) {
+  return category == kUnnamedCategory ? Tr("QuizImport", kUnnamedCategory) : category;
+}
 
 std::string CategoryOf(const QuizItem& item) {
   std::string name = Trimmed(item.category);
@@ -129,20 +131,23 @@ struct CategoryPlan {
 
 // `met` are the categories of the usable questions in the format's order.
 CategoryPlan PlanCategories(const std::vector<std::string>& met, const ImportChoices& choices,
-                            std::vector<std::string>& errors) {
+                            std::vector<ImportError>& errors) {
   CategoryPlan plan;
+  // Only the tool's --category names categories, so these are its words.
   for (const auto& [from, to] : choices.categories) {
     if (std::find(met.begin(), met.end(), from) == met.end()) {
-      errors.push_back("--category names \"" + from + "\", but no question of that category can be kept");
+      errors.push_back({"--category names \"" + from + "\", but no question of that category can be kept", {}, {}});
     } else if (!plan.named.emplace(from, to).second) {
-      errors.push_back("--category names \"" + from + "\" twice");
+      errors.push_back({"--category names \"" + from + "\" twice", {}, {}});
     } else {
       plan.order.push_back(from);
     }
   }
   if (!choices.split && plan.order.size() > brainspin::kCategoryCount) {
-    errors.push_back("a set has six categories; " + std::to_string(plan.order.size()) +
-                     " were named with --category (--split makes several sets)");
+    errors.push_back({"a set has six categories; " + std::to_string(plan.order.size()) +
+                          " were named with --category (--split makes several sets)",
+                      {},
+                      {}});
   }
   if (!errors.empty()) return {};
   for (const std::string& m : met) {
@@ -153,20 +158,20 @@ CategoryPlan PlanCategories(const std::vector<std::string>& met, const ImportCho
 }
 
 // The name of `category` in place `place` of its set: the player's, or its own made to fit and
-// numbered when another place of the set (`used`) has it already; the shortening is noted. Empty
-// when not even its first word fits.
+// numbered when another place of the set (`used`) has it already; the shortening is noted.
 std::string CategoryName(const std::string& category, size_t place, const CategoryPlan& plan,
                          const std::set<std::string>& used, std::vector<std::string>& notes) {
   const size_t width = bank::kCategoryName[place].width;
   const auto chosen = plan.named.find(category);
-  std::string name = chosen != plan.named.end() ? chosen->second : FitCategoryName(category, width);
+  const std::string own = Shown(category);
+  std::string name = chosen != plan.named.end() ? chosen->second : FitCategoryName(own, width);
   for (int n = 2; !name.empty() && used.count(name) != 0; ++n) {
     const std::string suffix = " " + std::to_string(n);
-    name = FitCategoryName(category, width - suffix.size()) + suffix;
+    name = FitCategoryName(own, width - suffix.size()) + suffix;
   }
-  if (!name.empty() && name != category && chosen == plan.named.end()) {
+  if (!name.empty() && name != own && chosen == plan.named.end()) {
     notes.push_back(Fill(Tr("QuizImport", "the category \"%1\" is named \"%2\" to fit %3 characters"),
-                         {category, name, std::to_string(width)}));
+                         {own, name, std::to_string(width)}));
   }
   return name;
 }
@@ -186,7 +191,7 @@ void NameSet(size_t s, size_t setCount, const CategoryPlan& plan, const ImportCh
     content.title = Unpadded(title);
     unicodeBecause = TextProblem(title, what, TextField::Title, BankKind::Classic);
   } else {
-    result.errors.push_back(Fill(Tr("QuizImport", "%1 (choose another with --title)"), {error}));
+    result.errors.push_back({error, ImportError::Remedy::Title, {}});
   }
   std::set<std::string> used;
   for (size_t c = 0; c < brainspin::kCategoryCount; ++c) {
@@ -206,8 +211,7 @@ void NameSet(size_t s, size_t setCount, const CategoryPlan& plan, const ImportCh
         unicodeBecause = TextProblem(shown, naming, TextField::CategoryName, BankKind::Classic);
       }
     } else {
-      result.errors.push_back(
-          Fill(Tr("QuizImport", "%1 (name it with --category \"%2=Shorter Name\")"), {error, plan.order[k]}));
+      result.errors.push_back({error, ImportError::Remedy::CategoryName, plan.order[k]});
     }
   }
 }
@@ -306,14 +310,15 @@ ImportResult SetAssembler::Finish() {
   // Each usable question into its category's place, unless its category has none or is full;
   // each given back as it goes.
   skipped_.reserve(skipped_.size() + usable_.size());
+  std::set<std::string> leftOut;
   for (Usable& u : usable_) {
     const std::string& category = categories_[u.category];
     const auto at = homes.find(category);
     if (at == homes.end()) {
+      leftOut.insert(category);
       skipped_.push_back(
           {u.at, PlaceOf(u.packed),
-           Fill(Tr("QuizImport", "its category \"%1\" would be a seventh (--split keeps every category)"),
-                {category})});
+           Fill(Tr("QuizImport", "its category \"%1\" would be a seventh; a set has six"), {Shown(category)})});
     } else if (auto& questions = result.sets[at->second.first].questions[at->second.second];
                questions.size() == static_cast<size_t>(bank::kMostQuestionsPerCategory)) {
       skipped_.push_back(
@@ -327,6 +332,7 @@ ImportResult SetAssembler::Finish() {
     std::string().swap(u.packed);
   }
   std::deque<Usable>().swap(usable_);
+  result.categoriesLeftOut = leftOut.size();
   std::stable_sort(skipped_.begin(), skipped_.end(), [](const QuizSkip& a, const QuizSkip& b) { return a.at < b.at; });
   result.skipped = std::move(skipped_);
   std::vector<QuizSkip>().swap(skipped_);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "state/files/utf8_text.h"
 #include "trivia/bank_content.h"
 
 namespace brainspin::quiz {
@@ -152,7 +153,8 @@ TEST(AssembleSet, SevenCategoriesAndSplits) {
   const ImportResult six = AssembleSet(source, choices, CategoryOrder::AsMet);
   EXPECT_EQ(six.sets.size(), 1u);
   ASSERT_EQ(six.skipped.size(), 2u);
-  EXPECT_EQ(six.skipped[0].reason, "its category \"C6\" would be a seventh (--split keeps every category)");
+  EXPECT_EQ(six.skipped[0].reason, "its category \"C6\" would be a seventh; a set has six");
+  EXPECT_EQ(six.categoriesLeftOut, 2u);
   choices.split = true;
   const ImportResult split = AssembleSet(source, choices, CategoryOrder::AsMet);
   ASSERT_EQ(split.sets.size(), 2u);
@@ -172,7 +174,6 @@ TEST(AssembleSet, SevenCategoriesAndSplits) {
       {{{"C0", "A"}, {"C1", "B"}, {"C2", "C"}, {"C3", "D"}, {"C4", "E"}, {"C5", "F"}, {"C6", "G"}},
        false,
        "a set has six categories; 7 were named with --category (--split makes several sets)"},
-      {{{"C0", std::string(31, 'n')}}, false, "(name it with --category \"C0=Shorter Name\")"},
   };
   for (const auto& r : refusals) {
     ImportChoices refused;
@@ -180,13 +181,23 @@ TEST(AssembleSet, SevenCategoriesAndSplits) {
     refused.split = r.split;
     const ImportResult result = AssembleSet(source, refused, CategoryOrder::AsMet);
     ASSERT_FALSE(result.errors.empty()) << r.error;
-    EXPECT_NE(result.errors.front().find(r.error), std::string::npos) << result.errors.front();
+    EXPECT_EQ(result.errors.front(), (ImportError{r.error, ImportError::Remedy::None, {}}));
   }
+  // A name the player chose that does not fit says so, and which name it is, but not how to mend it:
+  // the game and the tool each have their own way.
+  ImportChoices longName;
+  longName.categories = {{"C0", std::string(31, 'n')}};
+  EXPECT_EQ(AssembleSet(source, longName, CategoryOrder::AsMet).errors,
+            (std::vector<ImportError>{
+                {"the category name \"" + std::string(31, 'n') + "\" is 31 characters long; at most 30 fit",
+                 ImportError::Remedy::CategoryName, "C0"}}));
   ImportChoices longTitle;
   longTitle.title = std::string(41, 't');
-  const ImportResult titled = AssembleSet(source, longTitle, CategoryOrder::AsMet);
-  ASSERT_EQ(titled.errors.size(), 1u);
-  EXPECT_NE(titled.errors[0].find("at most 40 fit (choose another with --title)"), std::string::npos);
+  EXPECT_EQ(
+      AssembleSet(source, longTitle, CategoryOrder::AsMet).errors,
+      (std::vector<ImportError>{{"the title \"" + std::string(41, 't') + "\" is 41 characters long; at most 40 fit",
+                                 ImportError::Remedy::Title,
+                                 {}}}));
 }
 
 // Long names fit by rule and are noted; two that come out alike are numbered; a category holds
@@ -219,13 +230,16 @@ TEST(FitCategoryName, PrefixThenWholeWords) {
       {"Geography and the Physical Sciences of Earth", "Geography and the Physical"},
       {"History Of Computing And Engineering", "History Of Computing"},
       {"THE HISTORY OF ART AND ARCHITECTURE", "THE HISTORY OF ART"},
+      // A first word longer than the field is cut, and says so.
+      {"Pneumonoultramicroscopicsilicovolcanoconiosis", "Pneumonoultramicroscopicsilic\u2026"},
+      {"Konstantynopolita\u0144czykowianeczka i inne", "Konstantynopolita\u0144czykowianec\u2026"},
+      {"Geography: Donaudampfschifffahrtsgesellschaft", "Donaudampfschifffahrtsgesells\u2026"},
   };
   for (const auto& [name, fitted] : cases) {
     const std::string got = FitCategoryName(name, 30);
-    EXPECT_LE(got.size(), 30u);
+    EXPECT_LE(brainspin::CharacterCount(got), 30u);
     EXPECT_EQ(got, fitted) << name;
   }
-  EXPECT_EQ(FitCategoryName("Pneumonoultramicroscopicsilicovolcanoconiosis", 30), "");
 }
 
 // "SOURCE NAME=Our Name" at its last "=", both sides needed.

@@ -80,9 +80,11 @@ std::string ImportHelp(std::span<const QuizFormat> formats) {
           "; a set takes the first six. --category puts SOURCE NAME among them, first and named Our Name; the "
           "others are still chosen so. --split keeps every category, six to a set: SETDIR-1, SETDIR-2 ..., titled "
           "\"TITLE 1\", \"TITLE 2\" .... A name longer than a category's 30 characters loses a prefix ending in "
-          "\": \" (\"Entertainment: \", \"Science: \"), then is cut after its last whole word that fits; the import "
-          "says so. --title names the set (\"Imported Quiz\" without it). FILE is read as UTF-8 unless --encoding "
-          "names another. Every question that cannot become a record is listed, in FILE's order, with its place and "
+          "\": \" (\"Entertainment: \", \"Science: \"), then is cut after its last whole word that fits (a first word "
+          "longer than that after its 29th character, with \"\u2026\"); the import says so. --title names the set "
+          "(\"Imported Quiz\" without it). FILE is read as UTF-8 unless --encoding names another, or as UTF-16 when "
+          "it starts with UTF-16's byte-order mark. Every question that cannot become a record is listed, in FILE's "
+          "order, with its place and "
           "the reason, and the import says how many it kept; no question's text is cut to fit. --force replaces "
           "files already in SETDIR. Exit status 1 when nothing was written. \"brainspin-qbk formats\" lists the "
           "formats.",
@@ -91,6 +93,19 @@ std::string ImportHelp(std::span<const QuizFormat> formats) {
 }
 
 namespace {
+
+// How the command line mends a name that does not fit.
+std::string Remedy(const ImportError& e) {
+  switch (e.remedy) {
+    case ImportError::Remedy::Title:
+      return " (choose another with --title)";
+    case ImportError::Remedy::CategoryName:
+      return " (name it with --category \"" + e.category + "=Shorter Name\")";
+    case ImportError::Remedy::None:
+      break;
+  }
+  return {};
+}
 
 // Where the sets of an import go: SETDIR itself, or with several SETDIR-1, SETDIR-2 ...
 std::string SetDirectory(const std::string& output, size_t set, size_t sets) {
@@ -139,13 +154,17 @@ int Import(const Options& o, std::ostream& out, std::ostream& err) {
   }
   const ImportResult& result = imported.result;
   if (!imported.error.empty() && !imported.keptNothing) {
-    for (const std::string& e : result.errors.empty() ? std::vector<std::string>{imported.error} : result.errors) {
-      err << "brainspin-qbk: " << e << "\n";
-    }
+    if (result.errors.empty()) err << "brainspin-qbk: " << imported.error << "\n";
+    for (const ImportError& e : result.errors) err << "brainspin-qbk: " << e.text << Remedy(e) << "\n";
     return 1;
   }
   for (const QuizSkip& skip : result.skipped) out << skip.place << ": skipped: " << skip.reason << "\n";
   for (const std::string& note : result.notes) out << "note: " << note << "\n";
+  if (result.categoriesLeftOut > 0) {
+    const size_t n = result.categoriesLeftOut;
+    out << "note: " << n << (n == 1 ? " category" : " categories") << " had no place; --split keeps every category,"
+        << " in sets of six\n";
+  }
   const size_t kept = result.Kept();
   out << "kept " << kept << " of " << Counted(kept + result.skipped.size(), "question");
   if (result.sets.size() > 1) out << " in " << result.sets.size() << " sets";

@@ -79,6 +79,11 @@ TEST(ImportQuiz, ImportsRenamesAndPlays) {
   EXPECT_GT(shown.kept, 0u);
   EXPECT_FALSE(shown.skipped.empty());
   EXPECT_NE(shown.skipped.front().find("opentdb_categories.json"), std::string::npos) << shown.skipped.front();
+  // A seventh category's questions are left out with the reason, and no option of the tool's.
+  EXPECT_NE(std::find_if(shown.skipped.begin(), shown.skipped.end(),
+                         [](const std::string& s) { return s.find("would be a seventh; a set has six") != s.npos; }),
+            shown.skipped.end());
+  for (const std::string& said : shown.skipped) EXPECT_EQ(said.find("--"), std::string::npos) << said;
   EXPECT_TRUE(t.app.recorder.messages.empty()) << t.app.recorder.messages.front();
   // Read off the window's thread, which showed how far it was: on, never back, to the end.
   EXPECT_NE(std::find(t.app.dialogs.shown.begin(), t.app.dialogs.shown.end(),
@@ -136,6 +141,9 @@ TEST(ImportQuiz, EachFormatByItsFile) {
   QTemporaryDir work;
   WriteGameFile(work, QStringLiteral("mine.csv"),
                 "category,question,answer,wrong1,wrong2,wrong3\n2,Which is red?,Mars,Venus,Jupiter,Saturn\n");
+  // A category of one word longer than a name holds: the set is made all the same, the name cut.
+  WriteGameFile(work, QStringLiteral("long.gift"),
+                "$CATEGORY: $course$/top/Donaudampfschifffahrtsgesellschaftskapitaen\n\nWhat is 1+1? {=2 ~3 ~4 ~5}\n");
   // Aiken as Notepad saves "Unicode": told from GIFT by what it holds, as a UTF-8 file is.
   WriteGameFile(work, QStringLiteral("unicode.txt"),
                 Utf16Bytes(u"Kt\u00F3ra planeta jest czerwona?\r\nA. Mars\r\nB. Wenus\r\nC. Ksi\u0119\u017Cyc\r\n"
@@ -174,6 +182,11 @@ TEST(ImportQuiz, EachFormatByItsFile) {
       {Fixture("semicolons.csv"), 4, "Mathematik", {}, "IMPORTE.QBU"},
       {work.filePath(QStringLiteral("mine.csv")).toStdString(), 1, "Category 1", {}, "IMPORTE.QBK"},
       {work.filePath(QStringLiteral("unicode.txt")).toStdString(), 1, "Questions", {}, "IMPORTE.QBU"},
+      {work.filePath(QStringLiteral("long.gift")).toStdString(),
+       1,
+       "Donaudampfschifffahrtsgesells\u2026",
+       {},
+       "IMPORTE.QBK"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -187,6 +200,8 @@ TEST(ImportQuiz, EachFormatByItsFile) {
     EXPECT_EQ(shown.kept, c.kept);
     EXPECT_EQ(shown.categories[0], c.firstCategory);
     EXPECT_EQ(shown.skipped, c.skipped);
+    // The game has no command line to mend a name with, and says nothing of one.
+    for (const std::string& said : shown.notes) EXPECT_EQ(said.find("--"), std::string::npos) << said;
     EXPECT_EQ(ReadBank(t.app.dir, c.bank).title, "Imported Quiz");
   }
 }

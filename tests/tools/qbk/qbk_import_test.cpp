@@ -103,6 +103,9 @@ TEST_F(ImportTest, OpenTdbHtmlEntities) {
     EXPECT_NE(skips[i].find(expected[i].second), std::string::npos) << skips[i];
   }
   EXPECT_NE(run.out.find("kept 12 of 15 questions"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("note: 1 category had no place; --split keeps every category, in sets of six\n"),
+            std::string::npos)
+      << run.out;
 }
 
 // The two other encodings of the same questions read alike; --category names a category and
@@ -180,6 +183,13 @@ TEST_F(ImportTest, RefusedCommandLines) {
   const QbkRun longTitle = Qbk(
       {"import", "--from", "gift", Fixture("quiz.gift"), "-o", (dir_ / "x").string(), "--title", std::string(50, 'T')});
   EXPECT_EQ(longTitle.status, 1);
+  EXPECT_NE(longTitle.err.find("at most 40 fit (choose another with --title)\n"), std::string::npos) << longTitle.err;
+  // A name of the maker's own that does not fit is theirs to shorten; the tool says how.
+  const QbkRun longName = Qbk({"import", "--from", "gift", Fixture("quiz.gift"), "-o", (dir_ / "x").string(),
+                               "--category", "Maths=" + std::string(31, 'n')});
+  EXPECT_EQ(longName.status, 1);
+  EXPECT_NE(longName.err.find("at most 30 fit (name it with --category \"Maths=Shorter Name\")\n"), std::string::npos)
+      << longName.err;
   EXPECT_FALSE(fs::exists(dir_ / "x" / "questions.csv"));
   // An option that takes a value, given as the last word, is told as such.
   for (const char* option : {"-o", "--from", "--title", "--category", "--encoding"}) {
