@@ -172,7 +172,7 @@ std::string StemForTitle(const std::string& title, const std::function<bool(cons
     const std::string numbered = stem.substr(0, 7 - number.size()) + number;
     if (!taken(numbered)) return numbered;
   }
-  return stem;
+  return {};
 }
 
 }  // namespace brainspin::quiz

@@ -61,7 +61,8 @@ NamedBank BankWithNames(bank::BankContent content, const std::string& title,
 
 // A file-name stem of seven capitals and digits for a set titled `title`, that `taken` does not
 // already hold: the title's first letters and digits ("Sports Night" -> "SPORTSN"), padded from
-// "QUIZSET", and when that is taken a number at its end ("SPORTS1" ... "SPORT99").
+// "QUIZSET", and when that is taken a number at its end ("SPORTS1" ... "SPORT99" ... "S999999");
+// empty when every one is taken.
 std::string StemForTitle(const std::string& title, const std::function<bool(const std::string& stem)>& taken);
 
 }  // namespace brainspin::quiz

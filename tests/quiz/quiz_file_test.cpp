@@ -182,6 +182,8 @@ TEST(StemForTitle, FromTheTitleAndFree) {
   EXPECT_EQ(StemForTitle("Sports Night", [&](const std::string& s) { return taken.count(s) != 0; }), "SPORTS2");
   for (int n = 1; n <= 9; ++n) taken.insert("SPORTS" + std::to_string(n));
   EXPECT_EQ(StemForTitle("Sports Night", [&](const std::string& s) { return taken.count(s) != 0; }), "SPORT10");
+  // With every one taken there is none to give, rather than one that is taken.
+  EXPECT_EQ(StemForTitle("Sports Night", [](const std::string&) { return true; }), "");
 }
 
 }  // namespace

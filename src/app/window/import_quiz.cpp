@@ -24,6 +24,14 @@ namespace brainspin {
 namespace {
 
 constexpr const char* kTitle = TR_NOOP("ImportQuiz", "Import Quiz");
+
+// Every stem a set's files could have is another set's: a million of them, out of reach unless
+// something is wrong with the folder.
+std::string NoFreeStem() {
+  return Tr("ImportQuiz",
+            "Every name the set's files could have is taken by the files of another set, so it cannot be saved.");
+}
+
 constexpr size_t kSkipsInMessage = 5;
 
 // The message for a file none of whose questions can be kept: how many it has, and why the first.
@@ -218,6 +226,10 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
     SetDestination destination;
     const std::string plain = quiz::StemForTitle(title, [](const std::string&) { return false; });
     const std::string stem = quiz::StemForTitle(title, taken);
+    if (stem.empty()) {
+      destination.where = NoFreeStem();
+      return destination;
+    }
     if (stem != plain) {
       destination.clash =
           Fill(Tr("ImportQuiz", "%1 is taken by the files of another set, so this one is %2."), {plain, stem});
@@ -251,6 +263,10 @@ ImportedSet ImportQuiz(AppDialogs& dialogs, MessagePort& messages, const GameDir
     }
   }
   const std::string stem = quiz::StemForTitle(preview.title, taken);
+  if (stem.empty()) {
+    messages.ShowMessage(Tr("ImportQuiz", kTitle), NoFreeStem());
+    return {};
+  }
   // The names the player gave may take the set to the other kind (a title in Greek, say).
   const std::string bankName = stem + BankExtension(bank.kind);
   // The bank last: a set is listed once its bank is there, and a failed write takes back the rest.
