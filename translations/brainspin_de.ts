@@ -188,6 +188,142 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
         <source>a wrong answer is blank</source>
         <translation>eine falsche Antwort ist leer</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the bank file, %2 what is wrong there.</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1, question %2 (category %3): %4</source>
+        <extracomment>%1 is a line number of the bank file, %2 the number of the question in the file (counting from 0), %3 its category (1 to 6), %4 what is wrong there.</extracomment>
+        <translation>Zeile %1, Frage %2 (Kategorie %3): %4</translation>
+    </message>
+    <message>
+        <source>line %1 is %2 bytes long, longer than any line of a question bank</source>
+        <translation>Zeile %1 ist %2 Bytes lang, länger als jede Zeile einer Fragenbank</translation>
+    </message>
+    <message>
+        <source>the file ends inside line %1, which has no line end: it is cut short</source>
+        <translation>die Datei endet mitten in Zeile %1, die kein Zeilenende hat: Sie wurde gekürzt</translation>
+    </message>
+    <message>
+        <source>found an empty line</source>
+        <extracomment>Said of a line of the bank file that is not what was expected there.</extracomment>
+        <translation>gefunden wurde eine leere Zeile</translation>
+    </message>
+    <message>
+        <source>found a line that is not text</source>
+        <translation>gefunden wurde eine Zeile, die kein Text ist</translation>
+    </message>
+    <message>
+        <source>found &quot;%1&quot;</source>
+        <extracomment>%1 is the start of a line of the bank file, which is not what was expected there.</extracomment>
+        <translation>gefunden wurde „%1“</translation>
+    </message>
+    <message>
+        <source>the file ends before its &quot;%1&quot; line: it is cut short</source>
+        <extracomment>%1 is the word a line of the bank file starts with (&quot;title:&quot;, &quot;end&quot;).</extracomment>
+        <translation>die Datei endet vor ihrer Zeile „%1“: Sie wurde gekürzt</translation>
+    </message>
+    <message>
+        <source>expected &quot;%1&quot;, %2</source>
+        <extracomment>%1 is the word the line should start with (&quot;title:&quot;), %2 says what it holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>erwartet wurde „%1“, %2</translation>
+    </message>
+    <message>
+        <source>expected &quot;questions:&quot; and the six counts, %1</source>
+        <extracomment>%1 says what the line holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>erwartet wurden „questions:“ und die sechs Fragenzahlen, %1</translation>
+    </message>
+    <message>
+        <source>six counts are needed, one for each category, with a space between them</source>
+        <translation>sechs Fragenzahlen werden gebraucht, eine für jede Kategorie, mit je einem Leerzeichen dazwischen</translation>
+    </message>
+    <message>
+        <source>the count of category %1 is not a number of questions from 0 to %2</source>
+        <translation>die Fragenzahl der Kategorie %1 ist keine Zahl von 0 bis %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it is not a Unicode question bank: its first line is not &quot;%1&quot;</source>
+        <extracomment>%1 is the first line every Unicode bank has (&quot;brainspin question bank: 1&quot;).</extracomment>
+        <translation>die Datei ist keine Unicode-Fragenbank: Ihre erste Zeile lautet nicht „%1“</translation>
+    </message>
+    <message>
+        <source>the bank is of version %1, which this game does not read (it reads version %2)</source>
+        <translation>die Fragenbank hat die Version %1, die dieses Spiel nicht liest (es liest Version %2)</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>der Titel</translation>
+    </message>
+    <message>
+        <source>the name of category %1</source>
+        <translation>der Name der Kategorie %1</translation>
+    </message>
+    <message>
+        <source>the question</source>
+        <translation>die Frage</translation>
+    </message>
+    <message>
+        <source>the answer</source>
+        <translation>die Antwort</translation>
+    </message>
+    <message>
+        <source>the answer is blank</source>
+        <translation>die Antwort ist leer</translation>
+    </message>
+    <message>
+        <source>too many answers (a question has at most five wrong answers)</source>
+        <translation>zu viele Antworten (eine Frage hat höchstens fünf falsche Antworten)</translation>
+    </message>
+    <message>
+        <source>a wrong answer</source>
+        <translation>eine falsche Antwort</translation>
+    </message>
+    <message>
+        <source>a question without wrong answers is true/false, but its answer reads &quot;%1&quot; instead of True or False</source>
+        <translation>eine Frage ohne falsche Antworten ist eine Wahr/Falsch-Frage, aber ihre Antwort lautet „%1“ statt True oder False</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8</source>
+        <extracomment>%1 names a text of the bank (&quot;the answer&quot;, &quot;the name of category 2&quot;).</extracomment>
+        <translation>%1 ist nicht in UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character (%2)</source>
+        <extracomment>%1 names a text of the bank (&quot;the answer&quot;), %2 the character&apos;s code (&quot;U+0009&quot;).</extracomment>
+        <translation>%1 enthält ein Steuerzeichen (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; at most %3 fit</source>
+        <extracomment>%1 names a text of the bank (&quot;the question&quot;).</extracomment>
+        <translation>%1 ist %2 Zeichen lang; höchstens %3 passen</translation>
+    </message>
+    <message>
+        <source>the file is larger than any question bank can be</source>
+        <translation>die Datei ist größer, als eine Fragenbank sein kann</translation>
+    </message>
+    <message>
+        <source>the header counts %1 questions but the records end after %2 (line %3)</source>
+        <translation>der Dateikopf nennt %1 Fragen, aber die Fragen enden nach %2 (Zeile %3)</translation>
+    </message>
+    <message>
+        <source>expected &quot;end&quot; after the %1 questions the header counts, %2</source>
+        <extracomment>%1 is the number of questions the bank&apos;s header counts, %2 says what the line holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>erwartet wurde „end“ nach den %1 Fragen, die der Dateikopf nennt, %2</translation>
+    </message>
+    <message>
+        <source>there is more after the &quot;end&quot; line</source>
+        <translation>nach der Zeile „end“ folgt noch mehr</translation>
+    </message>
+    <message>
+        <source>the record goes on past its last answer</source>
+        <translation>die Frage geht über ihre letzte Antwort hinaus</translation>
+    </message>
 </context>
 <context>
     <name>Banner</name>
@@ -705,6 +841,10 @@ Das Handbuch, BRAINSPN.html, gehört zum Spiel: Kopieren Sie es in den Spielordn
         <source>The classic question bank cannot hold this set (%1), so it is saved as a Unicode bank, which holds long texts, every alphabet and two to six answers a question.</source>
         <extracomment>%1 is what of the set the classic bank cannot hold, with its place in the file: &quot;quiz.json: results[3]: the question is 96 characters long; at most 72 fit&quot;.</extracomment>
         <translation>Die klassische Fragenbank kann diesen Spielsatz nicht aufnehmen (%1), daher wird er als Unicode-Bank gespeichert, die lange Texte, jedes Alphabet und zwei bis sechs Antworten je Frage aufnimmt.</translation>
+    </message>
+    <message>
+        <source>Every name the set&apos;s files could have is taken by the files of another set, so it cannot be saved.</source>
+        <translation>Jeder Name, den die Dateien des Spielsatzes haben könnten, ist von den Dateien eines anderen Spielsatzes belegt; daher kann er nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1325,10 +1465,6 @@ zum Setzen</translation>
         <translation>die Kategorie „%1“ heißt nun „%2“, damit sie in %3 Zeichen passt</translation>
     </message>
     <message>
-        <source>its category &quot;%1&quot; would be a seventh (--split keeps every category)</source>
-        <translation>ihre Kategorie „%1“ wäre eine siebte (--split behält jede Kategorie)</translation>
-    </message>
-    <message>
         <source>its category already has 999 questions, the most a bank holds</source>
         <translation>ihre Kategorie hat schon 999 Fragen, so viele, wie eine Fragenbank höchstens fasst</translation>
     </message>
@@ -1349,16 +1485,17 @@ zum Setzen</translation>
         <translation>der Titel „%1“</translation>
     </message>
     <message>
-        <source>%1 (choose another with --title)</source>
-        <translation>%1 (einen anderen mit --title wählen)</translation>
-    </message>
-    <message>
         <source>the category name &quot;%1&quot;</source>
         <translation>der Kategoriename „%1“</translation>
     </message>
     <message>
-        <source>%1 (name it with --category &quot;%2=Shorter Name&quot;)</source>
-        <translation>%1 (mit --category &quot;%2=Kürzerer Name&quot; benennen)</translation>
+        <source>Questions</source>
+        <extracomment>The name of the category of a quiz&apos;s questions when the quiz names no category for them.</extracomment>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>its category &quot;%1&quot; would be a seventh; a set has six</source>
+        <translation>ihre Kategorie „%1“ wäre eine siebte; ein Spielsatz hat sechs</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,142 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
         <source>a wrong answer is blank</source>
         <translation>una respuesta incorrecta está en blanco</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the bank file, %2 what is wrong there.</extracomment>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1, question %2 (category %3): %4</source>
+        <extracomment>%1 is a line number of the bank file, %2 the number of the question in the file (counting from 0), %3 its category (1 to 6), %4 what is wrong there.</extracomment>
+        <translation>línea %1, pregunta %2 (categoría %3): %4</translation>
+    </message>
+    <message>
+        <source>line %1 is %2 bytes long, longer than any line of a question bank</source>
+        <translation>la línea %1 mide %2 bytes, más que cualquier línea de un banco de preguntas</translation>
+    </message>
+    <message>
+        <source>the file ends inside line %1, which has no line end: it is cut short</source>
+        <translation>el archivo acaba en mitad de la línea %1, que no tiene fin de línea: se ha truncado</translation>
+    </message>
+    <message>
+        <source>found an empty line</source>
+        <extracomment>Said of a line of the bank file that is not what was expected there.</extracomment>
+        <translation>se encontró una línea vacía</translation>
+    </message>
+    <message>
+        <source>found a line that is not text</source>
+        <translation>se encontró una línea que no es texto</translation>
+    </message>
+    <message>
+        <source>found &quot;%1&quot;</source>
+        <extracomment>%1 is the start of a line of the bank file, which is not what was expected there.</extracomment>
+        <translation>se encontró «%1»</translation>
+    </message>
+    <message>
+        <source>the file ends before its &quot;%1&quot; line: it is cut short</source>
+        <extracomment>%1 is the word a line of the bank file starts with (&quot;title:&quot;, &quot;end&quot;).</extracomment>
+        <translation>el archivo acaba antes de su línea «%1»: se ha truncado</translation>
+    </message>
+    <message>
+        <source>expected &quot;%1&quot;, %2</source>
+        <extracomment>%1 is the word the line should start with (&quot;title:&quot;), %2 says what it holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>se esperaba «%1», %2</translation>
+    </message>
+    <message>
+        <source>expected &quot;questions:&quot; and the six counts, %1</source>
+        <extracomment>%1 says what the line holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>se esperaba «questions:» y los seis números de preguntas, %1</translation>
+    </message>
+    <message>
+        <source>six counts are needed, one for each category, with a space between them</source>
+        <translation>hacen falta seis números de preguntas, uno por categoría, separados por un espacio</translation>
+    </message>
+    <message>
+        <source>the count of category %1 is not a number of questions from 0 to %2</source>
+        <translation>el número de la categoría %1 no es un número de preguntas de 0 a %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>it is not a Unicode question bank: its first line is not &quot;%1&quot;</source>
+        <extracomment>%1 is the first line every Unicode bank has (&quot;brainspin question bank: 1&quot;).</extracomment>
+        <translation>no es un banco de preguntas Unicode: su primera línea no es «%1»</translation>
+    </message>
+    <message>
+        <source>the bank is of version %1, which this game does not read (it reads version %2)</source>
+        <translation>el banco es de la versión %1, que este juego no lee (lee la versión %2)</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>el título</translation>
+    </message>
+    <message>
+        <source>the name of category %1</source>
+        <translation>el nombre de la categoría %1</translation>
+    </message>
+    <message>
+        <source>the question</source>
+        <translation>la pregunta</translation>
+    </message>
+    <message>
+        <source>the answer</source>
+        <translation>la respuesta</translation>
+    </message>
+    <message>
+        <source>the answer is blank</source>
+        <translation>la respuesta está en blanco</translation>
+    </message>
+    <message>
+        <source>too many answers (a question has at most five wrong answers)</source>
+        <translation>demasiadas respuestas (una pregunta tiene como máximo cinco respuestas incorrectas)</translation>
+    </message>
+    <message>
+        <source>a wrong answer</source>
+        <translation>una respuesta incorrecta</translation>
+    </message>
+    <message>
+        <source>a question without wrong answers is true/false, but its answer reads &quot;%1&quot; instead of True or False</source>
+        <translation>una pregunta sin respuestas incorrectas es de verdadero o falso, pero su respuesta es «%1» en vez de True o False</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8</source>
+        <extracomment>%1 names a text of the bank (&quot;the answer&quot;, &quot;the name of category 2&quot;).</extracomment>
+        <translation>%1 no está en UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character (%2)</source>
+        <extracomment>%1 names a text of the bank (&quot;the answer&quot;), %2 the character&apos;s code (&quot;U+0009&quot;).</extracomment>
+        <translation>%1 contiene un carácter de control (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; at most %3 fit</source>
+        <extracomment>%1 names a text of the bank (&quot;the question&quot;).</extracomment>
+        <translation>%1 tiene %2 caracteres; caben %3 como máximo</translation>
+    </message>
+    <message>
+        <source>the file is larger than any question bank can be</source>
+        <translation>el archivo es más grande de lo que puede ser un banco de preguntas</translation>
+    </message>
+    <message>
+        <source>the header counts %1 questions but the records end after %2 (line %3)</source>
+        <translation>la cabecera cuenta %1 preguntas, pero las preguntas terminan tras %2 (línea %3)</translation>
+    </message>
+    <message>
+        <source>expected &quot;end&quot; after the %1 questions the header counts, %2</source>
+        <extracomment>%1 is the number of questions the bank&apos;s header counts, %2 says what the line holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>se esperaba «end» tras las %1 preguntas que cuenta la cabecera, %2</translation>
+    </message>
+    <message>
+        <source>there is more after the &quot;end&quot; line</source>
+        <translation>hay más después de la línea «end»</translation>
+    </message>
+    <message>
+        <source>the record goes on past its last answer</source>
+        <translation>la pregunta sigue después de su última respuesta</translation>
+    </message>
 </context>
 <context>
     <name>Banner</name>
@@ -704,6 +840,10 @@ El manual, BRAINSPN.html, viene con el juego: cópielo en la carpeta del juego o
         <source>The classic question bank cannot hold this set (%1), so it is saved as a Unicode bank, which holds long texts, every alphabet and two to six answers a question.</source>
         <extracomment>%1 is what of the set the classic bank cannot hold, with its place in the file: &quot;quiz.json: results[3]: the question is 96 characters long; at most 72 fit&quot;.</extracomment>
         <translation>El banco de preguntas clásico no puede contener esta colección (%1), así que se guarda como banco Unicode, que admite textos largos, cualquier alfabeto y de dos a seis respuestas por pregunta.</translation>
+    </message>
+    <message>
+        <source>Every name the set&apos;s files could have is taken by the files of another set, so it cannot be saved.</source>
+        <translation>Todos los nombres que podrían tener los archivos de la colección ya los usan los archivos de otra colección, así que no se puede guardar.</translation>
     </message>
 </context>
 <context>
@@ -1324,10 +1464,6 @@ para apostar</translation>
         <translation>la categoría «%1» pasa a llamarse «%2» para caber en %3 caracteres</translation>
     </message>
     <message>
-        <source>its category &quot;%1&quot; would be a seventh (--split keeps every category)</source>
-        <translation>su categoría «%1» sería la séptima (--split conserva todas las categorías)</translation>
-    </message>
-    <message>
         <source>its category already has 999 questions, the most a bank holds</source>
         <translation>su categoría ya tiene 999 preguntas, lo máximo que cabe en un banco</translation>
     </message>
@@ -1348,16 +1484,17 @@ para apostar</translation>
         <translation>el título «%1»</translation>
     </message>
     <message>
-        <source>%1 (choose another with --title)</source>
-        <translation>%1 (elija otro con --title)</translation>
-    </message>
-    <message>
         <source>the category name &quot;%1&quot;</source>
         <translation>el nombre de categoría «%1»</translation>
     </message>
     <message>
-        <source>%1 (name it with --category &quot;%2=Shorter Name&quot;)</source>
-        <translation>%1 (póngale otro nombre con --category &quot;%2=Nombre más corto&quot;)</translation>
+        <source>Questions</source>
+        <extracomment>The name of the category of a quiz&apos;s questions when the quiz names no category for them.</extracomment>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>its category &quot;%1&quot; would be a seventh; a set has six</source>
+        <translation>su categoría «%1» sería la séptima; una colección tiene seis</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,142 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
         <source>a wrong answer is blank</source>
         <translation>une mauvaise réponse est vide</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the bank file, %2 what is wrong there.</extracomment>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>line %1, question %2 (category %3): %4</source>
+        <extracomment>%1 is a line number of the bank file, %2 the number of the question in the file (counting from 0), %3 its category (1 to 6), %4 what is wrong there.</extracomment>
+        <translation>ligne %1, question %2 (catégorie %3)&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>line %1 is %2 bytes long, longer than any line of a question bank</source>
+        <translation>la ligne %1 fait %2 octets, plus que toute ligne d’une banque de questions</translation>
+    </message>
+    <message>
+        <source>the file ends inside line %1, which has no line end: it is cut short</source>
+        <translation>le fichier s’arrête au milieu de la ligne %1, qui n’a pas de fin de ligne&#xa0;: il a été tronqué</translation>
+    </message>
+    <message>
+        <source>found an empty line</source>
+        <extracomment>Said of a line of the bank file that is not what was expected there.</extracomment>
+        <translation>trouvé une ligne vide</translation>
+    </message>
+    <message>
+        <source>found a line that is not text</source>
+        <translation>trouvé une ligne qui n’est pas du texte</translation>
+    </message>
+    <message>
+        <source>found &quot;%1&quot;</source>
+        <extracomment>%1 is the start of a line of the bank file, which is not what was expected there.</extracomment>
+        <translation>trouvé «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the file ends before its &quot;%1&quot; line: it is cut short</source>
+        <extracomment>%1 is the word a line of the bank file starts with (&quot;title:&quot;, &quot;end&quot;).</extracomment>
+        <translation>le fichier s’arrête avant sa ligne «&#xa0;%1&#xa0;»&#xa0;: il a été tronqué</translation>
+    </message>
+    <message>
+        <source>expected &quot;%1&quot;, %2</source>
+        <extracomment>%1 is the word the line should start with (&quot;title:&quot;), %2 says what it holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>attendu «&#xa0;%1&#xa0;», %2</translation>
+    </message>
+    <message>
+        <source>expected &quot;questions:&quot; and the six counts, %1</source>
+        <extracomment>%1 says what the line holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>attendu «&#xa0;questions:&#xa0;» et les six nombres de questions, %1</translation>
+    </message>
+    <message>
+        <source>six counts are needed, one for each category, with a space between them</source>
+        <translation>il faut six nombres de questions, un par catégorie, séparés par une espace</translation>
+    </message>
+    <message>
+        <source>the count of category %1 is not a number of questions from 0 to %2</source>
+        <translation>le nombre de questions de la catégorie %1 n’est pas un nombre de 0 à %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>it is not a Unicode question bank: its first line is not &quot;%1&quot;</source>
+        <extracomment>%1 is the first line every Unicode bank has (&quot;brainspin question bank: 1&quot;).</extracomment>
+        <translation>ce n’est pas une banque de questions Unicode&#xa0;: sa première ligne n’est pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the bank is of version %1, which this game does not read (it reads version %2)</source>
+        <translation>la banque est de la version %1, que ce jeu ne sait pas lire (il lit la version %2)</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>le titre</translation>
+    </message>
+    <message>
+        <source>the name of category %1</source>
+        <translation>le nom de la catégorie %1</translation>
+    </message>
+    <message>
+        <source>the question</source>
+        <translation>la question</translation>
+    </message>
+    <message>
+        <source>the answer</source>
+        <translation>la réponse</translation>
+    </message>
+    <message>
+        <source>the answer is blank</source>
+        <translation>la réponse est vide</translation>
+    </message>
+    <message>
+        <source>too many answers (a question has at most five wrong answers)</source>
+        <translation>trop de réponses (une question a au plus cinq mauvaises réponses)</translation>
+    </message>
+    <message>
+        <source>a wrong answer</source>
+        <translation>une mauvaise réponse</translation>
+    </message>
+    <message>
+        <source>a question without wrong answers is true/false, but its answer reads &quot;%1&quot; instead of True or False</source>
+        <translation>une question sans mauvaise réponse est une question vrai ou faux, mais sa réponse vaut «&#xa0;%1&#xa0;» au lieu de True ou False</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8</source>
+        <extracomment>%1 names a text of the bank (&quot;the answer&quot;, &quot;the name of category 2&quot;).</extracomment>
+        <translation>%1 n’est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character (%2)</source>
+        <extracomment>%1 names a text of the bank (&quot;the answer&quot;), %2 the character&apos;s code (&quot;U+0009&quot;).</extracomment>
+        <translation>%1 contient un caractère de contrôle (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; at most %3 fit</source>
+        <extracomment>%1 names a text of the bank (&quot;the question&quot;).</extracomment>
+        <translation>%1 fait %2 caractères&#xa0;; %3 au maximum</translation>
+    </message>
+    <message>
+        <source>the file is larger than any question bank can be</source>
+        <translation>le fichier est plus grand que ne peut l’être une banque de questions</translation>
+    </message>
+    <message>
+        <source>the header counts %1 questions but the records end after %2 (line %3)</source>
+        <translation>l’en-tête compte %1 questions mais les questions s’arrêtent après %2 (ligne %3)</translation>
+    </message>
+    <message>
+        <source>expected &quot;end&quot; after the %1 questions the header counts, %2</source>
+        <extracomment>%1 is the number of questions the bank&apos;s header counts, %2 says what the line holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>attendu «&#xa0;end&#xa0;» après les %1 questions que compte l’en-tête, %2</translation>
+    </message>
+    <message>
+        <source>there is more after the &quot;end&quot; line</source>
+        <translation>il y a encore du texte après la ligne «&#xa0;end&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the record goes on past its last answer</source>
+        <translation>la question continue après sa dernière réponse</translation>
+    </message>
 </context>
 <context>
     <name>Banner</name>
@@ -704,6 +840,10 @@ Le manuel, BRAINSPN.html, est fourni avec le jeu&#xa0;: copiez-le dans le dossie
         <source>The classic question bank cannot hold this set (%1), so it is saved as a Unicode bank, which holds long texts, every alphabet and two to six answers a question.</source>
         <extracomment>%1 is what of the set the classic bank cannot hold, with its place in the file: &quot;quiz.json: results[3]: the question is 96 characters long; at most 72 fit&quot;.</extracomment>
         <translation>La banque de questions classique ne peut pas contenir ce jeu (%1)&#xa0;; il est donc enregistré comme banque Unicode, qui accepte les textes longs, tous les alphabets et de deux à six réponses par question.</translation>
+    </message>
+    <message>
+        <source>Every name the set&apos;s files could have is taken by the files of another set, so it cannot be saved.</source>
+        <translation>Tous les noms que pourraient porter les fichiers du jeu de questions sont déjà pris par les fichiers d’un autre jeu&#xa0;: il ne peut donc pas être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -1324,10 +1464,6 @@ pour miser</translation>
         <translation>la catégorie «&#xa0;%1&#xa0;» est renommée «&#xa0;%2&#xa0;» pour tenir en %3 caractères</translation>
     </message>
     <message>
-        <source>its category &quot;%1&quot; would be a seventh (--split keeps every category)</source>
-        <translation>sa catégorie «&#xa0;%1&#xa0;» serait la septième (--split garde toutes les catégories)</translation>
-    </message>
-    <message>
         <source>its category already has 999 questions, the most a bank holds</source>
         <translation>sa catégorie a déjà 999 questions, le maximum pour une banque</translation>
     </message>
@@ -1348,16 +1484,17 @@ pour miser</translation>
         <translation>le titre «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>%1 (choose another with --title)</source>
-        <translation>%1 (choisissez-en un autre avec --title)</translation>
-    </message>
-    <message>
         <source>the category name &quot;%1&quot;</source>
         <translation>le nom de catégorie «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>%1 (name it with --category &quot;%2=Shorter Name&quot;)</source>
-        <translation>%1 (renommez-la avec --category &quot;%2=Nom plus court&quot;)</translation>
+        <source>Questions</source>
+        <extracomment>The name of the category of a quiz&apos;s questions when the quiz names no category for them.</extracomment>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>its category &quot;%1&quot; would be a seventh; a set has six</source>
+        <translation>sa catégorie «&#xa0;%1&#xa0;» serait la septième&#xa0;; un jeu de questions en a six</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,142 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
         <source>a wrong answer is blank</source>
         <translation>una risposta sbagliata è vuota</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the bank file, %2 what is wrong there.</extracomment>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1, question %2 (category %3): %4</source>
+        <extracomment>%1 is a line number of the bank file, %2 the number of the question in the file (counting from 0), %3 its category (1 to 6), %4 what is wrong there.</extracomment>
+        <translation>riga %1, domanda %2 (categoria %3): %4</translation>
+    </message>
+    <message>
+        <source>line %1 is %2 bytes long, longer than any line of a question bank</source>
+        <translation>la riga %1 è lunga %2 byte, più di qualsiasi riga di una banca di domande</translation>
+    </message>
+    <message>
+        <source>the file ends inside line %1, which has no line end: it is cut short</source>
+        <translation>il file finisce a metà della riga %1, che non ha il fine riga: è stato troncato</translation>
+    </message>
+    <message>
+        <source>found an empty line</source>
+        <extracomment>Said of a line of the bank file that is not what was expected there.</extracomment>
+        <translation>trovata una riga vuota</translation>
+    </message>
+    <message>
+        <source>found a line that is not text</source>
+        <translation>trovata una riga che non è testo</translation>
+    </message>
+    <message>
+        <source>found &quot;%1&quot;</source>
+        <extracomment>%1 is the start of a line of the bank file, which is not what was expected there.</extracomment>
+        <translation>trovato «%1»</translation>
+    </message>
+    <message>
+        <source>the file ends before its &quot;%1&quot; line: it is cut short</source>
+        <extracomment>%1 is the word a line of the bank file starts with (&quot;title:&quot;, &quot;end&quot;).</extracomment>
+        <translation>il file finisce prima della sua riga «%1»: è stato troncato</translation>
+    </message>
+    <message>
+        <source>expected &quot;%1&quot;, %2</source>
+        <extracomment>%1 is the word the line should start with (&quot;title:&quot;), %2 says what it holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>atteso «%1», %2</translation>
+    </message>
+    <message>
+        <source>expected &quot;questions:&quot; and the six counts, %1</source>
+        <extracomment>%1 says what the line holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>attesi «questions:» e i sei numeri di domande, %1</translation>
+    </message>
+    <message>
+        <source>six counts are needed, one for each category, with a space between them</source>
+        <translation>servono sei numeri di domande, uno per categoria, separati da uno spazio</translation>
+    </message>
+    <message>
+        <source>the count of category %1 is not a number of questions from 0 to %2</source>
+        <translation>il numero di domande della categoria %1 non è un numero da 0 a %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>it is not a Unicode question bank: its first line is not &quot;%1&quot;</source>
+        <extracomment>%1 is the first line every Unicode bank has (&quot;brainspin question bank: 1&quot;).</extracomment>
+        <translation>non è una banca di domande Unicode: la sua prima riga non è «%1»</translation>
+    </message>
+    <message>
+        <source>the bank is of version %1, which this game does not read (it reads version %2)</source>
+        <translation>la banca è della versione %1, che questo gioco non legge (legge la versione %2)</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>il titolo</translation>
+    </message>
+    <message>
+        <source>the name of category %1</source>
+        <translation>il nome della categoria %1</translation>
+    </message>
+    <message>
+        <source>the question</source>
+        <translation>la domanda</translation>
+    </message>
+    <message>
+        <source>the answer</source>
+        <translation>la risposta</translation>
+    </message>
+    <message>
+        <source>the answer is blank</source>
+        <translation>la risposta è vuota</translation>
+    </message>
+    <message>
+        <source>too many answers (a question has at most five wrong answers)</source>
+        <translation>troppe risposte (una domanda ha al massimo cinque risposte sbagliate)</translation>
+    </message>
+    <message>
+        <source>a wrong answer</source>
+        <translation>una risposta sbagliata</translation>
+    </message>
+    <message>
+        <source>a question without wrong answers is true/false, but its answer reads &quot;%1&quot; instead of True or False</source>
+        <translation>una domanda senza risposte sbagliate è una domanda vero o falso, ma la sua risposta è «%1» invece di True o False</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8</source>
+        <extracomment>%1 names a text of the bank (&quot;the answer&quot;, &quot;the name of category 2&quot;).</extracomment>
+        <translation>%1 non è in UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character (%2)</source>
+        <extracomment>%1 names a text of the bank (&quot;the answer&quot;), %2 the character&apos;s code (&quot;U+0009&quot;).</extracomment>
+        <translation>%1 contiene un carattere di controllo (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; at most %3 fit</source>
+        <extracomment>%1 names a text of the bank (&quot;the question&quot;).</extracomment>
+        <translation>%1 ha %2 caratteri; ne entrano al massimo %3</translation>
+    </message>
+    <message>
+        <source>the file is larger than any question bank can be</source>
+        <translation>il file è più grande di quanto possa essere una banca di domande</translation>
+    </message>
+    <message>
+        <source>the header counts %1 questions but the records end after %2 (line %3)</source>
+        <translation>l&apos;intestazione indica %1 domande, ma le domande finiscono dopo %2 (riga %3)</translation>
+    </message>
+    <message>
+        <source>expected &quot;end&quot; after the %1 questions the header counts, %2</source>
+        <extracomment>%1 is the number of questions the bank&apos;s header counts, %2 says what the line holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>atteso «end» dopo le %1 domande indicate dall&apos;intestazione, %2</translation>
+    </message>
+    <message>
+        <source>there is more after the &quot;end&quot; line</source>
+        <translation>c&apos;è dell&apos;altro dopo la riga «end»</translation>
+    </message>
+    <message>
+        <source>the record goes on past its last answer</source>
+        <translation>la domanda continua oltre la sua ultima risposta</translation>
+    </message>
 </context>
 <context>
     <name>Banner</name>
@@ -704,6 +840,10 @@ Il manuale, BRAINSPN.html, è fornito con il gioco: copialo nella cartella del g
         <source>The classic question bank cannot hold this set (%1), so it is saved as a Unicode bank, which holds long texts, every alphabet and two to six answers a question.</source>
         <extracomment>%1 is what of the set the classic bank cannot hold, with its place in the file: &quot;quiz.json: results[3]: the question is 96 characters long; at most 72 fit&quot;.</extracomment>
         <translation>La banca di domande classica non può contenere questo set (%1), quindi viene salvato come banca Unicode, che accetta testi lunghi, qualsiasi alfabeto e da due a sei risposte per domanda.</translation>
+    </message>
+    <message>
+        <source>Every name the set&apos;s files could have is taken by the files of another set, so it cannot be saved.</source>
+        <translation>Tutti i nomi che i file del set potrebbero avere sono già usati dai file di un altro set, quindi non può essere salvato.</translation>
     </message>
 </context>
 <context>
@@ -1324,10 +1464,6 @@ puntare</translation>
         <translation>la categoria «%1» viene abbreviata in «%2» per stare in %3 caratteri</translation>
     </message>
     <message>
-        <source>its category &quot;%1&quot; would be a seventh (--split keeps every category)</source>
-        <translation>la sua categoria «%1» sarebbe la settima (--split mantiene tutte le categorie)</translation>
-    </message>
-    <message>
         <source>its category already has 999 questions, the most a bank holds</source>
         <translation>la sua categoria ha già 999 domande, il massimo di una banca</translation>
     </message>
@@ -1348,16 +1484,17 @@ puntare</translation>
         <translation>il titolo «%1»</translation>
     </message>
     <message>
-        <source>%1 (choose another with --title)</source>
-        <translation>%1 (scegline un altro con --title)</translation>
-    </message>
-    <message>
         <source>the category name &quot;%1&quot;</source>
         <translation>il nome di categoria «%1»</translation>
     </message>
     <message>
-        <source>%1 (name it with --category &quot;%2=Shorter Name&quot;)</source>
-        <translation>%1 (rinominala con --category &quot;%2=Nome più corto&quot;)</translation>
+        <source>Questions</source>
+        <extracomment>The name of the category of a quiz&apos;s questions when the quiz names no category for them.</extracomment>
+        <translation>Domande</translation>
+    </message>
+    <message>
+        <source>its category &quot;%1&quot; would be a seventh; a set has six</source>
+        <translation>la sua categoria «%1» sarebbe la settima; un set ne ha sei</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,142 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
         <source>a wrong answer is blank</source>
         <translation>błędna odpowiedź jest pusta</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the bank file, %2 what is wrong there.</extracomment>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1, question %2 (category %3): %4</source>
+        <extracomment>%1 is a line number of the bank file, %2 the number of the question in the file (counting from 0), %3 its category (1 to 6), %4 what is wrong there.</extracomment>
+        <translation>wiersz %1, pytanie %2 (kategoria %3): %4</translation>
+    </message>
+    <message>
+        <source>line %1 is %2 bytes long, longer than any line of a question bank</source>
+        <translation>wiersz %1 ma %2 B, więcej niż jakikolwiek wiersz banku pytań</translation>
+    </message>
+    <message>
+        <source>the file ends inside line %1, which has no line end: it is cut short</source>
+        <translation>plik kończy się w środku wiersza %1, który nie ma znaku końca wiersza: został ucięty</translation>
+    </message>
+    <message>
+        <source>found an empty line</source>
+        <extracomment>Said of a line of the bank file that is not what was expected there.</extracomment>
+        <translation>znaleziono pusty wiersz</translation>
+    </message>
+    <message>
+        <source>found a line that is not text</source>
+        <translation>znaleziono wiersz, który nie jest tekstem</translation>
+    </message>
+    <message>
+        <source>found &quot;%1&quot;</source>
+        <extracomment>%1 is the start of a line of the bank file, which is not what was expected there.</extracomment>
+        <translation>znaleziono „%1”</translation>
+    </message>
+    <message>
+        <source>the file ends before its &quot;%1&quot; line: it is cut short</source>
+        <extracomment>%1 is the word a line of the bank file starts with (&quot;title:&quot;, &quot;end&quot;).</extracomment>
+        <translation>plik kończy się przed wierszem „%1”: został ucięty</translation>
+    </message>
+    <message>
+        <source>expected &quot;%1&quot;, %2</source>
+        <extracomment>%1 is the word the line should start with (&quot;title:&quot;), %2 says what it holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>oczekiwano „%1”, %2</translation>
+    </message>
+    <message>
+        <source>expected &quot;questions:&quot; and the six counts, %1</source>
+        <extracomment>%1 says what the line holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>oczekiwano „questions:” i sześciu liczb pytań, %1</translation>
+    </message>
+    <message>
+        <source>six counts are needed, one for each category, with a space between them</source>
+        <translation>potrzeba sześciu liczb pytań, po jednej dla każdej kategorii, rozdzielonych spacją</translation>
+    </message>
+    <message>
+        <source>the count of category %1 is not a number of questions from 0 to %2</source>
+        <translation>liczba pytań kategorii %1 nie jest liczbą od 0 do %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message>
+        <source>it is not a Unicode question bank: its first line is not &quot;%1&quot;</source>
+        <extracomment>%1 is the first line every Unicode bank has (&quot;brainspin question bank: 1&quot;).</extracomment>
+        <translation>to nie jest bank pytań Unicode: pierwszy wiersz pliku nie brzmi „%1”</translation>
+    </message>
+    <message>
+        <source>the bank is of version %1, which this game does not read (it reads version %2)</source>
+        <translation>bank ma wersję %1, której ta gra nie odczytuje (odczytuje wersję %2)</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>tytuł</translation>
+    </message>
+    <message>
+        <source>the name of category %1</source>
+        <translation>nazwa kategorii %1</translation>
+    </message>
+    <message>
+        <source>the question</source>
+        <translation>pytanie</translation>
+    </message>
+    <message>
+        <source>the answer</source>
+        <translation>odpowiedź</translation>
+    </message>
+    <message>
+        <source>the answer is blank</source>
+        <translation>odpowiedź jest pusta</translation>
+    </message>
+    <message>
+        <source>too many answers (a question has at most five wrong answers)</source>
+        <translation>za dużo odpowiedzi (pytanie ma najwyżej pięć błędnych odpowiedzi)</translation>
+    </message>
+    <message>
+        <source>a wrong answer</source>
+        <translation>błędna odpowiedź</translation>
+    </message>
+    <message>
+        <source>a question without wrong answers is true/false, but its answer reads &quot;%1&quot; instead of True or False</source>
+        <translation>pytanie bez błędnych odpowiedzi jest pytaniem prawda/fałsz, ale jego odpowiedź to „%1” zamiast True lub False</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8</source>
+        <extracomment>%1 names a text of the bank (&quot;the answer&quot;, &quot;the name of category 2&quot;).</extracomment>
+        <translation>%1 nie jest w UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character (%2)</source>
+        <extracomment>%1 names a text of the bank (&quot;the answer&quot;), %2 the character&apos;s code (&quot;U+0009&quot;).</extracomment>
+        <translation>%1 zawiera znak sterujący (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; at most %3 fit</source>
+        <extracomment>%1 names a text of the bank (&quot;the question&quot;).</extracomment>
+        <translation>%1: za dużo znaków (%2, a mieści się najwyżej %3)</translation>
+    </message>
+    <message>
+        <source>the file is larger than any question bank can be</source>
+        <translation>plik jest większy, niż może być bank pytań</translation>
+    </message>
+    <message>
+        <source>the header counts %1 questions but the records end after %2 (line %3)</source>
+        <translation>nagłówek podaje liczbę pytań %1, ale pytania kończą się po %2 (wiersz %3)</translation>
+    </message>
+    <message>
+        <source>expected &quot;end&quot; after the %1 questions the header counts, %2</source>
+        <extracomment>%1 is the number of questions the bank&apos;s header counts, %2 says what the line holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>oczekiwano „end” po pytaniach, których liczbę podaje nagłówek (%1), %2</translation>
+    </message>
+    <message>
+        <source>there is more after the &quot;end&quot; line</source>
+        <translation>po wierszu „end” jest coś jeszcze</translation>
+    </message>
+    <message>
+        <source>the record goes on past its last answer</source>
+        <translation>pytanie ciągnie się dalej za ostatnią odpowiedzią</translation>
+    </message>
 </context>
 <context>
     <name>Banner</name>
@@ -708,6 +844,10 @@ Podręcznik, BRAINSPN.html, jest dołączony do gry: skopiuj go do katalogu gry 
         <source>The classic question bank cannot hold this set (%1), so it is saved as a Unicode bank, which holds long texts, every alphabet and two to six answers a question.</source>
         <extracomment>%1 is what of the set the classic bank cannot hold, with its place in the file: &quot;quiz.json: results[3]: the question is 96 characters long; at most 72 fit&quot;.</extracomment>
         <translation>Klasyczny bank pytań nie pomieści tego zestawu (%1), więc zostanie zapisany jako bank Unicode, który mieści długie teksty, dowolny alfabet i od dwóch do sześciu odpowiedzi na pytanie.</translation>
+    </message>
+    <message>
+        <source>Every name the set&apos;s files could have is taken by the files of another set, so it cannot be saved.</source>
+        <translation>Wszystkie nazwy, jakie mogłyby mieć pliki zestawu, zajmują pliki innego zestawu, więc nie można go zapisać.</translation>
     </message>
 </context>
 <context>
@@ -1328,10 +1468,6 @@ aby postawić</translation>
         <translation>kategoria „%1” otrzymuje nazwę „%2”, by zmieścić się w limicie znaków: %3</translation>
     </message>
     <message>
-        <source>its category &quot;%1&quot; would be a seventh (--split keeps every category)</source>
-        <translation>jego kategoria „%1” byłaby siódma (--split zachowuje każdą kategorię)</translation>
-    </message>
-    <message>
         <source>its category already has 999 questions, the most a bank holds</source>
         <translation>jego kategoria ma już 999 pytań, najwięcej, ile mieści bank</translation>
     </message>
@@ -1352,16 +1488,17 @@ aby postawić</translation>
         <translation>tytuł „%1”</translation>
     </message>
     <message>
-        <source>%1 (choose another with --title)</source>
-        <translation>%1 (wybierz inny za pomocą --title)</translation>
-    </message>
-    <message>
         <source>the category name &quot;%1&quot;</source>
         <translation>nazwa kategorii „%1”</translation>
     </message>
     <message>
-        <source>%1 (name it with --category &quot;%2=Shorter Name&quot;)</source>
-        <translation>%1 (nadaj nazwę za pomocą --category &quot;%2=Krótsza nazwa&quot;)</translation>
+        <source>Questions</source>
+        <extracomment>The name of the category of a quiz&apos;s questions when the quiz names no category for them.</extracomment>
+        <translation>Pytania</translation>
+    </message>
+    <message>
+        <source>its category &quot;%1&quot; would be a seventh; a set has six</source>
+        <translation>jego kategoria „%1” byłaby siódma; zestaw ma sześć</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,142 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
         <source>a wrong answer is blank</source>
         <translation>uma resposta errada está em branco</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the bank file, %2 what is wrong there.</extracomment>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1, question %2 (category %3): %4</source>
+        <extracomment>%1 is a line number of the bank file, %2 the number of the question in the file (counting from 0), %3 its category (1 to 6), %4 what is wrong there.</extracomment>
+        <translation>linha %1, pergunta %2 (categoria %3): %4</translation>
+    </message>
+    <message>
+        <source>line %1 is %2 bytes long, longer than any line of a question bank</source>
+        <translation>a linha %1 tem %2 bytes, mais que qualquer linha de um banco de perguntas</translation>
+    </message>
+    <message>
+        <source>the file ends inside line %1, which has no line end: it is cut short</source>
+        <translation>o arquivo termina no meio da linha %1, que não tem fim de linha: foi truncado</translation>
+    </message>
+    <message>
+        <source>found an empty line</source>
+        <extracomment>Said of a line of the bank file that is not what was expected there.</extracomment>
+        <translation>foi encontrada uma linha vazia</translation>
+    </message>
+    <message>
+        <source>found a line that is not text</source>
+        <translation>foi encontrada uma linha que não é texto</translation>
+    </message>
+    <message>
+        <source>found &quot;%1&quot;</source>
+        <extracomment>%1 is the start of a line of the bank file, which is not what was expected there.</extracomment>
+        <translation>foi encontrado “%1”</translation>
+    </message>
+    <message>
+        <source>the file ends before its &quot;%1&quot; line: it is cut short</source>
+        <extracomment>%1 is the word a line of the bank file starts with (&quot;title:&quot;, &quot;end&quot;).</extracomment>
+        <translation>o arquivo termina antes da linha “%1”: foi truncado</translation>
+    </message>
+    <message>
+        <source>expected &quot;%1&quot;, %2</source>
+        <extracomment>%1 is the word the line should start with (&quot;title:&quot;), %2 says what it holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>era esperado “%1”, %2</translation>
+    </message>
+    <message>
+        <source>expected &quot;questions:&quot; and the six counts, %1</source>
+        <extracomment>%1 says what the line holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>eram esperados “questions:” e as seis contagens, %1</translation>
+    </message>
+    <message>
+        <source>six counts are needed, one for each category, with a space between them</source>
+        <translation>são necessárias seis contagens, uma para cada categoria, separadas por um espaço</translation>
+    </message>
+    <message>
+        <source>the count of category %1 is not a number of questions from 0 to %2</source>
+        <translation>a contagem da categoria %1 não é um número de perguntas de 0 a %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>it is not a Unicode question bank: its first line is not &quot;%1&quot;</source>
+        <extracomment>%1 is the first line every Unicode bank has (&quot;brainspin question bank: 1&quot;).</extracomment>
+        <translation>não é um banco de perguntas Unicode: a primeira linha não é “%1”</translation>
+    </message>
+    <message>
+        <source>the bank is of version %1, which this game does not read (it reads version %2)</source>
+        <translation>o banco é da versão %1, que este jogo não lê (ele lê a versão %2)</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>o título</translation>
+    </message>
+    <message>
+        <source>the name of category %1</source>
+        <translation>o nome da categoria %1</translation>
+    </message>
+    <message>
+        <source>the question</source>
+        <translation>a pergunta</translation>
+    </message>
+    <message>
+        <source>the answer</source>
+        <translation>a resposta</translation>
+    </message>
+    <message>
+        <source>the answer is blank</source>
+        <translation>a resposta está em branco</translation>
+    </message>
+    <message>
+        <source>too many answers (a question has at most five wrong answers)</source>
+        <translation>respostas demais (uma pergunta tem no máximo cinco respostas erradas)</translation>
+    </message>
+    <message>
+        <source>a wrong answer</source>
+        <translation>uma resposta errada</translation>
+    </message>
+    <message>
+        <source>a question without wrong answers is true/false, but its answer reads &quot;%1&quot; instead of True or False</source>
+        <translation>uma pergunta sem respostas erradas é de verdadeiro ou falso, mas a resposta dela é “%1” em vez de True ou False</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8</source>
+        <extracomment>%1 names a text of the bank (&quot;the answer&quot;, &quot;the name of category 2&quot;).</extracomment>
+        <translation>%1 não está em UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character (%2)</source>
+        <extracomment>%1 names a text of the bank (&quot;the answer&quot;), %2 the character&apos;s code (&quot;U+0009&quot;).</extracomment>
+        <translation>%1 contém um caractere de controle (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; at most %3 fit</source>
+        <extracomment>%1 names a text of the bank (&quot;the question&quot;).</extracomment>
+        <translation>%1 tem %2 caracteres; cabem no máximo %3</translation>
+    </message>
+    <message>
+        <source>the file is larger than any question bank can be</source>
+        <translation>o arquivo é maior do que um banco de perguntas pode ser</translation>
+    </message>
+    <message>
+        <source>the header counts %1 questions but the records end after %2 (line %3)</source>
+        <translation>o cabeçalho indica %1 perguntas, mas as perguntas terminam depois de %2 (linha %3)</translation>
+    </message>
+    <message>
+        <source>expected &quot;end&quot; after the %1 questions the header counts, %2</source>
+        <extracomment>%1 is the number of questions the bank&apos;s header counts, %2 says what the line holds instead (&quot;found an empty line&quot;).</extracomment>
+        <translation>era esperado “end” depois das %1 perguntas que o cabeçalho indica, %2</translation>
+    </message>
+    <message>
+        <source>there is more after the &quot;end&quot; line</source>
+        <translation>há mais coisa depois da linha “end”</translation>
+    </message>
+    <message>
+        <source>the record goes on past its last answer</source>
+        <translation>a pergunta continua depois da última resposta</translation>
+    </message>
 </context>
 <context>
     <name>Banner</name>
@@ -704,6 +840,10 @@ O manual, BRAINSPN.html, vem com o jogo: copie-o para a pasta do jogo, ou compil
         <source>The classic question bank cannot hold this set (%1), so it is saved as a Unicode bank, which holds long texts, every alphabet and two to six answers a question.</source>
         <extracomment>%1 is what of the set the classic bank cannot hold, with its place in the file: &quot;quiz.json: results[3]: the question is 96 characters long; at most 72 fit&quot;.</extracomment>
         <translation>O banco de perguntas clássico não comporta este conjunto (%1), então ele será salvo como banco Unicode, que aceita textos longos, qualquer alfabeto e de duas a seis respostas por pergunta.</translation>
+    </message>
+    <message>
+        <source>Every name the set&apos;s files could have is taken by the files of another set, so it cannot be saved.</source>
+        <translation>Todos os nomes que os arquivos do conjunto poderiam ter já estão em uso pelos arquivos de outro conjunto, então ele não pode ser salvo.</translation>
     </message>
 </context>
 <context>
@@ -1324,10 +1464,6 @@ para apostar</translation>
         <translation>a categoria “%1” passa a se chamar “%2” para caber em %3 caracteres</translation>
     </message>
     <message>
-        <source>its category &quot;%1&quot; would be a seventh (--split keeps every category)</source>
-        <translation>a categoria dela, “%1”, seria a sétima (--split mantém todas as categorias)</translation>
-    </message>
-    <message>
         <source>its category already has 999 questions, the most a bank holds</source>
         <translation>a categoria dela já tem 999 perguntas, o máximo que cabe num banco</translation>
     </message>
@@ -1348,16 +1484,17 @@ para apostar</translation>
         <translation>o título “%1”</translation>
     </message>
     <message>
-        <source>%1 (choose another with --title)</source>
-        <translation>%1 (escolha outro com --title)</translation>
-    </message>
-    <message>
         <source>the category name &quot;%1&quot;</source>
         <translation>o nome de categoria “%1”</translation>
     </message>
     <message>
-        <source>%1 (name it with --category &quot;%2=Shorter Name&quot;)</source>
-        <translation>%1 (dê outro nome com --category &quot;%2=Nome mais curto&quot;)</translation>
+        <source>Questions</source>
+        <extracomment>The name of the category of a quiz&apos;s questions when the quiz names no category for them.</extracomment>
+        <translation>Perguntas</translation>
+    </message>
+    <message>
+        <source>its category &quot;%1&quot; would be a seventh; a set has six</source>
+        <translation>a categoria dela, “%1”, seria a sétima; um conjunto tem seis</translation>
     </message>
 </context>
 <context>

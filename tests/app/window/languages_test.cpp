@@ -24,11 +24,14 @@
 #include "app/window/menu_tree.h"
 #include "app/window/translations.h"
 #include "platform/game_font.h"
+#include "quiz/gift_reader.h"
+#include "quiz/quiz_import.h"
 #include "render/hint_pictures.h"
 #include "render/machine_renderer.h"
 #include "state/files/cp1252.h"
 #include "state/words/words.h"
 #include "trivia/banner_text.h"
+#include "trivia/unicode_bank.h"
 
 namespace brainspin::testing {
 namespace {
@@ -195,6 +198,42 @@ TEST(Languages, TheBannersWordsAreWindows1252) {
     bool lossless = false;
     Utf8ToCp1252(Tr("Banner", "Welcome to %1!"), '?', &lossless);
     EXPECT_TRUE(lossless) << Named(language).toStdString() << ": " << Tr("Banner", "Welcome to %1!");
+  }
+}
+
+// What the game says of a damaged Unicode bank is a sentence of the player's language, place and
+// fault alike; and a quiz's questions of no category come under a name in it, so that an
+// imported set shows no English word it did not bring.
+TEST(Languages, TheBanksAndTheImportsOwnWords) {
+  bank::BankContent content;
+  content.title = "T";
+  content.questions[0].push_back({' ', "Which?", {"A", "B"}});
+  std::string damaged = bank::EncodeUnicodeBank(content);
+  damaged.replace(damaged.find("answer: A"), 9, "answer: \xC3");
+  const std::map<QString, std::string> unnamed = {{QString(), "Questions"},
+                                                  {QStringLiteral("de"), "Fragen"},
+                                                  {QStringLiteral("es"), "Preguntas"},
+                                                  {QStringLiteral("fr"), "Questions"},
+                                                  {QStringLiteral("it"), "Domande"},
+                                                  {QStringLiteral("pl"), "Pytania"},
+                                                  {QStringLiteral("pt_BR"), "Perguntas"}};
+  for (const QString& language : Languages()) {
+    const auto speaking = Speak(language);
+    SCOPED_TRACE(Named(language).toStdString());
+    const std::string problem = bank::CheckUnicodeBank(damaged).problem;
+    if (language.isEmpty()) {
+      EXPECT_EQ(problem, "line 11, question 0 (category 1): the answer is not UTF-8");
+    } else {
+      EXPECT_NE(problem.find("11"), std::string::npos) << problem;
+      for (const char* english : {"line", "category", "answer", "is not"}) {
+        EXPECT_EQ(problem.find(english), std::string::npos) << problem;
+      }
+    }
+    const quiz::QuizSource quiz = quiz::ReadGift("Sky blue? {T}\n", "sky.gift");
+    const quiz::ImportResult imported = quiz::AssembleSet(quiz, quiz::ImportChoices{}, quiz::CategoryOrder::AsMet);
+    ASSERT_EQ(imported.sets.size(), 1u);
+    ASSERT_EQ(unnamed.count(language), 1u) << "a language this test does not know";
+    EXPECT_EQ(imported.sets[0].categoryNames[0], unnamed.at(language));
   }
 }
 
