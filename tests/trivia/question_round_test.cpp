@@ -136,9 +136,11 @@ TEST(TrueFalse, ShowsTwoRowsAndJudgesByText) {
 
 // With a stake of 10 and a multiplier of 5: a right answer pays 50, a wrong one nothing; both
 // clear the wager, colour the chosen row yellow, show OK and play their sound after a repaint.
-// Hard uncollects the category on a wrong answer, Easy keeps it.
+// A right answer collects the category's symbol, the last category's as well as the first's; Hard
+// uncollects it on a wrong answer, Easy keeps it.
 TEST_F(RoundTest, RightAndWrongAnswers) {
   struct Case {
+    int16_t category;
     bool right;
     Difficulty difficulty;
     int16_t collectedBefore;
@@ -149,27 +151,31 @@ TEST_F(RoundTest, RightAndWrongAnswers) {
     const char* sound;
   };
   const Case cases[] = {
-      {true, Difficulty::Hard, 0, 540, 1, "You won 50 credits!", 9, "sound row 7"},
-      {true, Difficulty::Easy, 0, 540, 1, "You won 50 credits!", 9, "sound row 7"},
-      {false, Difficulty::Hard, 1, 490, 0, "You didn't win 50 credits!", 12, "sound losing"},
-      {false, Difficulty::Easy, 1, 490, 1, "You didn't win 50 credits!", 12, "sound losing"},
+      {0, true, Difficulty::Hard, 0, 540, 1, "You won 50 credits!", 9, "sound row 7"},
+      {0, true, Difficulty::Easy, 0, 540, 1, "You won 50 credits!", 9, "sound row 7"},
+      {0, false, Difficulty::Hard, 1, 490, 0, "You didn't win 50 credits!", 12, "sound losing"},
+      {0, false, Difficulty::Easy, 1, 490, 1, "You didn't win 50 credits!", 12, "sound losing"},
+      {5, true, Difficulty::Hard, 0, 540, 1, "You won 50 credits!", 9, "sound row 7"},
+      {5, false, Difficulty::Hard, 1, 490, 0, "You didn't win 50 credits!", 12, "sound losing"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.caption + std::string(c.difficulty == Difficulty::Hard ? " hard" : " easy"));
+    SCOPED_TRACE(c.caption + std::string(c.difficulty == Difficulty::Hard ? " hard" : " easy") + " category " +
+                 std::to_string(c.category));
+    const auto symbol = static_cast<size_t>(c.category + 1);
     t.s.questionUsed.assign(t.s.questionUsed.size(), 0);
     t.s.credits = 490;
     t.s.wager = 10;
     t.s.spinReady = 0;
     t.s.difficulty = c.difficulty;
-    t.s.collected[1] = c.collectedBefore;
-    ASSERT_TRUE(Ask(0));
+    t.s.collected[symbol] = c.collectedBefore;
+    ASSERT_TRUE(Ask(c.category));
     const size_t row = c.right ? RowOf(0) : RowOf(2);
     const size_t start = t.recorder.log.size();
     round.AnswerQuestion(static_cast<int16_t>(row));
     EXPECT_EQ(LogFrom(start), (Log{"panel show", "panel repaint", c.sound}));
     EXPECT_EQ(t.s.credits, c.credits);
     EXPECT_EQ(t.s.wager, 0);
-    EXPECT_EQ(t.s.collected[1], c.collectedAfter);
+    EXPECT_EQ(t.s.collected[symbol], c.collectedAfter);
     const QuestionPanelView& v = panel.view;
     EXPECT_EQ(v.caption, c.caption);
     EXPECT_EQ(v.background, c.background);
