@@ -149,8 +149,12 @@ TEST(QbkCheck, ReportsDamage) {
        "question 1 (category 2): true/false question whose answer A reads \"Maybe\""},
       {"true/false with B", header + BankRecord("Q1", "False", "Oops", "T/F", "") + BankRecord("Q2"), 1,
        "question 0 (category 1): true/false question with text in answer B or D"},
+      {"true/false with D", header + BankRecord("Q1") + BankRecord("Q2", "True", "", "T/F", "Oops"), 1,
+       "question 1 (category 2): true/false question with text in answer B or D"},
       {"blank wrong answer", header + BankRecord("Q1", "a", "b", "", "d") + BankRecord("Q2"), 1,
        "question 0 (category 1): a wrong answer is blank"},
+      {"blank last answer", header + BankRecord("Q1") + BankRecord("Q2", "a", "b", "c", ""), 1,
+       "question 1 (category 2): a wrong answer is blank"},
       // What qbk build would refuse but the game reads: a sound bank with warnings.
       {"tab in a wrong answer", header + BankRecord("Q1", "a", "b\tc", "c", "d") + BankRecord("Q2"), 0,
        "warning: question 0 (category 1), answer B holds a tab; brainspin-qbk build would refuse it"},
