@@ -212,6 +212,8 @@ TEST(Catalog, ListsBanksAndTheirProblems) {
   EXPECT_EQ(text(shortSet, 1), "damaged");
   ASSERT_EQ(rows.rowCount(shortSet), 1);
   EXPECT_EQ(text(rows.index(0, 0, shortSet)), sets[4].problem);
+  // The loader's words made a sentence of their own.
+  EXPECT_EQ(sets[4].problem, "The file is 9 bytes long, shorter than the 288-byte header of a question bank.");
   // A sound set: its total, and a row per category with its count.
   const QModelIndex good = rows.index(2, 0);
   EXPECT_EQ(text(good), "Good Set  [b_good.qbk]");
@@ -224,6 +226,7 @@ TEST(Catalog, ListsBanksAndTheirProblems) {
   EXPECT_EQ(text(cut, 1), "damaged");
   ASSERT_EQ(rows.rowCount(cut), 7);
   EXPECT_EQ(text(rows.index(0, 0, cut)), sets[1].problem);
+  EXPECT_EQ(sets[1].problem, "The header counts 30 questions but the file holds only 3 complete question records.");
   EXPECT_EQ(text(rows.index(1, 0, cut), 1), "5");
   EXPECT_TRUE(tree->isExpanded(good));
   // A category holds nothing: a screen reader must not call it expanded.
