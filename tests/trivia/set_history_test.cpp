@@ -435,6 +435,43 @@ TEST(SetHistory, CountsStopAtTheLargestARecordHolds) {
   EXPECT_EQ(onDisk->figures.asked[1], kMost);
 }
 
+// Two copies of the game playing one set at once share its order of questions: what either has
+// asked of a category, neither asks again until the category starts afresh.
+TEST(SetHistory, TwoCopiesShareTheQuestionsAsked) {
+  HistoryRig rig;
+  rig.t.s.credits = 500;
+  TestGame other{GameMode::SlotAndTrivia};
+  rig.bank.Load(other.s);
+  SetHistory otherHistory(other.game, rig.directory, 0);
+  other.game.ports.history = &otherHistory;
+  otherHistory.GameSetApplied();
+  const auto firstCategory = [](const GameState& s) {
+    return std::vector<int16_t>(s.questionUsed.begin(), s.questionUsed.begin() + 3);
+  };
+
+  rig.Win(10, 1, true);
+  const std::vector<int16_t> mine = firstCategory(rig.t.s);
+  ASSERT_EQ(std::count(mine.begin(), mine.end(), 1), 1);
+  const auto ours = static_cast<int32_t>(std::find(mine.begin(), mine.end(), 1) - mine.begin());
+  // The other copy, which read the record before this one asked, asks another question of it.
+  const auto theirs = static_cast<int32_t>(std::find(mine.begin(), mine.end(), 0) - mine.begin());
+  other.s.questionUsed[static_cast<size_t>(theirs)] = 1;
+  otherHistory.QuestionShown(0, theirs);
+
+  std::string why;
+  const auto record = DecodeSetRecord(FileText(rig.RecordPath()), why);
+  ASSERT_TRUE(record.has_value()) << why;
+  EXPECT_EQ(record->order[0].asked, (std::vector<int32_t>{std::min(ours, theirs), std::max(ours, theirs)}));
+  // The next run of this copy takes both as asked.
+  rig.history.reset();
+  rig.t.s.questionUsed.assign(rig.t.s.questionUsed.size(), 0);
+  rig.Install();
+  std::vector<int16_t> both(3, 0);
+  both[static_cast<size_t>(ours)] = 1;
+  both[static_cast<size_t>(theirs)] = 1;
+  EXPECT_EQ(firstCategory(rig.t.s), both);
+}
+
 // The first write of a fresh install, whose data directory does not exist yet, is made under the
 // record's lock like every other: the directory is made first, and the lock file lies in it.
 TEST(SetHistory, TheFirstWriteIsLockedToo) {
@@ -645,9 +682,14 @@ TEST(SetHistory, FullDiskLosesNothing) {
   EXPECT_NE(rig.t.recorder.messages[1].find("cannot be written"), std::string::npos) << rig.t.recorder.messages[1];
   EXPECT_EQ(FileText(mount + "/TESTSET.record.damaged"), damaged);
   fs::remove(mount + "/filler");
+  // What the failed writes owe is written at the end of the run, with no spin after them.
+  history->Flush();
+  std::string why;
+  const auto flushed = DecodeSetRecord(FileText(mount + "/TESTSET.record"), why);
+  ASSERT_TRUE(flushed.has_value()) << why;
+  EXPECT_EQ(flushed->figures.spins, 2);
   history->SpinStarted();
   history->SpinSettled();
-  std::string why;
   const auto written = DecodeSetRecord(FileText(mount + "/TESTSET.record"), why);
   ASSERT_TRUE(written.has_value()) << why;
   EXPECT_EQ(written->figures.spins, 3);
