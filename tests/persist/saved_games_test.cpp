@@ -206,9 +206,23 @@ TEST_F(SavedGamesTest, OverlongFileIsToldAndLeftAlone) {
   EXPECT_TRUE(handlers.calls.empty());
 }
 
-// A saved-game file that is a link is followed only to a saved-game file: a link to some other file
-// of the player's is told, and neither a save nor a load touches that file.
-TEST_F(SavedGamesTest, LinkToAnotherFileIsLeftAlone) {
+// A saved-game file that is a link is followed only to a saved-game file: one kept elsewhere (in a
+// synchronised folder, say) is saved into and loaded through the link, which stays a link; a link
+// to some other file of the player's is told, and neither a save nor a load touches that file.
+TEST_F(SavedGamesTest, LinksAreFollowedOnlyToASavedGameFile) {
+  std::filesystem::create_directory(dir + "/synced");
+  std::ofstream(dir + "/synced/TESTSET.SAV", std::ios::binary) << DefaultSaveFile();
+  std::filesystem::create_symlink(dir + "/synced/TESTSET.SAV", SavePath());
+  state.credits = 777;
+  ASSERT_TRUE(saves.WriteSavedGame(1, "Synced"));
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(SavePath()));
+  EXPECT_EQ(ReadFileBytes(dir + "/synced/TESTSET.SAV").value_or("").substr(SlotOffset(1), 7), "Synced ");
+  state.credits = 1;
+  ASSERT_TRUE(saves.LoadSavedGame(1));
+  EXPECT_EQ(state.credits, 777);
+  std::filesystem::remove(SavePath());
+
   std::ofstream(dir + "/notes.txt") << "the player's own notes";
   std::filesystem::create_symlink(dir + "/notes.txt", SavePath());
   EXPECT_FALSE(saves.WriteSavedGame(1, "Lost"));
