@@ -105,7 +105,8 @@ TEST(SetRecordFile, RoundTripsEveryFigure) {
   SetRecord record;
   record.figures = {1234, 5678.25, 4321.5, 1000, 250, 2, {5, 0, 3, 0, 0, 9}, {4, 0, 3, 0, 0, 1}};
   record.order[0] = {0x9f0c2a61d3b7e845ULL, 52, {0, 4, 51}};
-  record.order[5] = {1, 3, {}};
+  record.order[3] = {1, 3, {}};
+  record.order[5] = {2, 999, {998}};  // a category as large as a bank holds, its last question asked
   std::string why;
   const auto back = DecodeSetRecord(EncodeSetRecord(record), why);
   ASSERT_TRUE(back.has_value()) << why;
@@ -145,6 +146,7 @@ TEST(SetRecordFile, DamageIsNamedWithItsLine) {
       {head + "order 1 00000000000000zz 3\n", "line 2: the fingerprint"},
       {head + "order 1 0000000000000001 3 0 3\n", "line 2: a question's place"},
       {head + "order 1 0000000000000001 3 2 1\n", "line 2: the places are not in ascending order"},
+      {head + "order 1 0000000000000001 1000\n", "line 2: an order line"},
       {head + "spins 1\nspins 2\n", "line 3: \"spins\" is given twice"},
       {head + "order 2 0000000000000001 5 4\norder 02 0000000000000001 3\n", "line 3: \"order 2\" is given twice"},
       {"Brainspin set record x\n", "line 1: not a Brainspin set record"},
