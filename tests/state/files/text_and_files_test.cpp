@@ -48,6 +48,14 @@ TEST(Cp1252, DecodesAndEncodes) {
   EXPECT_EQ(FirstUnencodable("ok \u00E9 \u4E2D"), "\u4E2D");
   EXPECT_EQ(FirstUnencodable("ok"), "");
   EXPECT_EQ(Utf8ToCp1252("\xC3", '?', &lossless), "?");  // a cut-off sequence
+  // Every byte the code page defines comes back as itself, from the space to the last letter, ÿ.
+  const std::string undefined = "\x81\x8D\x8F\x90\x9D";
+  for (int b = 0x20; b <= 0xFF; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    if (undefined.find(byte) != std::string::npos) continue;
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(byte), '?', &lossless), byte) << "byte " << b;
+    EXPECT_TRUE(lossless) << "byte " << b;
+  }
   // Overlong forms, a surrogate and a value past U+10FFFF are no characters.
   for (const char* bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xF0\x80\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
     EXPECT_EQ(Utf8ToCp1252(bad, '?', &lossless).find('/'), std::string::npos) << bad;
