@@ -58,6 +58,7 @@ TEST(Csv, FaultsWithTheirLines) {
       {"a\rb\n", 1, "a carriage return without a line feed"},
       {"a\nb\r", 2, "a carriage return without a line feed"},
       {"a\n\r", 2, "a carriage return without a line feed"},
+      {"a\n\rb\n", 2, "a carriage return without a line feed"},
   };
   for (const auto& c : cases) {
     const CsvResult result = ParseCsv(c.text);

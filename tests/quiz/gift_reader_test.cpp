@@ -26,6 +26,8 @@ TEST(GiftReader, EachKindOfQuestion) {
       {"Fish fly. {FALSE#they swim}", "Fish fly.", {"False"}, true},
       {"The {=Nile ~Rhine ~Seine ~Loire} is longest.", "The _____ is longest.", {"Nile", "Rhine", "Seine", "Loire"}},
       {"Escaped \\{braces\\} \\= \\~ \\# \\: {=a\\=b ~c ~d ~e}", "Escaped {braces} = ~ # :", {"a=b", "c", "d", "e"}},
+      {"A backslash \\\\{=a ~b ~c ~d}", "A backslash \\", {"a", "b", "c", "d"}},
+      {"Two\\nlines? {T}", "Two lines?", {"True"}, true},
       {"::Open title Q? {T}", "", {"a title without its closing \"::\""}},
       {"Just words, no braces.", "", {"a description, not a question, which the game cannot ask"}},
       {"Open {=a ~b", "", {"the answers' brace is not closed"}},
@@ -68,6 +70,7 @@ TEST(GiftReader, TextFormats) {
     const char* question;  // "" when the question is skipped
   } cases[] = {
       {"[html]<div>One<br/>two&nbsp;&lt;three&gt;</div><script>x()</script>{T}", "One two\u00A0<three>"},
+      {"[html]<style>b \\{color: red\\}</style>Styled{T}", "Styled"},
       {"[HTML]<P>Upper</P>case{T}", "Upper case"},
       {"[html]A <video src\\=\"a.mp4\"></video> clip{T}", ""},
       {"[markdown]__Bold__, _em_, ***both*** and snake_case or 2*3{T}", "Bold, em, both and snake_case or 2*3"},

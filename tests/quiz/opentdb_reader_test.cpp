@@ -124,7 +124,8 @@ TEST(OpenTdbReader, DocumentsAtTheirEdges) {
 
 // The decoders on their own.
 TEST(OpenTdbReader, Decoders) {
-  EXPECT_EQ(DecodeHtmlEntities("&lt;b&gt; &amp;amp; &#233;&#xE9; &bogus; & alone"), "<b> &amp; éé &bogus; & alone");
+  EXPECT_EQ(DecodeHtmlEntities("&lt;b&gt; &amp;amp; &#233;&#xE9;&#xe9; &bogus; & alone"),
+            "<b> &amp; ééé &bogus; & alone");
   EXPECT_EQ(DecodeHtmlEntities("&#0; &#xD800; &#x110000; &#12345678;"), "&#0; &#xD800; &#x110000; &#12345678;");
   const struct {
     const char* text;

@@ -109,7 +109,8 @@ TEST(AssembleSet, RecordsAndReasons) {
 }
 
 // The categories take the places in the format's order after those the player names; a category
-// without a name is "Questions", and places left over are "Category N".
+// without a name is "Questions", and places left over are "Category N". A name the player gave is
+// no shortening to note.
 TEST(AssembleSet, CategoryPlaces) {
   QuizSource source;
   const char* categories[] = {"Few", "Many", "", "Many", "Some", "Some", "Many"};
@@ -139,6 +140,7 @@ TEST(AssembleSet, CategoryPlaces) {
     ASSERT_TRUE(result.errors.empty()) << c.what;
     std::vector<std::string> names(result.sets[0].categoryNames.begin(), result.sets[0].categoryNames.end());
     EXPECT_EQ(names, c.names) << c.what;
+    EXPECT_TRUE(result.notes.empty()) << c.what << ": " << result.notes.front();
     EXPECT_EQ(result.Kept(), std::size(categories)) << c.what;
   }
 }
@@ -230,6 +232,7 @@ TEST(FitCategoryName, PrefixThenWholeWords) {
       {"Geography and the Physical Sciences of Earth", "Geography and the Physical"},
       {"History Of Computing And Engineering", "History Of Computing"},
       {"THE HISTORY OF ART AND ARCHITECTURE", "THE HISTORY OF ART"},
+      {"Mathematics, Physics and Computer Science", "Mathematics, Physics"},
       // A first word longer than the field is cut, and says so.
       {"Pneumonoultramicroscopicsilicovolcanoconiosis", "Pneumonoultramicroscopicsilic\u2026"},
       {"Konstantynopolita\u0144czykowianeczka i inne", "Konstantynopolita\u0144czykowianec\u2026"},

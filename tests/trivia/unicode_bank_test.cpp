@@ -176,7 +176,7 @@ TEST(UnicodeBank, DamageIsNamedWithItsPlace) {
       {"a blank question", replaced("question: Warszawa le\xC5\xBCy nad Wis\xC5\x82\xC4\x85.", "question:"),
        "line 14, question 1 (category 1): the question is blank"},
       {"a key out of place", replaced("category 2:", "kategoria 2:"),
-       "line 4: expected \"category 2:\", found \"kategoria 2"},
+       "line 4: expected \"category 2:\", found \"kategoria 2: \xCE\xA6\xCF\x8D\xCF\x83\xCE\xB7\""},
       {"more after the end", kSmallBank + "question: Again?\n", "line 24: there is more after the \"end\" line"},
       {"an empty file", "", "the file is empty"},
   };
