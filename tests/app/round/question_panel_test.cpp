@@ -126,6 +126,22 @@ TEST(QuestionPanel, PlainTextAndColours) {
   EXPECT_TRUE(p.isHidden());
 }
 
+// A screen reader reads the question as the panel's name and the caption with the category as its
+// description; a question whose category has no name is described by the caption alone.
+TEST(QuestionPanel, DescribedForAssistiveTechnology) {
+  PanelWindow w;
+  QuestionPanel& p = *w.panel;
+  QuestionPanelView view = Asking();
+  p.ShowPanel(view);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&p);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Salt & <b>pepper</b>?"));
+  EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("For 1,250 credits & more... Category: Food & Drink"));
+  view.message = "   ";
+  p.ShowPanel(view);
+  EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("For 1,250 credits & more..."));
+}
+
 // Keys 1 to 4 choose the live rows (only 1 and 2 for true/false); Return presses OK once judged;
 // mouse clicks do the same; other keys go on to the window.
 TEST(QuestionPanel, KeysAndClicks) {

@@ -345,6 +345,7 @@ TEST(Accessibility, QuestionPanelIsHeardWholeAndWalkedByKeys) {
   t.Press(Qt::Key_Space);
   EXPECT_EQ(t.app.parts->round->stage(), RoundStage::Judged);
   EXPECT_EQ(QApplication::focusWidget(), panel.OkButton());
+  EXPECT_EQ(focus.trail, (std::vector<std::string>{"Command2"}));
   EXPECT_EQ(a->text(QAccessible::Description).toStdString().rfind("You won ", 0), 0u);
   // The question, the answers as they were, the verdict and OK.
   ASSERT_EQ(a->childCount(), 1 + kClassicAnswerRows + 2);
@@ -368,6 +369,31 @@ TEST(Accessibility, QuestionPanelIsHeardWholeAndWalkedByKeys) {
   EXPECT_EQ(focus.trail, (std::vector<std::string>{"-", "Label1(0)"}));
   EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Label1(0)"));
   EXPECT_EQ(Accessible(QApplication::focusWidget())->text(QAccessible::Name), QStringLiteral("Spin"));
+}
+
+// With the keyboard off the panel (on the machine's Spin button, where a click puts it), Down and
+// Up bring it back to the first answer and the last; Escape on an answer still takes the window
+// out of full screen, as it does everywhere else in the game.
+TEST(Accessibility, PanelKeysFromOutsideItAndEscape) {
+  RoundApp t;
+  t.app.window().setWindowState(Qt::WindowFullScreen);
+  t.WinOnRow(1);
+  t.Spin();
+  QuestionPanel& panel = t.panel();
+  ASSERT_TRUE(panel.isVisible());
+  auto* spin = t.app.window().findChild<QWidget*>(QStringLiteral("Label1(0)"));
+  ASSERT_NE(spin, nullptr);
+  for (const auto& [key, row] : {std::pair{Qt::Key_Down, 0}, std::pair{Qt::Key_Up, kClassicAnswerRows - 1}}) {
+    spin->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), spin);
+    t.Press(key);
+    EXPECT_EQ(QApplication::focusWidget(), panel.AnswerButton(row)) << key;
+  }
+  ASSERT_TRUE(t.app.window().isFullScreen());
+  t.Press(Qt::Key_Escape);
+  EXPECT_FALSE(t.app.window().isFullScreen());
+  EXPECT_EQ(t.app.parts->round->stage(), RoundStage::Asking);
+  EXPECT_EQ(QApplication::focusWidget(), panel.AnswerButton(kClassicAnswerRows - 1));
 }
 
 // A true/false question has two answers in the tree, not four.
