@@ -126,20 +126,30 @@ TEST(QuestionPanel, PlainTextAndColours) {
   EXPECT_TRUE(p.isHidden());
 }
 
-// A screen reader reads the question as the panel's name and the caption with the category as its
-// description; a question whose category has no name is described by the caption alone.
+// A screen reader names the panel by its category, caption and question, and describes it by the
+// caption and the category; a question whose category has no name leaves the category out of
+// both, with no empty "Category:".
 TEST(QuestionPanel, DescribedForAssistiveTechnology) {
   PanelWindow w;
   QuestionPanel& p = *w.panel;
-  QuestionPanelView view = Asking();
-  p.ShowPanel(view);
-  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&p);
-  ASSERT_NE(a, nullptr);
-  EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Salt & <b>pepper</b>?"));
-  EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("For 1,250 credits & more... Category: Food & Drink"));
-  view.message = "   ";
-  p.ShowPanel(view);
-  EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("For 1,250 credits & more..."));
+  const struct {
+    const char* category;
+    const char* name;
+    const char* description;
+  } cases[] = {
+      {"Food & Drink", "Food & Drink. For 1,250 credits & more... Salt & <b>pepper</b>?",
+       "For 1,250 credits & more... Category: Food & Drink"},
+      {"   ", "For 1,250 credits & more... Salt & <b>pepper</b>?", "For 1,250 credits & more..."},
+  };
+  for (const auto& c : cases) {
+    QuestionPanelView view = Asking();
+    view.message = c.category;
+    p.ShowPanel(view);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&p);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name).toStdString(), c.name);
+    EXPECT_EQ(a->text(QAccessible::Description).toStdString(), c.description);
+  }
 }
 
 // Keys 1 to 4 choose the live rows (only 1 and 2 for true/false); Return presses OK once judged;
