@@ -179,7 +179,8 @@ def main():
     try:
         for mutant in mutants:
             verdict, ok = judge(mutant, build, args, log)
-            print(verdict, flush=True)
+            if not (args.check and ok):  # a check names only the stale
+                print(verdict, flush=True)
             passed = passed and ok
     finally:
         if not args.check:
