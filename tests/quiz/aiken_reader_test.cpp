@@ -26,6 +26,7 @@ TEST(AikenReader, EachQuestion) {
        "A question written on two lines?",
        {"two", "one"}},
       {"Six?\nA. a\nB. b\nC. c\nD. d\nE. e\nF. f\nANSWER: F\n", "Six?", {"f", "a", "b", "c", "d", "e"}},
+      {"A tab after the letters?\nA.\tone\nB)\ttwo\nANSWER: B\n", "A tab after the letters?", {"two", "one"}},
       {"The Vistula is Poland's longest river.\nA. TRUE\nB. false\nANSWER: A\n",
        "The Vistula is Poland's longest river.",
        {"True"},

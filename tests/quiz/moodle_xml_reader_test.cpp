@@ -83,6 +83,9 @@ TEST(MoodleXmlReader, EachKindOfQuestion) {
       {Question("multichoice", "Many?", "<single>false</single>" + fourChoices),
        "",
        {"a multiple-answer question (more than one right answer)"}},
+      {Question("multichoice", "Many, single 0?", "<single>0</single>" + fourChoices),
+       "",
+       {"a multiple-answer question (more than one right answer)"}},
       {Question("multichoice", "None right?", Answer("0", "a") + Answer("0", "b")),
        "",
        {"no answer is right (none is worth 100 %)"}},
@@ -187,14 +190,15 @@ TEST(MoodleXmlReader, WhatIsNoExport) {
 TEST(XmlDocument, WellFormedAndFaults) {
   const XmlParse parsed = ParseXml(
       "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [ <!ENTITY x \"y\"> ]>\n<!-- a note -->\n"
-      "<quiz a='1' b=\"&quot;2&quot;\">\n  <q>x &lt; &#233;&#x17C; <![CDATA[<raw> & ]]><!-- no --></q><e/>\n</quiz>\n");
+      "<quiz a='1' b=\"&quot;2&quot;\">\n  <q>x &lt; &apos;&#233;&#x17C;&#128512;&#x10FFFF; "
+      "<![CDATA[<raw> & ]]><!-- no --></q><e/>\n</quiz>\n");
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.root.name, "quiz");
   EXPECT_EQ(parsed.root.Attribute("a"), "1");
   EXPECT_EQ(parsed.root.Attribute("b"), "\"2\"");
   EXPECT_EQ(parsed.root.Attribute("c"), "");
   ASSERT_EQ(parsed.root.children.size(), 2u);
-  EXPECT_EQ(parsed.root.children[0].text, "x < \u00E9\u017C <raw> & ");
+  EXPECT_EQ(parsed.root.children[0].text, "x < '\u00E9\u017C\U0001F600\U0010FFFF <raw> & ");
   EXPECT_EQ(parsed.root.children[0].line, 5);
   EXPECT_NE(parsed.root.Child("e"), nullptr);
 

@@ -22,46 +22,60 @@ TEST(SheetReader, ColumnsByTheirNames) {
   const struct {
     const char* what;
     std::string csv;
+    const char* question;
     const char* category;
     std::vector<std::string> answers;
   } cases[] = {
       {"English, other columns passed over",
        "Category,Question,Correct Answer,Wrong Answer 1,Wrong Answer 2,Wrong Answer 3,Difficulty\n"
        "Geography,Capital of Australia?,Canberra,Sydney,Melbourne,Perth,easy\n",
+       "Capital of Australia?",
        "Geography",
        {"Canberra", "Sydney", "Melbourne", "Perth"}},
       {"any order and case, blank wrong answers dropped",
        "incorrect_2,ANSWER,Topic,question text,Incorrect_1\n,Canberra,Geography,Capital?,Sydney\n",
+       "Capital?",
        "Geography",
        {"Canberra", "Sydney"}},
-      {"no category", "Question,Answer,Distractor,Distractor\nQ?,a,b,c\n", "", {"a", "b", "c"}},
+      {"no category", "Question,Answer,Distractor,Distractor\nQ?,a,b,c\n", "Q?", "", {"a", "b", "c"}},
       {"German, semicolons",
        "Kategorie;Frage;Richtige Antwort;Falsche Antwort 1\nMathe;2,5 + 2,5?;5;4,5\n",
+       "2,5 + 2,5?",
        "Mathe",
        {"5", "4,5"}},
       {"French in capitals, tabs",
        "CAT\u00C9GORIE\tQUESTION\tBONNE R\u00C9PONSE\tMAUVAISE R\u00C9PONSE 1\tMAUVAISE R\u00C9PONSE 2\n"
        "Histoire\tQui?\tNapol\u00E9on\tC\u00E9sar\tCharlemagne\n",
+       "Qui?",
        "Histoire",
        {"Napol\u00E9on", "C\u00E9sar", "Charlemagne"}},
       {"Spanish",
        "Categor\u00EDa,Pregunta,Respuesta correcta,Respuesta incorrecta 1\nArte,\u00BFQui\u00E9n?,Goya,Dal\u00ED\n",
+       "\u00BFQui\u00E9n?",
        "Arte",
        {"Goya", "Dal\u00ED"}},
       {"Italian",
        "Argomento,Domanda,Risposta giusta,Risposta sbagliata\nStoria,Chi?,Cesare,Nerone\n",
+       "Chi?",
        "Storia",
        {"Cesare", "Nerone"}},
       {"Polish in capitals",
        "KATEGORIA,PYTANIE,POPRAWNA ODPOWIED\u0179,B\u0141\u0118DNA ODPOWIED\u0179 1,Z\u0141A ODPOWIED\u0179\n"
        "Geografia,Stolica?,Warszawa,Krak\u00F3w,Gda\u0144sk\n",
+       "Stolica?",
        "Geografia",
        {"Warszawa", "Krak\u00F3w", "Gda\u0144sk"}},
       {"a byte-order mark and a quoted field",
        "\xEF\xBB\xBF"
        "Question,Answer,Wrong\n\"Vienna, Bratislava or Budapest: which river?\",Danube,Rhine\n",
+       "Vienna, Bratislava or Budapest: which river?",
        "",
        {"Danube", "Rhine"}},
+      {"German in capitals, a second question column passed over",
+       "FRAGE;L\u00D6SUNG;FALSCHE ANTWORT;\u00DCBERSETZUNG DER FRAGE;QUESTION\nWer?;Goethe;Schiller;Who?;Who?\n",
+       "Wer?",
+       "",
+       {"Goethe", "Schiller"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -69,6 +83,7 @@ TEST(SheetReader, ColumnsByTheirNames) {
     ASSERT_EQ(source.error, "");
     ASSERT_EQ(source.items.size(), 1u);
     EXPECT_EQ(source.items[0].place, "q.csv:2");
+    EXPECT_EQ(source.items[0].question, c.question);
     EXPECT_EQ(source.items[0].category, c.category);
     EXPECT_EQ(Answers(source.items[0]), c.answers);
     EXPECT_FALSE(source.items[0].trueFalse);
@@ -105,13 +120,15 @@ TEST(SheetReader, TrueAndFalse) {
   }
 }
 
-// A row longer than the first row is skipped with its line; a file whose first row names no
-// question or no answer, or that is no CSV, is refused with its line.
+// A row longer than the first row is skipped with its line, a shorter one has blanks where it
+// ends; a file whose first row names no question or no answer, or that is no CSV, is refused with
+// its line.
 TEST(SheetReader, RowsAndFilesThatCannotBeRead) {
-  const QuizSource source =
-      ReadSpreadsheet("Question,Answer,Wrong\nOne?,a,b\n\nTwo?,a,b,c\nThree?,a,b,,\n\"Four\nlines?\",a,b\n", "q.csv");
+  const QuizSource source = ReadSpreadsheet(
+      "Question,Answer,Wrong\nOne?,a,b\n\nTwo?,a,b,c\nThree?,a,b,,\n\"Four\nlines?\",a,b\nFive?,a\n", "q.csv");
   ASSERT_EQ(source.error, "");
-  ASSERT_EQ(source.items.size(), 3u);
+  ASSERT_EQ(source.items.size(), 4u);
+  EXPECT_EQ(Answers(source.items[3]), std::vector<std::string>{"a"}) << "a row that stops before a column";
   EXPECT_EQ(source.items[1].place, "q.csv:5") << "an empty field beyond the first row's is no fault";
   EXPECT_EQ(source.items[2].place, "q.csv:6");
   EXPECT_EQ(source.items[2].question, "Four lines?");
