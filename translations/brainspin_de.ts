@@ -200,7 +200,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>line %1 is %2 bytes long, longer than any line of a question bank</source>
-        <translation>Zeile %1 ist %2 Bytes lang, länger als jede Zeile einer Fragenbank</translation>
+        <translation>Zeile %1 ist %2 Bytes lang, länger, als eine Zeile einer Fragenbank sein kann</translation>
     </message>
     <message>
         <source>the file ends inside line %1, which has no line end: it is cut short</source>
@@ -223,7 +223,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     <message>
         <source>the file ends before its &quot;%1&quot; line: it is cut short</source>
         <extracomment>%1 is the word a line of the bank file starts with (&quot;title:&quot;, &quot;end&quot;).</extracomment>
-        <translation>die Datei endet vor ihrer Zeile „%1“: Sie wurde gekürzt</translation>
+        <translation>die Datei endet vor der Zeile „%1“: Sie wurde gekürzt</translation>
     </message>
     <message>
         <source>expected &quot;%1&quot;, %2</source>
@@ -250,7 +250,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     <message>
         <source>it is not a Unicode question bank: its first line is not &quot;%1&quot;</source>
         <extracomment>%1 is the first line every Unicode bank has (&quot;brainspin question bank: 1&quot;).</extracomment>
-        <translation>die Datei ist keine Unicode-Fragenbank: Ihre erste Zeile lautet nicht „%1“</translation>
+        <translation>die Datei ist keine Unicode-Fragenbank; ihre erste Zeile lautet nicht „%1“</translation>
     </message>
     <message>
         <source>the bank is of version %1, which this game does not read (it reads version %2)</source>
@@ -322,7 +322,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>the record goes on past its last answer</source>
-        <translation>die Frage geht über ihre letzte Antwort hinaus</translation>
+        <translation>nach der letzten Antwort der Frage folgt noch mehr</translation>
     </message>
 </context>
 <context>
@@ -844,7 +844,7 @@ Das Handbuch, BRAINSPN.html, gehört zum Spiel: Kopieren Sie es in den Spielordn
     </message>
     <message>
         <source>Every name the set&apos;s files could have is taken by the files of another set, so it cannot be saved.</source>
-        <translation>Jeder Name, den die Dateien des Spielsatzes haben könnten, ist von den Dateien eines anderen Spielsatzes belegt; daher kann er nicht gespeichert werden.</translation>
+        <translation>Jeder Name, den die Dateien des Spielsatzes haben könnten, ist schon von den Dateien eines anderen Spielsatzes belegt; daher kann der Spielsatz nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1881,7 +1881,7 @@ zum Setzen</translation>
     <message>
         <source>%1: the window&apos;s size, %L2 by %L3 pixels, is out of range; the window opens at its own size</source>
         <extracomment>%1 is the settings file; %L2 by %L3 the window&apos;s width and height in pixels, as the file holds them.</extracomment>
-        <translation>%1: die Größe des Fensters, %L2 mal %L3 Pixel, liegt außerhalb des zulässigen Bereichs; das Fenster öffnet sich in seiner Standardgröße</translation>
+        <translation>%1: die Größe des Fensters, %L2 × %L3 Pixel, liegt außerhalb des zulässigen Bereichs; das Fenster öffnet sich in seiner Standardgröße</translation>
     </message>
 </context>
 <context>
