@@ -200,7 +200,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>line %1 is %2 bytes long, longer than any line of a question bank</source>
-        <translation>la ligne %1 fait %2 octets, plus que toute ligne d’une banque de questions</translation>
+        <translation>la ligne %1 fait %2 octets, plus que ne peut en faire une ligne de banque de questions</translation>
     </message>
     <message>
         <source>the file ends inside line %1, which has no line end: it is cut short</source>
@@ -209,16 +209,16 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     <message>
         <source>found an empty line</source>
         <extracomment>Said of a line of the bank file that is not what was expected there.</extracomment>
-        <translation>trouvé une ligne vide</translation>
+        <translation>la ligne est vide</translation>
     </message>
     <message>
         <source>found a line that is not text</source>
-        <translation>trouvé une ligne qui n’est pas du texte</translation>
+        <translation>la ligne n’est pas du texte</translation>
     </message>
     <message>
         <source>found &quot;%1&quot;</source>
         <extracomment>%1 is the start of a line of the bank file, which is not what was expected there.</extracomment>
-        <translation>trouvé «&#xa0;%1&#xa0;»</translation>
+        <translation>la ligne commence par «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the file ends before its &quot;%1&quot; line: it is cut short</source>
@@ -228,16 +228,16 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     <message>
         <source>expected &quot;%1&quot;, %2</source>
         <extracomment>%1 is the word the line should start with (&quot;title:&quot;), %2 says what it holds instead (&quot;found an empty line&quot;).</extracomment>
-        <translation>attendu «&#xa0;%1&#xa0;», %2</translation>
+        <translation>«&#xa0;%1&#xa0;» était attendu, mais %2</translation>
     </message>
     <message>
         <source>expected &quot;questions:&quot; and the six counts, %1</source>
         <extracomment>%1 says what the line holds instead (&quot;found an empty line&quot;).</extracomment>
-        <translation>attendu «&#xa0;questions:&#xa0;» et les six nombres de questions, %1</translation>
+        <translation>«&#xa0;questions:&#xa0;» suivi des six nombres de questions était attendu, mais %1</translation>
     </message>
     <message>
         <source>six counts are needed, one for each category, with a space between them</source>
-        <translation>il faut six nombres de questions, un par catégorie, séparés par une espace</translation>
+        <translation>il faut six nombres de questions, un par catégorie, séparés par un espace</translation>
     </message>
     <message>
         <source>the count of category %1 is not a number of questions from 0 to %2</source>
@@ -254,7 +254,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>the bank is of version %1, which this game does not read (it reads version %2)</source>
-        <translation>la banque est de la version %1, que ce jeu ne sait pas lire (il lit la version %2)</translation>
+        <translation>la banque est en version %1, que le jeu ne sait pas lire (il lit la version %2)</translation>
     </message>
     <message>
         <source>the title</source>
@@ -314,7 +314,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     <message>
         <source>expected &quot;end&quot; after the %1 questions the header counts, %2</source>
         <extracomment>%1 is the number of questions the bank&apos;s header counts, %2 says what the line holds instead (&quot;found an empty line&quot;).</extracomment>
-        <translation>attendu «&#xa0;end&#xa0;» après les %1 questions que compte l’en-tête, %2</translation>
+        <translation>«&#xa0;end&#xa0;» était attendu après les %1 questions que compte l’en-tête, mais %2</translation>
     </message>
     <message>
         <source>there is more after the &quot;end&quot; line</source>
@@ -843,7 +843,7 @@ Le manuel, BRAINSPN.html, est fourni avec le jeu&#xa0;: copiez-le dans le dossie
     </message>
     <message>
         <source>Every name the set&apos;s files could have is taken by the files of another set, so it cannot be saved.</source>
-        <translation>Tous les noms que pourraient porter les fichiers du jeu de questions sont déjà pris par les fichiers d’un autre jeu&#xa0;: il ne peut donc pas être enregistré.</translation>
+        <translation>Ce jeu de questions ne peut pas être enregistré&#xa0;: tous les noms que pourraient porter ses fichiers sont déjà pris par les fichiers d’autres jeux de questions.</translation>
     </message>
 </context>
 <context>
@@ -1880,7 +1880,7 @@ pour miser</translation>
     <message>
         <source>%1: the window&apos;s size, %L2 by %L3 pixels, is out of range; the window opens at its own size</source>
         <extracomment>%1 is the settings file; %L2 by %L3 the window&apos;s width and height in pixels, as the file holds them.</extracomment>
-        <translation>%1&#xa0;: la taille de la fenêtre, %L2 sur %L3 pixels, est hors limites&#xa0;; la fenêtre s’ouvre à sa taille par défaut</translation>
+        <translation>%1&#xa0;: la taille de la fenêtre, %L2 × %L3 pixels, est hors limites&#xa0;; la fenêtre s’ouvre à sa taille par défaut</translation>
     </message>
 </context>
 <context>
