@@ -154,7 +154,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>the count of category %1 reads &quot;%2&quot;, a negative number</source>
-        <translation>el número de la categoría %1 es «%2», un número negativo</translation>
+        <translation>el número de preguntas de la categoría %1 es «%2», un número negativo</translation>
     </message>
     <message>
         <source>the header counts %1 questions but the file holds only %2 complete question records</source>
@@ -200,30 +200,30 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>line %1 is %2 bytes long, longer than any line of a question bank</source>
-        <translation>la línea %1 mide %2 bytes, más que cualquier línea de un banco de preguntas</translation>
+        <translation>la línea %1 mide %2 bytes, más de lo que puede medir una línea de un banco de preguntas</translation>
     </message>
     <message>
         <source>the file ends inside line %1, which has no line end: it is cut short</source>
-        <translation>el archivo acaba en mitad de la línea %1, que no tiene fin de línea: se ha truncado</translation>
+        <translation>el archivo acaba en mitad de la línea %1, que no tiene fin de línea: está truncado</translation>
     </message>
     <message>
         <source>found an empty line</source>
         <extracomment>Said of a line of the bank file that is not what was expected there.</extracomment>
-        <translation>se encontró una línea vacía</translation>
+        <translation>se ha encontrado una línea vacía</translation>
     </message>
     <message>
         <source>found a line that is not text</source>
-        <translation>se encontró una línea que no es texto</translation>
+        <translation>se ha encontrado una línea que no es texto</translation>
     </message>
     <message>
         <source>found &quot;%1&quot;</source>
         <extracomment>%1 is the start of a line of the bank file, which is not what was expected there.</extracomment>
-        <translation>se encontró «%1»</translation>
+        <translation>se ha encontrado «%1»</translation>
     </message>
     <message>
         <source>the file ends before its &quot;%1&quot; line: it is cut short</source>
         <extracomment>%1 is the word a line of the bank file starts with (&quot;title:&quot;, &quot;end&quot;).</extracomment>
-        <translation>el archivo acaba antes de su línea «%1»: se ha truncado</translation>
+        <translation>el archivo acaba antes de su línea «%1»: está truncado</translation>
     </message>
     <message>
         <source>expected &quot;%1&quot;, %2</source>
@@ -241,7 +241,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>the count of category %1 is not a number of questions from 0 to %2</source>
-        <translation>el número de la categoría %1 no es un número de preguntas de 0 a %2</translation>
+        <translation>el número de preguntas de la categoría %1 no es un número de 0 a %2</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -318,7 +318,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>there is more after the &quot;end&quot; line</source>
-        <translation>hay más después de la línea «end»</translation>
+        <translation>hay más contenido después de la línea «end»</translation>
     </message>
     <message>
         <source>the record goes on past its last answer</source>
@@ -843,7 +843,7 @@ El manual, BRAINSPN.html, viene con el juego: cópielo en la carpeta del juego o
     </message>
     <message>
         <source>Every name the set&apos;s files could have is taken by the files of another set, so it cannot be saved.</source>
-        <translation>Todos los nombres que podrían tener los archivos de la colección ya los usan los archivos de otra colección, así que no se puede guardar.</translation>
+        <translation>Todos los nombres posibles para los archivos de la colección ya los usan archivos de otras colecciones, así que no se puede guardar.</translation>
     </message>
 </context>
 <context>
