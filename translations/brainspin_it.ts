@@ -200,11 +200,11 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>line %1 is %2 bytes long, longer than any line of a question bank</source>
-        <translation>la riga %1 è lunga %2 byte, più di qualsiasi riga di una banca di domande</translation>
+        <translation>la riga %1 è lunga %2 byte, più di quanto possa esserlo una riga di una banca di domande</translation>
     </message>
     <message>
         <source>the file ends inside line %1, which has no line end: it is cut short</source>
-        <translation>il file finisce a metà della riga %1, che non ha il fine riga: è stato troncato</translation>
+        <translation>il file finisce a metà della riga %1, priva del carattere di fine riga: è stato troncato</translation>
     </message>
     <message>
         <source>found an empty line</source>
@@ -223,7 +223,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     <message>
         <source>the file ends before its &quot;%1&quot; line: it is cut short</source>
         <extracomment>%1 is the word a line of the bank file starts with (&quot;title:&quot;, &quot;end&quot;).</extracomment>
-        <translation>il file finisce prima della sua riga «%1»: è stato troncato</translation>
+        <translation>il file finisce prima della riga «%1»: è stato troncato</translation>
     </message>
     <message>
         <source>expected &quot;%1&quot;, %2</source>
@@ -241,7 +241,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>the count of category %1 is not a number of questions from 0 to %2</source>
-        <translation>il numero di domande della categoria %1 non è un numero da 0 a %2</translation>
+        <translation>il numero di domande della categoria %1 non è un valore da 0 a %2</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -286,7 +286,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>a question without wrong answers is true/false, but its answer reads &quot;%1&quot; instead of True or False</source>
-        <translation>una domanda senza risposte sbagliate è una domanda vero o falso, ma la sua risposta è «%1» invece di True o False</translation>
+        <translation>una domanda senza risposte sbagliate è di tipo vero o falso, ma la sua risposta è «%1» invece di True o False</translation>
     </message>
     <message>
         <source>%1 is not UTF-8</source>
@@ -309,7 +309,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>the header counts %1 questions but the records end after %2 (line %3)</source>
-        <translation>l&apos;intestazione indica %1 domande, ma le domande finiscono dopo %2 (riga %3)</translation>
+        <translation>l&apos;intestazione indica %1 domande, ma il file ne contiene solo %2 (riga %3)</translation>
     </message>
     <message>
         <source>expected &quot;end&quot; after the %1 questions the header counts, %2</source>
@@ -843,7 +843,7 @@ Il manuale, BRAINSPN.html, è fornito con il gioco: copialo nella cartella del g
     </message>
     <message>
         <source>Every name the set&apos;s files could have is taken by the files of another set, so it cannot be saved.</source>
-        <translation>Tutti i nomi che i file del set potrebbero avere sono già usati dai file di un altro set, quindi non può essere salvato.</translation>
+        <translation>Tutti i nomi possibili per i file del set sono già usati da altri set, quindi non è possibile salvarlo.</translation>
     </message>
 </context>
 <context>
@@ -1880,7 +1880,7 @@ puntare</translation>
     <message>
         <source>%1: the window&apos;s size, %L2 by %L3 pixels, is out of range; the window opens at its own size</source>
         <extracomment>%1 is the settings file; %L2 by %L3 the window&apos;s width and height in pixels, as the file holds them.</extracomment>
-        <translation>%1: la dimensione della finestra, %L2 per %L3 pixel, è fuori dall&apos;intervallo consentito; la finestra si apre con la dimensione predefinita</translation>
+        <translation>%1: la dimensione della finestra, %L2 × %L3 pixel, è fuori dall&apos;intervallo consentito; la finestra si apre con la dimensione predefinita</translation>
     </message>
 </context>
 <context>
