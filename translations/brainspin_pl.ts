@@ -201,7 +201,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>line %1 is %2 bytes long, longer than any line of a question bank</source>
-        <translation>wiersz %1 ma %2 B, więcej niż jakikolwiek wiersz banku pytań</translation>
+        <translation>wiersz %1 ma %2 B, więcej, niż może mieć wiersz banku pytań</translation>
     </message>
     <message>
         <source>the file ends inside line %1, which has no line end: it is cut short</source>
@@ -255,7 +255,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>the bank is of version %1, which this game does not read (it reads version %2)</source>
-        <translation>bank ma wersję %1, której ta gra nie odczytuje (odczytuje wersję %2)</translation>
+        <translation>bank jest w wersji %1, której ta gra nie odczytuje (odczytuje wersję %2)</translation>
     </message>
     <message>
         <source>the title</source>
@@ -279,7 +279,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>too many answers (a question has at most five wrong answers)</source>
-        <translation>za dużo odpowiedzi (pytanie ma najwyżej pięć błędnych odpowiedzi)</translation>
+        <translation>za dużo odpowiedzi (pytanie może mieć najwyżej pięć błędnych odpowiedzi)</translation>
     </message>
     <message>
         <source>a wrong answer</source>
@@ -302,7 +302,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     <message>
         <source>%1 is %2 characters long; at most %3 fit</source>
         <extracomment>%1 names a text of the bank (&quot;the question&quot;).</extracomment>
-        <translation>%1: za dużo znaków (%2, a mieści się najwyżej %3)</translation>
+        <translation>%1 ma za dużo znaków (%2, a mieści się najwyżej %3)</translation>
     </message>
     <message>
         <source>the file is larger than any question bank can be</source>
@@ -310,7 +310,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>the header counts %1 questions but the records end after %2 (line %3)</source>
-        <translation>nagłówek podaje liczbę pytań %1, ale pytania kończą się po %2 (wiersz %3)</translation>
+        <translation>nagłówek podaje liczbę pytań %1, ale pytań jest tylko %2 (koniec w wierszu %3)</translation>
     </message>
     <message>
         <source>expected &quot;end&quot; after the %1 questions the header counts, %2</source>
@@ -319,11 +319,11 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>there is more after the &quot;end&quot; line</source>
-        <translation>po wierszu „end” jest coś jeszcze</translation>
+        <translation>za wierszem „end” jest dalsza treść</translation>
     </message>
     <message>
         <source>the record goes on past its last answer</source>
-        <translation>pytanie ciągnie się dalej za ostatnią odpowiedzią</translation>
+        <translation>pytanie nie kończy się na ostatniej odpowiedzi</translation>
     </message>
 </context>
 <context>
@@ -847,7 +847,7 @@ Podręcznik, BRAINSPN.html, jest dołączony do gry: skopiuj go do katalogu gry 
     </message>
     <message>
         <source>Every name the set&apos;s files could have is taken by the files of another set, so it cannot be saved.</source>
-        <translation>Wszystkie nazwy, jakie mogłyby mieć pliki zestawu, zajmują pliki innego zestawu, więc nie można go zapisać.</translation>
+        <translation>Wszystkie nazwy, jakie mogłyby mieć pliki tego zestawu, są już zajęte przez pliki innych zestawów, więc nie można go zapisać.</translation>
     </message>
 </context>
 <context>
@@ -1498,7 +1498,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>its category &quot;%1&quot; would be a seventh; a set has six</source>
-        <translation>jego kategoria „%1” byłaby siódma; zestaw ma sześć</translation>
+        <translation>jego kategoria „%1” byłaby siódma, a zestaw ma tylko sześć kategorii</translation>
     </message>
 </context>
 <context>
@@ -1558,7 +1558,7 @@ aby postawić</translation>
     </message>
     <message>
         <source>%1 is %2 characters long; at most %3 fit</source>
-        <translation>%1: za dużo znaków (%2, a mieści się najwyżej %3)</translation>
+        <translation>%1 ma za dużo znaków (%2, a mieści się najwyżej %3)</translation>
     </message>
     <message>
         <source>a wrong answer reads T/F, which the classic bank takes for its true/false marker</source>
