@@ -200,11 +200,11 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>line %1 is %2 bytes long, longer than any line of a question bank</source>
-        <translation>a linha %1 tem %2 bytes, mais que qualquer linha de um banco de perguntas</translation>
+        <translation>a linha %1 tem %2 bytes, mais do que qualquer linha de um banco de perguntas pode ter</translation>
     </message>
     <message>
         <source>the file ends inside line %1, which has no line end: it is cut short</source>
-        <translation>o arquivo termina no meio da linha %1, que não tem fim de linha: foi truncado</translation>
+        <translation>o arquivo termina no meio da linha %1, sem quebra de linha: foi truncado</translation>
     </message>
     <message>
         <source>found an empty line</source>
@@ -228,12 +228,12 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     <message>
         <source>expected &quot;%1&quot;, %2</source>
         <extracomment>%1 is the word the line should start with (&quot;title:&quot;), %2 says what it holds instead (&quot;found an empty line&quot;).</extracomment>
-        <translation>era esperado “%1”, %2</translation>
+        <translation>era esperado “%1”, mas %2</translation>
     </message>
     <message>
         <source>expected &quot;questions:&quot; and the six counts, %1</source>
         <extracomment>%1 says what the line holds instead (&quot;found an empty line&quot;).</extracomment>
-        <translation>eram esperados “questions:” e as seis contagens, %1</translation>
+        <translation>eram esperados “questions:” e as seis contagens, mas %1</translation>
     </message>
     <message>
         <source>six counts are needed, one for each category, with a space between them</source>
@@ -254,7 +254,7 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>the bank is of version %1, which this game does not read (it reads version %2)</source>
-        <translation>o banco é da versão %1, que este jogo não lê (ele lê a versão %2)</translation>
+        <translation>o banco é da versão %1, que este jogo não sabe ler (ele lê a versão %2)</translation>
     </message>
     <message>
         <source>the title</source>
@@ -309,20 +309,20 @@ What a spin shows and what it does: %1 the symbols on the pay line, %2 the resul
     </message>
     <message>
         <source>the header counts %1 questions but the records end after %2 (line %3)</source>
-        <translation>o cabeçalho indica %1 perguntas, mas as perguntas terminam depois de %2 (linha %3)</translation>
+        <translation>o cabeçalho indica %1 perguntas, mas as perguntas terminam na linha %3, depois de só %2</translation>
     </message>
     <message>
         <source>expected &quot;end&quot; after the %1 questions the header counts, %2</source>
         <extracomment>%1 is the number of questions the bank&apos;s header counts, %2 says what the line holds instead (&quot;found an empty line&quot;).</extracomment>
-        <translation>era esperado “end” depois das %1 perguntas que o cabeçalho indica, %2</translation>
+        <translation>era esperado “end” depois das perguntas que o cabeçalho indica (%1), mas %2</translation>
     </message>
     <message>
         <source>there is more after the &quot;end&quot; line</source>
-        <translation>há mais coisa depois da linha “end”</translation>
+        <translation>há mais conteúdo depois da linha “end”</translation>
     </message>
     <message>
         <source>the record goes on past its last answer</source>
-        <translation>a pergunta continua depois da última resposta</translation>
+        <translation>há mais conteúdo depois da última resposta da pergunta</translation>
     </message>
 </context>
 <context>
@@ -843,7 +843,7 @@ O manual, BRAINSPN.html, vem com o jogo: copie-o para a pasta do jogo, ou compil
     </message>
     <message>
         <source>Every name the set&apos;s files could have is taken by the files of another set, so it cannot be saved.</source>
-        <translation>Todos os nomes que os arquivos do conjunto poderiam ter já estão em uso pelos arquivos de outro conjunto, então ele não pode ser salvo.</translation>
+        <translation>Todos os nomes que os arquivos do conjunto poderiam ter já estão em uso por arquivos de outros conjuntos, então não é possível salvá-lo.</translation>
     </message>
 </context>
 <context>
@@ -1991,8 +1991,9 @@ para apostar</translation>
     <message numerus="yes">
         <source>%Ln channels</source>
         <extracomment>Why a sound cannot be played: it has %Ln channels, where the game plays mono and stereo.</extracomment>
+        <translatorcomment>Only 0 and more than 2 channels are ever shown, and 0 takes the first form: both forms say canais.</translatorcomment>
         <translation>
-            <numerusform>%Ln canal</numerusform>
+            <numerusform>%Ln canais</numerusform>
             <numerusform>%Ln canais</numerusform>
         </translation>
     </message>
