@@ -41,7 +41,7 @@ bool CanHaveDirectory(const QString& path) {
   return WritableDirectory(ExistingAncestor(path));
 }
 
-// The trash of a file system other than the home's, by the specification's two ways:
+// The trash of a file system other than the home's, found in the desktops' two places:
 // TOPDIR/.Trash (sticky, no link) with a directory per user, else TOPDIR/.Trash-UID.
 bool HasTopDirectoryTrash(const QString& root) {
   const QString uid = QString::number(::getuid());

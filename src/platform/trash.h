@@ -6,9 +6,9 @@
 
 namespace brainspin {
 
-// Where the game puts the files a player removes: the desktop's trash, as the freedesktop.org
-// Trash specification keeps it (the file manager lists them there and can restore each to where
-// it was). Behind an interface so that a test can stand in a file system without one.
+// Where the game puts the files a player removes: the desktop's trash, kept the freedesktop.org
+// way (the file manager lists them there and can restore each to where it was). Behind an interface so that a test can
+// stand in a file system without one.
 class Trash {
  public:
   virtual ~Trash() = default;

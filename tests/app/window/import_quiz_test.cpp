@@ -25,7 +25,7 @@
 #include "state/files/game_directory.h"
 #include "support/app_fixture.h"
 #include "support/game_files.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 #include "support/trivial_format.h"
 #include "support/utf16_bytes.h"
 #include "trivia/bank_check.h"
@@ -373,9 +373,9 @@ TEST(ImportQuiz, EveryFormatIsOfferedAndRead) {
 // and nothing written. (The test ending at all shows that the game did not wait on the pipe.)
 TEST(ImportQuiz, OnlyARegularFileIsReadAsAQuiz) {
   QTemporaryDir work;
-  const auto special = MakeSpecialFiles(work.path().toStdString(), "quiz", ".json");
-  ASSERT_EQ(special.size(), 3u);
-  for (const auto& [kind, path] : special) {
+  const auto notFiles = MakeNonRegularFiles(work.path().toStdString(), "quiz", ".json");
+  ASSERT_EQ(notFiles.size(), 3u);
+  for (const auto& [kind, path] : notFiles) {
     ImportApp t;
     const std::set<std::string> before = Files(t.app.dir);
     t.Choose(path, {true});

@@ -13,14 +13,14 @@
 
 #include "state/files/game_directory.h"
 #include "state/files/shown_text.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 #include "support/temp_dir.h"
 
 namespace brainspin {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::MakeSpecialFiles;
+using testing::MakeNonRegularFiles;
 
 class OutsideFilesTest : public ::testing::Test {
  protected:
@@ -59,9 +59,9 @@ TEST(ShownText, CodesForWhatWouldChangeTheLook) {
 // rather than read (a pipe would wait for a writer; /dev/zero has no end). The test ending at all
 // shows that nothing waited.
 TEST_F(OutsideFilesTest, OnlyRegularFilesAreRead) {
-  const auto special = MakeSpecialFiles(dir_, "quiz", ".json");
-  ASSERT_EQ(special.size(), 3u);
-  for (const auto& [kind, path] : special) {
+  const auto notFiles = MakeNonRegularFiles(dir_, "quiz", ".json");
+  ASSERT_EQ(notFiles.size(), 3u);
+  for (const auto& [kind, path] : notFiles) {
     std::string problem;
     EXPECT_FALSE(ReadFileBytes(path, &problem).has_value()) << kind;
     EXPECT_NE(problem.find(kind), std::string::npos) << kind << ": " << problem;

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "qbk_fixture.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 
 namespace brainspin {
 namespace {
@@ -26,9 +26,9 @@ TEST(QbkFiles, OnlyRegularFilesAreRead) {
   TempDir dir;
   dir.Write("src/questions.csv", std::string(kCsvHeader) + "1,Is it?,True,,,\n");
   const fs::path root = dir.path();
-  const auto pictures = testing::MakeSpecialFiles(root, "wild", ".png");
-  const auto quizzes = testing::MakeSpecialFiles(root, "quiz", ".gift");
-  const auto banks = testing::MakeSpecialFiles(root, "BANK", ".QBK");
+  const auto pictures = testing::MakeNonRegularFiles(root, "wild", ".png");
+  const auto quizzes = testing::MakeNonRegularFiles(root, "quiz", ".gift");
+  const auto banks = testing::MakeNonRegularFiles(root, "BANK", ".QBK");
   ASSERT_EQ(pictures.size() + quizzes.size() + banks.size(), 9u);
   for (size_t k = 0; k < 3; ++k) {
     const std::string kind = quizzes[k].kind;

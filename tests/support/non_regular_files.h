@@ -17,7 +17,7 @@
 // of the test's own, under a name a quiz, a bank or a picture would have.
 namespace brainspin::testing {
 
-struct SpecialFile {
+struct NonRegularFile {
   const char* kind;
   std::string path;
 };
@@ -39,10 +39,10 @@ inline bool MakeSocket(const std::string& path) {
 
 // In `dir`, named `name` with ".fifo", ".device" or ".socket" put before its extension: the
 // named pipe, a link to /dev/zero and the socket. Empty when one of them cannot be made.
-inline std::vector<SpecialFile> MakeSpecialFiles(const std::filesystem::path& dir, const std::string& stem,
-                                                 const std::string& extension) {
+inline std::vector<NonRegularFile> MakeNonRegularFiles(const std::filesystem::path& dir, const std::string& stem,
+                                                       const std::string& extension) {
   const auto at = [&](const char* kind) { return (dir / (stem + "-" + kind + extension)).string(); };
-  std::vector<SpecialFile> files = {{"named pipe", at("fifo")}, {"device", at("device")}, {"socket", at("socket")}};
+  std::vector<NonRegularFile> files = {{"named pipe", at("fifo")}, {"device", at("device")}, {"socket", at("socket")}};
   std::error_code ec;
   std::filesystem::create_symlink("/dev/zero", files[1].path, ec);
   if (!MakeFifo(files[0].path) || ec || !MakeSocket(files[2].path)) return {};
