@@ -12,17 +12,9 @@ program=${1:?program}
 game_source=${2:?game directory}
 shift 2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-if [[ -z ${BRAINSPIN_E2E_BUS:-} ]]; then
-  runtime=$(mktemp -d)
-  XDG_RUNTIME_DIR=$runtime BRAINSPIN_E2E_BUS=1 dbus-run-session -- "$0" "$program" "$game_source" "$@" \
-    2> >(grep -v -e 'fd limit' -e 'dbus-daemon' >&2)
-  status=$?
-  rm -rf "$runtime"
-  exit $status
-fi
+source "$here/own_bus.sh" "$program" "$game_source" "$@"
 
 source "$here/e2e_lib.sh"
-runtime=$XDG_RUNTIME_DIR
 e2e_begin
 export XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export HOME=$work/home

@@ -15,16 +15,9 @@ program=${1:?program}
 quiz=${2:?gift quiz}
 game_source=${3:?game directory}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-if [[ -z ${BRAINSPIN_E2E_BUS:-} ]]; then
-  runtime=$(mktemp -d)
-  XDG_RUNTIME_DIR=$runtime BRAINSPIN_E2E_BUS=1 dbus-run-session -- "$0" "$@" 2> >(grep -v -e 'fd limit' -e 'dbus-daemon' >&2)
-  status=$?
-  rm -rf "$runtime"
-  exit $status
-fi
+source "$here/own_bus.sh" "$@"
 
 source "$here/e2e_lib.sh"
-runtime=$XDG_RUNTIME_DIR
 e2e_begin
 export XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export HOME=$work/home

@@ -14,13 +14,7 @@ set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The game and the reader share a session bus of their own, and an accessibility bus whose socket
 # lies in a runtime directory of their own.
-if [[ -z ${BRAINSPIN_E2E_BUS:-} ]]; then
-  runtime=$(mktemp -d)
-  XDG_RUNTIME_DIR=$runtime BRAINSPIN_E2E_BUS=1 dbus-run-session -- "$0" "$@" 2> >(grep -v -e 'fd limit' -e 'dbus-daemon' >&2)
-  status=$?
-  rm -rf "$runtime"
-  exit $status
-fi
+source "$here/own_bus.sh" "$@"
 settings=()
 while [[ $# -gt 0 && $1 != -- ]]; do
   settings+=("$1")
@@ -34,7 +28,6 @@ expected_menus=${4:?menu names}
 expected_caption=${5:?question caption}
 
 source "$here/e2e_lib.sh"
-runtime=$XDG_RUNTIME_DIR
 e2e_begin
 # x_start made the X session's own runtime directory; the accessibility bus lives in the first.
 export XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

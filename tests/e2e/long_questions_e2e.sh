@@ -21,16 +21,9 @@ game_source=${7:?game directory}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The game and the client share a session bus of their own, and an accessibility bus whose
 # socket lies in a runtime directory of their own.
-if [[ -z ${BRAINSPIN_E2E_BUS:-} ]]; then
-  runtime=$(mktemp -d)
-  XDG_RUNTIME_DIR=$runtime BRAINSPIN_E2E_BUS=1 dbus-run-session -- "$0" "$@" 2> >(grep -v -e 'fd limit' -e 'dbus-daemon' >&2)
-  status=$?
-  rm -rf "$runtime"
-  exit $status
-fi
+source "$here/own_bus.sh" "$@"
 
 source "$here/e2e_lib.sh"
-runtime=$XDG_RUNTIME_DIR
 e2e_begin
 export XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # With this seed the first spin of a run wins row 1 in Slot and Trivia mode: a question of the

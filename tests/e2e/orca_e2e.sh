@@ -15,16 +15,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 for tool in orca speech-dispatcher espeak-ng; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
-if [[ -z ${BRAINSPIN_E2E_BUS:-} ]]; then
-  runtime=$(mktemp -d)
-  XDG_RUNTIME_DIR=$runtime BRAINSPIN_E2E_BUS=1 dbus-run-session -- "$0" "$@" 2> >(grep --line-buffered -v -e 'fd limit' -e 'dbus-daemon' >&2)
-  status=$?
-  rm -rf "$runtime"
-  exit $status
-fi
+source "$here/own_bus.sh" "$@"
 
 source "$here/e2e_lib.sh"
-runtime=$XDG_RUNTIME_DIR
 orca_pid=""
 speech_pid=""
 # The game and Orca go first, by force (what Orca said is in its log already; asked to stop, it

@@ -17,17 +17,10 @@ bundled=${3:?game directory}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The question is read through the accessibility bus, whose socket lies in a runtime directory of
 # the test's own, with a session bus of its own.
-if [[ -z ${BRAINSPIN_E2E_BUS:-} ]]; then
-  runtime=$(mktemp -d)
-  XDG_RUNTIME_DIR=$runtime BRAINSPIN_E2E_BUS=1 dbus-run-session -- "$0" "$@" 2> >(grep -v -e 'fd limit' -e 'dbus-daemon' >&2)
-  status=$?
-  rm -rf "$runtime"
-  exit $status
-fi
+source "$here/own_bus.sh" "$@"
 
 game_source=""
 source "$here/e2e_lib.sh"
-runtime=$XDG_RUNTIME_DIR
 e2e_begin
 export XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The trash is the home's, on the same file system as the game's folder.

@@ -15,13 +15,7 @@ game_source=${4:?game directory}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The game and the accessibility client share a session bus of their own, and an accessibility bus
 # whose socket lies in a runtime directory of their own.
-if [[ -z ${BRAINSPIN_E2E_BUS:-} ]]; then
-  runtime=$(mktemp -d)
-  XDG_RUNTIME_DIR=$runtime BRAINSPIN_E2E_BUS=1 dbus-run-session -- "$0" "$@" 2> >(grep -v -e 'fd limit' -e 'dbus-daemon' >&2)
-  status=$?
-  rm -rf "$runtime"
-  exit $status
-fi
+source "$here/own_bus.sh" "$@"
 
 source "$here/e2e_lib.sh"
 source "$here/../../scripts/wayland_session.sh"
