@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "platform/gamepads.h"
+#include "support/virtual_controller.h"
 
 namespace {
 
@@ -52,13 +53,7 @@ int main(int argc, char** argv) {
 
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return std::fprintf(stderr, "%s\n", SDL_GetError()), 1;
-  SDL_VirtualJoystickDesc desc{};
-  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-  desc.nbuttons = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1;
-  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-  desc.button_mask = (1U << desc.nbuttons) - 1;
-  desc.axis_mask = (1U << desc.naxes) - 1;
+  SDL_VirtualJoystickDesc desc = brainspin::testing::VirtualControllerDesc();
   if (SDL_JoystickAttachVirtualEx(&desc) < 0) return std::fprintf(stderr, "%s\n", SDL_GetError()), 1;
   pads.Rescan();
   // The first seconds after a change poll whether a controller is there or not.

@@ -17,12 +17,13 @@
 #include "app/window/gamepad_controls.h"
 #include "platform/gamepads.h"
 #include "support/round_app.h"
+#include "support/virtual_controller.h"
 
 namespace brainspin::testing {
 namespace {
 
-// A controller of SDL's own making, with every button and axis of the common layout, plugged in and
-// out as the test says. It holds SDL's joystick support up while it lives, as a driver would.
+// SDL's virtual controller, plugged in and out as the test says. It holds SDL's joystick support
+// up while it lives, as a driver would.
 class VirtualPad {
  public:
   VirtualPad() {
@@ -37,14 +38,7 @@ class VirtualPad {
   bool ready() const { return up_ && joystick_ != nullptr; }
 
   void Plug() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.button_mask = (1U << desc.nbuttons) - 1;
-    desc.axis_mask = (1U << desc.naxes) - 1;
-    desc.name = "Brainspin test pad";
+    SDL_VirtualJoystickDesc desc = VirtualControllerDesc();
     index_ = SDL_JoystickAttachVirtualEx(&desc);
     joystick_ = index_ >= 0 ? SDL_JoystickOpen(index_) : nullptr;
   }
